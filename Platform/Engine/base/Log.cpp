@@ -1,0 +1,64 @@
+#include "base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+std::mutex g_sinkMutex;
+LogSink g_sink;
+LogCapture* g_capture = nullptr;
+}
+
+void setLogSink(LogSink sink) {
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    g_sink = std::move(sink);
+}
+
+void logLine(const std::string& line) {
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    if (g_sink) {
+        g_sink(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int needed = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string line;
+    if (needed > 0) {
+        line.resize(static_cast<std::size_t>(needed) + 1);
+        std::vsnprintf(&line[0], line.size(), format, args);
+        line.resize(static_cast<std::size_t>(needed));
+    }
+    va_end(args);
+    logLine(line);
+}
+
+LogCapture::LogCapture() {
+    g_capture = this;
+    setLogSink([](const std::string& line) {
+        if (g_capture) g_capture->m_lines.push_back(line);
+    });
+}
+
+LogCapture::~LogCapture() {
+    setLogSink(nullptr);
+    g_capture = nullptr;
+}
+
+bool LogCapture::contains(const std::string& fragment) const {
+    for (const std::string& line : m_lines)
+        if (line.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace engine
