@@ -1,0 +1,7 @@
+#include "support/PlatformReset.h"
+
+namespace varnhelm::test {
+
+void resetPlatformStandIns() {}
+
+} // namespace varnhelm::test
