@@ -1,31 +1,76 @@
 // The desktop host: plays the part of the Android app around the game library, headless.
+// It registers the desktop Java side, starts the library through the renderer's entry point,
+// runs a bounded number of frames at the animation interval and shuts the library down.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "Core/GameApplication.h"
+#include "Core/JniEntry.h"
+#include "Java/HostJavaClasses.h"
+#include "Java/JavaCallHelper.h"
+#include "base/Director.h"
 #include "base/Log.h"
+#include "platform/FileUtils.h"
+
+#ifndef VARNHELM_HOST_ASSETS
+#define VARNHELM_HOST_ASSETS "assets"
+#endif
 
 namespace {
 
 struct Options {
-    int frames = 300;
+    int frames = 300; // about five seconds at 1/60 s
+    int width = 720;
+    int height = 1280;
+    int backgroundAt = -1;
+    int foregroundAt = -1;
+    std::string dataDir = "varnhelm-data";
+    std::string assetRoot = VARNHELM_HOST_ASSETS;
+    std::string server; // host:port, for the flows that connect
 };
+
+bool readInt(const char* text, int& out) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > 1000000000L) return false;
+    out = static_cast<int>(value);
+    return true;
+}
 
 bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            options.frames = std::atoi(argv[++i]);
-            if (options.frames < 0) return false;
-        } else if (arg == "--help") {
-            return false;
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--frames" && hasValue) {
+            if (!readInt(argv[++i], options.frames)) return false;
+        } else if (arg == "--size" && hasValue) {
+            std::string size = argv[++i];
+            auto x = size.find('x');
+            if (x == std::string::npos || !readInt(size.substr(0, x).c_str(), options.width) ||
+                !readInt(size.substr(x + 1).c_str(), options.height))
+                return false;
+        } else if (arg == "--data-dir" && hasValue) {
+            options.dataDir = argv[++i];
+        } else if (arg == "--assets" && hasValue) {
+            options.assetRoot = argv[++i];
+        } else if (arg == "--server" && hasValue) {
+            options.server = argv[++i];
+        } else if (arg == "--background-at" && hasValue) {
+            if (!readInt(argv[++i], options.backgroundAt)) return false;
+        } else if (arg == "--foreground-at" && hasValue) {
+            if (!readInt(argv[++i], options.foregroundAt)) return false;
         } else {
-            std::fprintf(stderr, "unknown option: %s\n", arg.c_str());
             return false;
         }
     }
     return true;
+}
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: varnhelm [--frames N] [--size WxH] [--data-dir DIR] [--assets DIR]\n"
+                 "                [--server HOST:PORT] [--background-at FRAME] [--foreground-at FRAME]\n");
 }
 
 } // namespace
@@ -33,9 +78,34 @@ bool parseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: varnhelm [--frames N]\n");
+        usage();
         return 2;
     }
-    engine::log("varnhelm host: running %d frames", options.frames);
+
+    std::string assets = options.assetRoot;
+    if (!assets.empty() && assets.back() != '/') assets += '/';
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(assets);
+    std::string data = options.dataDir;
+    if (!data.empty() && data.back() != '/') data += '/';
+    engine::FileUtils::getInstance()->setWritablePath(data);
+
+    // What the app's Java side does before the renderer's first surface exists.
+    JavaCallHelper::setJavaVM(nullptr);
+    java::installHostJavaClasses(options.dataDir);
+
+    nativeRendererInit(options.width, options.height);
+
+    engine::Director* director = engine::Director::getInstance();
+    int ran = 0;
+    for (int frame = 0; frame < options.frames && !director->isEnded(); ++frame) {
+        GameApplication* app = getGameApplication();
+        if (app && frame == options.backgroundAt) app->applicationDidEnterBackground();
+        if (app && frame == options.foregroundAt) app->applicationWillEnterForeground();
+        if (director->mainLoop()) ++ran;
+    }
+    engine::log("varnhelm host: %d frames run%s", ran, director->isEnded() ? ", the game ended" : "");
+
+    destroyGameApplication();
+    director->reset();
     return 0;
 }

@@ -1,0 +1,61 @@
+#pragma once
+// The asynchronous TCP client of the game-server connection: one fixed receive buffer cut in
+// place, and a write queue on a strand that keeps exactly one write outstanding.
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/io_context_strand.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+class ByteBuffer;
+class CAsyn_session;
+
+class ATCP_Client {
+public:
+    static constexpr uint32_t kReceiveBufferSize = 5120000;
+
+    ATCP_Client(boost::asio::io_context& io, CAsyn_session* session);
+    virtual ~ATCP_Client();
+    ATCP_Client(const ATCP_Client&) = delete;
+    ATCP_Client& operator=(const ATCP_Client&) = delete;
+
+    virtual void bindApp(CAsyn_session* session);
+    // Network thread: resolves the host and starts the connect.
+    virtual void start(const std::string& host, uint16_t port, boost::asio::io_context& io);
+    // Closes and releases the socket; the outstanding read then completes as aborted.
+    virtual void stop();
+    virtual void OnConnect(const boost::system::error_code& ec);
+    virtual void OnRecv(const boost::system::error_code& ec, std::size_t bytes);
+    virtual void OnClose(const boost::system::error_code& ec);
+
+    // Any thread: hands the frame to the strand.
+    void write(std::shared_ptr<ByteBuffer> frame);
+    void writeImpl(std::shared_ptr<ByteBuffer> frame, uint64_t attempt);
+    void write();
+    void writeHandler(const boost::system::error_code& ec, std::size_t bytes);
+    void clearBuffer();
+
+    // Network thread: the attempt this client was last started for.
+    uint64_t startedAttempt() const { return m_attempt; }
+
+private:
+    void startReceive();
+
+    boost::asio::io_context& m_io;
+    std::shared_ptr<boost::asio::ip::tcp::socket> m_socket;
+    boost::asio::io_context::strand m_strand;
+    std::deque<std::shared_ptr<ByteBuffer>> m_writeQueue; // strand only
+    uint8_t m_buffer[kReceiveBufferSize];
+    uint32_t m_fillIndex = 0;
+    uint32_t m_readIndex = 0;
+    CAsyn_session* m_session;
+    std::string m_host;
+    uint16_t m_port = 0;
+    uint64_t m_attempt = 0;
+    bool m_connected = false; // writes wait until the connect has succeeded
+};

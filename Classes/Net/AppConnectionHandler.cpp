@@ -1,0 +1,29 @@
+#include "Net/AppConnectionHandler.h"
+
+#include "Core/GameController.h"
+
+#include <boost/asio/error.hpp>
+
+NetControlSink gameControllerSink()
+{
+    return [](NetControlEvent event) { GameController::getInstance()->pushNetControlEvent(event); };
+}
+
+AppConnectionHandler::AppConnectionHandler(NetControlSink sink) : m_sink(std::move(sink)) {}
+
+void AppConnectionHandler::onStartConnect()
+{
+    m_sink(NetControlStartConnect);
+}
+
+void AppConnectionHandler::onConnected(const boost::system::error_code& ec)
+{
+    m_sink(ec ? NetControlClosed : NetControlConnected);
+}
+
+void AppConnectionHandler::onClosed(const boost::system::error_code& ec)
+{
+    if (ec == boost::asio::error::operation_aborted || ec == boost::asio::error::eof)
+        m_sink(NetControlAborted);
+    m_sink(NetControlClosed);
+}

@@ -1,0 +1,16 @@
+#include "Net/AppMessageHandler.h"
+
+#include "Core/GameController.h"
+#include "Net/AppMessage.h"
+#include "Net/NetMessageController.h"
+
+AppMessageHandler::AppMessageHandler(NetControlSink sink) : m_sink(std::move(sink)) {}
+
+void AppMessageHandler::onMessage(std::shared_ptr<AppMessage> message, std::shared_ptr<SocketClient>)
+{
+    if (!message)
+        return;
+    if (message->typeRef() == "User" && message->actionRef() == "duplicateLogin")
+        m_sink(NetControlDuplicateLogin);
+    GameController::getInstance()->getNetMessageController()->getMessageQueue()->put(message);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The session base of the game-server connection: cuts frames out of the received bytes, decodes
+// them and hands them on, and frames outgoing messages for the TCP client.
+
+#include <boost/asio/io_context.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class ATCP_Client;
+class ByteBuffer;
+class TransportMessage;
+
+class CAsyn_session {
+public:
+    CAsyn_session();
+    virtual ~CAsyn_session();
+    CAsyn_session(const CAsyn_session&) = delete;
+    CAsyn_session& operator=(const CAsyn_session&) = delete;
+
+    virtual void onMessage(std::shared_ptr<TransportMessage> message) = 0;
+    // Decodes one whole frame and, when it is usable, passes it to onMessage.
+    virtual void onMessageRcv(std::shared_ptr<ByteBuffer> frame);
+    virtual void onConnected(const boost::system::error_code& ec);
+    virtual void onClosed(const boost::system::error_code& ec);
+    // Cuts one frame from the front of the bytes and hands it on; returns its length, or 0 while
+    // no whole frame is buffered.
+    virtual unsigned decode(const uint8_t* bytes, uint32_t length);
+
+    // Network thread: makes the TCP client on first use, then starts it.
+    void connect(const std::string& host, uint16_t port, boost::asio::io_context& io);
+    // Stops the TCP client when there is one.
+    void close();
+    // Game thread: frames the message and hands it to the TCP client.
+    void send(std::shared_ptr<TransportMessage> message, bool hexPrint = false);
+    void send(std::shared_ptr<ByteBuffer> frame, bool hexPrint = false);
+
+    // Each connection attempt gets a number; work posted for an older attempt is dropped.
+    uint64_t beginAttempt() { return ++m_attempt; }
+    uint64_t currentAttempt() const { return m_attempt.load(); }
+    // Network thread: a close asked for during the given attempt; it is ignored when the client
+    // has since been started for a newer one, so no close carries over into a later connection.
+    void closeFor(uint64_t attempt);
+
+    // Header size: the kind byte and the 32-bit big-endian payload length.
+    static constexpr uint32_t kFrameHeaderSize = 5;
+    // Header plus announced payload, in 64 bits; 0 while fewer than 5 bytes are given.
+    static uint64_t announcedFrameLength(const uint8_t* bytes, uint32_t length);
+
+protected:
+    // Made by the network thread at the first connect and read by the game thread's send, so
+    // it is published atomically; owned by the session.
+    std::atomic<ATCP_Client*> m_tcpClient{nullptr};
+
+private:
+    std::atomic<uint64_t> m_attempt{0};
+};

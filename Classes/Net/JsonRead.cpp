@@ -1,0 +1,149 @@
+#include "Net/JsonRead.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace JsonRead {
+
+namespace {
+
+const Json::Value& nullValue()
+{
+    static const Json::Value value;
+    return value;
+}
+
+std::unique_ptr<Json::CharReader> makeNetworkReader()
+{
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["stackLimit"] = kNetworkNestingLimit;
+    builder["allowSpecialFloats"] = false;
+    return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+}
+
+} // namespace
+
+bool parseNetwork(const char* begin, const char* end, Json::Value& out, std::string* error)
+{
+    out = Json::Value();
+    if (!begin || end <= begin) {
+        if (error)
+            *error = "empty text";
+        return false;
+    }
+    // One reader per thread: a CharReader is not safe to share, and the network thread and
+    // the game thread (account replies) both parse.
+    thread_local std::unique_ptr<Json::CharReader> reader = makeNetworkReader();
+    std::string errs;
+    try {
+        if (!reader->parse(begin, end, &out, &errs)) {
+            out = Json::Value();
+            if (error)
+                *error = errs;
+            return false;
+        }
+    } catch (const std::exception& e) {
+        // Too deep nesting is reported by an exception rather than a failed parse.
+        out = Json::Value();
+        if (error)
+            *error = e.what();
+        return false;
+    }
+    return true;
+}
+
+bool parseNetwork(const std::string& text, Json::Value& out, std::string* error)
+{
+    return parseNetwork(text.data(), text.data() + text.size(), out, error);
+}
+
+const Json::Value& member(const Json::Value& obj, const char* key)
+{
+    if (!obj.isObject() || !key)
+        return nullValue();
+    const Json::Value* found = obj.find(key, key + std::strlen(key));
+    return found ? *found : nullValue();
+}
+
+bool has(const Json::Value& obj, const char* key)
+{
+    return obj.isObject() && key && obj.find(key, key + std::strlen(key)) != nullptr;
+}
+
+bool fitsInt(const Json::Value& v)
+{
+    if (v.isInt())
+        return true;
+    if (v.isDouble() && !v.isIntegral()) {
+        double d = v.asDouble();
+        return std::isfinite(d) && d > -2147483649.0 && d < 2147483648.0;
+    }
+    return false;
+}
+
+int toInt(const Json::Value& v, int def)
+{
+    if (v.isInt())
+        return v.asInt();
+    if (fitsInt(v))
+        return static_cast<int>(v.asDouble());
+    return def;
+}
+
+int64_t toInt64(const Json::Value& v, int64_t def)
+{
+    if (v.isInt64())
+        return v.asInt64();
+    if (v.type() == Json::realValue) {
+        double d = v.asDouble();
+        if (std::isfinite(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            return static_cast<int64_t>(d);
+    }
+    return def;
+}
+
+uint32_t toUInt(const Json::Value& v, uint32_t def)
+{
+    if (v.isUInt())
+        return v.asUInt();
+    if (v.type() == Json::realValue) {
+        double d = v.asDouble();
+        if (std::isfinite(d) && d > -1.0 && d < 4294967296.0)
+            return static_cast<uint32_t>(d);
+    }
+    return def;
+}
+
+double toDouble(const Json::Value& v, double def)
+{
+    return v.isDouble() ? v.asDouble() : def;
+}
+
+float toFloat(const Json::Value& v, float def)
+{
+    if (!v.isDouble())
+        return def;
+    double d = v.asDouble();
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return def;
+    return static_cast<float>(d);
+}
+
+bool toBool(const Json::Value& v, bool def)
+{
+    if (v.isBool())
+        return v.asBool();
+    if (v.isDouble())
+        return v.asDouble() != 0.0;
+    return def;
+}
+
+std::string toString(const Json::Value& v, const std::string& def)
+{
+    return v.isString() ? v.asString() : def;
+}
+
+} // namespace JsonRead

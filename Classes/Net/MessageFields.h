@@ -1,0 +1,393 @@
+#pragma once
+// Messages and records declared as the list of their fields.
+//
+// A class names its fields once, as an X-macro list of F(kind, member, "json key") entries;
+// the macros at the end turn that list into the members, the request constructor (its
+// arguments in list order), encode, decode and the debug text:
+//
+//   #define VH_FIELDS_User_GetCityInfoRequest(F) F(Int, cityId, "cityId")
+//   class GetCityInfoRequest : public AppMessage {
+//       VH_REQUEST(GetCityInfoRequest, "User", "getCityInfo", VH_FIELDS_User_GetCityInfoRequest)
+//   };
+//
+// Field-list macros are global names while class names repeat across modules (World and Mail
+// share some), so a list is named VH_FIELDS_<Module>_<Class>. Responses on another base
+// (the notifications) use VH_RESPONSE_ON with the base's constructor call; records of game
+// state use VH_RECORD.
+//
+// Kinds (namespace Field), with the member type they declare:
+//   Int int32_t, Int64 int64_t, Bool bool, Real double, Float float (sent as a JSON real),
+//   Str std::string; IntCsv std::vector<int> and IntMapCsv std::map<int,int>, both carried
+//   in one comma string; IntArray, StrArray: JSON arrays as vectors;
+//   Rec<R> one record by value; RecList<R> std::vector<R>; OwnedList<R> a vector of owned
+//   pointers, one record allocated per element; OwnedOpt<R> an owned pointer, made only when
+//   the key is present; Keep a copy of the JSON value; Has true when the key is present.
+// The key "" stands for the object itself: Rec<R> decodes R from the whole reply and Keep
+// keeps the whole reply.
+//
+// Every read is type-tolerant (JsonRead): a missing key or another type gives the default.
+// A message may add `bool afterDecode(const Json::Value& reply)` for steps that are no plain
+// field (defaults when a key is absent, sorting) and `void dumpHook()` for its debug file;
+// the generated decode and dump call them. Keys that name credentials print as "***".
+
+#include "Net/AppMessage.h"
+#include "Net/CommaText.h"
+#include "Net/JsonRead.h"
+#include "Net/SecretMask.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Field {
+
+// Closes a generated constructor's argument list, so the list may end in a comma.
+struct EndOfArgs {};
+
+namespace detail {
+
+inline const Json::Value& source(const Json::Value& obj, const char* key)
+{
+    return *key ? JsonRead::member(obj, key) : obj;
+}
+
+inline Json::Value& target(Json::Value& obj, const char* key)
+{
+    return *key ? obj[key] : obj;
+}
+
+void appendQuoted(std::string& out, const std::string& text);
+void appendReal(std::string& out, double value);
+void appendJson(std::string& out, const Json::Value& value);
+std::string closeText(std::string text);
+
+template <class R, class = void>
+struct HasDescribe : std::false_type {};
+template <class R>
+struct HasDescribe<R, std::void_t<decltype(std::declval<const R&>().describe())>> : std::true_type {};
+
+template <class R, class = void>
+struct DecodesConst : std::false_type {};
+template <class R>
+struct DecodesConst<R, std::void_t<decltype(std::declval<R&>().decode(std::declval<const Json::Value&>()))>>
+    : std::true_type {};
+
+template <class R>
+void decodeRecord(R& record, const Json::Value& value)
+{
+    if constexpr (DecodesConst<R>::value) {
+        record.decode(value);
+    } else {
+        Json::Value copy(value);
+        record.decode(copy);
+    }
+}
+
+template <class R>
+void encodeRecord(const R& record, Json::Value& value)
+{
+    value = Json::Value(Json::objectValue);
+    record.encode(value);
+}
+
+template <class R>
+void describeRecord(std::string& out, const R& record)
+{
+    if constexpr (HasDescribe<R>::value)
+        out += record.describe();
+    else
+        out += "{...}";
+}
+
+template <class Kind, class T>
+void describeField(std::string& out, const char* name, const char* key, const T& value)
+{
+    out += name;
+    out += '=';
+    if (SecretMask::isSecretKey(key) || SecretMask::isSecretKey(name))
+        out += SecretMask::kMasked;
+    else
+        Kind::describe(out, value);
+    out += ',';
+}
+
+template <class T>
+void describeCount(std::string& out, const T& container)
+{
+    out += '[';
+    out += std::to_string(container.size());
+    out += ']';
+}
+
+} // namespace detail
+
+struct Int {
+    using type = int32_t;
+    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toInt(detail::source(o, k)); }
+    static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = Json::Int(v); }
+    static void describe(std::string& out, const type& v) { out += std::to_string(v); }
+};
+
+struct Int64 {
+    using type = int64_t;
+    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toInt64(detail::source(o, k)); }
+    static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = Json::Int64(v); }
+    static void describe(std::string& out, const type& v) { out += std::to_string(v); }
+};
+
+struct Bool {
+    using type = bool;
+    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toBool(detail::source(o, k)); }
+    static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = v; }
+    static void describe(std::string& out, const type& v) { out += v ? "true" : "false"; }
+};
+
+struct Real {
+    using type = double;
+    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toDouble(detail::source(o, k)); }
+    static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = v; }
+    static void describe(std::string& out, const type& v) { detail::appendReal(out, v); }
+};
+
+struct Float {
+    using type = float;
+    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toFloat(detail::source(o, k)); }
+    static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = static_cast<double>(v); }
+    static void describe(std::string& out, const type& v) { detail::appendReal(out, v); }
+};
+
+struct Str {
+    using type = std::string;
+    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toString(detail::source(o, k)); }
+    static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = v; }
+    static void describe(std::string& out, const type& v) { detail::appendQuoted(out, v); }
+};
+
+struct IntCsv {
+    using type = std::vector<int>;
+    static void read(const Json::Value& o, const char* k, type& v)
+    {
+        v = CommaText::splitInts(JsonRead::toString(detail::source(o, k)));
+    }
+    static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = CommaText::joinInts(v); }
+    static void describe(std::string& out, const type& v) { detail::appendQuoted(out, CommaText::joinInts(v)); }
+};
+
+struct IntMapCsv {
+    using type = std::map<int, int>;
+    static void read(const Json::Value& o, const char* k, type& v)
+    {
+        v = CommaText::splitIntMap(JsonRead::toString(detail::source(o, k)));
+    }
+    static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = CommaText::joinIntMap(v); }
+    static void describe(std::string& out, const type& v) { detail::appendQuoted(out, CommaText::joinIntMap(v)); }
+};
+
+struct IntArray {
+    using type = std::vector<int>;
+    static void read(const Json::Value& o, const char* k, type& v)
+    {
+        v.clear();
+        const Json::Value& arr = detail::source(o, k);
+        if (!arr.isArray())
+            return;
+        v.reserve(arr.size());
+        for (Json::ArrayIndex i = 0; i < arr.size(); ++i)
+            v.push_back(JsonRead::toInt(arr[i]));
+    }
+    static void write(Json::Value& o, const char* k, const type& v)
+    {
+        Json::Value arr(Json::arrayValue);
+        for (int x : v)
+            arr.append(Json::Int(x));
+        detail::target(o, k) = std::move(arr);
+    }
+    static void describe(std::string& out, const type& v) { out += '[' + CommaText::joinInts(v) + ']'; }
+};
+
+struct StrArray {
+    using type = std::vector<std::string>;
+    static void read(const Json::Value& o, const char* k, type& v)
+    {
+        v.clear();
+        const Json::Value& arr = detail::source(o, k);
+        if (!arr.isArray())
+            return;
+        v.reserve(arr.size());
+        for (Json::ArrayIndex i = 0; i < arr.size(); ++i)
+            v.push_back(JsonRead::toString(arr[i]));
+    }
+    static void write(Json::Value& o, const char* k, const type& v)
+    {
+        Json::Value arr(Json::arrayValue);
+        for (const std::string& x : v)
+            arr.append(x);
+        detail::target(o, k) = std::move(arr);
+    }
+    static void describe(std::string& out, const type& v) { detail::describeCount(out, v); }
+};
+
+template <class R>
+struct Rec {
+    using type = R;
+    static void read(const Json::Value& o, const char* k, type& v)
+    {
+        v = R();
+        detail::decodeRecord(v, detail::source(o, k));
+    }
+    static void write(Json::Value& o, const char* k, const type& v) { detail::encodeRecord(v, detail::target(o, k)); }
+    static void describe(std::string& out, const type& v) { detail::describeRecord(out, v); }
+};
+
+template <class R>
+struct RecList {
+    using type = std::vector<R>;
+    static void read(const Json::Value& o, const char* k, type& v)
+    {
+        v.clear();
+        const Json::Value& arr = detail::source(o, k);
+        if (!arr.isArray())
+            return;
+        v.reserve(arr.size());
+        for (Json::ArrayIndex i = 0; i < arr.size(); ++i) {
+            v.emplace_back();
+            detail::decodeRecord(v.back(), arr[i]);
+        }
+    }
+    static void write(Json::Value& o, const char* k, const type& v)
+    {
+        Json::Value arr(Json::arrayValue);
+        for (const R& r : v)
+            detail::encodeRecord(r, arr.append(Json::Value()));
+        detail::target(o, k) = std::move(arr);
+    }
+    static void describe(std::string& out, const type& v) { detail::describeCount(out, v); }
+};
+
+template <class R>
+struct OwnedList {
+    using type = std::vector<std::unique_ptr<R>>;
+    static void read(const Json::Value& o, const char* k, type& v)
+    {
+        v.clear();
+        const Json::Value& arr = detail::source(o, k);
+        if (!arr.isArray())
+            return;
+        v.reserve(arr.size());
+        for (Json::ArrayIndex i = 0; i < arr.size(); ++i) {
+            v.push_back(std::make_unique<R>());
+            detail::decodeRecord(*v.back(), arr[i]);
+        }
+    }
+    static void write(Json::Value& o, const char* k, const type& v)
+    {
+        Json::Value arr(Json::arrayValue);
+        for (const auto& r : v)
+            if (r)
+                detail::encodeRecord(*r, arr.append(Json::Value()));
+        detail::target(o, k) = std::move(arr);
+    }
+    static void describe(std::string& out, const type& v) { detail::describeCount(out, v); }
+};
+
+template <class R>
+struct OwnedOpt {
+    using type = std::unique_ptr<R>;
+    static void read(const Json::Value& o, const char* k, type& v)
+    {
+        v.reset();
+        if (*k && !JsonRead::has(o, k))
+            return;
+        v = std::make_unique<R>();
+        detail::decodeRecord(*v, detail::source(o, k));
+    }
+    static void write(Json::Value& o, const char* k, const type& v)
+    {
+        if (v)
+            detail::encodeRecord(*v, detail::target(o, k));
+    }
+    static void describe(std::string& out, const type& v)
+    {
+        if (v)
+            detail::describeRecord(out, *v);
+        else
+            out += "none";
+    }
+};
+
+struct Keep {
+    using type = Json::Value;
+    static void read(const Json::Value& o, const char* k, type& v) { v = detail::source(o, k); }
+    static void write(Json::Value& o, const char* k, const type& v)
+    {
+        if (!v.isNull())
+            detail::target(o, k) = v;
+    }
+    static void describe(std::string& out, const type& v) { detail::appendJson(out, v); }
+};
+
+struct Has {
+    using type = bool;
+    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::has(o, k); }
+    // A presence flag is derived from the reply; it writes nothing.
+    static void write(Json::Value&, const char*, const type&) {}
+    static void describe(std::string& out, const type& v) { out += v ? "true" : "false"; }
+};
+
+} // namespace Field
+
+// Pieces, for classes that write part of their code by hand.
+#define VH_FIELD_MEMBER(Kind, name, key) ::Field::Kind::type name{};
+#define VH_FIELD_PARAM(Kind, name, key) ::Field::Kind::type name##Arg,
+#define VH_FIELD_INIT(Kind, name, key) , name(std::move(name##Arg))
+#define VH_FIELD_READ(Kind, name, key) ::Field::Kind::read(vhObj, key, name);
+#define VH_FIELD_WRITE(Kind, name, key) ::Field::Kind::write(vhObj, key, name);
+#define VH_FIELD_DESCRIBE(Kind, name, key) ::Field::detail::describeField<::Field::Kind>(vhText, #name, key, name);
+
+// Reads or writes every field of the list from or into the JSON object obj.
+#define VH_READ_FIELDS(FIELDS, obj) \
+    do { const Json::Value& vhObj = (obj); FIELDS(VH_FIELD_READ) (void)vhObj; } while (0)
+#define VH_WRITE_FIELDS(FIELDS, obj) \
+    do { Json::Value& vhObj = (obj); FIELDS(VH_FIELD_WRITE) (void)vhObj; } while (0)
+
+#define VH_DESCRIBE_BODY(Class, FIELDS) \
+    { std::string vhText = #Class "{"; FIELDS(VH_FIELD_DESCRIBE) return ::Field::detail::closeText(std::move(vhText)); }
+
+// A request: constructor from the field values in list order; encode writes every field.
+#define VH_REQUEST(Class, TYPE, ACTION, FIELDS) \
+public: \
+    FIELDS(VH_FIELD_MEMBER) \
+    explicit Class(FIELDS(VH_FIELD_PARAM) ::Field::EndOfArgs = ::Field::EndOfArgs()) \
+        : AppMessage(TYPE, ACTION) FIELDS(VH_FIELD_INIT) {} \
+    bool encode(Json::Value& obj) override { VH_WRITE_FIELDS(FIELDS, obj); return true; } \
+    bool decode(Json::Value&) override { return true; } \
+    void dump() override { dumpHook(); } \
+    std::string describe() const override VH_DESCRIBE_BODY(Class, FIELDS)
+
+// A response on any base: BASE_INIT is the base's constructor call, e.g.
+// AppMessage("User", "doLogin"); decode reads every field, then runs afterDecode.
+#define VH_RESPONSE_ON(Class, BASE_INIT, FIELDS) \
+public: \
+    FIELDS(VH_FIELD_MEMBER) \
+    Class() : BASE_INIT {} \
+    bool encode(Json::Value&) override { return true; } \
+    bool decode(Json::Value& obj) override { VH_READ_FIELDS(FIELDS, obj); return afterDecode(obj); } \
+    void dump() override { dumpHook(); } \
+    std::string describe() const override VH_DESCRIBE_BODY(Class, FIELDS)
+
+#define VH_RESPONSE(Class, TYPE, ACTION, FIELDS) VH_RESPONSE_ON(Class, AppMessage(TYPE, ACTION), FIELDS)
+
+// A record of game state: members, decode from one JSON object, encode, debug text.
+#define VH_RECORD_FIELDS(Class, FIELDS) \
+public: \
+    FIELDS(VH_FIELD_MEMBER) \
+    void encode(Json::Value& obj) const { VH_WRITE_FIELDS(FIELDS, obj); } \
+    std::string describe() const VH_DESCRIBE_BODY(Class, FIELDS)
+
+#define VH_RECORD(Class, FIELDS) \
+    VH_RECORD_FIELDS(Class, FIELDS) \
+    bool decode(const Json::Value& obj) { VH_READ_FIELDS(FIELDS, obj); return true; }

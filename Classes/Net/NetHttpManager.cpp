@@ -1,0 +1,7 @@
+#include "Net/NetHttpManager.h"
+
+VARNHELM_DEFINE_SINGLETON(NetHttpManager)
+
+bool NetHttpManager::init() {
+    return true;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// Where received messages meet the game thread: the queue the network thread fills, the
+// per-frame dispatch to the handler of each message's type and then to the first one-shot
+// listener of its (type, action), and the time-out of listeners that show the requesting
+// overlay.
+
+#include "Net/AppMessage.h"
+#include "Net/ConcurrentQueue.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+
+class BaseNetHandler;
+class LogicMessageController;
+
+namespace Protocol {
+class ErrorResponse;
+}
+
+// One registered listener.
+struct ResponseCallBack {
+    std::string type;
+    std::string action;
+    const void* target = nullptr;                                  // the listening object
+    std::function<void(bool isError, std::shared_ptr<AppMessage>)> callback;
+    bool showRequesting = false;
+    int64_t created = 0;                                           // device time, ms
+    int64_t timeout = 0;                                           // ms; 0 or less: none
+};
+
+class NetMessageController {
+public:
+    using MessageQueue = ConcurrentQueue<std::shared_ptr<AppMessage>>;
+    using ErrorSink = std::function<void(std::shared_ptr<Protocol::ErrorResponse>)>;
+
+    NetMessageController();
+    NetMessageController(const NetMessageController&) = delete;
+    NetMessageController& operator=(const NetMessageController&) = delete;
+    virtual ~NetMessageController();
+
+    // Makes the handlers of the handler table and registers each under its type.
+    void init();
+    // A type that is already present keeps its first handler; the controller owns handler.
+    void addNetHandler(BaseNetHandler* handler);
+    BaseNetHandler* getNetHandler(const std::string& type) const;
+
+    // Where refused requests go (the error handler); where event 39 is raised.
+    void setErrorHandler(ErrorSink sink) { m_errorSink = std::move(sink); }
+    void setLogicMessageController(LogicMessageController* bus) { m_bus = bus; }
+
+    MessageQueue* getMessageQueue() { return &m_queue; }
+    void putMessage(std::shared_ptr<AppMessage> message);
+
+    // Once per frame: dispatches queued messages until the queue is empty.
+    void checkPerFrame();
+    void dispatch(std::shared_ptr<AppMessage> message);
+
+    // A one-shot listener for the next message of (type, action). With showRequesting the
+    // requesting overlay shows until it is served or removed, and a positive timeoutMs lets
+    // the once-a-second check drop all listeners when it has waited that long.
+    template <class T>
+    void addResponseEventListener(const std::string& type, const std::string& action, T* target,
+                                  void (T::*callback)(bool, std::shared_ptr<AppMessage>), bool requesting,
+                                  int64_t timeoutMs)
+    {
+        if (!target || !callback)
+            return;
+        addListener(type, action, identity(target),
+                    [target, callback](bool isError, std::shared_ptr<AppMessage> message) {
+                        (target->*callback)(isError, std::move(message));
+                    },
+                    requesting, timeoutMs);
+    }
+    void addListener(const std::string& type, const std::string& action, const void* target,
+                     std::function<void(bool, std::shared_ptr<AppMessage>)> callback, bool requesting,
+                     int64_t timeoutMs);
+
+    template <class T>
+    void removeResponseEventListener(T* target)
+    {
+        removeListenersOf(identity(target));
+    }
+    void removeListenersOf(const void* target);
+    void clearResponseEventListener();
+
+    // Once a second: the first flagged listener past its time-out clears all listeners and
+    // raises event 39 with its type and action.
+    void checkForTimeoutResponseCallback();
+
+    int getPendingCount() const { return m_pending; }
+    std::size_t getListenerCount() const { return m_listeners.size(); }
+
+    // The address by which a target is registered and removed: the most-derived object, so
+    // registering through one base and removing through another finds the same listeners.
+    template <class T>
+    static const void* identity(T* target)
+    {
+        if constexpr (std::is_polymorphic_v<T>)
+            return target ? dynamic_cast<const void*>(target) : nullptr;
+        else
+            return static_cast<const void*>(target);
+    }
+
+protected:
+    // The requesting overlay, through the view facade.
+    virtual void showRequesting();
+    virtual void hideRequesting();
+
+private:
+    void removeIf(const std::function<bool(const ResponseCallBack&)>& match);
+    void hideRequestingWhenIdle();
+
+    MessageQueue m_queue;
+    std::list<std::unique_ptr<ResponseCallBack>> m_listeners;
+    std::unordered_map<std::string, std::unique_ptr<BaseNetHandler>> m_handlers;
+    int m_pending = 0;
+    ErrorSink m_errorSink;
+    LogicMessageController* m_bus = nullptr;
+};

@@ -1,0 +1,73 @@
+#include "Net/TransportMessage.h"
+
+#include "Net/NetSettings.h"
+#include "Net/Utils.h"
+#include "base/Log.h"
+
+namespace {
+
+void scramble(std::vector<uint8_t>& bytes)
+{
+    const std::string& key = NetSettings::scrambleKey();
+    Utils::XOR(bytes.data(), bytes.size(), reinterpret_cast<const uint8_t*>(key.data()), key.size());
+}
+
+} // namespace
+
+std::shared_ptr<ByteBuffer> TransportMessage::encode()
+{
+    scramble(m_payload);
+    // Room for 4096 bytes at least, and for a whole uncompressed frame.
+    const std::size_t room = m_payload.size() + kHeaderSize;
+    auto frame = std::make_shared<ByteBuffer>(static_cast<uint32_t>(room > 4096 ? room : 4096));
+    if (m_payload.size() > NetSettings::kCompressThreshold) {
+        std::vector<uint8_t> compressed;
+        if (Utils::gzcompress(m_payload.data(), m_payload.size(), compressed) != 0) {
+            engine::log("net: compressing a %zu-byte payload failed; nothing sent", m_payload.size());
+            return nullptr;
+        }
+        frame->put(kCompressed);
+        frame->putInt(static_cast<uint32_t>(compressed.size()));
+        frame->putBytes(compressed.data(), static_cast<uint32_t>(compressed.size()));
+    } else {
+        frame->put(kPlain);
+        frame->putInt(static_cast<uint32_t>(m_payload.size()));
+        frame->putBytes(m_payload.data(), static_cast<uint32_t>(m_payload.size()));
+    }
+    return frame;
+}
+
+bool TransportMessage::decode(std::shared_ptr<ByteBuffer> frame)
+{
+    if (!frame)
+        return false;
+    m_payload.clear();
+    m_kind = frame->get();
+    const uint32_t length = frame->getInt();
+    if (length == 0) {
+        engine::log("net: dropped an empty frame of kind %u", static_cast<unsigned>(m_kind));
+        return false;
+    }
+    if (length > frame->bytesRemaining() || length > NetSettings::kReceiveBufferSize - kHeaderSize) {
+        engine::log("net: dropped a frame whose length %u passes its bytes", length);
+        return false;
+    }
+
+    if (m_kind == kPlain) {
+        const uint8_t* start = frame->bytes().data() + frame->getReadPos();
+        m_payload.assign(start, start + length);
+    } else if (m_kind == kCompressed) {
+        std::vector<uint8_t>& compressed = frame->getRawBuf();
+        auto inflated = std::make_shared<ByteBuffer>(4096);
+        if (Utils::gzdecompress(compressed.data(), length, inflated) != 0 || inflated->size() == 0) {
+            engine::log("net: dropped a compressed frame that did not inflate (%u bytes)", length);
+            return false;
+        }
+        m_payload.swap(inflated->getRawBuf());
+    } else {
+        engine::log("net: dropped a frame of unknown kind %u", static_cast<unsigned>(m_kind));
+        return false;
+    }
+    scramble(m_payload);
+    return true;
+}

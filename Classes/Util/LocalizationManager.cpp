@@ -1,0 +1,141 @@
+#include "Util/LocalizationManager.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+#include <json/json.h>
+
+#include <memory>
+
+#include "Core/JniBridge.h"
+#include "Util/AssetFile.h"
+#include "base/Application.h"
+#include "base/Log.h"
+
+VARNHELM_DEFINE_SINGLETON(LocalizationManager)
+
+namespace {
+
+struct LanguageEntry {
+    const char* code;
+    const char* file;
+};
+
+const LanguageEntry kLanguages[] = {
+    {"zh_cn", "Strings/zh_cn.json"}, {"zh_tw", "Strings/zh_tw.json"}, {"en", "Strings/en_us.json"},
+    {"ru", "Strings/ru.json"},       {"ar", "Strings/ar.json"},       {"pt", "Strings/pt.json"},
+    {"es", "Strings/es.json"},       {"fr", "Strings/en_us.json"},    {"de", "Strings/en_us.json"},
+    {"tr", "Strings/en_us.json"},    {"ja", "Strings/en_us.json"},    {"ko", "Strings/en_us.json"},
+    {"it", "Strings/en_us.json"},
+};
+constexpr int kLanguageCount = static_cast<int>(sizeof(kLanguages) / sizeof(kLanguages[0]));
+
+const LanguageEntry& entryOf(LanguageZoneType zone) {
+    const int index = static_cast<int>(zone);
+    return (index >= 0 && index < kLanguageCount) ? kLanguages[index] : kLanguages[LanguageZoneEnglish];
+}
+
+} // namespace
+
+bool LocalizationManager::init() {
+    return true;
+}
+
+LanguageZoneType LocalizationManager::convertIntToLocale(int value) {
+    return (value >= 0 && value <= 6) ? static_cast<LanguageZoneType>(value) : LanguageZoneEnglish;
+}
+
+LanguageZoneType LocalizationManager::getLangZoneType(const std::string& localeCode) {
+    for (int i = 0; i < kLanguageCount; ++i) {
+        if (localeCode == kLanguages[i].code) return static_cast<LanguageZoneType>(i);
+    }
+    return LanguageZoneEnglish;
+}
+
+std::string LocalizationManager::getLocaleString(LanguageZoneType zone) {
+    return entryOf(zone).code;
+}
+
+std::string LocalizationManager::getLocalizationFilePath(LanguageZoneType zone) {
+    return entryOf(zone).file;
+}
+
+LanguageZoneType LocalizationManager::getDeviceLanguageZoneType() {
+    const std::string language = engine::Application::getCurrentLanguageCode();
+    const std::string country = jni::callStaticString(java::kEngineHelperClass, "getCurrentCountry", "");
+    if (boost::iequals(language, "zh")) {
+        const bool traditional =
+            boost::iequals(country, "tw") || boost::iequals(country, "hk") || boost::iequals(country, "sg");
+        return traditional ? LanguageZoneZhTw : LanguageZoneZhCn;
+    }
+    struct CountryZone {
+        const char* country;
+        LanguageZoneType zone;
+    };
+    static const CountryZone kCountries[] = {
+        {"ru", LanguageZoneRussian},    {"en", LanguageZoneEnglish}, {"ar", LanguageZoneArabic},
+        {"pt", LanguageZonePortuguese}, {"es", LanguageZoneSpanish},
+    };
+    for (const CountryZone& entry : kCountries) {
+        if (boost::iequals(country, entry.country)) return entry.zone;
+    }
+    return LanguageZoneEnglish;
+}
+
+bool LocalizationManager::load() {
+    std::string text;
+    if (asset::readTextFile(getLocalizationFilePath(m_locale), text)) {
+        loadData(text);
+        return true;
+    }
+    static const LanguageZoneType kFallbacks[] = {
+        LanguageZoneEnglish, LanguageZoneZhCn, LanguageZoneZhTw, LanguageZoneRussian,
+        LanguageZoneArabic,  LanguageZonePortuguese, LanguageZoneSpanish,
+    };
+    for (LanguageZoneType zone : kFallbacks) {
+        if (asset::readTextFile(getLocalizationFilePath(zone), text)) {
+            loadData(text);
+            return true;
+        }
+    }
+    engine::log("LocalizationManager: no string file could be read");
+    return false;
+}
+
+void LocalizationManager::loadData(const std::string& text) {
+    clearData();
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    bool parsed = false;
+    try {
+        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    } catch (const std::exception& e) {
+        errors = e.what();
+    }
+    if (!parsed || !root.isObject()) {
+        engine::log("LocalizationManager: string file does not parse: %s", errors.c_str());
+        return;
+    }
+    for (const std::string& name : root.getMemberNames()) {
+        const Json::Value& value = root[name];
+        if (value.isString()) {
+            m_strings[name] = value.asString();
+        } else if (value.isArray()) {
+            std::vector<std::string> list;
+            for (const Json::Value& element : value) list.push_back(element.isString() ? element.asString() : "");
+            m_arrays[name] = std::move(list);
+        }
+    }
+}
+
+void LocalizationManager::clearData() {
+    m_strings.clear();
+    m_arrays.clear();
+}
+
+std::string LocalizationManager::getString(const char* key) const {
+    const std::string name = key ? key : "";
+    auto found = m_strings.find(name);
+    return found != m_strings.end() ? found->second : name + "???Key Not Found";
+}

@@ -1,0 +1,7 @@
+#include "View/Login/AccountManager.h"
+
+VARNHELM_DEFINE_SINGLETON(AccountManager)
+
+bool AccountManager::init() {
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The catalogue of chat emotions.
+
+#include "Core/Singleton.h"
+
+class ChatEmotionManager {
+    VARNHELM_DECLARE_SINGLETON(ChatEmotionManager)
+
+public:
+    virtual ~ChatEmotionManager() = default;
+    virtual bool init();
+
+private:
+    ChatEmotionManager() = default;
+};

@@ -1,0 +1,153 @@
+#include "actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "2d/Node.h"
+#include "actions/Action.h"
+#include "base/Log.h"
+
+namespace engine {
+
+struct ActionManager::Entry {
+    Action* action = nullptr;
+    Node* target = nullptr;
+    bool removed = false;
+};
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() { removeAllActions(); }
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) {
+        engine::log("ActionManager::addAction: null action or target");
+        return;
+    }
+    for (const auto& entry : m_entries) {
+        if (!entry->removed && entry->action == action) {
+            engine::log("ActionManager::addAction: action already running");
+            return;
+        }
+    }
+    if (paused) m_pausedTargets.insert(target);
+    action->retain();
+    auto entry = std::make_shared<Entry>();
+    entry->action = action;
+    entry->target = target;
+    m_entries.push_back(entry);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    for (auto& entry : m_entries) {
+        if (entry->removed || entry->action != action) continue;
+        entry->removed = true;
+        entry->action->release();
+        break;
+    }
+    if (!m_updating) purgeRemoved();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    for (auto& entry : m_entries) {
+        if (entry->removed || entry->target != target || entry->action->getTag() != tag) continue;
+        entry->removed = true;
+        entry->action->release();
+        break;
+    }
+    if (!m_updating) purgeRemoved();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (!target) return;
+    std::vector<Action*> released;
+    for (auto& entry : m_entries) {
+        if (entry->removed || entry->target != target) continue;
+        entry->removed = true;
+        released.push_back(entry->action);
+    }
+    // Released after marking, as freeing an action may free nodes that stop their own.
+    for (Action* action : released) action->release();
+    if (!m_updating) purgeRemoved();
+}
+
+void ActionManager::forgetTarget(const Node* target) {
+    removeAllActionsFromTarget(const_cast<Node*>(target));
+    m_pausedTargets.erase(target);
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<Action*> released;
+    for (auto& entry : m_entries) {
+        if (entry->removed) continue;
+        entry->removed = true;
+        released.push_back(entry->action);
+    }
+    m_pausedTargets.clear();
+    for (Action* action : released) action->release();
+    if (!m_updating) purgeRemoved();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (tag == Action::INVALID_TAG) return nullptr;
+    for (const auto& entry : m_entries)
+        if (!entry->removed && entry->target == target && entry->action->getTag() == tag) return entry->action;
+    return nullptr;
+}
+
+unsigned int ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    unsigned int n = 0;
+    for (const auto& entry : m_entries)
+        if (!entry->removed && entry->target == target) ++n;
+    return n;
+}
+
+std::size_t ActionManager::actionCount() const {
+    std::size_t n = 0;
+    for (const auto& entry : m_entries)
+        if (!entry->removed) ++n;
+    return n;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (target) m_pausedTargets.insert(target);
+}
+
+void ActionManager::resumeTarget(Node* target) { m_pausedTargets.erase(target); }
+
+bool ActionManager::isTargetPaused(const Node* target) const { return m_pausedTargets.count(target) != 0; }
+
+void ActionManager::purgeRemoved() {
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return e->removed; }),
+                    m_entries.end());
+}
+
+void ActionManager::update(float dt) {
+    bool outer = !m_updating;
+    m_updating = true;
+    // Only what was listed before the step runs in it.
+    std::vector<std::shared_ptr<Entry>> listed = m_entries;
+    for (const auto& entry : listed) {
+        if (entry->removed || isTargetPaused(entry->target)) continue;
+        Action* action = entry->action;
+        Node* target = entry->target;
+        // Both stay alive through the step, even when it removes the target.
+        action->retain();
+        target->retain();
+        action->step(dt);
+        if (!entry->removed && action->isDone()) {
+            entry->removed = true;
+            action->stop();
+            action->release();
+        }
+        target->release();
+        action->release();
+    }
+    if (outer) {
+        m_updating = false;
+        purgeRemoved();
+    }
+}
+
+} // namespace engine

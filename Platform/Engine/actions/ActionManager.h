@@ -1,0 +1,50 @@
+#pragma once
+// The one list of running actions, stepped at the start of every scheduler update in list order.
+// Actions added during a step wait for the next one.
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    // Retains the action, starts it on the target at once and appends it to the list.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    // The first running action of the target with the tag.
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    // Removes the actions and the pause state of a target that is going away.
+    void forgetTarget(const Node* target);
+
+    Action* getActionByTag(int tag, const Node* target) const;
+    unsigned int getNumberOfRunningActionsInTarget(const Node* target) const;
+    std::size_t actionCount() const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+    void update(float dt);
+
+private:
+    struct Entry;
+    void purgeRemoved();
+
+    std::vector<std::shared_ptr<Entry>> m_entries;
+    std::unordered_set<const Node*> m_pausedTargets;
+    bool m_updating = false;
+};
+
+} // namespace engine

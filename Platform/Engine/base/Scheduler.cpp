@@ -1,0 +1,281 @@
+#include "base/Scheduler.h"
+
+#include <algorithm>
+
+#include "actions/ActionManager.h"
+#include "base/GameThreadQueue.h"
+#include "base/Ref.h"
+
+namespace engine {
+
+struct Scheduler::Timer {
+    SEL_SCHEDULE selector = nullptr;
+    std::string key;
+    ScheduleCallback callback;
+    double interval = 0.0;
+    double delay = 0.0;
+    unsigned int repeat = kRepeatForever;
+    unsigned int timesExecuted = 0;
+    double elapsed = 0.0;
+    bool useDelay = false;
+    bool removed = false;
+    // Added during an update: waits for the next one.
+    unsigned long long sequence = 0;
+
+    bool matches(SEL_SCHEDULE sel, const std::string& k) const {
+        return sel ? selector == sel : (!selector && key == k);
+    }
+};
+
+struct Scheduler::TimerTarget {
+    Ref* target = nullptr;
+    unsigned long long sequence = 0;
+    std::vector<std::shared_ptr<Timer>> timers;
+    bool removed = false;
+};
+
+struct Scheduler::UpdateEntry {
+    Ref* target = nullptr;
+    ScheduleCallback callback;
+    int priority = 0;
+    unsigned long long sequence = 0;
+    bool removed = false;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+Scheduler::TimerTarget* Scheduler::findTimerTarget(const Ref* target) const {
+    for (const auto& t : m_timerTargets)
+        if (!t->removed && t->target == target) return t.get();
+    return nullptr;
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+                         bool paused) {
+    if (!selector || !target) return;
+    addTimer(target, selector, std::string(), nullptr, interval, repeat, delay, paused);
+}
+
+void Scheduler::schedule(const ScheduleCallback& callback, Ref* target, const std::string& key, float interval,
+                         unsigned int repeat, float delay, bool paused) {
+    if (!callback || !target || key.empty()) return;
+    addTimer(target, nullptr, key, callback, interval, repeat, delay, paused);
+}
+
+void Scheduler::addTimer(Ref* target, SEL_SCHEDULE selector, const std::string& key, const ScheduleCallback& callback,
+                         float interval, unsigned int repeat, float delay, bool paused) {
+    if (paused) m_pausedTargets.insert(target);
+    TimerTarget* entry = findTimerTarget(target);
+    if (!entry) {
+        auto created = std::make_shared<TimerTarget>();
+        created->target = target;
+        created->sequence = ++m_nextSequence;
+        m_timerTargets.push_back(created);
+        entry = created.get();
+    }
+    for (auto& timer : entry->timers) {
+        if (timer->removed || !timer->matches(selector, key)) continue;
+        // Already scheduled: new timing, same elapsed time.
+        timer->interval = std::max(0.f, interval);
+        timer->delay = std::max(0.f, delay);
+        timer->repeat = repeat;
+        timer->timesExecuted = 0;
+        timer->useDelay = timer->delay > 0.0;
+        if (callback) timer->callback = callback;
+        return;
+    }
+    auto timer = std::make_shared<Timer>();
+    timer->selector = selector;
+    timer->key = key;
+    timer->callback = callback;
+    timer->interval = std::max(0.f, interval);
+    timer->delay = std::max(0.f, delay);
+    timer->repeat = repeat;
+    timer->useDelay = timer->delay > 0.0;
+    timer->sequence = ++m_nextSequence;
+    entry->timers.push_back(timer);
+}
+
+void Scheduler::removeTimer(Ref* target, SEL_SCHEDULE selector, const std::string& key) {
+    TimerTarget* entry = findTimerTarget(target);
+    if (!entry) return;
+    bool any = false;
+    for (auto& timer : entry->timers) {
+        if (!timer->removed && timer->matches(selector, key)) timer->removed = true;
+        any = any || !timer->removed;
+    }
+    if (!any) entry->removed = true;
+    if (!m_updating) purgeRemoved();
+}
+
+void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
+    if (selector && target) removeTimer(target, selector, std::string());
+}
+
+void Scheduler::unschedule(const std::string& key, Ref* target) {
+    if (!key.empty() && target) removeTimer(target, nullptr, key);
+}
+
+bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
+    const TimerTarget* entry = findTimerTarget(target);
+    if (!entry || !selector) return false;
+    for (const auto& timer : entry->timers)
+        if (!timer->removed && timer->matches(selector, std::string())) return true;
+    return false;
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
+    const TimerTarget* entry = findTimerTarget(target);
+    if (!entry || key.empty()) return false;
+    for (const auto& timer : entry->timers)
+        if (!timer->removed && timer->matches(nullptr, key)) return true;
+    return false;
+}
+
+void Scheduler::scheduleUpdate(const ScheduleCallback& callback, Ref* target, int priority, bool paused) {
+    if (!callback || !target) return;
+    if (paused) m_pausedTargets.insert(target);
+    for (auto& entry : m_updates) {
+        if (entry->removed || entry->target != target) continue;
+        if (entry->priority == priority) return;
+        // A new priority is a new scheduling.
+        entry->removed = true;
+        break;
+    }
+    auto entry = std::make_shared<UpdateEntry>();
+    entry->target = target;
+    entry->callback = callback;
+    entry->priority = priority;
+    entry->sequence = ++m_nextSequence;
+    // Kept sorted by (priority, scheduling order).
+    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry,
+                                [](const std::shared_ptr<UpdateEntry>& a, const std::shared_ptr<UpdateEntry>& b) {
+                                    return a->priority < b->priority;
+                                });
+    m_updates.insert(pos, entry);
+    if (!m_updating) purgeRemoved();
+}
+
+void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
+    for (auto& entry : m_updates)
+        if (entry->target == target) entry->removed = true;
+    if (!m_updating) purgeRemoved();
+}
+
+void Scheduler::unscheduleAllForTarget(const Ref* target) {
+    if (!target) return;
+    for (auto& entry : m_updates)
+        if (entry->target == target) entry->removed = true;
+    for (auto& entry : m_timerTargets) {
+        if (entry->target != target) continue;
+        entry->removed = true;
+        for (auto& timer : entry->timers) timer->removed = true;
+    }
+    m_pausedTargets.erase(target);
+    if (!m_updating) purgeRemoved();
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto& entry : m_updates) entry->removed = true;
+    for (auto& entry : m_timerTargets) {
+        entry->removed = true;
+        for (auto& timer : entry->timers) timer->removed = true;
+    }
+    m_pausedTargets.clear();
+    if (!m_updating) purgeRemoved();
+}
+
+void Scheduler::pauseTarget(Ref* target) {
+    if (target) m_pausedTargets.insert(target);
+}
+
+void Scheduler::resumeTarget(Ref* target) { m_pausedTargets.erase(target); }
+
+bool Scheduler::isTargetPaused(const Ref* target) const { return m_pausedTargets.count(target) != 0; }
+
+std::size_t Scheduler::timerCount() const {
+    std::size_t n = 0;
+    for (const auto& entry : m_timerTargets)
+        for (const auto& timer : entry->timers)
+            if (!timer->removed) ++n;
+    return n;
+}
+
+std::size_t Scheduler::updateCount() const {
+    std::size_t n = 0;
+    for (const auto& entry : m_updates)
+        if (!entry->removed) ++n;
+    return n;
+}
+
+void Scheduler::purgeRemoved() {
+    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const auto& e) { return e->removed; }),
+                    m_updates.end());
+    for (auto& entry : m_timerTargets) {
+        auto& timers = entry->timers;
+        timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->removed; }),
+                     timers.end());
+        if (timers.empty()) entry->removed = true;
+    }
+    m_timerTargets.erase(
+        std::remove_if(m_timerTargets.begin(), m_timerTargets.end(), [](const auto& e) { return e->removed; }),
+        m_timerTargets.end());
+}
+
+void Scheduler::update(float dt) {
+    bool outer = !m_updating;
+    m_updating = true;
+    const unsigned long long frameStart = m_nextSequence;
+
+    if (m_actionManager) m_actionManager->update(dt);
+    runGameThreadDeliveries();
+
+    // Updates: a snapshot, so entries added now wait for the next frame.
+    std::vector<std::shared_ptr<UpdateEntry>> updates = m_updates;
+    for (const auto& entry : updates) {
+        if (entry->removed || entry->sequence > frameStart || isTargetPaused(entry->target)) continue;
+        ScheduleCallback callback = entry->callback;
+        callback(dt);
+    }
+
+    std::vector<std::shared_ptr<TimerTarget>> targets = m_timerTargets;
+    for (const auto& entry : targets) {
+        if (entry->removed || entry->sequence > frameStart) continue;
+        std::vector<std::shared_ptr<Timer>> timers = entry->timers;
+        for (const auto& timer : timers) {
+            if (timer->removed || entry->removed || timer->sequence > frameStart) continue;
+            if (isTargetPaused(entry->target)) break;
+            timer->elapsed += dt;
+            double span = timer->useDelay ? timer->delay : timer->interval;
+            if (timer->elapsed < span - kTimeEpsilon) continue;
+            float firedDt = static_cast<float>(timer->elapsed);
+            timer->elapsed = 0.0;
+            timer->useDelay = false;
+            ++timer->timesExecuted;
+            bool last = timer->repeat != kRepeatForever && timer->timesExecuted > timer->repeat;
+            // Copies: the callback may unschedule or replace this very timer.
+            Ref* target = entry->target;
+            SEL_SCHEDULE selector = timer->selector;
+            ScheduleCallback callback = timer->callback;
+            if (last) {
+                timer->removed = true;
+                bool any = false;
+                for (const auto& t : entry->timers) any = any || !t->removed;
+                if (!any) entry->removed = true;
+            }
+            if (selector) {
+                (target->*selector)(firedDt);
+            } else if (callback) {
+                callback(firedDt);
+            }
+        }
+    }
+
+    if (outer) {
+        m_updating = false;
+        purgeRemoved();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Per-frame update callbacks and interval timers on any Ref target.
+//
+// One update runs: (1) the actions, (2) the game-thread deliveries, (3) the update callbacks
+// by priority, then scheduling order, (4) the timers by each target's first scheduling, then
+// by their own scheduling order. Anything scheduled during an update waits for the next one;
+// anything unscheduled is not called again.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "base/SchedulerTypes.h"
+
+namespace engine {
+
+class ActionManager;
+
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Stepped at the start of every update.
+    void setActionManager(ActionManager* manager) { m_actionManager = manager; }
+
+    void update(float dt);
+
+    // A timer on a member function. Interval 0 fires every frame; repeat n fires n + 1 times;
+    // with a delay the first firing comes after it, else after one interval. Scheduling a
+    // scheduled selector again replaces interval, repeat and delay and keeps its elapsed time.
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+                  bool paused);
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+        schedule(selector, target, interval, kRepeatForever, 0.f, paused);
+    }
+    // The same with a function, identified by (target, key).
+    void schedule(const ScheduleCallback& callback, Ref* target, const std::string& key, float interval,
+                  unsigned int repeat, float delay, bool paused);
+    void unschedule(SEL_SCHEDULE selector, Ref* target);
+    void unschedule(const std::string& key, Ref* target);
+    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
+    bool isScheduled(const std::string& key, const Ref* target) const;
+
+    // Every frame, calling target->update(dt); lower priorities first.
+    template <class T>
+    void scheduleUpdateForTarget(T* target, int priority, bool paused) {
+        scheduleUpdate([target](float dt) { target->update(dt); }, target, priority, paused);
+    }
+    void scheduleUpdate(const ScheduleCallback& callback, Ref* target, int priority, bool paused);
+    void unscheduleUpdateForTarget(const Ref* target);
+
+    // Timers and the update callback of the target; its pause state is forgotten too.
+    void unscheduleAllForTarget(const Ref* target);
+    void unscheduleAll();
+
+    void pauseTarget(Ref* target);
+    void resumeTarget(Ref* target);
+    bool isTargetPaused(const Ref* target) const;
+
+    // Number of live timers and update callbacks, for tests.
+    std::size_t timerCount() const;
+    std::size_t updateCount() const;
+
+private:
+    struct Timer;
+    struct TimerTarget;
+    struct UpdateEntry;
+
+    TimerTarget* findTimerTarget(const Ref* target) const;
+    void addTimer(Ref* target, SEL_SCHEDULE selector, const std::string& key, const ScheduleCallback& callback,
+                  float interval, unsigned int repeat, float delay, bool paused);
+    void removeTimer(Ref* target, SEL_SCHEDULE selector, const std::string& key);
+    void purgeRemoved();
+    void runTimers(float dt);
+    void runUpdates(float dt);
+
+    ActionManager* m_actionManager = nullptr;
+    std::vector<std::shared_ptr<UpdateEntry>> m_updates;
+    std::vector<std::shared_ptr<TimerTarget>> m_timerTargets;
+    std::unordered_set<const Ref*> m_pausedTargets;
+    unsigned long long m_nextSequence = 0;
+    bool m_updating = false;
+};
+
+} // namespace engine

@@ -1,0 +1,119 @@
+#include "platform/FileUtils.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
+#include "base/Log.h"
+
+namespace engine {
+
+namespace {
+std::string withSlash(const std::string& path) {
+    if (path.empty() || path.back() == '/') return path;
+    return path + "/";
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string defaultWritablePath() {
+    const char* home = std::getenv("HOME");
+    std::string base = home && *home ? home : "/tmp";
+    return withSlash(base) + ".varnhelm/";
+}
+}
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils instance;
+    return &instance;
+}
+
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
+    m_root.clear();
+    m_searchPaths = {""};
+    m_writablePath = defaultWritablePath();
+}
+
+void FileUtils::setDefaultResourceRootPath(const std::string& path) { m_root = withSlash(path); }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    m_searchPaths.clear();
+    for (const std::string& path : paths) addSearchPath(path);
+    if (m_searchPaths.empty()) m_searchPaths.push_back("");
+}
+
+void FileUtils::addSearchPath(const std::string& path) {
+    std::string normalized = withSlash(path);
+    for (const std::string& existing : m_searchPaths)
+        if (existing == normalized) return;
+    m_searchPaths.push_back(normalized);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty() || isAbsolutePath(filename)) return filename;
+    for (const std::string& searchPath : m_searchPaths) {
+        std::string candidate = isAbsolutePath(searchPath) ? searchPath + filename : m_root + searchPath + filename;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return filename;
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    if (filename.empty()) return false;
+    return isRegularFile(fullPathForFilename(filename));
+}
+
+long FileUtils::getFileSize(const std::string& filename) const {
+    struct stat st;
+    std::string path = fullPathForFilename(filename);
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long>(st.st_size);
+}
+
+bool FileUtils::readFile(const std::string& filename, std::string& out) const {
+    out.clear();
+    std::string path = fullPathForFilename(filename);
+    if (path.empty() || !isRegularFile(path)) return false;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        in.seekg(0, std::ios::end);
+        std::streamoff size = in.tellg();
+        if (size < 0) return false;
+        in.seekg(0, std::ios::beg);
+        out.resize(static_cast<std::size_t>(size));
+        if (size > 0) in.read(&out[0], size);
+        if (!in) {
+            out.clear();
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        engine::log("FileUtils: reading %s failed: %s", path.c_str(), e.what());
+        out.clear();
+        return false;
+    }
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    std::string text;
+    readFile(filename, text);
+    return text;
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
+    std::string bytes;
+    if (!readFile(filename, bytes)) return {};
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+std::string FileUtils::getWritablePath() const { return m_writablePath; }
+
+void FileUtils::setWritablePath(const std::string& path) { m_writablePath = withSlash(path); }
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Files of the app: assets under a root with search paths, and a writable directory.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    // Back to an empty root, the "" search path and the default writable path.
+    void reset();
+
+    // The asset root; a non-empty root gets a trailing "/".
+    void setDefaultResourceRootPath(const std::string& path);
+    const std::string& getDefaultResourceRootPath() const { return m_root; }
+
+    // Relative to the root; the default is "".
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+
+    // An absolute name as it is; else the first root + search path + name that exists;
+    // else the name unchanged, so that the later read fails.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+
+    bool isFileExist(const std::string& filename) const;
+    // -1 when missing.
+    long getFileSize(const std::string& filename) const;
+    // Empty when missing.
+    std::string getStringFromFile(const std::string& filename) const;
+    std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+
+    // Ends in "/".
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+private:
+    FileUtils();
+    bool readFile(const std::string& filename, std::string& out) const;
+
+    std::string m_root;
+    std::vector<std::string> m_searchPaths;
+    std::string m_writablePath;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// What the textured nodes would have drawn in the last frame: one record per draw call.
+
+#include <string>
+#include <vector>
+
+#include "sprites/BlendFunc.h"
+
+namespace engine {
+
+class Node;
+
+struct DrawRecord {
+    const Node* node = nullptr;
+    std::string program;
+    float brightness = 1.f;
+    unsigned int texture = 0; // the texture's GL name
+    BlendFunc blend;
+    unsigned int quads = 1;   // a batch draws many
+};
+
+class DrawRecorder {
+public:
+    static DrawRecorder* getInstance();
+
+    // Counts a draw call with the director; a record of a newer frame replaces the older ones.
+    void record(const DrawRecord& draw);
+    // A draw of the node with its own program and brightness.
+    void recordNode(const Node* node, unsigned int texture, const BlendFunc& blend, unsigned int quads = 1);
+    // The draws of the last frame that drew anything, in draw order.
+    const std::vector<DrawRecord>& getDraws() const { return m_draws; }
+    // The last draw of the node in that frame, or null.
+    const DrawRecord* findDraw(const Node* node) const;
+    void clear();
+
+private:
+    DrawRecorder() = default;
+    std::vector<DrawRecord> m_draws;
+    unsigned int m_frame = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "ui/LayoutAnimationManager.h"
+
+namespace engine::ui {
+
+namespace {
+LayoutAnimationManager* g_manager = nullptr;
+}
+
+LayoutAnimationManager* LayoutAnimationManager::getInstance() {
+    if (!g_manager) g_manager = new LayoutAnimationManager();
+    return g_manager;
+}
+
+void LayoutAnimationManager::purge() {
+    delete g_manager;
+    g_manager = nullptr;
+}
+
+void LayoutAnimationManager::initWithDictionary(const char* file, const rapidjson::Value& animation, Widget* root) {
+    Record record;
+    record.file = file ? file : "";
+    if (!animation.IsNull()) {
+        record.animation = std::make_shared<rapidjson::Document>();
+        record.animation->CopyFrom(animation, record.animation->GetAllocator());
+    }
+    record.root = root;
+    m_records.push_back(std::move(record));
+}
+
+} // namespace engine::ui

@@ -1,0 +1,96 @@
+#pragma once
+// A text label: font, size, colour, text area and alignments, and HTML-style markup with
+// runs, plain text and link reports.
+
+#include <functional>
+
+#include "richtext/HtmlText.h"
+#include "ui/Widget.h"
+
+namespace engine {
+class Label;
+}
+
+namespace engine::ui {
+
+class Text : public Widget {
+public:
+    ENGINE_CREATE_FUNC(Text)
+    Text();
+    ~Text() override;
+    bool init() override;
+    std::string getDescription() const override { return "Label"; }
+
+    void setText(const std::string& text);
+    const std::string& getStringValue() const { return m_text; }
+    int getStringLength() const;
+    void setFontSize(float size);
+    float getFontSize() const { return m_fontSize; }
+    void setFontName(const std::string& name);
+    const std::string& getFontName() const { return m_fontName; }
+    // 0 plain, 1 bold, 2 stroke, 3 shadow: the look only.
+    void setFontStyle(int style);
+    int getFontStyle() const { return m_fontStyle; }
+    void setTextAreaSize(const Size& size);
+    const Size& getTextAreaSize() const { return m_areaSize; }
+    // 0 left, 1 centre, 2 right.
+    void setTextHorizontalAlignment(int alignment);
+    int getTextHorizontalAlignment() const { return m_hAlignment; }
+    // 0 top, 1 centre, 2 bottom.
+    void setTextVerticalAlignment(int alignment);
+    int getTextVerticalAlignment() const { return m_vAlignment; }
+    void setTouchScaleChangeEnabled(bool enabled) { m_touchScaleChangeEnabled = enabled; }
+    bool isTouchScaleChangeEnabled() const { return m_touchScaleChangeEnabled; }
+    // On (the default): text below the area is cut; off: the label grows with its text.
+    void setClippingEnabled(bool enabled);
+    bool isClippingEnabled() const { return m_clippingEnabled; }
+
+    void setHtmlEnabled(bool enabled);
+    bool isHtmlEnabled() const { return m_htmlEnabled; }
+    void setLineSpacing(float spacing);
+    float getLineSpacing() const { return m_lineSpacing; }
+    // With HTML on, the parsed runs; off, one run of the whole text.
+    const std::vector<html::HtmlRun>& getRuns() const { return m_runs; }
+    const std::string& getPlainText() const { return m_plainText; }
+    using LinkListener = std::function<void(const html::LinkInfo&)>;
+    // A touch that ends on a link run reports it.
+    void addLinkListener(LinkListener listener) { m_linkListener = std::move(listener); }
+
+    // The extent of the text itself.
+    Size getTextRenderedSize() const { return m_renderedSize; }
+    Label* getLabelRenderer() const { return m_labelRenderer; }
+    Node* getVirtualRenderer() override;
+
+protected:
+    void onSizeChanged() override;
+    Size getContentRendererSize() const override;
+    void onPressStateChangedToNormal() override;
+    void onPressStateChangedToPressed() override;
+    void releaseUpEvent() override;
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
+    // Rebuilds the runs, the renderer's text and the size.
+    void updateText();
+
+    Label* m_labelRenderer = nullptr;
+    std::string m_text;
+    std::string m_fontName;
+    float m_fontSize = 10;
+    int m_fontStyle = 0;
+    Size m_areaSize;
+    int m_hAlignment = 0;
+    int m_vAlignment = 0;
+    bool m_touchScaleChangeEnabled = false;
+    bool m_clippingEnabled = true;
+    bool m_htmlEnabled = false;
+    float m_lineSpacing = 0;
+    std::vector<html::HtmlRun> m_runs;
+    std::string m_plainText;
+    html::HtmlLayout m_htmlLayout;
+    Size m_renderedSize;
+    LinkListener m_linkListener;
+    float m_normalScaleX = 1;
+    float m_normalScaleY = 1;
+};
+
+} // namespace engine::ui

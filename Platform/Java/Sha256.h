@@ -1,0 +1,11 @@
+#pragma once
+// SHA-256, so that a secret (the protected store's key) can name its entries without being written.
+
+#include <string>
+
+namespace java {
+
+// Lower-case hexadecimal digest of the bytes.
+std::string sha256Hex(const std::string& data);
+
+} // namespace java

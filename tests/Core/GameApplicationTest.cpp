@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Core/GameApplication.h"
+#include "Core/GameController.h"
+#include "Core/JniEntry.h"
+#include "Java/JavaCallHelper.h"
+#include "Java/JavaClasses.h"
+#include "Java/PrefStore.h"
+#include "Util/LocalizationManager.h"
+#include "base/Application.h"
+#include "base/Director.h"
+#include "base/GLView.h"
+#include "base/Log.h"
+#include "common/GameFixture.h"
+
+namespace varnhelm::test {
+namespace {
+
+const char* kEnglish = R"({"hello":"Hello"})";
+
+class GameApplicationTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        GameApplication::setLaunchObserver([this](const char* step) { steps.push_back(step); });
+    }
+    void TearDown() override {
+        GameApplication::setLaunchObserver(nullptr);
+        GameFixture::TearDown();
+    }
+    void deviceIs(const std::string& language, const std::string& country) {
+        engine::Application::setCurrentLanguageCode(language);
+        JavaCallHelper::registerStatic(java::kEngineHelperClass, "getCurrentCountry", "()Ljava/lang/String;",
+                                       [country](const JavaCall&) { return JavaValue(country); });
+    }
+    std::vector<std::string> steps;
+};
+
+TEST_F(GameApplicationTest, LaunchInitialisesTheSingletonsInOrderBeforeTheLanguage) {
+    provideStringFile("Strings/en_us.json", kEnglish);
+    launch();
+    const std::vector<std::string> expected = {
+        "GameController::init", "ConfigManager::init", "AccountManager::init", "NetSocketManager::init",
+        "NetHttpManager::init", "DataManager::init", "GuideManager::init", "ChatEmotionManager::init",
+        "LocalStoreManager::getString(last_set_lang)", "LocalizationManager::init", "LocalizationManager::load",
+        "UITexMemoryManager::init", "GameController::start", "AudioManager::init", "ViewController::init",
+    };
+    EXPECT_EQ(steps, expected);
+    EXPECT_TRUE(controller()->isInitComplete());
+}
+
+TEST_F(GameApplicationTest, LanguageComesFromTheStoredChoiceElseTheDevice) {
+    struct Case {
+        const char* stored; // null: nothing stored
+        const char* language;
+        const char* country;
+        const char* locale;
+    };
+    const Case cases[] = {
+        {"fr", "zh", "TW", "fr"},
+        {"xx", "zh", "TW", "en"},
+        {"", "ru", "RU", "en"},
+        {nullptr, "zh", "TW", "zh_tw"},
+        {nullptr, "ZH", "hk", "zh_tw"},
+        {nullptr, "zh", "CN", "zh_cn"},
+        {nullptr, "en", "RU", "ru"},
+        {nullptr, "fr", "FR", "en"},
+    };
+    provideStringFile("Strings/en_us.json", kEnglish);
+    for (const Case& c : cases) {
+        destroyGameApplication();
+        resetGameSingletons();
+        prefs = std::make_shared<java::MemoryPrefs>();
+        java::installPrefStore(prefs);
+        if (c.stored) prefs->setString("last_set_lang", c.stored);
+        deviceIs(c.language, c.country);
+        launch();
+        EXPECT_EQ(LocalizationManager::getInstance()->getCurrentLocaleString(), c.locale)
+            << (c.stored ? c.stored : "(none)") << " " << c.language << "_" << c.country;
+        // Every language without its own file here falls back to the English one.
+        EXPECT_EQ(LocalizationManager::getInstance()->getString("hello"), "Hello");
+    }
+}
+
+TEST_F(GameApplicationTest, FrameIntervalFollowsTheLowFrameRateSetting) {
+    struct Case {
+        int stored; // -1: absent
+        double interval;
+    };
+    const Case cases[] = {{-1, 1.0 / 60.0}, {0, 1.0 / 60.0}, {1, 1.0 / 30.0}};
+    provideStringFile("Strings/en_us.json", kEnglish);
+    for (const Case& c : cases) {
+        destroyGameApplication();
+        resetGameSingletons();
+        prefs = std::make_shared<java::MemoryPrefs>();
+        java::installPrefStore(prefs);
+        if (c.stored >= 0) prefs->setBoolean("is_low_frame_rate", c.stored == 1);
+        double rendererInterval = 0;
+        JavaCallHelper::registerStatic(java::kEngineRendererClass, "setAnimationInterval", "(D)V",
+                                       [&](const JavaCall& call) {
+                                           rendererInterval = call.args.at(0).asDouble();
+                                           return JavaValue();
+                                       });
+        launch();
+        EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), c.interval) << c.stored;
+        EXPECT_DOUBLE_EQ(rendererInterval, c.interval) << c.stored;
+    }
+}
+
+TEST_F(GameApplicationTest, LaunchSetsThePortraitDesignShowingAllOfIt) {
+    provideStringFile("Strings/en_us.json", kEnglish);
+    engine::LogCapture logs;
+    launch(1080, 1920);
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getFrameSize().width, 1080.f);
+    EXPECT_EQ(view->getDesignResolutionSize().width, 720.f);
+    EXPECT_EQ(view->getDesignResolutionSize().height, 1280.f);
+    EXPECT_EQ(view->getResolutionPolicy(), engine::ResolutionPolicy::SHOW_ALL);
+    EXPECT_EQ(director->getProjection(), engine::Projection::_2D);
+    EXPECT_TRUE(logs.contains("1080.000000, 1920.000000"));
+}
+
+TEST_F(GameApplicationTest, ASecondSurfaceIsIgnored) {
+    provideStringFile("Strings/en_us.json", kEnglish);
+    launch(720, 1280);
+    steps.clear();
+    nativeRendererInit(1080, 1920);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getFrameSize().width, 720.f);
+}
+
+TEST_F(GameApplicationTest, MissingStringsEndTheGameBeforeTheFirstScene) {
+    launch();
+    EXPECT_EQ(steps.back(), "ViewController::init");
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "GameController::exitGame"), steps.end());
+    EXPECT_EQ(std::find(steps.begin(), steps.end(), "GameController::start"), steps.end());
+    EXPECT_EQ(std::find(steps.begin(), steps.end(), "AudioManager::init"), steps.end());
+    EXPECT_FALSE(controller()->isInitComplete());
+    step();
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+}
+
+TEST_F(GameApplicationTest, ForegroundHandlesAQueuedConnectionEventBeforeItsOwnEvent) {
+    provideStringFile("Strings/en_us.json", kEnglish);
+    launch();
+    EventRecorder recorder(bus());
+    recorder.listen({NetConnected, AppEnterBackground, AppEnterForeground});
+    engine::LogCapture logs;
+    getGameApplication()->applicationDidEnterBackground();
+    EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+    EXPECT_FALSE(engine::Director::getInstance()->stepFrame(1.0f / 60.0f));
+    controller()->pushNetControlEvent(NetControlConnected); // from the network thread meanwhile
+    getGameApplication()->applicationWillEnterForeground();
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    EXPECT_EQ(recorder.events(),
+              (std::vector<std::string>{"AppEnterBackground()", "NetConnected()", "AppEnterForeground()"}));
+    EXPECT_TRUE(logs.contains("Application Enter Background"));
+    EXPECT_TRUE(logs.contains("Application Enter Foreground"));
+}
+
+TEST_F(GameApplicationTest, ExitDropsTheLoadedStrings) {
+    provideStringFile("Strings/en_us.json", kEnglish);
+    launch();
+    ASSERT_EQ(LocalizationManager::getInstance()->getString("hello"), "Hello");
+    destroyGameApplication();
+    EXPECT_EQ(LocalizationManager::getInstance()->getString("hello"), "hello???Key Not Found");
+}
+
+} // namespace
+} // namespace varnhelm::test

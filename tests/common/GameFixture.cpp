@@ -1,0 +1,117 @@
+#include "common/GameFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Core/AudioManager.h"
+#include "Core/EditTextManager.h"
+#include "Core/GCMManager.h"
+#include "Core/GameApplication.h"
+#include "Core/GameController.h"
+#include "Core/JniEntry.h"
+#include "Core/LocalStoreManager.h"
+#include "Core/UITexMemoryManager.h"
+#include "Core/ViewController.h"
+#include "Java/JavaCallHelper.h"
+#include "Java/PrefStore.h"
+#include "Model/ConfigManager.h"
+#include "Model/DataManager.h"
+#include "Net/NetHttpManager.h"
+#include "Net/NetSocketManager.h"
+#include "Util/LocalizationManager.h"
+#include "View/Login/AccountManager.h"
+#include "View/Login/GuideManager.h"
+#include "View/Social/ChatEmotionManager.h"
+#include "platform/FileUtils.h"
+
+namespace varnhelm::test {
+
+void resetGameSingletons() {
+    // The controller first: it unschedules itself and leaves the keypad.
+    GameController::destroyInstance();
+    void (*const destroyers[])() = {
+        &ViewController::destroyInstance,     &ConfigManager::destroyInstance,
+        &AccountManager::destroyInstance,     &NetSocketManager::destroyInstance,
+        &NetHttpManager::destroyInstance,     &DataManager::destroyInstance,
+        &GuideManager::destroyInstance,       &ChatEmotionManager::destroyInstance,
+        &LocalizationManager::destroyInstance, &UITexMemoryManager::destroyInstance,
+        &AudioManager::destroyInstance,       &LocalStoreManager::destroyInstance,
+        &EditTextManager::destroyInstance,    &GCMManager::destroyInstance,
+    };
+    for (auto destroy : destroyers) destroy();
+}
+
+void EventRecorder::listen(std::initializer_list<LogicTriggerEvent> events) {
+    for (LogicTriggerEvent event : events) m_bus->regTrigger(event, this, &EventRecorder::onTriggerEvent);
+}
+
+void EventRecorder::onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args) {
+    const char* name = getLogicTriggerEventName(event);
+    std::ostringstream line;
+    line << (name ? name : "?") << "(";
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) line << ", ";
+        TriggerArg::Kind kind = TriggerArg::Kind::Int;
+        args.kindAt(static_cast<std::size_t>(i), kind);
+        switch (kind) {
+        case TriggerArg::Kind::Text: line << args.getString(i); break;
+        case TriggerArg::Kind::Pointer: line << (args.getPointer<void>(i) ? "ptr" : "null"); break;
+        default: line << args.getInt64(i); break;
+        }
+    }
+    line << ")";
+    m_events.push_back(line.str());
+}
+
+std::vector<std::string> EventRecorder::take() {
+    std::vector<std::string> taken;
+    taken.swap(m_events);
+    return taken;
+}
+
+void GameFixture::SetUp() {
+    EngineFixture::SetUp();
+    resetGameSingletons();
+    prefs = std::make_shared<java::MemoryPrefs>();
+    java::installPrefStore(prefs);
+}
+
+void GameFixture::TearDown() {
+    GameApplication::setLaunchObserver(nullptr);
+    destroyGameApplication();
+    resetGameSingletons();
+    EngineFixture::TearDown();
+    // Drops the Java objects the test made, so none outlives the last test of a run.
+    JavaCallHelper::reset();
+}
+
+GameController* GameFixture::controller() {
+    return GameController::getInstance();
+}
+
+LogicMessageController* GameFixture::bus() {
+    return controller()->getLogicMessageController();
+}
+
+void GameFixture::startController() {
+    controller()->init();
+    controller()->start();
+}
+
+void GameFixture::launch(int width, int height) {
+    // The engine fixture's view plays no part: the launch brings the renderer's own surface.
+    director()->setOpenGLView(nullptr);
+    nativeRendererInit(width, height);
+}
+
+void GameFixture::provideAsset(const std::string& name, const std::string& content) {
+    const std::string root = writableDir() + "assets/";
+    const std::filesystem::path path = root + name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(root);
+}
+
+} // namespace varnhelm::test
