@@ -63,3 +63,10 @@ void LocalStoreManager::setStoreKey(const std::string& storeKey) {
 const std::string& LocalStoreManager::getStoreKey() {
     return storeKeySlot();
 }
+
+const std::vector<StoreKeyInfo>& LocalStoreManager::keyTable() {
+#define VARNHELM_STORE_KEY_INFO(name, key, type, defaultValue) {key, StoreKeyType::type, defaultValue},
+    static const std::vector<StoreKeyInfo> table = {VARNHELM_STORE_KEYS(VARNHELM_STORE_KEY_INFO)};
+#undef VARNHELM_STORE_KEY_INFO
+    return table;
+}

@@ -1,24 +1,145 @@
 #include "Core/ViewController.h"
 
+#include "Core/BaseSubScene.h"
+#include "Core/BundleData.h"
+#include "Core/GameScene.h"
+#include "Core/SubSceneRoles.h"
+#include "Core/SubSceneType.h"
 #include "View/Widget/BaseDialog.h"
+#include "base/Director.h"
 
 VARNHELM_DEFINE_SINGLETON(ViewController)
 
 bool ViewController::init() {
+    if (GameScene* scene = GameScene::create()) engine::Director::getInstance()->runWithScene(scene);
     m_screenType = ScreenTypeNormal;
     return true;
 }
 
-// The game scene and its sub-scenes arrive with the scene framework; until then there is no
-// current sub-scene, so the dialog getters find nothing and the overlays have nothing to show on.
-int ViewController::getDialogCount() { return 0; }
-BaseDialog* ViewController::getDialogAtIndex(int) { return nullptr; }
-BaseDialog* ViewController::getTopDialog() { return nullptr; }
-BaseDialog* ViewController::getDialog(int) { return nullptr; }
+GameScene* ViewController::getRunningScene() const {
+    return dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene());
+}
 
-void ViewController::showRequesting() {}
-void ViewController::hideRequesting() {}
-void ViewController::showConnecting() {}
-void ViewController::hideConnecting() {}
-void ViewController::showNetworkDialog(int) {}
-void ViewController::showEditTextMask() {}
+BaseSubScene* ViewController::getCurrentSubScene() const {
+    GameScene* scene = getRunningScene();
+    return scene ? scene->getCurrentSubScene() : nullptr;
+}
+
+// ---- sub-scene switches ----
+
+void ViewController::gotoCity(int citySceneType) {
+    GameScene* scene = getRunningScene();
+    if (!scene) return;
+    BundleData bundle;
+    bundle.addInt(kBundleKeyCitySceneType, citySceneType);
+    scene->replaceScene(SubSceneTypeCity, bundle);
+}
+
+void ViewController::gotoInCityScene() { gotoCity(CitySceneTypeInner); }
+void ViewController::gotoOutCityScene() { gotoCity(CitySceneTypeOuter); }
+void ViewController::gotoWorldScene() { gotoCity(CitySceneTypeWorld); }
+
+void ViewController::gotoCurrentCityScene() {
+    BaseSubScene* current = getCurrentSubScene();
+    if (!current || current->getType() != SubSceneTypeCity) {
+        gotoCity(CitySceneTypeInner);
+        return;
+    }
+    const auto* city = dynamic_cast<const CityGroundSubScene*>(current);
+    const int ground = city ? city->getCitySceneType() : CitySceneTypeNone;
+    if (ground == CitySceneTypeNone || ground == CitySceneTypeInner) {
+        gotoCity(CitySceneTypeInner);
+    } else if (ground == CitySceneTypeOuter) {
+        gotoCity(CitySceneTypeOuter);
+    } else {
+        gotoCity(CitySceneTypeWorld);
+    }
+}
+
+void ViewController::gotoCreateRoleScene() {
+    if (GameScene* scene = getRunningScene()) scene->replaceScene(SubSceneTypeCreateRole);
+}
+
+// ---- dialog facades ----
+
+void ViewController::showDialog(BaseDialog* dialog, BaseDialog* parent) {
+    if (BaseSubScene* sub = getCurrentSubScene()) sub->showDialog(dialog, parent);
+}
+
+void ViewController::removeAllDialogs() {
+    if (BaseSubScene* sub = getCurrentSubScene()) sub->removeAllDialogs();
+}
+
+void ViewController::removeDialog(int dialogType) {
+    if (BaseSubScene* sub = getCurrentSubScene()) sub->removeDialog(dialogType);
+}
+
+void ViewController::removeDialog(BaseDialog* dialog) {
+    if (BaseSubScene* sub = getCurrentSubScene()) sub->removeDialog(dialog);
+}
+
+void ViewController::hideMaskOf(BaseDialog* dialog) {
+    if (BaseSubScene* sub = getCurrentSubScene()) sub->hideMaskOfDialog(dialog);
+}
+
+void ViewController::removeMaskOf(BaseDialog* dialog) {
+    if (BaseSubScene* sub = getCurrentSubScene()) sub->removeMaskOf(dialog);
+}
+
+void ViewController::hideDialog(int dialogType) {
+    if (BaseSubScene* sub = getCurrentSubScene()) sub->hideDialog(dialogType);
+}
+
+BaseDialog* ViewController::getDialog(int dialogType) {
+    BaseSubScene* sub = getCurrentSubScene();
+    return sub ? sub->getDialog(dialogType) : nullptr;
+}
+
+BaseDialog* ViewController::getDialogAtIndex(int index) {
+    BaseSubScene* sub = getCurrentSubScene();
+    return sub ? sub->getDialogAtIndex(index) : nullptr;
+}
+
+int ViewController::getDialogCount() {
+    BaseSubScene* sub = getCurrentSubScene();
+    return sub ? sub->getDialogCount() : 0;
+}
+
+BaseDialog* ViewController::getTopDialog() {
+    BaseSubScene* sub = getCurrentSubScene();
+    return sub ? sub->getTopDialog() : nullptr;
+}
+
+void ViewController::showBottomMask() {
+    if (BaseSubScene* sub = getCurrentSubScene()) sub->showBottomMask();
+}
+
+void ViewController::hideBottomMask() {
+    if (BaseSubScene* sub = getCurrentSubScene()) sub->hideBottomMask();
+}
+
+// ---- overlay facades ----
+
+void ViewController::showRequesting() {
+    if (GameScene* scene = getRunningScene()) scene->showRequesting();
+}
+
+void ViewController::hideRequesting() {
+    if (GameScene* scene = getRunningScene()) scene->hideRequesting();
+}
+
+void ViewController::showConnecting() {
+    if (GameScene* scene = getRunningScene()) scene->showConnecting();
+}
+
+void ViewController::hideConnecting() {
+    if (GameScene* scene = getRunningScene()) scene->hideConnecting();
+}
+
+void ViewController::showNetworkDialog(int kind) {
+    if (GameScene* scene = getRunningScene()) scene->showNetworkDialog(kind);
+}
+
+void ViewController::showEditTextMask() {
+    if (GameScene* scene = getRunningScene()) scene->showEditTextMask();
+}

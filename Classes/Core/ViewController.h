@@ -6,6 +6,8 @@
 #include "Core/Singleton.h"
 
 class BaseDialog;
+class BaseSubScene;
+class GameScene;
 
 enum ScreenType {
     ScreenTypeNormal = 0,
@@ -17,13 +19,37 @@ class ViewController {
 
 public:
     virtual ~ViewController() = default;
+    // Creates the game scene and runs it as the director's first scene.
     virtual bool init();
 
+    // The director's running scene when it is the game scene, else null.
+    GameScene* getRunningScene() const;
+    BaseSubScene* getCurrentSubScene() const;
+
+    // Sub-scene switches.
+    void gotoInCityScene();
+    void gotoOutCityScene();
+    void gotoWorldScene();
+    // The city again with the ground it shows now; from any other sub-scene the inner city.
+    void gotoCurrentCityScene();
+    void gotoCreateRoleScene();
+
     // Dialogs of the current sub-scene, bottom first.
-    int getDialogCount();
-    BaseDialog* getDialogAtIndex(int index);
-    BaseDialog* getTopDialog();
+    void showDialog(BaseDialog* dialog, BaseDialog* parent = nullptr);
+    void removeAllDialogs();
+    void removeDialog(int dialogType);
+    void removeDialog(BaseDialog* dialog);
+    void hideMaskOf(BaseDialog* dialog);
+    void removeMaskOf(BaseDialog* dialog);
+    void hideDialog(int dialogType);
     BaseDialog* getDialog(int dialogType);
+    // The topmost dialog of the type when it is of class T (types are shared by a few classes).
+    template <class T> T* getDialogOf(int dialogType) { return dynamic_cast<T*>(getDialog(dialogType)); }
+    BaseDialog* getDialogAtIndex(int index);
+    int getDialogCount();
+    BaseDialog* getTopDialog();
+    void showBottomMask();
+    void hideBottomMask();
 
     // Global overlays.
     void showRequesting();
@@ -38,6 +64,8 @@ public:
 
 private:
     ViewController() = default;
+
+    void gotoCity(int citySceneType);
 
     ScreenType m_screenType = ScreenTypeNormal;
 };

@@ -86,6 +86,11 @@ void ATCP_Client::stop()
 void ATCP_Client::OnConnect(const boost::system::error_code& ec)
 {
     if (ec) {
+        // A failed socket is not connected again; the next start opens it afresh.
+        if (m_socket) {
+            boost::system::error_code ignored;
+            m_socket->close(ignored);
+        }
         m_session->onConnected(ec);
         engine::log("Error: %s:%d", ec.category().name(), ec.value());
         // Nothing more runs for this attempt; the network thread's run ends.

@@ -4,18 +4,31 @@
 
 #include <vector>
 
+// One entry per module of the catalogue: X(<Module>) stands for Protocol::<Module>::
+// registerMessages, defined in the module's source. A module that is not built yet is simply
+// absent; its replies are dropped as unknown pairs.
+#define VH_CATALOGUE_MODULES(X) \
+    X(Notify) \
+    X(User) \
+    X(Building) \
+    X(City)
+
 namespace Protocol {
+
+// Declared here, so this file needs none of the module headers.
+#define VH_DECLARE_MODULE(Module) namespace Module { void registerMessages(MessageRegistry& registry); }
+VH_CATALOGUE_MODULES(VH_DECLARE_MODULE)
+#undef VH_DECLARE_MODULE
 
 namespace {
 
 using ModuleRegistration = void (*)(MessageRegistry&);
 
-// One line per module: `&User::registerMessages,` with its header included above. A module
-// that is not built yet is simply absent; its replies are dropped as unknown pairs.
 const std::vector<ModuleRegistration>& moduleList()
 {
-    static const std::vector<ModuleRegistration> modules = {
-    };
+#define VH_LIST_MODULE(Module) &Module::registerMessages,
+    static const std::vector<ModuleRegistration> modules = {VH_CATALOGUE_MODULES(VH_LIST_MODULE)};
+#undef VH_LIST_MODULE
     return modules;
 }
 

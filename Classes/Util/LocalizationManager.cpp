@@ -3,10 +3,12 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <json/json.h>
 
+#include <cstdarg>
 #include <memory>
 
 #include "Core/JniBridge.h"
 #include "Util/AssetFile.h"
+#include "Util/StringUtil.h"
 #include "base/Application.h"
 #include "base/Log.h"
 
@@ -134,8 +136,49 @@ void LocalizationManager::clearData() {
     m_arrays.clear();
 }
 
+namespace {
+constexpr const char* kKeyNotFound = "???Key Not Found";
+constexpr const char* kIndexOutOfBounds = "???Index Out Of Bounds";
+} // namespace
+
 std::string LocalizationManager::getString(const char* key) const {
     const std::string name = key ? key : "";
     auto found = m_strings.find(name);
-    return found != m_strings.end() ? found->second : name + "???Key Not Found";
+    return found != m_strings.end() ? found->second : name + kKeyNotFound;
+}
+
+std::string LocalizationManager::getString(const char* key, int index) const {
+    const std::string name = key ? key : "";
+    auto found = m_arrays.find(name);
+    if (found == m_arrays.end()) return name + kKeyNotFound;
+    if (index < 0 || static_cast<std::size_t>(index) >= found->second.size()) return name + kIndexOutOfBounds;
+    return found->second[static_cast<std::size_t>(index)];
+}
+
+const std::vector<std::string>* LocalizationManager::getStringArray(const char* key) const {
+    auto found = m_arrays.find(key ? key : "");
+    return found != m_arrays.end() ? &found->second : nullptr;
+}
+
+std::string LocalizationManager::formatString(const char* key, int count, ...) const {
+    std::vector<std::string> args;
+    va_list list;
+    va_start(list, count);
+    for (int i = 0; i < count; ++i) {
+        const char* arg = va_arg(list, const char*);
+        args.emplace_back(arg ? arg : "");
+    }
+    va_end(list);
+    return formatString(key, args);
+}
+
+std::string LocalizationManager::formatString(const char* key, const std::vector<std::string>& args) const {
+    const std::string name = key ? key : "";
+    auto found = m_strings.find(name);
+    if (found == m_strings.end()) return name + kKeyNotFound;
+    std::string text = found->second;
+    for (std::size_t j = 0; j < args.size(); ++j) {
+        StringUtil::replaceAll(text, "<" + std::to_string(j) + ">", args[j]);
+    }
+    return text;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Singleton.h"
+#include "Util/CheckedFormat.h"
 
 enum LanguageZoneType {
     LanguageZoneZhCn = 0,
@@ -46,7 +47,22 @@ public:
     void loadData(const std::string& text);
     void clearData();
 
+    // The key's text; a missing key gives the key followed by "???Key Not Found".
     std::string getString(const char* key) const;
+    std::string getString(const std::string& key) const { return getString(key.c_str()); }
+    // Element index of the key's list; "???Index Out Of Bounds" after the key outside it.
+    std::string getString(const char* key, int index) const;
+    // The key's list, owned here until the next load or clearData; null when there is none.
+    const std::vector<std::string>* getStringArray(const char* key) const;
+    // The key's text with placeholders "<0>" to "<count-1>" replaced by the count further
+    // arguments, each a NUL-terminated text, in ascending order.
+    std::string formatString(const char* key, int count, ...) const;
+    std::string formatString(const char* key, const std::vector<std::string>& args) const;
+    // The key's text used as a printf-style format, filled only when its specifiers match the
+    // arguments; otherwise the text unfilled and a log line.
+    std::string getFormattedString(const char* key, std::initializer_list<FormatArg> args) const {
+        return formatChecked(getString(key), args);
+    }
 
 private:
     LocalizationManager() = default;

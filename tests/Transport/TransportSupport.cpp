@@ -108,6 +108,11 @@ std::vector<std::shared_ptr<AppMessage>> takeMessages(size_t count, std::chrono:
 std::vector<std::shared_ptr<AppMessage>> takeSettled()
 {
     std::this_thread::sleep_for(kSettle);
+    return takeQueued();
+}
+
+std::vector<std::shared_ptr<AppMessage>> takeQueued()
+{
     auto* queue = GameController::getInstance()->getNetMessageController()->getMessageQueue();
     std::vector<std::shared_ptr<AppMessage>> out;
     for (std::shared_ptr<AppMessage> message; queue->poll(message);)

@@ -56,7 +56,8 @@ private:
 
 // Takes messages off the game controller's queue until `count` have come (or time runs out).
 std::vector<std::shared_ptr<AppMessage>> takeMessages(size_t count, std::chrono::milliseconds timeout = kWait);
-// Everything queued after a short settle time.
+// Everything queued now; and everything queued after a short settle time.
+std::vector<std::shared_ptr<AppMessage>> takeQueued();
 std::vector<std::shared_ptr<AppMessage>> takeSettled();
 std::vector<int> seqsOf(const std::vector<std::shared_ptr<AppMessage>>& messages);
 

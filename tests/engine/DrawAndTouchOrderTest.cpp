@@ -181,6 +181,20 @@ TEST_F(DrawAndTouchOrder, ChangesDuringADispatchApplyAfterIt) {
     newcomer->release();
 }
 
+TEST_F(DrawAndTouchOrder, EachFingerGoesToItsOwnClaimer) {
+    ProbeLayer* top = layer("top", 10, 0, true, true);
+    layer("below", 5, 0, true, true);
+    down(Point(1, 1), 0);
+    // Only one claimer per finger; the second finger is offered again from the top.
+    top->setTouchEnabled(false);
+    down(Point(2, 2), 1);
+    cancel(Point(2, 2), 1);
+    up(Point(1, 1), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"top began", "below began", "below cancelled"}))
+        << "a finger whose claimer left gets no further events";
+    EXPECT_EQ(Director::getInstance()->getTouchDispatcher()->activeTouchCount(), 0u);
+}
+
 TEST_F(DrawAndTouchOrder, TouchesKeepTheirHistory) {
     std::vector<Point> seen;
     struct Watcher : TouchDelegate {

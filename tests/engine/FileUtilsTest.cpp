@@ -55,6 +55,22 @@ TEST_F(Files, ReadsGiveTheBytesOrNothing) {
     EXPECT_FALSE(files()->isFileExist("hd")) << "a directory is not a file";
 }
 
+TEST_F(Files, UnresolvedNamesAreNeverReadFromTheWorkingDirectory) {
+    std::ofstream(workingDir() + "stray.txt") << "stray";
+    EXPECT_FALSE(files()->isFileExist("stray.txt"));
+    EXPECT_EQ(files()->getStringFromFile("stray.txt"), "");
+}
+
+TEST_F(Files, NamesClimbingOutOfTheRootDoNotResolve) {
+    write("secret.txt", "secret");
+    EXPECT_EQ(files()->fullPathForFilename("../secret.txt"), "../secret.txt");
+    EXPECT_EQ(files()->getStringFromFile("../secret.txt"), "");
+    EXPECT_EQ(files()->getStringFromFile("hd/../../secret.txt"), "");
+    EXPECT_TRUE(logs().contains("leaves the asset root"));
+    // Absolute names are the caller's own choice and stay as they are.
+    EXPECT_EQ(files()->getStringFromFile(writableDir() + "secret.txt"), "secret");
+}
+
 TEST_F(Files, WritablePathEndsInASlash) {
     files()->setWritablePath("/tmp/somewhere");
     EXPECT_EQ(files()->getWritablePath(), "/tmp/somewhere/");

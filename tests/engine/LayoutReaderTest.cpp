@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "2d/Layer.h"
@@ -55,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Adapts to its 80 × 40 texture.
                       TreeCase{"img_back/btn_close", "Button", Size(80, 40), Point(600, 520)},
                       TreeCase{"img_back/list_items", "ListView", Size(600, 300), Point(20, 20)},
-                      TreeCase{"img_back/list_items/row_1", "Layout", Size(500, 80), Point(50, 116)},
+                      TreeCase{"img_back/list_items/row_1", "Panel", Size(500, 80), Point(50, 116)},
                       TreeCase{"img_back/bar_progress", "LoadingBar", Size(80, 40), Point(320, 60)},
                       // An unknown class is skipped with everything under it.
                       TreeCase{"img_back/fancy", "", Size(), Point()},
@@ -254,12 +256,38 @@ TEST_F(LayoutReader, FixtureBuilderRowsBuildTheirTree) {
     EXPECT_EQ(icon->getDescription(), "ImageView");
     EXPECT_EQ(icon->getSize(), Size(48, 48));
     EXPECT_EQ(icon->getPosition(), Point(60, 75));
-    EXPECT_EQ(widgetAt(root, "pnl")->getDescription(), "Layout");
+    EXPECT_EQ(widgetAt(root, "pnl")->getDescription(), "Panel");
     Widget* ok = widgetAt(root, "pnl/btn_ok");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->getDescription(), "Button");
     EXPECT_TRUE(ok->isTouchEnabled());
     EXPECT_EQ(ok->getSize(), Size(120, 60));
+}
+
+TEST_F(LayoutReader, DocumentedExampleBuilds) {
+    std::ifstream in(std::string(VARNHELM_FIXTURES_DIR) + "/../../docs/layout-format.md");
+    ASSERT_TRUE(in.good());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string doc = text.str();
+    const std::size_t begin = doc.find("```json\n");
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t end = doc.find("```", begin + 8);
+    ASSERT_NE(end, std::string::npos);
+    const std::string file = writableDir() + "example.json";
+    std::ofstream(file) << doc.substr(begin + 8, end - begin - 8);
+
+    Widget* root = GUIReader::widgetFromJsonFile(file);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getDescription(), "Panel");
+    EXPECT_EQ(root->getSize(), Size(720, 600));
+    auto* list = dynamic_cast<ListView*>(widgetAt(root, "img_back/list_items"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getItems().size(), 2u);
+    EXPECT_TRUE(list->isBounceEnabled());
+    EXPECT_EQ(widgetAt(root, "img_back/checkbox_auto")->getDescription(), "CheckBox");
+    EXPECT_EQ(widgetAt(root, "img_back/btn_close")->getSize(), Size(60, 60));
+    EXPECT_EQ(LayoutAnimationManager::getInstance()->getRecords().size(), 1u);
 }
 
 TEST_F(LayoutReader, LoadedDialogTakesTaps) {

@@ -258,4 +258,49 @@ TEST_F(ScrollViewFixture, WidgetsGoToTheContainerAndNodesStayOnTheView) {
     EXPECT_TRUE(view->getChildren().empty());
 }
 
+// A chat-style view tunes the protected fling settings and the bounce zones.
+class TunedScrollView : public ScrollView {
+public:
+    ENGINE_CREATE_FUNC(TunedScrollView)
+    int bounceChecks = 0;
+    bool init() override {
+        if (!ScrollView::init()) return false;
+        m_flingMaxSpeed = 2000;
+        m_flingDeceleration = 2000;
+        return true;
+    }
+
+protected:
+    void onSizeChanged() override {
+        ScrollView::onSizeChanged();
+        m_bounceTopZone = m_bounceBottomZone = m_size.height / 10;
+    }
+    void checkBounceBoundary() override {
+        ++bounceChecks;
+        ScrollView::checkBounceBoundary();
+    }
+};
+
+TEST_F(ScrollViewFixture, SubclassTunesFlingAndBounceThroughTheHooks) {
+    TunedScrollView* tuned = TunedScrollView::create();
+    tuned->setSize(Size(200, 200));
+    tuned->setInnerContainerSize(Size(200, 4000));
+    tuned->setTouchEnabled(true);
+    tuned->setBounceEnabled(true);
+    addWidget(tuned);
+    down(Point(100, 100));
+    step();
+    move(Point(100, 200));  // capped at 2000 pt/s: 2000² / (2 × 2000) = 1000 more
+    up(Point(100, 200));
+    stepFor(1.5);
+    EXPECT_NEAR(tuned->getInnerContainer()->getPositionY(), -3800 + 100 + 1000, 1.0);
+    EXPECT_GT(tuned->bounceChecks, 0);
+
+    tuned->jumpToBottom();
+    down(Point(100, 100));
+    move(Point(100, 300));  // pushes past the bottom by at most a tenth of the view
+    EXPECT_NEAR(tuned->getInnerContainer()->getPositionY(), 20, 1e-3);
+    up(Point(100, 300));
+}
+
 } // namespace

@@ -191,6 +191,46 @@ TEST_F(WidgetTouch, CancelledTouchReportsCanceled) {
     EXPECT_EQ(events, (std::vector<std::string>{"p:began", "p:canceled"}));
 }
 
+// A closing dialog's child-touch check: while closing, it takes the focus away.
+class ClosingDialog : public Layout {
+public:
+    ENGINE_CREATE_FUNC(ClosingDialog)
+    bool closing = false;
+    void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) override {
+        if (closing) sender->setFocused(false);
+        Layout::interceptTouchEvent(event, sender, touch);
+    }
+};
+
+TEST_F(WidgetTouch, AncestorDroppingFocusMakesTheChildReportCanceled) {
+    ClosingDialog* dialog = ClosingDialog::create();
+    dialog->setSize(Size(400, 400));
+    addWidget(dialog);
+    panel("btn", Rect(0, 0, 100, 100), dialog);
+    down(Point(50, 50));
+    dialog->closing = true;
+    up(Point(50, 50));
+    EXPECT_EQ(events, (std::vector<std::string>{"btn:began", "btn:canceled"}));
+}
+
+TEST_F(WidgetTouch, LayerHoldsOneTouchAtATime) {
+    panel("p", Rect(0, 0, 300, 300));
+    down(Point(50, 50), 0);
+    down(Point(60, 60), 1);
+    up(Point(60, 60), 1);
+    up(Point(50, 50), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"p:began", "p:ended"}));
+}
+
+TEST_F(WidgetTouch, WidgetRemovedDuringItsTouchIsReleasedSafely) {
+    Layout* p = panel("p", Rect(0, 0, 100, 100));
+    down(Point(50, 50));
+    p->removeFromParent();
+    up(Point(50, 50));
+    step();
+    EXPECT_EQ(events.back(), "p:ended");
+}
+
 class ScrollViewChildTouch : public WidgetTouch {
 protected:
     void SetUp() override {

@@ -1,5 +1,7 @@
 #include "support/EngineFixture.h"
 
+#include "support/WidgetInput.h"
+
 #include <cmath>
 #include <iostream>
 #include <cstdlib>
@@ -92,6 +94,9 @@ void EngineFixture::TearDown() {
     d->stepFrame(kFrame);
     d->reset();
     EXPECT_EQ(JavaCallHelper::localRefCount(), 0u) << "Java local references left alive";
+    EXPECT_EQ(JavaCallHelper::pendingUtfChars(), 0u) << "Java string characters not released";
+    // Text that checked JNI would abort on (an unconverted emoji, say) fails the test.
+    for (const std::string& error : JavaCallHelper::jniErrors()) ADD_FAILURE() << "JNI error: " << error;
     // The platform singletons let go of what they hold (pending HTTP requests and the like).
     resetPlatformStandIns();
     engine::AutoreleasePool::getInstance().clear();
@@ -192,5 +197,7 @@ std::string EngineFixture::dump(engine::Node* root) {
     dumpNode(root, 0, out);
     return out.str();
 }
+
+void EngineFixture::tapWidget(const engine::ui::Widget* widget) { tap(widgetWorldCenter(widget)); }
 
 } // namespace varnhelm::test

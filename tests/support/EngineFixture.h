@@ -15,6 +15,10 @@
 #include "base/Log.h"
 #include "math/Geometry.h"
 
+namespace engine::ui {
+class Widget;
+}
+
 namespace varnhelm::test {
 
 class EngineFixture : public ::testing::Test {
@@ -44,6 +48,8 @@ protected:
     void cancel(const engine::Point& p, int id = 0);
     // Down, one frame, up.
     void tap(const engine::Point& p, int id = 0);
+    // A tap at the world centre of a widget's rectangle.
+    void tapWidget(const engine::ui::Widget* widget);
     // Down at from, `moves` evenly spaced moves (one frame each), up at to.
     void drag(const engine::Point& from, const engine::Point& to, int moves = 5, int id = 0);
     void back();

@@ -28,6 +28,4 @@ void WidgetFixture::TearDown() {
 
 void WidgetFixture::addWidget(engine::ui::Widget* widget) { m_uiLayer->addWidget(widget); }
 
-void WidgetFixture::tapWidget(const engine::ui::Widget* widget) { tap(widgetWorldCenter(widget)); }
-
 } // namespace varnhelm::test

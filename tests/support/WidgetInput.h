@@ -19,8 +19,6 @@ protected:
     engine::ui::UILayer* uiLayer() const { return m_uiLayer; }
     // Adds to the layer's root widget.
     void addWidget(engine::ui::Widget* widget);
-    // Down, one frame, up, at the widget's world centre.
-    void tapWidget(const engine::ui::Widget* widget);
 
 private:
     engine::ui::UILayer* m_uiLayer = nullptr;

@@ -69,7 +69,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     }
     // Released after marking, as freeing an action may free nodes that stop their own.
     for (Action* action : released) action->release();
-    if (!m_updating) purgeRemoved();
+    if (!released.empty() && !m_updating) purgeRemoved();
 }
 
 void ActionManager::forgetTarget(const Node* target) {

@@ -165,15 +165,21 @@ void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
 
 void Scheduler::unscheduleAllForTarget(const Ref* target) {
     if (!target) return;
-    for (auto& entry : m_updates)
-        if (entry->target == target) entry->removed = true;
-    for (auto& entry : m_timerTargets) {
-        if (entry->target != target) continue;
+    bool any = false;
+    for (auto& entry : m_updates) {
+        if (entry->target != target || entry->removed) continue;
         entry->removed = true;
+        any = true;
+    }
+    for (auto& entry : m_timerTargets) {
+        if (entry->target != target || entry->removed) continue;
+        entry->removed = true;
+        any = true;
         for (auto& timer : entry->timers) timer->removed = true;
     }
     m_pausedTargets.erase(target);
-    if (!m_updating) purgeRemoved();
+    // Every freed node comes through here; skip the sweep when it held nothing.
+    if (any && !m_updating) purgeRemoved();
 }
 
 void Scheduler::unscheduleAll() {

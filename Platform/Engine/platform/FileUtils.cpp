@@ -19,6 +19,19 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// A relative name that climbs out of the asset root ("../x", "a/../../x").
+bool escapesRoot(const std::string& name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t slash = name.find('/', start);
+        std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part == "..") return true;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return false;
+}
+
 std::string defaultWritablePath() {
     const char* home = std::getenv("HOME");
     std::string base = home && *home ? home : "/tmp";
@@ -56,6 +69,10 @@ void FileUtils::addSearchPath(const std::string& path) {
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty() || isAbsolutePath(filename)) return filename;
+    if (escapesRoot(filename)) {
+        engine::log("FileUtils: refusing %s, which leaves the asset root", filename.c_str());
+        return filename;
+    }
     for (const std::string& searchPath : m_searchPaths) {
         std::string candidate = isAbsolutePath(searchPath) ? searchPath + filename : m_root + searchPath + filename;
         if (isRegularFile(candidate)) return candidate;
@@ -63,21 +80,27 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return filename;
 }
 
+std::string FileUtils::resolvedPath(const std::string& filename) const {
+    std::string path = fullPathForFilename(filename);
+    // Unresolved names stay relative: never read them from the working directory.
+    return isAbsolutePath(path) ? path : std::string();
+}
+
 bool FileUtils::isFileExist(const std::string& filename) const {
-    if (filename.empty()) return false;
-    return isRegularFile(fullPathForFilename(filename));
+    std::string path = resolvedPath(filename);
+    return !path.empty() && isRegularFile(path);
 }
 
 long FileUtils::getFileSize(const std::string& filename) const {
     struct stat st;
-    std::string path = fullPathForFilename(filename);
+    std::string path = resolvedPath(filename);
     if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     return static_cast<long>(st.st_size);
 }
 
 bool FileUtils::readFile(const std::string& filename, std::string& out) const {
     out.clear();
-    std::string path = fullPathForFilename(filename);
+    std::string path = resolvedPath(filename);
     if (path.empty() || !isRegularFile(path)) return false;
     try {
         std::ifstream in(path, std::ios::binary);

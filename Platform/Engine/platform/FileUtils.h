@@ -22,7 +22,8 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
     // An absolute name as it is; else the first root + search path + name that exists;
-    // else the name unchanged, so that the later read fails.
+    // else the name unchanged, so that the later read fails. A relative name with a ".."
+    // part never resolves: asset names must not reach outside the root.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
@@ -39,6 +40,8 @@ public:
 
 private:
     FileUtils();
+    // The resolved absolute path, or empty when the name did not resolve.
+    std::string resolvedPath(const std::string& filename) const;
     bool readFile(const std::string& filename, std::string& out) const;
 
     std::string m_root;

@@ -1,5 +1,7 @@
 #include "richtext/HtmlText.h"
 
+#include "label/TextLayout.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -131,17 +133,6 @@ bool readEntity(const std::string& s, std::size_t at, std::string& out, std::siz
     return false;
 }
 
-bool isLead(unsigned char c) { return (c & 0xC0) != 0x80; }
-
-// Byte offsets of every code point start, plus the end.
-std::vector<std::size_t> codePointOffsets(const std::string& s) {
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (isLead(static_cast<unsigned char>(s[i]))) offsets.push_back(i);
-    offsets.push_back(s.size());
-    return offsets;
-}
-
 } // namespace
 
 bool parseColor(const std::string& text, HtmlColor& out) {
@@ -264,22 +255,18 @@ std::string plainText(const std::vector<HtmlRun>& runs) {
     return text;
 }
 
-std::size_t codePointCount(const std::string& utf8) {
-    std::size_t count = 0;
-    for (char c : utf8)
-        if (isLead(static_cast<unsigned char>(c))) ++count;
-    return count;
-}
+std::size_t codePointCount(const std::string& utf8) { return engine::countCodePoints(utf8); }
 
 std::vector<TextLine> wrapLines(const std::string& utf8, float fontSize, float width) {
     std::vector<TextLine> lines;
     if (utf8.empty()) return lines;
-    const std::vector<std::size_t> offsets = codePointOffsets(utf8);
-    const std::size_t total = offsets.size() - 1;
+    std::vector<std::size_t> offsets = engine::codePointOffsets(utf8);
+    const std::size_t total = offsets.size();
+    offsets.push_back(utf8.size());
     std::size_t maxColumns = total + 1;
     if (width > 0 && fontSize > 0) {
         const float advance = fontSize / 2;
-        maxColumns = static_cast<std::size_t>(std::floor(width / advance + 1e-4f));
+        maxColumns = static_cast<std::size_t>(std::floor(static_cast<double>(width) / advance + 1e-6));
         if (maxColumns < 1) maxColumns = 1;
     }
     auto charAt = [&](std::size_t cp) { return utf8[offsets[cp]]; };
@@ -313,16 +300,10 @@ std::vector<TextLine> wrapLines(const std::string& utf8, float fontSize, float w
     return lines;
 }
 
+// The labels' own rule, so a widget and its label always agree on the size.
 TextExtent measure(const std::string& utf8, float fontSize, float width, float lineSpacing) {
-    TextExtent extent;
-    if (utf8.empty()) return extent;
-    const std::vector<TextLine> lines = wrapLines(utf8, fontSize, width);
-    std::size_t widest = 0;
-    for (const auto& line : lines) widest = std::max(widest, line.count);
-    const float n = static_cast<float>(lines.size());
-    extent.width = static_cast<float>(widest) * fontSize / 2;
-    extent.height = n * fontSize + (n - 1) * lineSpacing;
-    return extent;
+    const TextLayout layout = engine::layoutText(utf8, fontSize, width, lineSpacing);
+    return TextExtent{layout.width, layout.height};
 }
 
 void HtmlLayout::build(const std::vector<HtmlRun>& runs, float fontSize, float wrapWidth, float lineSpacing,

@@ -11,10 +11,12 @@ constexpr float kZoomScale = 1.1f;
 constexpr float kDefaultTitleFontSize = 14.0f;
 constexpr int kZoomActionTag = 0x5A00;
 
-void zoomTo(Node* node, float factor) {
+// Zooms relative to the stretch the look already has.
+void zoomTo(const ImageRenderer& look, float factor) {
+    Node* node = look.node();
     if (!node) return;
     node->stopActionByTag(kZoomActionTag);
-    Action* zoom = ScaleTo::create(kZoomTime, factor);
+    Action* zoom = ScaleTo::create(kZoomTime, look.getBaseScaleX() * factor, look.getBaseScaleY() * factor);
     if (!zoom) return;
     zoom->setTag(kZoomActionTag);
     node->runAction(zoom);
@@ -147,9 +149,10 @@ void Button::onPressStateChangedToNormal() {
     if (m_pressedActionEnabled) {
         if (Node* pressed = m_pressed.node()) {
             pressed->stopActionByTag(kZoomActionTag);
-            pressed->setScale(1.0f);
+            pressed->setScaleX(m_pressed.getBaseScaleX());
+            pressed->setScaleY(m_pressed.getBaseScaleY());
         }
-        zoomTo(m_normal.node(), 1.0f);
+        zoomTo(m_normal, 1.0f);
     }
 }
 
@@ -158,7 +161,7 @@ void Button::onPressStateChangedToPressed() {
     m_normal.setVisible(!hasPressed);
     m_pressed.setVisible(true);
     m_disabled.setVisible(false);
-    if (m_pressedActionEnabled) zoomTo(hasPressed ? m_pressed.node() : m_normal.node(), kZoomScale);
+    if (m_pressedActionEnabled) zoomTo(hasPressed ? m_pressed : m_normal, kZoomScale);
 }
 
 void Button::onPressStateChangedToDisabled() {
@@ -187,7 +190,5 @@ void Button::onSizeChanged() {
     m_disabled.layout(m_size, m_ignoreSize && !m_scale9, m_size);
     if (m_titleRenderer) m_titleRenderer->setPosition(Point(m_size.width / 2, m_size.height / 2));
 }
-
-void Button::updateRendererColor() {}
 
 } // namespace engine::ui

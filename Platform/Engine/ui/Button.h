@@ -68,7 +68,6 @@ protected:
     void onPressStateChangedToDisabled() override;
     Widget* createCloneInstance() override;
     void copySpecialProperties(Widget* model) override;
-    void updateRendererColor() override;
 
     ImageRenderer m_normal{-2};
     ImageRenderer m_pressed{-2};

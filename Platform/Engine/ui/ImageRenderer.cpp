@@ -82,27 +82,22 @@ void ImageRenderer::setVisible(bool visible) {
     if (m_node) m_node->setVisible(visible);
 }
 
-void ImageRenderer::applyColor(const Color3B& color, GLubyte opacity) {
-    if (!m_node) return;
-    m_node->setColor(color);
-    m_node->setOpacity(opacity);
-}
-
 void ImageRenderer::layout(const Size& size, bool adapt, const Size& box) {
     if (!m_node) return;
     m_node->setAnchorPoint(Point(0.5f, 0.5f));
     m_node->setPosition(Point(box.width / 2, box.height / 2));
+    m_baseScaleX = m_baseScaleY = 1.0f;
     if (auto* nine = dynamic_cast<Scale9Sprite*>(m_node)) {
         nine->setScale(1.0f);
         nine->setPreferredSize(adapt ? m_textureSize : size);
         return;
     }
-    if (adapt || m_textureSize.width <= 0 || m_textureSize.height <= 0) {
-        m_node->setScale(1.0f);
-        return;
+    if (!adapt && m_textureSize.width > 0 && m_textureSize.height > 0) {
+        m_baseScaleX = size.width / m_textureSize.width;
+        m_baseScaleY = size.height / m_textureSize.height;
     }
-    m_node->setScaleX(size.width / m_textureSize.width);
-    m_node->setScaleY(size.height / m_textureSize.height);
+    m_node->setScaleX(m_baseScaleX);
+    m_node->setScaleY(m_baseScaleY);
 }
 
 void ImageRenderer::layoutPartial(const Size& size, bool adapt, float fraction, bool fromRight) {

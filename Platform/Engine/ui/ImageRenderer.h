@@ -41,9 +41,11 @@ public:
     // Shows a part of the width (loading bars): fraction 0..1, from the left or the right.
     void layoutPartial(const Size& size, bool adapt, float fraction, bool fromRight);
     void setVisible(bool visible);
-    void applyColor(const Color3B& color, GLubyte opacity);
 
     Node* node() const { return m_node; }
+    // The scale layout() gave the picture, before any zoom.
+    float getBaseScaleX() const { return m_baseScaleX; }
+    float getBaseScaleY() const { return m_baseScaleY; }
 
 private:
     bool rebuild();
@@ -59,6 +61,8 @@ private:
     bool m_visible = true;
     Rect m_capInsets;
     Size m_textureSize;
+    float m_baseScaleX = 1;
+    float m_baseScaleY = 1;
 };
 
 } // namespace engine::ui

@@ -19,7 +19,7 @@ public:
     Layout();
     ~Layout() override;
     bool init() override;
-    std::string getDescription() const override { return "Layout"; }
+    std::string getDescription() const override { return "Panel"; }
 
     void setBackGroundColorType(LayoutBackGroundColorType type);
     LayoutBackGroundColorType getBackGroundColorType() const { return m_colorType; }

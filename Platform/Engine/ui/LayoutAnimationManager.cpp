@@ -1,5 +1,7 @@
 #include "ui/LayoutAnimationManager.h"
 
+#include "base/Director.h"
+
 namespace engine::ui {
 
 namespace {
@@ -7,7 +9,17 @@ LayoutAnimationManager* g_manager = nullptr;
 }
 
 LayoutAnimationManager* LayoutAnimationManager::getInstance() {
-    if (!g_manager) g_manager = new LayoutAnimationManager();
+    if (!g_manager) {
+        g_manager = new LayoutAnimationManager();
+        // What one test recorded must not reach the next: an engine reset forgets it.
+        static const bool hooked = [] {
+            Director::getInstance()->addResetHook([] {
+                if (g_manager) g_manager->clear();
+            });
+            return true;
+        }();
+        (void)hooked;
+    }
     return g_manager;
 }
 

@@ -34,21 +34,29 @@ void PageView::insertPage(Layout* page, int index) {
 }
 
 void PageView::removePage(Layout* page) {
-    auto it = std::find(m_pages.begin(), m_pages.end(), page);
-    if (it == m_pages.end()) return;
-    m_pages.erase(it);
-    removeChild(page, true);
-    if (m_curPageIndex >= static_cast<int>(m_pages.size())) m_curPageIndex = std::max(0, static_cast<int>(m_pages.size()) - 1);
+    if (std::find(m_pages.begin(), m_pages.end(), page) != m_pages.end()) removeChild(page, true);
+}
+
+void PageView::removeChild(Node* child, bool cleanup) {
+    auto it = std::find(m_pages.begin(), m_pages.end(), child);
+    if (it != m_pages.end()) m_pages.erase(it);
+    Layout::removeChild(child, cleanup);
+    if (m_curPageIndex >= static_cast<int>(m_pages.size()))
+        m_curPageIndex = std::max(0, static_cast<int>(m_pages.size()) - 1);
     layoutPages();
+}
+
+void PageView::removeAllChildrenWithCleanup(bool cleanup) {
+    m_pages.clear();
+    m_curPageIndex = 0;
+    Layout::removeAllChildrenWithCleanup(cleanup);
 }
 
 void PageView::removePageAtIndex(int index) { removePage(getPage(index)); }
 
 void PageView::removeAllPages() {
-    std::vector<Layout*> pages;
-    pages.swap(m_pages);
+    std::vector<Layout*> pages = m_pages;
     for (Layout* page : pages) removeChild(page, true);
-    m_curPageIndex = 0;
 }
 
 Layout* PageView::getPage(int index) const {

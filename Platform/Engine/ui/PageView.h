@@ -23,6 +23,9 @@ public:
     void removePage(Layout* page);
     void removePageAtIndex(int index);
     void removeAllPages();
+    // A page removed by any path, removeFromParent included, leaves the pages.
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
     const std::vector<Layout*>& getPages() const { return m_pages; }
     Layout* getPage(int index) const;
     int getCurPageIndex() const { return m_curPageIndex; }

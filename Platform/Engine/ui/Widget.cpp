@@ -34,8 +34,15 @@ bool Widget::init() {
 
 void Widget::setEnabled(bool enabled) {
     m_enabled = enabled;
-    if (!enabled) onPressStateChangedToDisabled();
-    else setBrightStyle(m_bright ? BrightStyle::NORMAL : BrightStyle::NONE);
+    if (!enabled) {
+        onPressStateChangedToDisabled();
+    } else if (m_bright) {
+        // Force the normal look back, whatever style was recorded before.
+        m_brightStyle = BrightStyle::NONE;
+        setBrightStyle(BrightStyle::NORMAL);
+    } else {
+        onPressStateChangedToDisabled();
+    }
 }
 
 void Widget::setBright(bool bright) {
@@ -280,16 +287,6 @@ void Widget::copyClonedWidgetChildren(Widget* model) {
 void Widget::visit() {
     if (!m_enabled) return;
     Node::visit();
-}
-
-void Widget::setColor(const Color3B& color) {
-    Node::setColor(color);
-    updateRendererColor();
-}
-
-void Widget::setOpacity(GLubyte opacity) {
-    Node::setOpacity(opacity);
-    updateRendererColor();
 }
 
 } // namespace engine::ui

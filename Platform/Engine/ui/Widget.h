@@ -149,8 +149,6 @@ public:
 
     // ---- drawing ----
     void visit() override;
-    void setColor(const Color3B& color) override;
-    void setOpacity(GLubyte opacity) override;
 
 protected:
     virtual void onSizeChanged();
@@ -175,8 +173,6 @@ protected:
 
     // Renderers and other internals live outside both child lists.
     void addProtectedChild(Node* node, int localZOrder = -1);
-    // Colour and opacity of the widget reach its renderers.
-    virtual void updateRendererColor() {}
     Widget* getWidgetParent() const;
 
     bool m_enabled = true;

@@ -128,9 +128,12 @@ void WidgetPropertiesReader::buildChildren(Widget* parent, const rapidjson::Valu
     }
 }
 
-Widget* WidgetPropertiesReader0250::widgetFromJsonDictionary(const rapidjson::Value& data) {
+Widget* WidgetPropertiesReader::widgetFromJsonDictionary(const rapidjson::Value& data) {
     const char* classname = dict().getStringValue_json(data, "classname");
-    if (!classname) return nullptr;
+    if (!classname) {
+        engine::log("layout: a widget without \"classname\" is skipped");
+        return nullptr;
+    }
     Widget* widget = createWidgetForClass(classname);
     if (!widget) {
         engine::log("layout: unknown class \"%s\" is skipped", classname);
@@ -143,19 +146,6 @@ Widget* WidgetPropertiesReader0250::widgetFromJsonDictionary(const rapidjson::Va
 
 bool WidgetPropertiesReader0250::knowsClass(const std::string& classname) const {
     return classname != "ListView" && classname != "PageView" && findKind(classname) != nullptr;
-}
-
-Widget* WidgetPropertiesReader0300::widgetFromJsonDictionary(const rapidjson::Value& data) {
-    const char* classname = dict().getStringValue_json(data, "classname");
-    if (!classname) return nullptr;
-    Widget* widget = createWidgetForClass(classname);
-    if (!widget) {
-        engine::log("layout: unknown class \"%s\" is skipped", classname);
-        return nullptr;
-    }
-    setPropsForClass(widget, classname, dict().getSubDictionary_json(data, "options"));
-    buildChildren(widget, data);
-    return widget;
 }
 
 bool WidgetPropertiesReader0300::knowsClass(const std::string& classname) const {

@@ -31,7 +31,7 @@ public:
 
     // Builds the widget named by "classname" with its "options" and its "children" (in array
     // order); null for an unknown class name, so the element and its subtree are skipped.
-    virtual Widget* widgetFromJsonDictionary(const rapidjson::Value& data) = 0;
+    virtual Widget* widgetFromJsonDictionary(const rapidjson::Value& data);
 
     virtual void setPropsForWidgetFromJsonDictionary(Widget* widget, const rapidjson::Value& options);
     virtual void setColorPropsForWidgetFromJsonDictionary(Widget* widget, const rapidjson::Value& options);
@@ -75,17 +75,11 @@ protected:
 };
 
 class WidgetPropertiesReader0250 : public WidgetPropertiesReader {
-public:
-    Widget* widgetFromJsonDictionary(const rapidjson::Value& data) override;
-
 protected:
     bool knowsClass(const std::string& classname) const override;
 };
 
 class WidgetPropertiesReader0300 : public WidgetPropertiesReader {
-public:
-    Widget* widgetFromJsonDictionary(const rapidjson::Value& data) override;
-
 protected:
     bool knowsClass(const std::string& classname) const override;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// Named values handed from the code that asks for a sub-scene to the new sub-scene. Copied
+// when passed; a missing member reads as 0, 0.0 or the empty string.
+
+#include <string>
+
+#include <json/value.h>
+
+class BundleData {
+public:
+    BundleData() : m_value(Json::objectValue) {}
+
+    void addInt(const std::string& key, int value) { m_value[key] = value; }
+    void addBool(const std::string& key, bool value) { m_value[key] = value; }
+    void addString(const std::string& key, const std::string& value) { m_value[key] = value; }
+
+    int getInt(const std::string& key) const;
+    float getFloat(const std::string& key) const;
+    std::string getString(const std::string& key) const;
+    bool isMember(const std::string& key) const { return m_value.isMember(key); }
+
+    const Json::Value& getValue() const { return m_value; }
+
+private:
+    Json::Value m_value;
+};

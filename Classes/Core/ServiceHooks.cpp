@@ -1,0 +1,62 @@
+#include "Core/ServiceHooks.h"
+
+#include "Net/AppMessage.h"
+#include "base/Log.h"
+
+namespace ServiceHooks {
+
+namespace {
+
+void defaultSend(std::shared_ptr<AppMessage> request)
+{
+    if (request)
+        engine::log("no game connection to send %s.%s", request->typeRef().c_str(), request->actionRef().c_str());
+}
+
+RequestSender& senderSlot()
+{
+    static RequestSender sender;
+    return sender;
+}
+
+ToastSink& toastSlot()
+{
+    static ToastSink sink;
+    return sink;
+}
+
+} // namespace
+
+void setRequestSender(RequestSender sender)
+{
+    senderSlot() = std::move(sender);
+}
+
+void sendRequest(std::shared_ptr<AppMessage> request)
+{
+    if (!request)
+        return;
+    if (senderSlot())
+        senderSlot()(std::move(request));
+    else
+        defaultSend(std::move(request));
+}
+
+void setToastSink(ToastSink sink)
+{
+    toastSlot() = std::move(sink);
+}
+
+void showToast(int toastType, const std::string& text)
+{
+    if (toastSlot())
+        toastSlot()(toastType, text);
+}
+
+void reset()
+{
+    senderSlot() = nullptr;
+    toastSlot() = nullptr;
+}
+
+} // namespace ServiceHooks

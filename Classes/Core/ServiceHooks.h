@@ -1,0 +1,29 @@
+#pragma once
+// Two services the queue and resource controllers call whose owners come later: the toast
+// overlay and the socket manager's send. Each is one replaceable function, so the overlay
+// and the transport plug in where they are built and tests record what was asked.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class AppMessage;
+
+namespace ServiceHooks {
+
+// Sends a request to the game server without a response listener.
+using RequestSender = std::function<void(std::shared_ptr<AppMessage>)>;
+// An empty function restores the default, which hands the request to the socket manager.
+void setRequestSender(RequestSender sender);
+void sendRequest(std::shared_ptr<AppMessage> request);
+
+// Shows a toast of a kind (1 is success) with its text. Nothing is shown until the toast
+// overlay registers itself.
+using ToastSink = std::function<void(int toastType, const std::string& text)>;
+void setToastSink(ToastSink sink);
+void showToast(int toastType, const std::string& text);
+
+// Back to the defaults (a fresh game in tests).
+void reset();
+
+} // namespace ServiceHooks

@@ -1,0 +1,12 @@
+#include "Protocol/FriendMessages.h"
+
+namespace Protocol {
+namespace Friend {
+
+void registerMessages(MessageRegistry& registry)
+{
+    addResponses<GetUserRelationRespons, AddUserRelationRespons, RemoveRelationRespons, SearchUserRespons>(registry);
+}
+
+} // namespace Friend
+} // namespace Protocol
