@@ -26,6 +26,8 @@ GameController* GameController::getInstance() {
     return slot;
 }
 
+bool GameController::hasInstance() { return instanceSlot() != nullptr; }
+
 void GameController::destroyInstance() {
     GameController*& slot = instanceSlot();
     if (!slot) return;

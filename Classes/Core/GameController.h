@@ -30,6 +30,8 @@ public:
     static GameController* getInstance();
     // Only for a fresh game in tests: unschedules and unregisters the controller first.
     static void destroyInstance();
+    // Whether the controller exists, for code that must not build it (teardown paths).
+    static bool hasInstance();
 
     static constexpr int kGameVersion = 1100;
 

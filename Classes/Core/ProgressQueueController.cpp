@@ -7,8 +7,8 @@
 #include "Protocol/BuildingMessages.h"
 #include "Protocol/UserMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/StringUtil.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -31,19 +31,9 @@ DataManager* store()
 }
 
 // The localized format with its one placeholder filled by name.
-std::string fillName(const char* key, const std::string& name)
-{
-    std::string text = LocalizationManager::getInstance()->getString(key);
-    const std::string placeholder = "<0>";
-    for (std::string::size_type at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + name.size()))
-        text.replace(at, placeholder.size(), name);
-    return text;
-}
-
 void toastSuccess(const char* key, const std::string& name)
 {
-    ServiceHooks::showToast(kToastSuccess, fillName(key, name));
+    ServiceHooks::showToast(kToastSuccess, LocalizationManager::getInstance()->formatString(key, {name}));
 }
 
 // The kinds in the order they are checked each frame.
@@ -56,7 +46,9 @@ constexpr int kCheckOrder[] = {
 } // namespace
 
 ProgressQueueController::ProgressQueueController()
-    : m_buildingName([](int) { return std::string(); }), m_technicName([](int) { return std::string(); })
+    : m_buildingName(&StringUtil::getBuildingNameString),
+      // The technic names of the configuration are not held yet: none is shown.
+      m_technicName([](int) { return std::string(); })
 {
 }
 
@@ -125,7 +117,6 @@ void ProgressQueueController::checkDue(int queueType, int id, double frameMillis
     auto wait = kind.wait.find(id);
     if (wait != kind.wait.end() && wait->second > 0) {
         wait->second = static_cast<int64_t>(static_cast<double>(wait->second) - frameMillis);
-        fprintf(stderr, "DBGC type=%d id=%d fm=%f w=%lld\n", queueType, id, frameMillis, (long long)wait->second);
         return;
     }
     if (kind.requested.count(id))

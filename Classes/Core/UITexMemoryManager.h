@@ -42,9 +42,10 @@ public:
 
     // Fills the UI image list once from the list file, then calls the member; a second call
     // after the list was filled does nothing.
-    template <class T> void scanUIImages(T* target, void (T::*member)()) {
+    template <class T, class C> void scanUIImages(T* target, void (C::*member)()) {
         if (m_scanned) return;
-        if (target && member) setScanListener([target, member]() { (target->*member)(); });
+        C* receiver = target;
+        if (receiver && member) setScanListener([receiver, member]() { (receiver->*member)(); });
         scanUIImageFile();
     }
     // Takes the list (from the file, or from the Java side's scan); ignored once filled.

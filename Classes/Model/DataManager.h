@@ -1,64 +1,158 @@
 #pragma once
-// The store of the player's state: records that handlers write and dialogs read.
+// The store of the player's state: records that handlers write and dialogs read. It owns
+// every record it holds; lookups give non-owning pointers that stay valid until the entry is
+// removed, the store is cleared or a newer record replaces it. Game thread only.
 
 #include "Core/Singleton.h"
+#include "Model/ChatRecords.h"
+#include "Model/EventRecords.h"
 #include "Model/MemBuilding.h"
+#include "Model/MemBuildingState.h"
 #include "Model/MemCity.h"
+#include "Model/MemEnemyTroop.h"
 #include "Model/MemQueue.h"
 #include "Model/MemSoldier.h"
 #include "Model/MemTechnic.h"
 #include "Model/MemTroop.h"
+#include "Model/MemUser.h"
+#include "Model/TaskRecords.h"
 
 #include <json/json.h>
 
-#include <vector>
+#include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
+
+// The store's plain counters and flags: type, member, accessor suffix, value after init.
+// Each gets get<Suffix>() and set<Suffix>(value).
+#define VARNHELM_DATA_VALUES(X)                                  \
+    X(int, taskCompleteCount, TaskCompleteCount, 0)              \
+    X(int, enemyAlarm, EnemyAlarm, 0)                            \
+    X(bool, isWar, IsWar, false)                                 \
+    X(bool, enemyAlertCancelled, EnemyAlertCancelled, false)     \
+    X(bool, userRenamed, UserRenamed, false)                     \
+    X(bool, faceChanged, FaceChanged, false)                     \
+    X(bool, cityRenamed, CityRenamed, false)                     \
+    X(bool, hasUnionOnce, HasUnionOnce, false)                   \
+    X(bool, isSignToday, IsSignToday, true)                      \
+    X(bool, turnPlayFree, TurnPlayFree, false)                   \
+    X(int, onlineStep, OnlineStep, 0)                            \
+    X(int, nextOnlineRewardTime, NextOnlineRewardTime, -1)       \
+    X(bool, couldGetNobilityReward, CouldGetNobilityReward, false) \
+    X(bool, isNewDay, IsNewDay, true)                            \
+    X(bool, isAllTargetFinish, IsAllTargetFinish, false)         \
+    X(int, totalUnionTroopCount, TotalUnionTroopCount, 0)        \
+    X(int, goldShopExpireTime, GoldShopExpireTime, 0)            \
+    X(bool, markScoreMode, MarkScoreMode, false)                 \
+    X(int, totalHeroCount, TotalHeroCount, 0)                    \
+    X(int, unReadMailCount, UnReadMailCount, 0)                  \
+    X(int, unReadReportCount, UnReadReportCount, 0)              \
+    X(int, defaultBuildingQueue, DefaultBuildingQueue, 1)        \
+    X(int, maxBuildingQueue, MaxBuildingQueue, 1)                \
+    X(int64_t, buildingQueueEndtime, BuildingQueueEndtime, 0)    \
+    X(int, unionInvitedCount, UnionInvitedCount, 0)              \
+    X(int, applyMemberCount, ApplyMemberCount, 0)                \
+    X(int, applyRelationCount, ApplyRelationCount, 0)            \
+    X(int, invadeCityCount, InvadeCityCount, 0)                  \
+    X(int, helpQueueCount, HelpQueueCount, 0)                    \
+    X(int, giftCount, GiftCount, 0)                              \
+    X(int, maxGiftTime, MaxGiftTime, 0)                          \
+    X(int, draftSoldier, DraftSoldier, 0)                        \
+    X(int, draftDefence, DraftDefence, 0)                        \
+    X(std::string, serverName, ServerName, std::string())
 
 class DataManager {
     VARNHELM_DECLARE_SINGLETON(DataManager)
 
 public:
-    // Queue and record tables keyed by id, walked in ascending id order.
+    // Record tables keyed by id, walked in ascending id order.
     template <class R>
     using Table = std::map<int, std::unique_ptr<R>>;
+    using ChatList = std::list<std::unique_ptr<MemChatMessageItem>>;
+    using PrivateChatMap = std::map<std::string, ChatList>;
 
-    virtual ~DataManager() = default;
+    virtual ~DataManager();
     // Creates the empty records that must exist before the first login.
     virtual bool init();
-    // Drops the logged-in player's data.
+
+#define VARNHELM_DATA_ACCESSORS(type, member, Suffix, initial) \
+    const type& get##Suffix() const { return m_##member; }   \
+    void set##Suffix(const type& value) { m_##member = value; }
+    VARNHELM_DATA_VALUES(VARNHELM_DATA_ACCESSORS)
+#undef VARNHELM_DATA_ACCESSORS
+
+    // ---- Whole replies
+    // A login or role-creation reply: clearLogin, refresh, then the private chat history.
+    void refreshLogin(const Json::Value& data);
+    // A city change or resynchronisation: clearChangeCity, then refresh.
+    void refreshChangeCity(const Json::Value& data);
+    // Fills the members from the keys the reply has; a missing key changes nothing.
+    void refresh(const Json::Value& data);
+    // Drops the logged-in player's data (and the city's).
     void clearLogin();
+    // Drops what belongs to the shown city; queues, configuration and chat stay.
+    void clearChangeCity();
     // Drops every stored queue of the city (at exit and on every new connection).
     void clearQueues();
-    void clearUnionChatItems();
 
-    // The city that is shown and its resources; never null.
+    // ---- The player and the city shown (never null after init)
+    MemUser* getUser() { return m_user.get(); }
     MemCity* getCity() { return m_city.get(); }
     MemCityResource* getCityResource() { return m_cityResource.get(); }
+    MemUnionIntro* getUnionInfo() { return m_unionInfo.get(); }
+    MemAccountBinding* getAccountBinding() { return m_accountBinding.get(); }
     int getCurrentCityId() const { return m_city->cid; }
+    void setUserUnionId(int unionId) { m_user->unionId = unionId; }
 
-    // Buildings of the city, by their own id.
+    // ---- Buildings of the city, by their own id
     MemBuilding* getBuilding(int id);
     MemBuilding* addBuilding(const MemBuilding& building);
     bool removeBuilding(int id);
+    // The first building of the kind, or null (two names, one behaviour).
+    MemBuilding* getFirstBuildingInCity(int bid);
+    MemBuilding* getMemBuilding(int bid) { return getFirstBuildingInCity(bid); }
+    MemBuilding* getMemWall() { return getFirstBuildingInCity(20); }
+    // The barracks of the highest level; the first met wins on equal levels.
+    MemBuilding* getHighLevelBarrack();
+    void getBuildings(std::vector<MemBuilding*>& out);
 
-    // Soldiers and defences the city owns, by kind.
+    // ---- The player's cities, by city id
+    const Table<CityListInfo>& getCityList() const { return m_cityList; }
+    int getCityCount() const { return static_cast<int>(m_cityList.size()); }
+    CityListInfo* getCityListInfo(int cid);
+    // Refreshes the entry with the same city id, or inserts a copy.
+    void addCityListInfo(const CityListInfo* entry);
+    bool removeCityListInfo(int cid);
+    std::list<int>& getPointHeroIdList() { return m_pointHeroIdList; }
+
+    // ---- Soldiers and defences the city owns, by kind; their configuration
     MemSoldierOwned* getSoldierOwned(int sid);
     MemDefenceOwned* getDefenceOwned(int did);
+    void getSolders(std::vector<MemSoldierOwned*>& out);
+    void getDefences(std::vector<MemDefenceOwned*>& out);
     // Every held count becomes 0, then each entry refreshes its kind or is added.
     void refreshSoldierOwneds(const std::vector<MemSoldierOwned>& soldiers);
     void refreshDefenceOwneds(const std::vector<MemDefenceOwned>& defences);
     // Adds n to the owned count of that kind when the city has it.
     void addSoldiers(int sid, int n);
     void addDefences(int did, int n);
+    MemSoldierInfo* getSoldierInfo(int sid);
+    MemDefenceInfo* getDefenceInfo(int did);
+    MemTechnicInfo* getTechnicInfo(int tid);
 
-    // Researched technics, by technic id.
+    // ---- Researched technics, by technic id
     MemSysTechnic* getSysTechnisById(int tid);
+    void getSysTechnics(std::vector<MemSysTechnic*>& out);
+    // A held technic takes tid, cid and level of the element; an absent one is added.
+    void refreshSysTech(const std::vector<MemSysTechnic>& technics);
     // The held technic with that tid takes the four values, or a new one is added.
     void refreshSysTech(int cid, int id, int level, int tid);
 
-    // The five queues: buildings by "id", defences and training by "qid", research by "id",
-    // troops by the troop's "id".
+    // ---- The five queues: buildings by "id", defences and training by "qid", research by
+    // "id", troops by the troop's "id".
     MemBuilding* getBuildingQueue(int id);
     MemDefenceQueue* getDefenceQueue(int qid);
     MemBarrackQueue* getBarrackQueue(int qid);
@@ -69,6 +163,9 @@ public:
     // 0 when no research queue has that technic.
     int getTechQueueIdByTid(int tid);
     int getBuildingQueueSise() const { return static_cast<int>(m_buildingQueue.size()); }
+    // A copy of the map; the records stay the store's.
+    std::map<int, MemBuilding*> getBuildingQueues() const;
+    int getTroopQueueCountByState(int state) const;
 
     const Table<MemBuilding>& getBuildingQueueTable() const { return m_buildingQueue; }
     const Table<MemDefenceQueue>& getDefenceQueueTable() const { return m_defenceQueue; }
@@ -98,19 +195,106 @@ public:
     bool removeTechnicQueue(int id) { return m_technicQueue.erase(id) > 0; }
     bool removeTroopQueue(int id) { return m_troopQueue.erase(id) > 0; }
 
+    // ---- Summaries held while logged in (null when absent)
+    MemBuildingState* getBuildingStateInfo() { return m_buildingState.get(); }
+    MemNobilityInfo* getNobilityInfo() { return m_nobilityInfo.get(); }
+    MemNobilityInfo* getRealNobilityInfo() { return m_realNobilityInfo.get(); }
+    MemTaskInfos* getTaskInfos() { return m_taskInfos.get(); }
+    // Create the held record when there is none, then copy the argument into it.
+    void setBuildingStateInfo(const MemBuildingState& state);
+    void setNobilityInfo(const MemNobilityInfo& info);
+    void setRealNobilityInfo(const MemNobilityInfo& info);
+    // The task to recommend; tid 0 when the store has no task groups.
+    MemTaskItemInfo getRecommendTaskItem() const;
+    MemForbidInfo& getForbidInfo() { return m_forbidInfo; }
+    std::list<MemInvadeCity>& getInvadeCityList() { return m_invadeCityList; }
+    std::vector<MemMainEventStartEndInfo>& getEventTimeList() { return m_eventTimeList; }
+
+    // ---- Addresses from the login data
+    std::string getTranslateUrl() const { return m_translatorUrl; }
+    std::string getTranslateTargetUrl() const { return m_translateTargetUrl; }
+    std::string getTranslateRequestPath() const { return m_translateRequestPath; }
+    std::string getHelpUrl() const { return m_helpUrl; }
+    // Splits the translator address at its last '/' into host and path.
+    void dealTranslateUrl();
+
+    // ---- Chat caches (channels 0 world, 1 union, 2 private); messages handed in pass to
+    // the store.
+    ChatList& getGlobalChatList() { return m_globalChatList; }
+    ChatList& getUnionChatList() { return m_unionChatList; }
+    PrivateChatMap& getPrivateChatMap() { return m_privateChatMap; }
+    ChatList* getPrivateChatListByName(const std::string& name);
+    // Front of the world or union list; other channels are dropped.
+    void pushFrontChatItem(MemChatMessageItem* message);
+    void addGlobalChatItem(MemChatMessageItem* message);
+    void addUnionChatItem(MemChatMessageItem* message);
+    // Appends to the partner's list; counts it unread unless noUnread or sent by the user.
+    void addPrivateChatItem(MemChatMessageItem* message, bool noUnread);
+    // The server's echo of a message sent by the user confirms the oldest pending copy with
+    // the same text. The echo stays the caller's.
+    void messageSendSuccess(const MemChatMessageItem* echo);
+    void clearUnionChatItems();
+
+    int getUnreadGlobalMessageCount() const { return m_unreadGlobalCount; }
+    int getUnreadUnionMessageCount() const { return m_unreadUnionCount; }
+    void addUnreadGlobalMessage(int n) { m_unreadGlobalCount += n; }
+    void addUnreadUnionMessage(int n) { m_unreadUnionCount += n; }
+    void readGlobalMessage() { m_unreadGlobalCount = 0; }
+    void readUnionMessage() { m_unreadUnionCount = 0; }
+    int getUnreadNumberByName(const std::string& name) const;
+    int getUnreadPrivateMessageCount() const;
+    void addUnreadMessage(const std::string& name);
+    void readMessage(const std::string& name);
+
 private:
     DataManager();
 
+    void clearChats();
+    void loadPrivateChatHistory();
+
+#define VARNHELM_DATA_MEMBER(type, member, Suffix, initial) type m_##member = initial;
+    VARNHELM_DATA_VALUES(VARNHELM_DATA_MEMBER)
+#undef VARNHELM_DATA_MEMBER
+
+    std::vector<MemMainEventStartEndInfo> m_eventTimeList;
+    std::unique_ptr<MemUser> m_user;
     std::unique_ptr<MemCity> m_city;
     std::unique_ptr<MemCityResource> m_cityResource;
+    Table<CityListInfo> m_cityList;
+    std::list<int> m_pointHeroIdList;
+    std::unique_ptr<MemAccountBinding> m_accountBinding;
     Table<MemBuilding> m_buildings;
     Table<MemSoldierOwned> m_soldiersOwned;
     Table<MemDefenceOwned> m_defencesOwned;
+    Table<MemSoldierInfo> m_soldierInfos;
+    Table<MemDefenceInfo> m_defenceInfos;
+    Table<MemTechnicInfo> m_technicInfos;
     Table<MemSysTechnic> m_sysTechnics;
+    ChatList m_globalChatList;
+    ChatList m_unionChatList;
+    PrivateChatMap m_privateChatMap;
+    int m_unreadUnionCount = 0;
+    int m_unreadGlobalCount = 0;
+    std::map<std::string, int> m_unreadPrivateMap;
 
     Table<MemBuilding> m_buildingQueue;
     Table<MemDefenceQueue> m_defenceQueue;
-    Table<MemBarrackQueue> m_barrackQueue;
     Table<MemTechnicQueue> m_technicQueue;
     Table<MemReportTroop> m_troopQueue;
+    Table<MemBarrackQueue> m_barrackQueue;
+
+    std::unique_ptr<MemUnionIntro> m_unionInfo;
+    std::string m_translatorUrl;
+    std::string m_translateTargetUrl;
+    std::string m_translateRequestPath;
+    std::string m_helpUrl;
+    std::unique_ptr<MemBuildingState> m_buildingState;
+    std::unique_ptr<MemNobilityInfo> m_nobilityInfo;
+    std::unique_ptr<MemNobilityInfo> m_realNobilityInfo;
+    std::unique_ptr<MemTaskInfos> m_taskInfos;
+    MemForbidInfo m_forbidInfo;
+    std::list<MemInvadeCity> m_invadeCityList;
 };
+
+// The app's page in the platform's app store.
+std::string getDefaultDistributionApkUrl();

@@ -2,6 +2,5 @@
 
 MemEnemyReportTroop::MemEnemyReportTroop()
 {
-    // The technic map starts with as many buckets as the soldier maps of troops.
-    technis.rehash(100);
+    technis.rehash(RecordCommaText::kStartBuckets);
 }

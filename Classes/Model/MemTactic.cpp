@@ -31,6 +31,9 @@ std::string MemResistDepatrol::describe() const
 
 void MemResistTactic::afterDecode(const Json::Value&)
 {
+    // Defences travel as their kind + 12 (the battle's target ids); the set request adds it again.
+    for (MemResistDefence& defence : defences)
+        defence.stype -= kDefenceStypeOffset;
     depatrol.decode(depatrolAction, depatrolJoin);
 }
 

@@ -6,6 +6,8 @@
 
 // The patrol rows are no lists in the replies: kind and target are always this value.
 constexpr int32_t kPatrolRowValue = 3;
+// A defence row's "stype" on the wire is its defence kind plus this.
+constexpr int32_t kDefenceStypeOffset = 12;
 
 #define VH_FIELDS_MemResistDeplunder(F) \
     F(Int, stype, "stype") \

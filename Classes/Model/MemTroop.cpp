@@ -2,9 +2,6 @@
 
 namespace {
 
-// Bucket count the troop records start their soldier maps with.
-constexpr std::size_t kSoldierBuckets = 100;
-
 void keepIfMissing(std::string& taken, std::string& kept)
 {
     if (taken.empty())
@@ -39,7 +36,7 @@ void MemTroop::refreshBackQueue(const MemTroop& other)
 
 MemReportTroop::MemReportTroop()
 {
-    troop.soldiers.rehash(kSoldierBuckets);
+    troop.soldiers.rehash(RecordCommaText::kStartBuckets);
 }
 
 void MemReportTroop::refresh(const MemReportTroop& other)

@@ -12,6 +12,9 @@ namespace RecordCommaText {
 
 using IntHashMap = std::unordered_map<int32_t, int32_t>;
 
+// Buckets that the troop records' soldier and technic maps start with.
+constexpr std::size_t kStartBuckets = 100;
+
 // Adds the pairs that follow the leading count to map; a key already there keeps its
 // value, a pair short of its value ends the walk, and a text without numbers leaves the
 // map alone.

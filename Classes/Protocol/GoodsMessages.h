@@ -74,7 +74,8 @@ class UseRapidMarchRequest : public AppMessage {
 // speedType: 0 food, 1 wood, 2 rock, 3 iron, 5 gold.
 #define VH_FIELDS_Goods_GetProductSpeedGoodsRequest(F) F(Int, speedType, "speedType")
 class GetProductSpeedGoodsRequest : public AppMessage {
-    VH_REQUEST(GetProductSpeedGoodsRequest, "Goods", "getProductSpeedGoods", VH_FIELDS_Goods_GetProductSpeedGoodsRequest)
+    VH_REQUEST(GetProductSpeedGoodsRequest, "Goods", "getProductSpeedGoods",
+               VH_FIELDS_Goods_GetProductSpeedGoodsRequest)
 };
 
 class GetHeroExpGoodsListRequest : public AppMessage {

@@ -8,7 +8,8 @@ void registerMessages(MessageRegistry& registry)
     addResponses<GetHeroDetailResponse, GetHeroListWithLargessRespons, AddHeroPointResponse, ClearHeroPointResponse,
                  ChangeHeroNameResponse, GetLargessInfoResponse, GetHeroBufferGoodsResponse, LargessHeroResponse,
                  DismissHeroResponse, ReleaseHeroResponse, TrySummonHeroResponse, SureSummonHeroResponse,
-                 GetCallbackHeroListResponse, TryCallbackHeroResponse, SureCallbackHeroResponse, SetCityChiefResponse>(registry);
+                 GetCallbackHeroListResponse, TryCallbackHeroResponse, SureCallbackHeroResponse,
+                 SetCityChiefResponse>(registry);
 }
 
 } // namespace Office

@@ -11,7 +11,32 @@
     X(Notify) \
     X(User) \
     X(Building) \
-    X(City)
+    X(City) \
+    X(Army) \
+    X(Wall) \
+    X(Technic) \
+    X(Store) \
+    X(Hotel) \
+    X(Office) \
+    X(School) \
+    X(World) \
+    X(Market) \
+    X(Goods) \
+    X(Battle) \
+    X(Trick) \
+    X(Target) \
+    X(Test) \
+    X(Qa) \
+    X(Task) \
+    X(Report) \
+    X(Union) \
+    X(Chat) \
+    X(Mail) \
+    X(Rank) \
+    X(Friend) \
+    X(Buffer) \
+    X(Shop) \
+    X(Event)
 
 namespace Protocol {
 

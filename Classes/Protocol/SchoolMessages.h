@@ -40,9 +40,6 @@ struct ResourceAmountsCsv {
 namespace Protocol {
 namespace School {
 
-// The defence list carries the defence kind shifted by this on the wire.
-constexpr int kDefenceStypeOffset = 12;
-
 // ---- Requests
 
 #define VH_FIELDS_School_CityIdRequest(F) F(Int, cityId, "cityId")

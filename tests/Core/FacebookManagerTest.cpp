@@ -15,6 +15,17 @@ namespace {
 
 class FacebookManagerTest : public GameFixture {
 protected:
+    // The Java side's call, with the two texts as Java strings that it releases afterwards.
+    void connectSucceeded(int type, const std::string& first, const std::string& second) {
+        JavaEnv* env = JavaCallHelper::getEnv();
+        jstring jfirst = JavaCallHelper::newString(first);
+        jstring jsecond = JavaCallHelper::newString(second);
+        Java_com_hollowmere_varnhelm_facebook_FacebookManager_nativeConnectFacebookSuccessCallback(env, nullptr, type,
+                                                                                                 jfirst, jsecond);
+        env->DeleteLocalRef(jfirst);
+        env->DeleteLocalRef(jsecond);
+    }
+
     void SetUp() override {
         GameFixture::SetUp();
         FacebookManager::destroyInstance();
@@ -50,10 +61,9 @@ TEST_F(FacebookManagerTest, MissingJavaClassLogsAndCallsNothing) {
 TEST_F(FacebookManagerTest, CallbacksRaiseTheSuccessAndFailureEvents) {
     EventRecorder events(bus());
     events.listen({SocialConnectSucceeded, SocialConnectFailed});
-    JavaEnv* env = JavaCallHelper::getEnv();
-    Java_com_hollowmere_varnhelm_facebook_FacebookManager_nativeConnectFacebookSuccessCallback(
-        env, nullptr, 1, JavaCallHelper::newString("fb-1001"), JavaCallHelper::newString("tok-xyz"));
-    Java_com_hollowmere_varnhelm_facebook_FacebookManager_nativeConnectFacebookFailCallback(env, nullptr, 0);
+    connectSucceeded(1, "fb-1001", "tok-xyz");
+    Java_com_hollowmere_varnhelm_facebook_FacebookManager_nativeConnectFacebookFailCallback(JavaCallHelper::getEnv(),
+                                                                                          nullptr, 0);
     EXPECT_EQ(events.take(), (std::vector<std::string>{"SocialConnectSucceeded(1, fb-1001, tok-xyz)",
                                                        "SocialConnectFailed(0)"}));
 }
@@ -73,9 +83,7 @@ TEST_F(FacebookManagerTest, AccessTokenOfTheCallbackReachesTheSocialLogin) {
     SocialLoginScene scene;
     bus()->regTrigger(SocialConnectSucceeded, &scene, &SocialLoginScene::onConnected);
     engine::LogCapture log;
-    Java_com_hollowmere_varnhelm_facebook_FacebookManager_nativeConnectFacebookSuccessCallback(
-        JavaCallHelper::getEnv(), nullptr, FacebookManager::FACEBOOK_CONNECT_TYPE_LOGIN,
-        JavaCallHelper::newString("fb-1001"), JavaCallHelper::newString("tok-xyz"));
+    connectSucceeded(FacebookManager::FACEBOOK_CONNECT_TYPE_LOGIN, "fb-1001", "tok-xyz");
     bus()->removeTriggers(&scene);
     ASSERT_NE(scene.request, nullptr);
     Json::Value sent;

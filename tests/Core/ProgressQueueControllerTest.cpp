@@ -20,7 +20,7 @@ namespace {
 using PQ = ProgressQueueController;
 
 constexpr int kCity = 1012;
-constexpr double kFrame = 100.0;
+constexpr double kFrameMillis = 100.0;
 
 class ProgressQueueTest : public GameFixture {
 protected:
@@ -110,7 +110,7 @@ protected:
         }
         return n;
     }
-    void frame(int64_t nowSeconds) { queues->checkPerFrame(nowSeconds, kFrame); }
+    void frame(int64_t nowSeconds) { queues->checkPerFrame(nowSeconds, kFrameMillis); }
 
     std::vector<std::shared_ptr<AppMessage>> sent;
     std::vector<std::string> toasts;
@@ -171,11 +171,12 @@ TEST_F(ProgressQueueTest, UnfinishedAnswersBackOffOneThreeSevenSeconds) {
         sent.clear();
         std::vector<int> waitedFrames;
         for (int round = 0; round < 3; ++round) {
-            queues->handleCompleteQueue(queueType, id, true, nullptr, nullptr);
-            fprintf(stderr, "DBG wait=%lld req=%d\n", (long long)queues->getWait(queueType, id), (int)queues->isRequested(queueType, id));
+            // A troop still on its way comes back in the reply with its state unchanged.
+            MemReportTroop stillMarching = *data->getTroopQueue(9);
+            queues->handleCompleteQueue(queueType, id, true, queueType == PQ::QueueTroop ? &stillMarching : nullptr,
+                                        nullptr);
             int frames = 0;
             for (;; ++frames) {
-                if (round == 1 && frames < 40) fprintf(stderr, "DBG f=%d wait=%lld req=%d\n", frames, (long long)queues->getWait(queueType, id), (int)queues->isRequested(queueType, id));
                 frame(100);
                 std::vector<std::string> a = asked();
                 if (!a.empty()) {
@@ -227,8 +228,8 @@ TEST_F(ProgressQueueTest, FinishedTrainingAddsSoldiersAndToasts) {
 
 TEST_F(ProgressQueueTest, FinishedBuildingToastsByNewLevel) {
     LocalizationManager::getInstance()->loadData(
-        R"({"toast_message_building_build_success":"<0> built","toast_message_building_upgrade_success":"<0> up"})");
-    queues->setBuildingNameLookup([](int bid) { return "B" + std::to_string(bid); });
+        R"({"toast_message_building_build_success":"<0> built","toast_message_building_upgrade_success":"<0> up",
+            "common_building_name":["B1","B2","B3","B4","B5","B6","B7","B8","B9"]})");
     struct Case {
         int newLevel;
         const char* toast;

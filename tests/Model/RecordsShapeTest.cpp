@@ -27,6 +27,7 @@ namespace {
 
 using records_test::RecordCase;
 using records_test::recordCase;
+using records_test::Refresh;
 using records_test::withoutKeys;
 
 const char* const kUserCity = "user_city.json";
@@ -77,7 +78,7 @@ const std::vector<RecordCase>& allCases()
         RECORD_CASE(MemLargessInfo, kHeroes),
         RECORD_CASE(MemSummonHeroCondition, kHeroes),
         RECORD_CASE(MemRumorHeroInfo, kHeroes),
-        RECORD_CASE(MemRumorTargetInfo, kHeroes),
+        RECORD_CASE(MemRumorTargetInfo, kHeroes, {}, Refresh::Partial),
         RECORD_CASE(MemAskTimeInfo, kHeroes),
         RECORD_CASE(MemTrickInfo, kHeroes),
         RECORD_CASE(MemTrickPointInfo, kHeroes),
@@ -102,7 +103,7 @@ const std::vector<RecordCase>& allCases()
         RECORD_CASE(MemScoutTechinic, kArmy),
         RECORD_CASE(MemStartTroopTechnic, kArmy),
 
-        RECORD_CASE(MemResistTactic, kTactics),
+        RECORD_CASE(MemResistTactic, kTactics, {"defences"}), // kinds shifted on the wire
         RECORD_CASE(MemResistDeplunder, kTactics),
         RECORD_CASE(MemResistDeinvade, kTactics),
         RECORD_CASE(MemResistDefence, kTactics),
@@ -121,7 +122,7 @@ const std::vector<RecordCase>& allCases()
         RECORD_CASE(MemFieldState, kWorld),
         RECORD_CASE(MemGatherInfo, kWorld),
         RECORD_CASE(MemTroop, kWorld, {"resource"}),
-        RECORD_CASE(MemReportTroop, kWorld, {"resource"}),
+        RECORD_CASE(MemReportTroop, kWorld, {"resource"}, Refresh::Partial),
         RECORD_CASE(MemFieldTroopInfo, kWorld, {"resource"}),
         RECORD_CASE(MemTroopInWorld, kWorld),
         RECORD_CASE(MemEnemyReportTroop, kWorld),
@@ -191,6 +192,17 @@ TEST_P(RecordShape, NonObjectReadsAsEmpty)
 {
     for (const char* text : {"null", "5", "\"text\"", "[1,2]", "true", "[{}]"})
         EXPECT_EQ(GetParam().decodeThenEncode(records_test::parsed(text)), fresh()) << text;
+}
+
+TEST_P(RecordShape, FullRefreshCopiesEveryField)
+{
+    if (!GetParam().refreshThenEncode)
+        return; // no refresh, or one that keeps some fields: covered by the record's own tests
+    const Json::Value full = entry()["full"];
+    const Json::Value expected = GetParam().decodeThenEncode(full);
+    EXPECT_EQ(GetParam().refreshThenEncode(entry()["sparse"], full), expected);
+    // From a fresh record everything goes back to the defaults, containers included.
+    EXPECT_EQ(GetParam().refreshThenEncode(full, Json::Value(Json::objectValue)), fresh());
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordShape, ::testing::ValuesIn(allCases()),

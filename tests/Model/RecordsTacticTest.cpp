@@ -14,7 +14,7 @@ const char* const kResist = R"({"cityId":250125,
     "deplunders":[{"stype":1,"join":1,"action":2,"target":3},{"stype":1,"join":0,"action":5,"target":6},
                   {"stype":2,"action":7}],
     "deinvades":[{"stype":4,"action":1,"action2":2,"target2":3}],
-    "defences":[{"stype":5,"action":1,"target":2}],
+    "defences":[{"stype":17,"action":1,"target":2}],
     "depatrolJoin":1,"depatrolAction":4})";
 
 const char* const kAttack = R"({"cityId":250125,"patrolAction":6,
@@ -33,6 +33,7 @@ TEST(RecordsTactic, ResistLookupsReturnTheFirstRowOfTheKind)
     ASSERT_NE(t.getMemResistDeinvadeBySid(4), nullptr);
     EXPECT_EQ(t.getMemResistDeinvadeBySid(4)->target2, 3);
     EXPECT_EQ(t.getMemResistDeinvadeBySid(1), nullptr);
+    // Defence kind 5 travels as 17.
     ASSERT_NE(t.getMemResistDefenceBySid(5), nullptr);
     EXPECT_EQ(t.getMemResistDefenceBySid(5)->target, 2);
 

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace records_test {
 
@@ -28,13 +30,26 @@ struct RecordCase {
     std::set<std::string> derivedKeys;
     std::function<Json::Value(const Json::Value&)> decodeThenEncode;
     std::function<Json::Value()> encodeFresh;
+    // Decodes the first value, refreshes from a record decoded from the second, encodes.
+    // Empty for records whose refresh copies only part of them (their own tests cover it)
+    // and for those without one.
+    std::function<Json::Value(const Json::Value&, const Json::Value&)> refreshThenEncode;
 };
+
+template <class R, class = void>
+struct HasSelfRefresh : std::false_type {};
+template <class R>
+struct HasSelfRefresh<R, std::void_t<decltype(std::declval<R&>().refresh(std::declval<const R&>()))>>
+    : std::true_type {};
 
 // Test names and failures show the record's name, not its bytes.
 inline void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
+enum class Refresh { CopiesAll, Partial };
+
 template <class R>
-RecordCase recordCase(const std::string& name, const std::string& file, std::set<std::string> derived = {})
+RecordCase recordCase(const std::string& name, const std::string& file, std::set<std::string> derived = {},
+                      Refresh refresh = Refresh::CopiesAll)
 {
     RecordCase c;
     c.name = name;
@@ -52,6 +67,18 @@ RecordCase recordCase(const std::string& name, const std::string& file, std::set
         R().encode(out);
         return out;
     };
+    if constexpr (HasSelfRefresh<R>::value) {
+        if (refresh == Refresh::CopiesAll)
+            c.refreshThenEncode = [](const Json::Value& into, const Json::Value& from) {
+                R target, source;
+                target.decode(into);
+                source.decode(from);
+                target.refresh(source);
+                Json::Value out(Json::objectValue);
+                target.encode(out);
+                return out;
+            };
+    }
     return c;
 }
 

@@ -1,4 +1,5 @@
 #include "CatalogueCases.h"
+#include "LocalReplyTables.h"
 #include "Protocol/BufferMessages.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,27 @@ TEST_F(BufferMessages, NoWarRecordsAreMarkedByPresence)
     EXPECT_TRUE(both->hasMianzhanBuffer);
     EXPECT_EQ(both->mianzhanBuffer.id, 20);
     EXPECT_TRUE(both->hasCdBuffer);
+}
+
+TEST_F(BufferMessages, RepliesReadEveryFieldFromItsKey)
+{
+    cattest::checkRepliesIn(*g_registry, {
+        CT_REPLY(GetUserBufferResponse, VH_FIELDS_Buffer_GetUserBufferResponse,
+                 R"({"type":"Buffer","action":"getUserBuffer","ret":0,"bufferList":[{"id":1,"type":5}],
+                     "nowTime":1700000000123,"goodsList":[{"gid":57}]})"),
+        CT_REPLY(GetCityBufferRespons, VH_FIELDS_Buffer_GetCityBufferRespons,
+                 R"({"type":"Buffer","action":"getCityBuffer","ret":0,"bufferList":[{"id":2}],"nowTime":7})"),
+        CT_REPLY(GetHeroBufferResponse, VH_FIELDS_Buffer_GetHeroBufferResponse,
+                 R"({"type":"Buffer","action":"getHeroBuffer","ret":0,"bufferList":[],"nowTime":9,
+                     "heroOtherInfo":{"hid":12,"largessCdTime":60}})"),
+        CT_REPLY(GetUserBufferByTypeResponse, VH_FIELDS_Buffer_GetUserBufferByTypeResponse,
+                 R"({"type":"Buffer","action":"getUserBufferByType","ret":0,"buffer":{"id":3,"type":5}})"),
+        CT_REPLY(GetCityBufferByTypeResponse, VH_FIELDS_Buffer_GetCityBufferByTypeResponse,
+                 R"({"type":"Buffer","action":"getCityBufferByType","ret":0,"cityBuffer":{"id":4},"nowTime":8})"),
+        CT_REPLY(GetMianzhanpaiBufferResponse, VH_FIELDS_Buffer_GetMianzhanpaiBufferResponse,
+                 R"({"type":"Buffer","action":"getMianzhanpaiBuffer","ret":0,"mianzhanBuffer":{"id":20},
+                     "cdBuffer":{"id":21}})"),
+    });
 }
 
 } // namespace

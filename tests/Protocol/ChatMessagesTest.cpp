@@ -1,4 +1,5 @@
 #include "CatalogueCases.h"
+#include "LocalReplyTables.h"
 #include "Protocol/ChatMessages.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,16 @@ TEST_F(ChatMessages, MuteStateAndOnlineFlagAreRead)
     auto online = catalogue::responseOf<IsUserOnlineRespons>(*g_registry, replies["isUserOnline"]);
     ASSERT_NE(online, nullptr);
     EXPECT_TRUE(online->isOnline);
+}
+
+TEST_F(ChatMessages, RepliesReadEveryFieldFromItsKey)
+{
+    cattest::checkRepliesIn(*g_registry, {
+        CT_REPLY(GetForbidInfoRespons, VH_FIELDS_Chat_GetForbidInfoRespons,
+                 R"({"type":"Chat","action":"getForbidInfo","ret":0,"forbidInfo":{"uid":12,"public1":1,"union":0}})"),
+        CT_REPLY(IsUserOnlineRespons, VH_FIELDS_Chat_IsUserOnlineRespons,
+                 R"({"type":"Chat","action":"isUserOnline","ret":0,"isOnline":true})"),
+    });
 }
 
 } // namespace

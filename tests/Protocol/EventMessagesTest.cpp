@@ -1,4 +1,5 @@
 #include "CatalogueCases.h"
+#include "LocalReplyTables.h"
 #include "Protocol/EventMessages.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,65 @@ TEST_F(EventMessages, NewsKillRankingAndPushSettingsAreRead)
     auto push = catalogue::responseOf<SettingGcmRegResponse>(*g_registry, replies["settingGcmReg"]);
     ASSERT_NE(push, nullptr);
     EXPECT_EQ(push->gcmValue, "1,0,1,1,0,1");
+}
+
+TEST_F(EventMessages, RepliesReadEveryFieldFromItsKey)
+{
+    cattest::checkRepliesIn(*g_registry, {
+        CT_REPLY(GetEventListRespons, VH_FIELDS_Event_GetEventListRespons,
+                 R"({"type":"Event","action":"getEventList","ret":0,"eventList":[{"id":1,"eventName":"Kill"}]})"),
+        CT_REPLY(GetSoldierKillInfoRespons, VH_FIELDS_Event_GetSoldierKillInfoRespons,
+                 R"({"type":"Event","action":"getSoldierKillInfo","ret":0,"personalRewardList":[{}],"rankList":[{}],
+                     "soldierKillList":[{}],"ruleList":[{"score":1}],"myBattleScore":77,"myRank":3})"),
+        CT_REPLY(GetUnionKillRankRespons, VH_FIELDS_Event_GetUnionKillRankRespons,
+                 R"({"type":"Event","action":"getUnionKillRank","ret":0,"memberList":[{}],
+                     "unionRewardList":[{"score":50}],"ruleList":[{"score":2,"description":"x"}],
+                     "myUnionBattleScore":300})"),
+        CT_REPLY(GetNewComerRewardListRespons, VH_FIELDS_Event_GetNewComerRewardListRespons,
+                 R"({"type":"Event","action":"getNewComerRewardList","ret":0,"rewardList":[{}],"rank":8})"),
+        CT_REPLY(GetPayConsumeInfoRespons, VH_FIELDS_Event_GetPayConsumeInfoRespons,
+                 R"({"type":"Event","action":"getPayConsumeInfo","ret":0,"rewardList":[{"score":100}],
+                     "totalComsumeMoney":2500})"),
+        CT_REPLY(GetKingdomRoadInfoRespons, VH_FIELDS_Event_GetKingdomRoadInfoRespons,
+                 R"({"type":"Event","action":"getKingdomRoadInfo","ret":0,"myScore":120,"eventList":[{"score":100}],
+                     "rewardList":[{"score":150}]})"),
+        CT_REPLY(GetSignInfoResponse, VH_FIELDS_Event_GetSignInfoResponse,
+                 R"({"type":"Event","action":"getSignInfo","ret":0,"gameTime":"2026-12-26","countRewardList":[{"gid":1}],
+                     "userSignInfo":{},"userRewardList":[{"id":7,"days":5}]})"),
+        CT_REPLY(SignTodayResponse, VH_FIELDS_Event_SignTodayResponse,
+                 R"({"type":"Event","action":"signToday","ret":0,"retCode":2})"),
+        CT_REPLY(GetSignCountRewardResponse, VH_FIELDS_Event_GetSignCountRewardResponse,
+                 R"({"type":"Event","action":"getSignCountReward","ret":0,"userReward":{"id":7},"goodsList":[{"gid":5}]})"),
+        CT_REPLY(GetSignTodayInfoResponse, VH_FIELDS_Event_GetSignTodayInfoResponse,
+                 R"({"type":"Event","action":"getSignTodayInfo","ret":0,"isSignToday":true})"),
+        CT_REPLY(GetOnlineRewardInfoResponse, VH_FIELDS_Event_GetOnlineRewardInfoResponse,
+                 R"({"type":"Event","action":"getOnlineRewardInfo","ret":0,"step":3,"nextOnlineRewardTime":90,
+                     "onlineRewardInfoList":[{"needOnlineTime":60}]})"),
+        CT_REPLY(GetOnlineRewardResponse, VH_FIELDS_Event_GetOnlineRewardResponse,
+                 R"({"type":"Event","action":"getOnlineReward","ret":0,"step":4,"nextOnlineRewardTime":120,
+                     "goods":{"gid":13,"count":1}})"),
+        CT_REPLY(GetOnlineTimeResponse, VH_FIELDS_Event_GetOnlineTimeResponse,
+                 R"({"type":"Event","action":"getOnlineTimeInfo","ret":0,"nextOnlineRewardTime":30})"),
+        CT_REPLY(GetTurnTableResponse, VH_FIELDS_Event_GetTurnTableResponse,
+                 R"({"type":"Event","action":"getTurntable","ret":0,"mySpinCount":2,"playCost":5000,"playCount":1,
+                     "goodsList":[{"gid":57}]})"),
+        CT_REPLY(PlayTurnTableResponse, VH_FIELDS_Event_PlayTurnTableResponse,
+                 R"({"type":"Event","action":"playTurntable","ret":0,"playCost":5000,"mySpinCount":1,"winGoodsId":57,
+                     "playCount":2,"goodsList":[{"gid":57}]})"),
+        CT_REPLY(GameNewsResponse, VH_FIELDS_Event_GameNewsResponse,
+                 R"({"type":"Event","action":"getGameNews","ret":0,"newsList":[{}],"totalCount":12,"newsType":1,
+                     "serverTime":1700000000999})"),
+        CT_REPLY(GetLoginShowInfoResponse, VH_FIELDS_Event_GetLoginShowInfoResponse,
+                 R"({"type":"Event","action":"getLoginShowInfo","ret":0,"isSignToday":true,"turnPlayFree":true,
+                     "isWar":true,"isAllTargetFinish":true,"onlineStep":3,"nextOnlineRewardTime":600,
+                     "couldGetNobilityReward":true,"applyMemberCount":1,"applyRelationCount":2,"unionInvitedCount":3,
+                     "totalUnionTroopCount":4,"helpQueueCount":5,"giftCount":6,"maxGiftTime":7,
+                     "goldShopExpireTime":3600,"eventTimeList":[{"starttime":10,"endtime":20}]})"),
+        CT_REPLY(GetGcmRegSettingResponse, VH_FIELDS_Event_GetGcmRegSettingResponse,
+                 R"({"type":"Event","action":"getGcmRegSetting","ret":0,"setting":"1,1,0,1,1,1"})"),
+        CT_REPLY(SettingGcmRegResponse, VH_FIELDS_Event_GcmValue,
+                 R"({"type":"Event","action":"settingGcmReg","ret":0,"gcmValue":"1,0,1,1,0,1"})"),
+    });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "CatalogueCases.h"
+#include "LocalReplyTables.h"
 #include "Protocol/FriendMessages.h"
 #include "Protocol/UnionMessages.h"
 
@@ -66,6 +67,20 @@ TEST_F(FriendMessages, RelationsAreRead)
     auto removed = catalogue::responseOf<RemoveRelationRespons>(*g_registry, replies["removeRelation"]);
     ASSERT_NE(removed, nullptr);
     EXPECT_EQ(removed->relationId, 3);
+}
+
+TEST_F(FriendMessages, RepliesReadEveryFieldFromItsKey)
+{
+    cattest::checkRepliesIn(*g_registry, {
+        CT_REPLY(GetUserRelationRespons, VH_FIELDS_Friend_GetUserRelationRespons,
+                 R"({"type":"Friend","action":"getUserRelation","ret":0,"realtionList":[{"relationId":1,"tname":"Ann"}]})"),
+        CT_REPLY(AddUserRelationRespons, VH_FIELDS_Friend_AddUserRelationRespons,
+                 R"({"type":"Friend","action":"addUserRelation","ret":0,"friend":{"relationId":3,"tname":"Cy"}})"),
+        CT_REPLY(RemoveRelationRespons, VH_FIELDS_Friend_RelationId,
+                 R"({"type":"Friend","action":"removeRelation","ret":0,"relationId":3})"),
+        CT_REPLY(SearchUserRespons, VH_FIELDS_Friend_SearchUserRespons,
+                 R"({"type":"Friend","action":"searchUser","ret":0,"candidateList":[{"tname":"Dag"}]})"),
+    });
 }
 
 } // namespace

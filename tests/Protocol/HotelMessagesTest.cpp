@@ -114,6 +114,22 @@ TEST_F(HotelReplies, RumourSortsAskTimesLatestFirstKeepingTies)
     EXPECT_EQ(r->hasDetailInfo, 1);
     EXPECT_EQ(r->rumorTarget.zi, "Red");
 
+    // Enough ties that an unstable sort would mix them.
+    auto many = reply<GetRumorRespons>("getRumorManyTies");
+    ASSERT_NE(many, nullptr);
+    ASSERT_EQ(many->askTimeList.size(), 40u);
+    int lastId = -1;
+    int lastTime = 7;
+    for (const MemAskTimeInfo& ask : many->askTimeList) {
+        if (ask.time != lastTime) {
+            EXPECT_EQ(ask.time, 4);
+            lastTime = ask.time;
+            lastId = -1;
+        }
+        EXPECT_GT(ask.id, lastId);
+        lastId = ask.id;
+    }
+
     auto bare = reply<GetRumorRespons>("getRumorBare");
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->info, 0.0f);

@@ -1,4 +1,5 @@
 #include "CatalogueCases.h"
+#include "LocalReplyTables.h"
 #include "Protocol/MailMessages.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,37 @@ TEST_F(MailMessages, SentMailCountersAndUnfavouriteAreRead)
     ASSERT_NE(unfavoured, nullptr);
     EXPECT_EQ(unfavoured->favourId, 11);
     EXPECT_EQ(unfavoured->favourType, 2);
+}
+
+TEST_F(MailMessages, RepliesReadEveryFieldFromItsKey)
+{
+    cattest::checkRepliesIn(*g_registry, {
+        CT_REPLY(GetInboxMailResponse, VH_FIELDS_Mail_MailPageResponse,
+                 R"({"type":"Mail","action":"getInboxMail","ret":0,"totalCount":21,"lastItemIndex":9,
+                     "mailList":[{"mid":301,"title":"hi"}]})"),
+        CT_REPLY(GetOutboxMailResponse, VH_FIELDS_Mail_MailPageResponse,
+                 R"({"type":"Mail","action":"getOutboxMail","ret":0,"totalCount":2,"lastItemIndex":1,
+                     "mailList":[{"mid":7},{"mid":8}]})"),
+        CT_REPLY(GetFavouritesListResponse, VH_FIELDS_Mail_GetFavouritesListResponse,
+                 R"({"type":"Mail","action":"getFavouriteList","ret":0,"reportList":[{"id":11}],"mailList":[{"mid":301}]})"),
+        CT_REPLY(ReadInboxMailResponse, VH_FIELDS_Mail_OneMailResponse,
+                 R"({"type":"Mail","action":"readInboxMail","ret":0,"mail":{"mid":301,"content":"text"}})"),
+        CT_REPLY(ReadInboxMailInBatchResponse, VH_FIELDS_Mail_MidsRequest,
+                 R"({"type":"Mail","action":"readInboxMailInBatch","ret":0,"mids":"301,305"})"),
+        CT_REPLY(GetMailAttachResponse, VH_FIELDS_Mail_OneMailResponse,
+                 R"({"type":"Mail","action":"getMailAttach","ret":0,"mail":{"mid":301,"goodsList":[{"gid":5,"count":1}]}})"),
+        CT_REPLY(DeleteInboxMailResponse, VH_FIELDS_Mail_DeleteInboxMailResponse,
+                 R"({"type":"Mail","action":"deleteInboxMail","ret":0,"inboxMids":"301","sysboxMids":"9","totalCount":19})"),
+        CT_REPLY(DeleteOutboxMailResponse, VH_FIELDS_Mail_DeleteOutboxMailResponse,
+                 R"({"type":"Mail","action":"deleteOutboxMail","ret":0,"mids":"7,8","totalCount":4})"),
+        CT_REPLY(DelFavouriteMailResponse, VH_FIELDS_Mail_DelFavouriteMailResponse,
+                 R"({"type":"Mail","action":"delFavouriteMail","ret":0,"favourId":11,"favourType":2})"),
+        CT_REPLY(SendPersonMailResponse, VH_FIELDS_Mail_OneMailResponse,
+                 R"({"type":"Mail","action":"sendPersonMail","ret":0,"mail":{"mid":400,"toname":"Bo"}})"),
+        CT_REPLY(SendUnionMailRespons, VH_NO_FIELDS, R"({"type":"Mail","action":"sendUnionMail","ret":0})"),
+        CT_REPLY(GetUnreadMailCountRespons, VH_FIELDS_Mail_GetUnreadMailCountRespons,
+                 R"({"type":"Mail","action":"getUnreadCount","ret":0,"unReadMailCount":3,"unReadReportCount":5})"),
+    });
 }
 
 } // namespace

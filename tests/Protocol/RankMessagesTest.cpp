@@ -1,4 +1,5 @@
 #include "CatalogueCases.h"
+#include "LocalReplyTables.h"
 #include "Protocol/RankMessages.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,19 @@ TEST_F(RankMessages, SearchAndOwnPlaceWriteNoFile)
     catalogue::responseOf<SearchRankRespons>(*g_registry, rankReply("searchRank", "user"))->dump();
     catalogue::responseOf<GetMyRankRespons>(*g_registry, rankReply("getMyRank", "user"))->dump();
     EXPECT_FALSE(dumps.exists("getRankuser.txt"));
+}
+
+TEST_F(RankMessages, RepliesReadEveryFieldFromItsKey)
+{
+    cattest::checkRepliesIn(*g_registry, {
+        CT_REPLY(GetRankPageRespons, VH_FIELDS_Rank_GetRankPageRespons,
+                 R"({"type":"Rank","action":"getPageRank","ret":0,"page":1,"totalPage":4,"rankType":"user",
+                     "refreshTime":1700000000456})"),
+        CT_REPLY(SearchRankRespons, VH_FIELDS_Rank_RankLists,
+                 R"({"type":"Rank","action":"searchRank","ret":0,"page":1,"totalPage":1,"rankType":"city"})"),
+        CT_REPLY(GetMyRankRespons, VH_FIELDS_Rank_RankLists,
+                 R"({"type":"Rank","action":"getMyRank","ret":0,"page":6,"totalPage":9,"rankType":"union"})"),
+    });
 }
 
 } // namespace

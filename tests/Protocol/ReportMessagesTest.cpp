@@ -1,4 +1,5 @@
 #include "CatalogueCases.h"
+#include "LocalReplyTables.h"
 #include "Protocol/ReportMessages.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,41 @@ TEST_F(ReportMessages, TroopsWarsAndPageReadTheirRecords)
     EXPECT_EQ(page->baseUrl, "https://web.example/r/");
     EXPECT_EQ(page->htmlContent, "<p>won</p>");
     EXPECT_EQ(page->isDelete, 1);
+}
+
+TEST_F(ReportMessages, RepliesReadEveryFieldFromItsKey)
+{
+    cattest::checkRepliesIn(*g_registry, {
+        CT_REPLY(GetReportResponse, VH_FIELDS_Report_GetReportResponse,
+                 R"({"type":"Report","action":"getReport","ret":0,"totalCount":30,"lastItemIndex":9,
+                     "reports":[{"id":11}],"thisTypeReportCount":14})"),
+        CT_REPLY(ReadReportResponse, VH_FIELDS_Report_ReadReportResponse,
+                 R"({"type":"Report","action":"readReport","ret":0,"report":{"id":12,"content":"won"}})"),
+        CT_REPLY(ReadReportInBatchResponse, VH_FIELDS_Report_ReportIdsList,
+                 R"({"type":"Report","action":"readReportInBatch","ret":0,"reportIds":"7,8"})"),
+        CT_REPLY(DelReportResponse, VH_FIELDS_Report_DelReportResponse,
+                 R"({"type":"Report","action":"delReport","ret":0,"delIds":"31,40","totalCount":12})"),
+        CT_REPLY(GetReportDetailResponse, VH_FIELDS_Report_BattleDetail,
+                 R"({"type":"Report","action":"getReportDetail","ret":0,"reports":[{"round":1}],
+                     "battleMainInfo":{"battleid":900},"attackSoldierResult":[{"sid":1}],
+                     "resistSoldierResult":[{"sid":2}],"defenceResult":[{"sid":3}],"result":1,"reportId":12})"),
+        CT_REPLY(GetGuideBattleReportResponse, VH_FIELDS_Report_BattleDetail,
+                 R"({"type":"Report","action":"getGuideBattleReport","ret":0,"reports":[],
+                     "battleMainInfo":{"battleid":5},"attackSoldierResult":[],"resistSoldierResult":[],
+                     "defenceResult":[{"sid":7}],"result":2,"reportId":0})"),
+        CT_REPLY(GetReportHtmlContentResponse, VH_FIELDS_Report_GetReportHtmlContentResponse,
+                 R"({"type":"Report","action":"getReportHtmlContent","ret":0,"baseUrl":"https://web.example/r/",
+                     "htmlContent":"<p>won</p>","isDelete":1})"),
+        CT_REPLY(GetEnemyTroopResponse, VH_FIELDS_Report_GetEnemyTroopResponse,
+                 R"({"type":"Report","action":"getEnemyTroops","ret":0,"troops":[{"fromCid":4,"enemyUser":"Dag"}]})"),
+        CT_REPLY(GetUserInWarResponse, VH_FIELDS_Report_GetUserInWarResponse,
+                 R"({"type":"Report","action":"getUserInWar","ret":0,"warList":[{"anotherName":"Eir"}]})"),
+        CT_REPLY(GetUnionTroopsResponse, VH_FIELDS_Report_GetUnionTroopsResponse,
+                 R"({"type":"Report","action":"getUnionTroops","ret":0,"troops":[{"username":"Gud"}]})"),
+        CT_REPLY(GetTroopDetailResponse, VH_FIELDS_Report_GetTroopDetailResponse,
+                 R"({"type":"Report","action":"getTroopDetail","ret":0,"troop":{"username":"Bo"},
+                     "hero":{"hid":12},"technics":[{"tid":3,"level":2}]})"),
+    });
 }
 
 } // namespace

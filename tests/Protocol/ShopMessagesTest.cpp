@@ -1,4 +1,5 @@
 #include "CatalogueCases.h"
+#include "LocalReplyTables.h"
 #include "Protocol/ShopMessages.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,24 @@ TEST_F(ShopMessages, ListingsAndPurchasesAreRead)
     auto expiry = catalogue::responseOf<GetGoldShopExpireTimeResponse>(*g_registry, replies["getGoldShopExpireTime"]);
     ASSERT_NE(expiry, nullptr);
     EXPECT_EQ(expiry->goldShopExpireTime, 86400);
+}
+
+TEST_F(ShopMessages, RepliesReadEveryFieldFromItsKey)
+{
+    cattest::checkRepliesIn(*g_registry, {
+        CT_REPLY(GetShopInfoByTypeResponse, VH_FIELDS_Shop_ShopListResponse,
+                 R"({"type":"Shop","action":"getShopInfoByType","ret":0,"goodsList":[{"id":501,"gid":12,"price":30}]})"),
+        CT_REPLY(GetShopInfoByGidsResponse, VH_FIELDS_Shop_ShopListResponse,
+                 R"({"type":"Shop","action":"getShopInfoByGids","ret":0,"goodsList":[{"id":502,"gid":57}]})"),
+        CT_REPLY(BuyGoodsResponse, VH_FIELDS_Shop_BuyGoodsResponse,
+                 R"({"type":"Shop","action":"buyGoods","ret":0,"mySpinCount":3,"moneyCost":90,"buyCount":2,
+                     "goods":{"gid":57,"count":2}})"),
+        CT_REPLY(BuyGoodsAndUseResponse, VH_FIELDS_Shop_BuyGoodsAndUseResponse,
+                 R"({"type":"Shop","action":"buyGoodsAndUse","ret":0,"mySpinCount":13,"moneyCost":100,
+                     "getSpinCount":10,"buyCount":1,"goods":{"gid":99,"count":1}})"),
+        CT_REPLY(GetGoldShopExpireTimeResponse, VH_FIELDS_Shop_GetGoldShopExpireTimeResponse,
+                 R"({"type":"Shop","action":"getGoldShopExpireTime","ret":0,"goldShopExpireTime":86400})"),
+    });
 }
 
 } // namespace

@@ -14,7 +14,8 @@ TEST(StoreMessages, RatesTravelWithTheWarehousePlace)
 {
     cattest::checkRequests({
         {request<ModifyStoreRateRequest>(1002, 6, 7, 30, 20, 10, 40),
-         R"({"action":"modifyStoreRate","cityId":1002,"foodRate":30,"ironRate":40,"rockRate":10,"type":"Store","woodRate":20,"x":6,"y":7})"},
+         R"({"action":"modifyStoreRate","cityId":1002,"foodRate":30,"ironRate":40,"rockRate":10,
+             "type":"Store","woodRate":20,"x":6,"y":7})"},
     });
 }
 

@@ -1,4 +1,5 @@
 #include "CatalogueCases.h"
+#include "LocalReplyTables.h"
 #include "Protocol/TaskMessages.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,22 @@ TEST_F(TaskMessages, DetailWritesNoFileAndNothingIsWrittenWhileDumpsAreOff)
     Protocol::DebugDump::setEnabled(false);
     catalogue::responseOf<GetTaskInfoListRespons>(*g_registry, replies["getTaskInfoList"])->dump();
     EXPECT_FALSE(dumps.exists("getTaskInfoList.txt"));
+}
+
+TEST_F(TaskMessages, RepliesReadEveryFieldFromItsKey)
+{
+    cattest::checkRepliesIn(*g_registry, {
+        CT_REPLY(GetTaskInfoListRespons, VH_FIELDS_Task_KeepReply,
+                 R"({"type":"Task","action":"getTaskInfoList","ret":0,"taskInfos":[{"tid":1}]})"),
+        CT_REPLY(GetTaskDetailRespons, VH_FIELDS_Task_KeepReply,
+                 R"({"type":"Task","action":"getTaskDetail","ret":0,"cfgTask":{"tid":41}})"),
+        CT_REPLY(GetRewardRespons, VH_FIELDS_Task_GetRewardRespons,
+                 R"({"type":"Task","action":"getReward","ret":0,"rewardList":[{"tid":41,"name":"Gold","count":500}]})"),
+        CT_REPLY(GetTaskCompleteCountResponse, VH_FIELDS_Task_GetTaskCompleteCountResponse,
+                 R"({"type":"Task","action":"getTaskCompleteCount","ret":0,"taskComplete":4})"),
+        CT_REPLY(GetRecommendTaskRespons, VH_FIELDS_Task_GetRecommendTaskRespons,
+                 R"({"type":"Task","action":"getRecommendTask","ret":0,"taskList":[{"tid":5,"score":20},{"tid":3,"score":10}]})"),
+    });
 }
 
 } // namespace

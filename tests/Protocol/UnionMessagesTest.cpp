@@ -1,4 +1,5 @@
 #include "CatalogueCases.h"
+#include "LocalReplyTables.h"
 #include "Protocol/UnionMessages.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +327,91 @@ TEST_F(UnionMessages, KickedTroopsComeFromInsideTheUnionObject)
     ASSERT_EQ(r->unionTroops.size(), 2u);
     EXPECT_EQ(r->unionTroops[0]->username, "Hal");
     EXPECT_EQ(r->unionTroops[1]->username, "Ivo");
+}
+
+TEST_F(UnionMessages, RepliesReadEveryFieldFromItsKey)
+{
+    cattest::checkRepliesIn(*g_registry, {
+        CT_REPLY(CreateUnionRespons, VH_NO_FIELDS, R"({"type":"Union","action":"createUnion","ret":0})"),
+        CT_REPLY(GetUnionApplyInviteRespons, VH_FIELDS_Union_GetUnionApplyInviteRespons,
+                 R"({"type":"Union","action":"getUnionApplyInvite","ret":0,"applys":[{"id":5,"name":"North"}],
+                     "invites":[{"id":6}]})"),
+        CT_REPLY(GetApplyListRespons, VH_FIELDS_Union_ApplyPage,
+                 R"({"type":"Union","action":"getApplyList","ret":0,"page":1,"pageCount":2,
+                     "applyList":[{"uid":91,"name":"Ann","prestige":30}]})"),
+        CT_REPLY(ChangePrestigeSettingRespons, VH_FIELDS_Union_ChangePrestigeSettingRespons,
+                 R"({"type":"Union","action":"changePresitigeSetting","ret":0,"presitigeSetting":1})"),
+        CT_REPLY(GetInviteListRespons, VH_FIELDS_Union_InviteList,
+                 R"({"type":"Union","action":"getInviteList","ret":0,"inviteList":[{"uid":44},{"uid":45}]})"),
+        CT_REPLY(InviteUserRespons, VH_FIELDS_Union_InviteList,
+                 R"({"type":"Union","action":"inviteUser","ret":0,"inviteList":[{"uid":46}]})"),
+        CT_REPLY(CancelInviteRespons, VH_FIELDS_Union_InviteList,
+                 R"({"type":"Union","action":"cancelInvite","ret":0,"inviteList":[]})"),
+        CT_REPLY(SearchUserRespons, VH_FIELDS_Union_SearchUserRespons,
+                 R"({"type":"Union","action":"searchUser","ret":0,"searchList":[{"uid":47}]})"),
+        CT_REPLY(LoadUnionMemberListRespons, VH_FIELDS_Union_MemberList,
+                 R"({"type":"Union","action":"loadUnionMemberList","ret":0,"memberList":[{"uid":1},{"uid":2}]})"),
+        CT_REPLY(KickMemberRespons, VH_FIELDS_Union_MemberList,
+                 R"({"type":"Union","action":"kickMember","ret":0,"memberList":[{"uid":1}]})"),
+        CT_REPLY(LoadUnionInfoRespons, VH_FIELDS_Union_LoadUnionInfoRespons,
+                 R"({"type":"Union","action":"loadUnionInfo","ret":0,"unionPos":2,"union":{"id":77},
+                     "minGiftTime":30,"relationApplyListCount":1,"relationQueueListCount":2,"helpQueueCount":3,
+                     "giftCount":4})"),
+        CT_REPLY(LoadUnionDetailRespons, VH_FIELDS_Union_LoadUnionDetailRespons,
+                 R"({"type":"Union","action":"loadUnionDetail","ret":0,"unionInfo":{"id":77}})"),
+        CT_REPLY(GetUnionIntroRespons, VH_FIELDS_Union_GetUnionIntroRespons,
+                 R"({"type":"Union","action":"getUnionIntro","ret":0,"union":{"id":77,"intro":"we hold"}})"),
+        CT_REPLY(ModifyFlagRespons, VH_FIELDS_Union_ModifyFlagRespons,
+                 R"({"type":"Union","action":"modifyFlag","ret":0,"userMoney":950,"unionId":77,"unionFlag":1204})"),
+        CT_REPLY(SearchUnionRespons, VH_FIELDS_Union_SearchUnionRespons,
+                 R"({"type":"Union","action":"searchUnion","ret":0,"unionList":[{"id":77}],"page":1,"pageCount":4})"),
+        CT_REPLY(AddUnionRelationRespons, VH_FIELDS_Union_AddUnionRelationRespons,
+                 R"({"type":"Union","action":"addUnionRelation","ret":0,"relation":1,"toRelation":2,
+                     "needTargetUnionAllow":true})"),
+        CT_REPLY(GetUnionRelationQueueListRespons, VH_FIELDS_Union_GetUnionRelationQueueListRespons,
+                 R"({"type":"Union","action":"getUnionRelationQueueList","ret":0,"relationApplyList":[{"id":8}],
+                     "relationQueueList":[{"id":9},{"id":10}]})"),
+        CT_REPLY(AllowUnionRelationRespons, VH_FIELDS_Union_RelationId,
+                 R"({"type":"Union","action":"allowUnionRelation","ret":0,"relationId":8})"),
+        CT_REPLY(RejectUnionRelationRespons, VH_FIELDS_Union_RelationId,
+                 R"({"type":"Union","action":"rejectUnionRelation","ret":0,"relationId":8})"),
+        CT_REPLY(CancelUnionRelationQueueRespons, VH_FIELDS_Union_RelationId,
+                 R"({"type":"Union","action":"cancelUnionRelationQueue","ret":0,"relationId":9})"),
+        CT_REPLY(GetUnionGiftListRespons, VH_FIELDS_Union_GetUnionGiftListRespons,
+                 R"({"type":"Union","action":"getUnionGiftList","ret":0,"lastItemIndex":9,"currentLevel":3,
+                     "upgradeExp":400,"currentLeftExp":120,"giftList":[{"id":1},{"id":2}]})"),
+        CT_REPLY(OpenUnionGiftRespons, VH_FIELDS_Union_OpenUnionGiftRespons,
+                 R"({"type":"Union","action":"openUnionGift","ret":0,"openedGift":{"id":1},"currentLevel":3,
+                     "upgradeExp":400,"currentLeftExp":130})",
+                 true), // the gift record fills its own defaults
+        CT_REPLY(OpenAllUnionGiftRespons, VH_FIELDS_Union_OpenAllUnionGiftRespons,
+                 R"({"type":"Union","action":"openAllUnionGift","ret":0,"currentLevel":4,"upgradeExp":500,
+                     "currentLeftExp":10,"openedGiftList":[{"id":1},{"id":2}]})"),
+        CT_REPLY(DeleteUnionGiftRespons, VH_FIELDS_Union_GiftId,
+                 R"({"type":"Union","action":"deleteUnionExpireGift","ret":0,"giftId":3})"),
+        CT_REPLY(GetUnionShopRespons, VH_FIELDS_Union_GetUnionShopRespons,
+                 R"({"type":"Union","action":"getUnionShop","ret":0,"goodsList":[{"gid":4,"score":10}],
+                     "myHelpScore":15,"totalHelpScore":200,"maxReserve":3})"),
+        CT_REPLY(GetUnionShopLogListRespons, VH_FIELDS_Union_GetUnionShopLogListRespons,
+                 R"({"type":"Union","action":"getUnionShopLogList","ret":0,"lastItemIndex":19,
+                     "logList":[{"name":"Ann"}]})"),
+        CT_REPLY(AskUnionHelpRespons, VH_FIELDS_Union_AskUnionHelpRespons,
+                 R"({"type":"Union","action":"askUnionHelp","ret":0,"helpId":12,"helpType":3,"queueId":600})"),
+        CT_REPLY(DoUnionAllHelpRespons, VH_FIELDS_Union_DoUnionAllHelpRespons,
+                 R"({"type":"Union","action":"doUnionAllHelp","ret":0,"addScore":6,"helpList":[{"id":3}]})"),
+        CT_REPLY(GetUnionHelpListRespons, VH_FIELDS_Union_GetUnionHelpListRespons,
+                 R"({"type":"Union","action":"getUnionHelpList","ret":0,"myTodayScore":4,"maxScore":50,
+                     "myTotalScore":400,"helpList":[{"id":3,"helpName":"Jo"}]})"),
+        CT_REPLY(AllowTroopsResponse, VH_FIELDS_Union_AllowTroopsResponse,
+                 R"({"type":"Union","action":"allowTroops","ret":0,"allowTroops":1})"),
+        CT_REPLY(GetUnionEventRespons, VH_FIELDS_Union_GetUnionEventRespons,
+                 R"({"type":"Union","action":"getUnionEvent","ret":0,"eventList":[{}],"page":1,"pageCount":3})"),
+        CT_REPLY(GetUnionReportRespons, VH_FIELDS_Union_GetUnionReportRespons,
+                 R"({"type":"Union","action":"getUnionReport","ret":0,"reportList":[{"id":17}],"page":2,
+                     "pageCount":3})"),
+        CT_REPLY(GetUnionReportDetailRespons, VH_FIELDS_Union_GetUnionReportDetailRespons,
+                 R"({"type":"Union","action":"getUnionReportDetail","ret":0,"report":{"id":17}})"),
+    });
 }
 
 } // namespace

@@ -64,6 +64,31 @@ TEST_F(DialogStack, RemovingADialogThatIsNotOnTheStackChangesNothing) {
     EXPECT_EQ(maskZOrders(), (std::vector<int>{2}));
 }
 
+// Without the Java side each web-view call leaves its method's name in the log.
+int webViewCalls(const engine::LogCapture& logs, const std::string& method) {
+    int calls = 0;
+    for (const std::string& line : logs.lines()) calls += line.find(method) != std::string::npos ? 1 : 0;
+    return calls;
+}
+
+TEST_F(DialogStack, AWebViewUnderAnotherDialogIsHiddenAndResumedWhenOnTopAgain) {
+    TestDialog* page = TestDialog::create(-1);
+    page->webView = true;
+    view()->showDialog(page);
+    EXPECT_EQ(webViewCalls(logs(), "hideWebView"), 0);
+    TestDialog* over = TestDialog::create(-2);
+    view()->showDialog(over);
+    EXPECT_EQ(webViewCalls(logs(), "hideWebView"), 1);
+    view()->removeDialog(over);
+    EXPECT_EQ(webViewCalls(logs(), "resumeWebView"), 1);
+    // Only the resume happens for a dialog that is not on the stack.
+    view()->removeDialog(TestDialog::create(-3));
+    EXPECT_EQ(webViewCalls(logs(), "resumeWebView"), 2);
+    EXPECT_EQ(view()->getDialogCount(), 1);
+    view()->removeAllDialogs();
+    EXPECT_EQ(webViewCalls(logs(), "resumeWebView"), 2) << "removing all resumes nothing";
+}
+
 TEST_F(DialogStack, RemoveByTypeTakesEveryDialogOfItAndRemoveAllEmptiesTheStack) {
     TestDialog* keep = TestDialog::create(-4);
     view()->showDialog(TestDialog::create(-5));
@@ -109,6 +134,34 @@ TEST_F(DialogStack, MaskFadesInToHalfDarkAndADialogWithoutMaskGetsAFakeOneUntilO
     stepFor(0.2);
     EXPECT_EQ(unmasked->getDialogShowState(), DialogShowShown);
     EXPECT_EQ(subScene()->getMaskOfDialog(unmasked), nullptr);
+}
+
+TEST_F(DialogStack, TheBottomMaskBlocksTouchesUnderTheDialogsButNotOnThem) {
+    engine::ui::Button* ground = engine::ui::Button::create();
+    ground->setTouchEnabled(true);
+    ground->ignoreContentAdaptWithSize(false);
+    ground->setSize(engine::Size(720, 1280));
+    ground->setPosition(engine::Point(360, 640));
+    int groundTouches = 0;
+    ground->addTouchEventListener([&](engine::Ref*, engine::ui::TouchEventType) { ++groundTouches; });
+    subScene()->getUILayer()->addWidget(ground);
+    ground->setLocalZOrder(1);
+    tap(engine::Point(50, 50));
+    ASSERT_GT(groundTouches, 0);
+
+    groundTouches = 0;
+    view()->showBottomMask();
+    TestDialog* dialog = TestDialog::create(-1);
+    dialog->needMask = false;
+    view()->showDialog(dialog);
+    tap(engine::Point(50, 50));
+    EXPECT_EQ(groundTouches, 0);
+    down(engine::Point(360, 640));
+    up(engine::Point(360, 640));
+    EXPECT_EQ(dialog->events.back(), static_cast<int>(engine::ui::TouchEventType::ENDED));
+    view()->hideBottomMask();
+    tap(engine::Point(50, 50));
+    EXPECT_GT(groundTouches, 0);
 }
 
 TEST_F(DialogStack, ChildDialogsCloseLastFirstWithTheirParent) {

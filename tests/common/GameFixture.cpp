@@ -11,12 +11,15 @@
 #include "Core/GameController.h"
 #include "Core/JniEntry.h"
 #include "Core/LocalStoreManager.h"
+#include "Core/ResourceManager.h"
+#include "Core/SubSceneFactory.h"
 #include "Core/UITexMemoryManager.h"
 #include "Core/ViewController.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/PrefStore.h"
 #include "Model/ConfigManager.h"
 #include "Model/DataManager.h"
+#include "View/Widget/UnvisitableWidgetManager.h"
 #include "Net/NetHttpManager.h"
 #include "Net/NetSocketManager.h"
 #include "Util/LocalizationManager.h"
@@ -38,8 +41,10 @@ void resetGameSingletons() {
         &LocalizationManager::destroyInstance, &UITexMemoryManager::destroyInstance,
         &AudioManager::destroyInstance,       &LocalStoreManager::destroyInstance,
         &EditTextManager::destroyInstance,    &GCMManager::destroyInstance,
+        &ResourceManager::destroyInstance,    &UnvisitableWidgetManager::destroyInstance,
     };
     for (auto destroy : destroyers) destroy();
+    SubSceneFactory::reset();
 }
 
 void EventRecorder::listen(std::initializer_list<LogicTriggerEvent> events) {

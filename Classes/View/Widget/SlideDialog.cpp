@@ -1,5 +1,6 @@
 #include "View/Widget/SlideDialog.h"
 
+#include "Core/AudioManager.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
@@ -28,6 +29,10 @@ engine::Point SlideDialog::offscreenPointFor(const engine::Point& position) cons
     case SlideFromBottom:
     default: return engine::Point(position.x, -size.height * (1 - anchor.y));
     }
+}
+
+void SlideDialog::playSlideEffect(const char* file) {
+    AudioManager::getInstance()->playEffect(file, 1.0f, 0.0f);
 }
 
 void SlideDialog::onShowAnimate() {

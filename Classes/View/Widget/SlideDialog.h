@@ -30,8 +30,8 @@ public:
     engine::Point offscreenPointFor(const engine::Point& position) const;
 
 protected:
-    // The slide sounds; AudioManager::playEffect(file, 1.0, 0.0) once the audio manager has effects.
-    virtual void playSlideEffect(const char* file) { (void)file; }
+    // The slide sounds, through the audio manager.
+    virtual void playSlideEffect(const char* file);
 
     DialogSlideDirection m_direction = SlideFromBottom;
     float m_duration = kDefaultDuration;

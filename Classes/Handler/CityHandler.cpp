@@ -1,0 +1,155 @@
+#include "Handler/CityHandler.h"
+
+#include "Core/AudioManager.h"
+#include "Core/GameController.h"
+#include "Core/ProgressQueueController.h"
+#include "Core/ResourceIncreaseController.h"
+#include "Handler/HandlerHooks.h"
+#include "Handler/HandlerSupport.h"
+#include "Model/DataManager.h"
+#include "Util/LocalizationManager.h"
+
+using namespace HandlerSupport;
+namespace City = Protocol::City;
+
+void CityHandler::dispatch(std::shared_ptr<AppMessage> message)
+{
+    static const std::vector<HandlerRoute<CityHandler>> routes = {
+        VH_ROUTE(CityHandler, "changeTax", City::ChangeTaxResponse),
+        VH_ROUTE(CityHandler, "levyResource", City::LevyResourceResponse),
+        VH_ROUTE(CityHandler, "pacifyPeople", City::PacifyPeopleResponse),
+        VH_ROUTE(CityHandler, "changeCityName", City::ChangeCityNameResponse),
+        VH_ROUTE(CityHandler, "getCityField", City::GetCityFieldResponse),
+        VH_ROUTE(CityHandler, "getCityList", City::GetCityListResponse),
+        VH_ROUTE(CityHandler, "gatherFieldStart", City::GatherFieldStartResponse),
+        VH_ROUTE(CityHandler, "gatherFieldEnd", City::GatherFieldEndResponse),
+        VH_ROUTE(CityHandler, "gatherAllFieldsStart", City::GatherAllFieldsStartResponse),
+        VH_ROUTE(CityHandler, "gatherAllFieldsEnd", City::GatherAllFieldsEndResponse),
+        VH_ROUTE(CityHandler, "getPacifyPeopleInfo", City::GetPacifyPeopleInfoRespons),
+        VH_ROUTE(CityHandler, "getLevyInfo", City::GetLevyInfoRespons),
+        VH_ROUTE(CityHandler, "callBackFieldTroop", City::CallBackFieldTroopResponse),
+        VH_ROUTE(CityHandler, "kickBackFieldTroop", City::KickBackFieldTroopResponse),
+        VH_ROUTE(CityHandler, "synchCityResource", City::SynchCityResourceResponse),
+        VH_ROUTE(CityHandler, "getGlobalSetting", City::GetGlobalSettingRespons),
+        VH_ROUTE(CityHandler, "setGlobalSetting", City::SetGlobalSettingRespons),
+        VH_ROUTE(CityHandler, "discardField", City::DiscardFieldResponse),
+        VH_ROUTE(CityHandler, "discardCity", City::DiscardCityResponse),
+        VH_ROUTE(CityHandler, "getCitySoldierInfo", City::GetCitySoldierInfoRespons),
+        VH_ROUTE(CityHandler, "getCitySoldier", City::GetCitySoldierRespons),
+    };
+    dispatchRoutes(*this, routes, message);
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::ChangeTaxResponse>)
+{
+    resources()->syncResource();
+    toastKey("government_txt_change_tax_rate_success");
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::LevyResourceResponse> reply)
+{
+    store()->getCityResource()->refresh(reply->cityResource);
+    resources()->syncResource();
+    toastKey("toast_message_levy_success");
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::PacifyPeopleResponse> reply)
+{
+    store()->getCityResource()->refresh(reply->cityResource);
+    resources()->syncResource();
+    toastKey("toast_message_pacify_peaple_success");
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::ChangeCityNameResponse> reply)
+{
+    DataManager* data = store();
+    raise(CityNameChanged, {data->getCityRenamed()});
+    data->setCityRenamed(true);
+    toastKey("toast_message_city_name_changed");
+    if (CityListInfo* entry = data->getCityListInfo(data->getCurrentCityId())) {
+        entry->name = reply->newName;
+        data->getCity()->name = reply->newName;
+    }
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::GatherFieldStartResponse> reply)
+{
+    HandlerHooks::refreshTroopQueueWithGatherInfo(reply->gatherInfo);
+    raise(GatherStarted, {&reply->gatherInfo});
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::GatherAllFieldsStartResponse> reply)
+{
+    for (const auto& info : reply->gatherList) {
+        if (!info)
+            continue;
+        HandlerHooks::refreshTroopQueueWithGatherInfo(*info);
+        raise(GatherStarted, {info.get()});
+    }
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::GatherFieldEndResponse> reply)
+{
+    HandlerHooks::endTroopGather(reply->wid);
+    raise(GatherEnded, {reply->wid});
+    HandlerHooks::toastGotGoods(reply->resList, reply->goodsList, reply->exp);
+    resources()->syncResource();
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::GatherAllFieldsEndResponse> reply)
+{
+    for (int wid : reply->wids) {
+        HandlerHooks::endTroopGather(wid);
+        raise(GatherEnded, {wid});
+    }
+    HandlerHooks::toastGotGoods(reply->resList, reply->goodsList, reply->exp);
+    resources()->syncResource();
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::CallBackFieldTroopResponse> reply)
+{
+    AudioManager::getInstance()->playEffect("music/troop_start.ogg");
+    queues()->refreshTroopQueue(&reply->troop, true);
+    resources()->syncResource();
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::KickBackFieldTroopResponse> reply)
+{
+    raise(FieldTroopKickedBack, {&reply->troop});
+    resources()->syncResource();
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::SynchCityResourceResponse> reply)
+{
+    // Another city's resources only recalibrate the clock.
+    if (reply->cityRes.cid == store()->getCurrentCityId())
+        store()->getCityResource()->refresh(reply->cityRes);
+    game()->calibrateTimeOffset(reply->serverTime, reply->gameTime);
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::DiscardFieldResponse> reply)
+{
+    toastKey("toast_message_field_discard_success");
+    // The record travels by value: subscribers get their own copy for the delivery.
+    MemCityField field = reply->memWorld;
+    raise(FieldDiscarded, {&field});
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::DiscardCityResponse> reply)
+{
+    MemCity city = reply->discardCity;
+    store()->removeCityListInfo(city.cid);
+    toast(ToastSuccess, LocalizationManager::getInstance()->formatString("toast_message_city_discard_success",
+                                                                         std::vector<std::string>{city.name}));
+    raise(CityDiscarded, {&city});
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::GetCitySoldierInfoRespons> reply)
+{
+    store()->refreshSoldierOwneds(reply->soldierList);
+}
+
+void CityHandler::onMessage(std::shared_ptr<City::GetCitySoldierRespons> reply)
+{
+    store()->refreshSoldierOwneds(reply->soliderList);
+}

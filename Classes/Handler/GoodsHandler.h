@@ -1,0 +1,10 @@
+#pragma once
+// Applies the "Goods" replies to the player's state; it serves no action yet, so
+// its replies go to the waiting dialogs unchanged.
+
+#include "Handler/BaseNetHandler.h"
+
+class GoodsHandler : public BaseNetHandler {
+public:
+    const char* getType() const override { return "Goods"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Applies the "Notify" replies to the player's state; it serves no action yet, so
+// its replies go to the waiting dialogs unchanged.
+
+#include "Handler/BaseNetHandler.h"
+
+class NotifyHandler : public BaseNetHandler {
+public:
+    const char* getType() const override { return "Notify"; }
+};

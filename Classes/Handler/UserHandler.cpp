@@ -1,0 +1,199 @@
+#include "Handler/UserHandler.h"
+
+#include "Core/GCMManager.h"
+#include "Core/GameController.h"
+#include "Core/ViewController.h"
+#include "Handler/HandlerHooks.h"
+#include "Handler/HandlerSupport.h"
+#include "Model/ConfigManager.h"
+#include "Model/DataManager.h"
+#include "Net/JsonRead.h"
+#include "View/Login/AccountManager.h"
+
+using namespace HandlerSupport;
+namespace User = Protocol::User;
+
+void UserHandler::dispatch(std::shared_ptr<AppMessage> message)
+{
+    static const std::vector<HandlerRoute<UserHandler>> routes = {
+        VH_ROUTE(UserHandler, "loadUserDetail", User::LoadUserDetailRespons),
+        VH_ROUTE(UserHandler, "loadUserDetailByName", User::LoadUserDetailByNameRespons),
+        VH_ROUTE(UserHandler, "loadHeroDetail", User::LoadHeroDetailRespons),
+        VH_ROUTE(UserHandler, "doLogin", User::DoLoginResponse),
+        VH_ROUTE(UserHandler, "createRole", User::CreateRoleResponse),
+        VH_ROUTE(UserHandler, "getAllQueue", User::GetAllQueueResponse),
+        VH_ROUTE(UserHandler, "checkAQueue", User::CompleteQueueResponse),
+        VH_ROUTE(UserHandler, "loadUserGoodsByType", User::LoadUserGoodsByTypeResponse),
+        VH_ROUTE(UserHandler, "loadUserTaskGoods", User::LoadUserTaskGoodsResponse),
+        VH_ROUTE(UserHandler, "getPayInfo", User::GetPayInfoResponse),
+        VH_ROUTE(UserHandler, "changeUserName", User::ChangeUserNameResponse),
+        VH_ROUTE(UserHandler, "changeUserFace", User::ChangeUserFaceResponse),
+        VH_ROUTE(UserHandler, "getCityInfo", User::GetCityInfoResponse),
+        VH_ROUTE(UserHandler, "duplicateLogin", User::DuplicateLoginResponse),
+        VH_ROUTE(UserHandler, "getNobilityInfo", User::GetNobilityInfoRespons),
+        VH_ROUTE(UserHandler, "getNobilityReward", User::GetNobilityRewardRespons),
+        VH_ROUTE(UserHandler, "levelUpNobility", User::LevelUpNobilityRespons),
+        VH_ROUTE(UserHandler, "syncGame2LongWait", User::SyncGame2LongWaitResponse),
+        VH_ROUTE(UserHandler, "bindEmail", User::BindEmailResponse),
+        VH_ROUTE(UserHandler, "bindFacebook", User::BindFacebookResponse),
+        VH_ROUTE(UserHandler, "loginByEmail", User::LoginByEmailResponse),
+        VH_ROUTE(UserHandler, "loginByFacebook", User::LoginByFacebookResponse),
+        VH_ROUTE(UserHandler, "doLogin2", User::DoLogin2Response),
+        VH_ROUTE(UserHandler, "checkNameExist", User::CheckNameExistRespons),
+        VH_ROUTE(UserHandler, "getAllTroopQueue", User::GetAllTroopQueueResponse),
+        VH_ROUTE(UserHandler, "getServerVersion", User::GetServerVersionResponse),
+        VH_ROUTE(UserHandler, "getUnionTroopCountWithMe", User::GetUnionTroopCountWithMeResponse),
+    };
+    dispatchRoutes(*this, routes, message);
+}
+
+namespace {
+
+// Clock first, so the resource growth and everything the store fills start from server time.
+void calibrateAndResetGrowth(const Json::Value& data)
+{
+    game()->calibrateTimeOffset(JsonRead::getInt64(data, "serverTime"), JsonRead::getInt64(data, "gameTime"));
+    resources()->reset(game()->getCurrentTimeMillis());
+}
+
+} // namespace
+
+void UserHandler::loginSequence(const Json::Value& data)
+{
+    calibrateAndResetGrowth(data);
+    game()->setLoginState(LoginStateLoggedIn);
+    ConfigManager::getInstance()->refresh(data);
+    store()->refreshLogin(data);
+    AccountManager::getInstance()->savePassportToFile(store()->getUser()->passport);
+    GCMManager* gcm = GCMManager::getInstance();
+    gcm->setUserSource([]() -> const MemUser* { return DataManager::getInstance()->getUser(); });
+    gcm->checkRegisterGCM(JsonRead::getString(data, "gcmRegId"));
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::DoLoginResponse> reply)
+{
+    loginSequence(reply->data);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::LoginByEmailResponse> reply)
+{
+    loginSequence(reply->data);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::LoginByFacebookResponse> reply)
+{
+    loginSequence(reply->data);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::CreateRoleResponse> reply)
+{
+    // The clock waits for the next login or resynchronisation.
+    ConfigManager::getInstance()->refresh(reply->data);
+    store()->refreshLogin(reply->data);
+    ViewController::getInstance()->gotoInCityScene();
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::SyncGame2LongWaitResponse> reply)
+{
+    calibrateAndResetGrowth(reply->data);
+    ConfigManager::getInstance()->refresh(reply->data);
+    store()->refreshChangeCity(reply->data);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::GetCityInfoResponse> reply)
+{
+    // The new city's queues come with the next "getAllQueue".
+    store()->clearQueues();
+    resources()->reset(game()->getCurrentTimeMillis());
+    store()->refreshChangeCity(reply->data);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::GetAllQueueResponse> reply)
+{
+    queues()->refreshAllQueues(reply->data);
+    // A building under work always has its queue entry, even when the arrays lack it.
+    std::vector<MemBuilding*> buildings;
+    store()->getBuildings(buildings);
+    for (MemBuilding* building : buildings)
+        if (building->state != 0)
+            store()->refreshBuildingQueue(building, true);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::CompleteQueueResponse> reply)
+{
+    queues()->handleCompleteQueue(reply->queueType, reply->queueId, reply->needTry, reply->troopQueue.get(),
+                                  reply->building.get());
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::GetAllTroopQueueResponse> reply)
+{
+    queues()->refreshAllTroopQueues(reply->troopQueue);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::GetUnionTroopCountWithMeResponse> reply)
+{
+    store()->setTotalUnionTroopCount(reply->totalUnionTroopCount);
+    raise(UnionTroopCountChanged);
+}
+
+void UserHandler::updateNobility(const MemNobilityInfo& nobility, const MemNobilityInfo& realNobility)
+{
+    DataManager* data = store();
+    const bool changed = !data->getNobilityInfo() || data->getNobilityInfo()->id != nobility.id;
+    const bool realChanged = !data->getRealNobilityInfo() || data->getRealNobilityInfo()->id != realNobility.id;
+    data->setNobilityInfo(nobility);
+    data->setRealNobilityInfo(realNobility);
+    if (changed)
+        raise(NobilityChanged);
+    if (realChanged)
+        raise(RealNobilityChanged);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::GetNobilityInfoRespons> reply)
+{
+    updateNobility(reply->nobilityInfo, reply->realNobilityInfo);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::LevelUpNobilityRespons> reply)
+{
+    updateNobility(reply->nobilityInfo, reply->realNobilityInfo);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::GetNobilityRewardRespons>)
+{
+    store()->setCouldGetNobilityReward(false);
+    raise(NobilityRewardTaken);
+    resources()->syncResource();
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::BindEmailResponse> reply)
+{
+    store()->getAccountBinding()->refresh(reply->mailBinding);
+    raise(EmailBound, {&reply->mailBinding});
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::BindFacebookResponse> reply)
+{
+    MemAccountBinding* binding = store()->getAccountBinding();
+    binding->facebookBound = true;
+    binding->facebook = reply->username;
+    raise(SocialAccountBound, {binding});
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::ChangeUserNameResponse> reply)
+{
+    store()->getUser()->name = reply->newName;
+    store()->setUserRenamed(true);
+    raise(UserNameChanged, {store()->getUserRenamed()});
+    toastKey("toast_message_user_change_name_success");
+    HandlerHooks::onChangeUserName(reply->newName);
+}
+
+void UserHandler::onMessage(std::shared_ptr<User::ChangeUserFaceResponse> reply)
+{
+    MemUser* user = store()->getUser();
+    user->money = reply->money;
+    user->face = reply->face;
+    raise(UserFaceChanged, {reply->face});
+    toastKey("toast_message_user_change_face_success");
+}

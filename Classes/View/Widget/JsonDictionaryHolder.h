@@ -1,0 +1,36 @@
+#pragma once
+// One parsed layout file, alive for one build: its version, names, design size and its own
+// copy of the document.
+
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "math/Geometry.h"
+
+class JsonDictionaryHolder {
+public:
+    // Deep-copies the document into the holder's own memory pool.
+    JsonDictionaryHolder(const std::string& fileName, const std::string& fullPath, int version,
+                         const engine::Size& designSize, const rapidjson::Value& document);
+    JsonDictionaryHolder(const JsonDictionaryHolder&) = delete;
+    JsonDictionaryHolder& operator=(const JsonDictionaryHolder&) = delete;
+
+    int getVersion() const { return m_version; }
+    // As the caller gave it.
+    const std::string& getFileName() const { return m_fileName; }
+    const std::string& getFullPath() const { return m_fullPath; }
+    const engine::Size& getDesignSize() const { return m_designSize; }
+    const rapidjson::Document& getDocument() const { return m_document; }
+
+    // The document's "widgetTree" and "animation", or a null value.
+    const rapidjson::Value& getWidgetTree() const;
+    const rapidjson::Value& getAnimation() const;
+
+private:
+    int m_version;
+    std::string m_fileName;
+    std::string m_fullPath;
+    engine::Size m_designSize;
+    rapidjson::Document m_document;
+};
