@@ -15,6 +15,7 @@
 #include "View/Login/AccountManager.h"
 #include "View/Login/GuideManager.h"
 #include "View/Social/ChatEmotionManager.h"
+#include "View/Widget/MyGUIReader.h"
 #include "base/Director.h"
 #include "base/GLView.h"
 #include "base/Log.h"
@@ -140,6 +141,7 @@ GameApplication::~GameApplication() {
     data->clearUnionChatItems();
     LocalizationManager::getInstance()->clearData();
     engine::ui::DictionaryHelper::purgeDictionaryHelper();
+    MyGUIReader::purgeGUIReader();
     engine::ui::LayoutAnimationManager::purge();
     AudioManager::getInstance()->destroy();
 }

@@ -4,6 +4,7 @@
 #include "Core/ResourceManager.h"
 #include "Core/SubSceneRoles.h"
 #include "Core/SubSceneType.h"
+#include "View/Widget/GlobalMaskLayer.h"
 #include "base/Log.h"
 
 bool GameScene::init() {
@@ -66,4 +67,62 @@ void GameScene::addToast(engine::Node* toast) {
 
 void GameScene::addScroll(engine::Node* scrollEffect) {
     if (scrollEffect) addChild(scrollEffect, kOverlayZOrder);
+}
+
+// ---- global overlays ----
+
+namespace {
+
+GlobalMaskLayer* maskOf(engine::Node* node) {
+    return static_cast<GlobalMaskLayer*>(node);
+}
+
+// The layer in slot, made and added to the overlay layer when there is none; null when it
+// cannot be built. The network dialog's layer stays under the toasts.
+GlobalMaskLayer* ensureMaskLayer(engine::ui::UILayer* overlay, engine::Node*& slot, bool onTop) {
+    if (!slot) {
+        GlobalMaskLayer* layer = GlobalMaskLayer::create();
+        if (!layer) return nullptr;
+        overlay->addChild(layer, 0);
+        if (onTop) layer->setLocalZOrder(GameScene::kOverlayZOrder);
+        slot = layer;
+    }
+    return maskOf(slot);
+}
+
+} // namespace
+
+void GameScene::showRequesting() {
+    if (GlobalMaskLayer* mask = ensureMaskLayer(m_overlayLayer, m_globalMaskLayer, true)) mask->showRequesting();
+}
+
+void GameScene::showConnecting() {
+    if (GlobalMaskLayer* mask = ensureMaskLayer(m_overlayLayer, m_globalMaskLayer, true)) mask->showConnecting();
+}
+
+void GameScene::showNetworkDialog(int kind) {
+    if (GlobalMaskLayer* mask = ensureMaskLayer(m_overlayLayer, m_globalMaskLayer, false))
+        mask->showNetworkDialog(kind);
+}
+
+void GameScene::hideRequesting() {
+    if (!m_globalMaskLayer) return;
+    GlobalMaskLayer* mask = maskOf(m_globalMaskLayer);
+    if (!mask->isNetworkDialogShown() && !mask->isConnectingShown()) {
+        mask->removeFromParent();
+        m_globalMaskLayer = nullptr;
+        return;
+    }
+    mask->hideRequesting();
+}
+
+void GameScene::hideConnecting() {
+    if (!m_globalMaskLayer) return;
+    GlobalMaskLayer* mask = maskOf(m_globalMaskLayer);
+    if (!mask->isNetworkDialogShown() && !mask->isRequestingShown()) {
+        mask->removeFromParent();
+        m_globalMaskLayer = nullptr;
+        return;
+    }
+    mask->hideConnecting();
 }

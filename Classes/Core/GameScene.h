@@ -34,12 +34,12 @@ public:
     // A floating gain effect, above the overlay layer.
     void addScroll(engine::Node* scrollEffect);
 
-    // The global overlays arrive with the global mask layer; until then these show nothing.
-    virtual void showRequesting() {}
-    virtual void hideRequesting() {}
-    virtual void showConnecting() {}
-    virtual void hideConnecting() {}
-    virtual void showNetworkDialog(int kind) { (void)kind; }
+    // The global overlays, on the global mask layer made on demand.
+    virtual void showRequesting();
+    virtual void hideRequesting();
+    virtual void showConnecting();
+    virtual void hideConnecting();
+    virtual void showNetworkDialog(int kind);
     virtual void showEditTextMask() {}
 
 private:

@@ -6,9 +6,11 @@ VARNHELM_DEFINE_SINGLETON(ConfigManager)
 
 namespace {
 
+constexpr const char* kDefaultReportHost = "report.varnhelm.hollowmere.com";
+
 std::string& reportHost()
 {
-    static std::string host = "report.varnhelm.hollowmere.com";
+    static std::string host = kDefaultReportHost;
     return host;
 }
 
@@ -38,7 +40,7 @@ R* find(const ConfigManager::Table<R>& table, int key)
 
 void ConfigManager::setReportHost(const std::string& host)
 {
-    reportHost() = host;
+    reportHost() = host.empty() ? kDefaultReportHost : host;
 }
 
 std::string ConfigManager::getDefaultReportUrl()

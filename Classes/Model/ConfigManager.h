@@ -36,7 +36,8 @@ public:
     MemTrickInfo* getCfgTrick(int id) const;
     std::string getReportUrl() const { return m_reportUrl; }
 
-    // The report server's host, a setting; the default address is built from it.
+    // The report server's host, a setting (empty: the built-in one); the default address is
+    // built from it.
     static void setReportHost(const std::string& host);
     static std::string getDefaultReportUrl();
 

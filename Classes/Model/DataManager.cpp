@@ -255,10 +255,26 @@ void DataManager::refresh(const Json::Value& data)
     m_forbidInfo.private1 = 0;
 }
 
+namespace {
+
+DataManager::PrivateHistoryLoader& privateHistoryLoader()
+{
+    static DataManager::PrivateHistoryLoader loader;
+    return loader;
+}
+
+} // namespace
+
+void DataManager::setPrivateHistoryLoader(PrivateHistoryLoader loader)
+{
+    privateHistoryLoader() = std::move(loader);
+}
+
 void DataManager::loadPrivateChatHistory()
 {
-    // The stored private history ("PrivateMessage.json") is read by the chat utility, which
-    // hands each message to addPrivateChatItem(copy, true); until it exists nothing is read.
+    // "PrivateMessage.json" is the chat utility's; until it installs its reader nothing is read.
+    if (privateHistoryLoader())
+        privateHistoryLoader()(*this);
 }
 
 void DataManager::clearChats()

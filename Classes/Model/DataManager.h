@@ -20,6 +20,7 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -83,6 +84,11 @@ public:
     void set##Suffix(const type& value) { m_##member = value; }
     VARNHELM_DATA_VALUES(VARNHELM_DATA_ACCESSORS)
 #undef VARNHELM_DATA_ACCESSORS
+
+    // Reads the stored private chat history into the store through addPrivateChatItem(copy,
+    // true); the chat utility installs it. An empty function reads nothing.
+    using PrivateHistoryLoader = std::function<void(DataManager&)>;
+    static void setPrivateHistoryLoader(PrivateHistoryLoader loader);
 
     // ---- Whole replies
     // A login or role-creation reply: clearLogin, refresh, then the private chat history.

@@ -6,6 +6,7 @@
 #include "Handler/BuildingHandler.h"
 #include "Handler/ChatHandler.h"
 #include "Handler/CityHandler.h"
+#include "Handler/ErrorHandler.h"
 #include "Handler/EventHandler.h"
 #include "Handler/FriendHandler.h"
 #include "Handler/GoodsHandler.h"
@@ -75,5 +76,7 @@ const std::vector<HandlerFactory>& factories()
     };
     return table;
 }
+
+void handleError(std::shared_ptr<Protocol::ErrorResponse> error) { ErrorHandler::onError(std::move(error)); }
 
 } // namespace NetHandlerTable

@@ -16,6 +16,7 @@ void NetMessageController::init()
 {
     for (NetHandlerTable::HandlerFactory make : NetHandlerTable::factories())
         addNetHandler(make());
+    setErrorHandler(&NetHandlerTable::handleError);
 }
 
 void NetMessageController::addNetHandler(BaseNetHandler* handler)

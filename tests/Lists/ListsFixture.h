@@ -3,6 +3,7 @@
 // clicks can be counted) and rows made to measure.
 
 #include <string>
+#include <vector>
 
 #include "common/GameFixture.h"
 #include "ui/Layout.h"
@@ -23,6 +24,8 @@ protected:
 
 private:
     engine::ui::UILayer* m_uiLayer = nullptr;
+    // Paths the widgets looked up in their layouts and did not find.
+    std::vector<std::string> m_missingPaths;
 };
 
 } // namespace varnhelm::test

@@ -19,6 +19,7 @@
 #include "Java/PrefStore.h"
 #include "Model/ConfigManager.h"
 #include "Model/DataManager.h"
+#include "View/Widget/MyGUIReader.h"
 #include "View/Widget/UnvisitableWidgetManager.h"
 #include "Net/NetHttpManager.h"
 #include "Net/NetSocketManager.h"
@@ -45,6 +46,7 @@ void resetGameSingletons() {
     };
     for (auto destroy : destroyers) destroy();
     SubSceneFactory::reset();
+    MyGUIReader::purgeGUIReader();
 }
 
 void EventRecorder::listen(std::initializer_list<LogicTriggerEvent> events) {

@@ -53,4 +53,8 @@ std::shared_ptr<AppMessage> feedFixture(const std::string& file, const std::stri
     return feedReply(loadReply(file, name));
 }
 
+std::shared_ptr<AppMessage> feedLoginFixture() {
+    return feedFixture("store/login_replies.json", "login");
+}
+
 } // namespace varnhelm::test

@@ -2,7 +2,7 @@
 // Feeds server replies through the real pipeline: the message factory builds the typed
 // response, the message controller hands it to the registered handler (errors to the error
 // handler) and then to the waiting listener. Screen tests start from a logged-in store with
-// feedFixture("store/login_replies.json", "login").
+// feedLoginFixture().
 
 #include <memory>
 #include <string>
@@ -25,5 +25,8 @@ void installHandlers();
 // message, or null when the factory dropped the reply.
 std::shared_ptr<AppMessage> feedReply(Json::Value reply);
 std::shared_ptr<AppMessage> feedFixture(const std::string& file, const std::string& name);
+// The login reply of "store/login_replies.json": user "Ann" (uid 501) in city 205030 with
+// three buildings, a second city 310040, chat, tasks, union and nobility.
+std::shared_ptr<AppMessage> feedLoginFixture();
 
 } // namespace varnhelm::test

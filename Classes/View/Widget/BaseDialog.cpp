@@ -5,7 +5,7 @@
 #include "Core/UITexMemoryManager.h"
 #include "Core/ViewController.h"
 #include "View/Widget/ListenerCleanup.h"
-#include "ui/WidgetReader.h"
+#include "View/Widget/MyGUIReader.h"
 
 bool BaseDialog::init() {
     UITexMemoryManager::getInstance()->onDialogBeforeInit();
@@ -86,5 +86,5 @@ void BaseDialog::removeChildDialog(BaseDialog* dialog) {
 }
 
 engine::ui::Widget* BaseDialog::loadLayout(const std::string& path) {
-    return engine::ui::GUIReader::widgetFromJsonFile(path);
+    return MyGUIReader::shareReader()->widgetFromJsonFile(path.c_str());
 }

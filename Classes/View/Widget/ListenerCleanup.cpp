@@ -1,6 +1,7 @@
 #include "View/Widget/ListenerCleanup.h"
 
 #include "Core/GameController.h"
+#include "View/Widget/WarningDialogManager.h"
 
 namespace ListenerCleanup {
 
@@ -15,6 +16,8 @@ void removeAllListenersOf(const void* target) {
     removeWarningTargetsOf(target);
 }
 
-void removeWarningTargetsOf(const void*) {}
+void removeWarningTargetsOf(const void* target) {
+    if (target && WarningDialogManager::hasInstance()) WarningDialogManager::getInstance()->onTargetExit(target);
+}
 
 } // namespace ListenerCleanup

@@ -1,0 +1,26 @@
+#pragma once
+// Task rules: icons, finished tasks and the task to recommend.
+
+#include <functional>
+#include <list>
+#include <string>
+
+#include "Model/TaskRecords.h"
+
+class TaskUtil {
+public:
+    static std::string getTaskSmallIcon(int iconType, int id);
+    static std::string getTaskSmallIconResource(int number);
+
+    // Highest score first: each position takes every later entry of strictly higher score.
+    static void sortMemTaskInfoItemList(std::list<MemTaskItemInfo>& tasks);
+    // Finished tasks (state 1) of the groups before the first group 4.
+    static int getTaskCompleteCount();
+    static int getFirstTaskCompleteTid();
+    // An empty record when there is no candidate. Recommending task 89 shows guide 3.
+    static MemTaskItemInfo getRecommendTaskItem();
+
+    // How guide 3 is shown; the tutorial installs itself here. Empty: nothing is shown.
+    using GuideShower = std::function<void(int guideType)>;
+    static void setGuideShower(GuideShower shower);
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Troop queue updates when gathering on a field starts or ends.
+
+struct MemGatherInfo;
+
+class TroopUtil {
+public:
+    // Every queued troop whose target is the field wid stops gathering.
+    static void endTroopGather(int wid);
+    // The troop of the record starts gathering at its start time; nothing without that troop.
+    static void refreshTroopQueueWithGatherInfo(const MemGatherInfo* info);
+    // A tile id (y * 1000 + x) as the raw grid id of the world's fields.
+    static int tileIdToGridId(int cid);
+};
