@@ -55,7 +55,8 @@ void DynamicAnimateVListView::pushBackItem() {
         return;
     }
     m_items.push_back(DynamicItemData{true, itemModelHeight()});
-    invalidateHeights();
+    // Appending extends the sums instead of rebuilding them, so long lists build in linear time.
+    if (!m_prefixDirty) m_prefix.push_back(m_prefix.back() + m_items.back().height);
     updateContentSize();
 }
 
@@ -76,7 +77,8 @@ void DynamicAnimateVListView::insertItemAt(int index) {
 void DynamicAnimateVListView::removeItemAt(int index) {
     if (index >= 0 && index < getItemCount()) {
         m_items.erase(m_items.begin() + index);
-        invalidateHeights();
+        if (!m_prefixDirty && index == getItemCount()) m_prefix.pop_back();
+        else invalidateHeights();
         engine::ui::Widget* taken = nullptr;
         auto it = m_createdWidgets.find(index);
         if (it != m_createdWidgets.end()) {

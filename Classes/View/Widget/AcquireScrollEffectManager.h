@@ -1,0 +1,18 @@
+#pragma once
+// Where features announce a gain for a rising gain text. The rising text is not drawn: the
+// calls are accepted and change nothing.
+
+#include <string>
+
+#include "Core/Singleton.h"
+
+class AcquireScrollEffectManager {
+    VARNHELM_DECLARE_SINGLETON(AcquireScrollEffectManager)
+
+public:
+    void addScrollElement(const std::string& text, int amount);
+    void addScrollElement(int resourceType, int amount);
+
+private:
+    AcquireScrollEffectManager() = default;
+};
