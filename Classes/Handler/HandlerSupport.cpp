@@ -1,8 +1,13 @@
 #include "Handler/HandlerSupport.h"
 
+#include "Core/AudioManager.h"
 #include "Core/GameController.h"
+#include "Core/ResourceIncreaseController.h"
 #include "Core/ServiceHooks.h"
 #include "Model/DataManager.h"
+#include "Protocol/BuildingMessages.h"
+#include "Protocol/CityMessages.h"
+#include "Protocol/MailMessages.h"
 #include "Util/LocalizationManager.h"
 
 namespace HandlerSupport {
@@ -41,6 +46,41 @@ void toast(ToastType type, const std::string& text)
 void toastKey(const char* key)
 {
     toast(ToastSuccess, LocalizationManager::getInstance()->getString(key));
+}
+
+void toastFormat(ToastType type, const char* key, const std::vector<std::string>& args)
+{
+    toast(type, LocalizationManager::getInstance()->formatString(key, args));
+}
+
+void send(std::shared_ptr<AppMessage> request)
+{
+    ServiceHooks::sendRequest(std::move(request));
+}
+
+void sendBuildingState()
+{
+    send(std::make_shared<Protocol::Building::GetBuildingStateRequest>(store()->getCurrentCityId()));
+}
+
+void sendSoldierInfo()
+{
+    send(std::make_shared<Protocol::City::GetCitySoldierInfoRequest>(store()->getCurrentCityId()));
+}
+
+void sendUnreadMailCount()
+{
+    send(std::make_shared<Protocol::Mail::GetUnreadMailCountRequest>());
+}
+
+void sync()
+{
+    resources()->syncResource();
+}
+
+void playEffect(const char* file)
+{
+    AudioManager::getInstance()->playEffect(file, 1.0f, 0.0f);
 }
 
 } // namespace HandlerSupport

@@ -5,8 +5,11 @@
 #include "Core/LogicMessageController.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
+class AppMessage;
 class DataManager;
 class GameController;
 class ProgressQueueController;
@@ -15,8 +18,12 @@ class ResourceIncreaseController;
 namespace HandlerSupport {
 
 enum ToastType {
+    ToastTreasure = 0,
     ToastSuccess = 1,
     ToastFail = 2,
+    ToastRank = 3,
+    ToastAlert = 4,
+    ToastMail = 5,
 };
 
 GameController* game();
@@ -29,5 +36,18 @@ void raise(LogicTriggerEvent event, std::initializer_list<TriggerArg> args = {})
 void toast(ToastType type, const std::string& text);
 // A success toast of the key's localized text.
 void toastKey(const char* key);
+// A toast of the key's localized text with its placeholders filled in order.
+void toastFormat(ToastType type, const char* key, const std::vector<std::string>& args);
+
+// A follow-up request without a listener; its reply goes through the handlers only.
+void send(std::shared_ptr<AppMessage> request);
+// ("Building","getBuildingState") and ("City","getCitySoldierInfo") for the shown city.
+void sendBuildingState();
+void sendSoldierInfo();
+void sendUnreadMailCount();
+// Asks the server for the shown city's resources and restarts the periodic sync.
+void sync();
+// A sound effect played once at full volume.
+void playEffect(const char* file);
 
 } // namespace HandlerSupport

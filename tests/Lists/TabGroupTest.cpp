@@ -37,6 +37,7 @@ protected:
             button->ignoreContentAdaptWithSize(false);
             button->setSize(engine::Size(200, 80));
             button->setPosition(engine::Point(120 + 220 * i, 50));
+            button->setTouchEnabled(true);
             bar->addChild(button);
             group->addButton(button);
         }

@@ -3,10 +3,10 @@
 // created and moved around the cycle as the user scrolls; items shrink with their distance
 // from the centre, and at rest the nearest one glides into the centre and is reported.
 
+#include <unordered_map>
 #include <vector>
 
 #include "ui/ScrollView.h"
-#include <unordered_map>
 
 class DynamicCycleListView;
 

@@ -16,15 +16,13 @@ struct TabBarLook {
     const char* selectTexture;
 };
 
-// The three- and four-tab textures have no ResourceName constants yet; their paths follow the
-// two-tab ones.
 const TabBarLook kTabBars[] = {
     {2, "TarnholtUI/city_common_dlgtop_tab_2btn_pnl.json", ResourceName::Image::COMMON_DIALOG_TAB2_BTN_NORMAL,
      ResourceName::Image::COMMON_DIALOG_TAB2_BTN_SELECT},
-    {3, "TarnholtUI/city_common_dlgtop_tab_3btn_pnl.json", "TarnholtUI/common_ui/common_dialog_tab3_btn_normal.png",
-     "TarnholtUI/common_ui/common_dialog_tab3_btn_select.png"},
-    {4, "TarnholtUI/city_common_dlgtop_tab_4btn_pnl.json", "TarnholtUI/common_ui/common_dialog_tab4_btn_normal.png",
-     "TarnholtUI/common_ui/common_dialog_tab4_btn_select.png"},
+    {3, "TarnholtUI/city_common_dlgtop_tab_3btn_pnl.json", ResourceName::Image::COMMON_DIALOG_TAB3_BTN_NORMAL,
+     ResourceName::Image::COMMON_DIALOG_TAB3_BTN_SELECT},
+    {4, "TarnholtUI/city_common_dlgtop_tab_4btn_pnl.json", ResourceName::Image::COMMON_DIALOG_TAB4_BTN_NORMAL,
+     ResourceName::Image::COMMON_DIALOG_TAB4_BTN_SELECT},
 };
 
 constexpr float kTabBarY = 864.f;

@@ -83,7 +83,6 @@ void TabGroup::addButton(engine::ui::Button* button) {
     // The press effect doubles as the lock switch, so a new tab starts with it on.
     button->setPressedActionEnabled(true);
     setButtonNormal(button);
-    button->setTouchEnabled(true);
     button->addTouchEventListener(this, &TabGroup::onButtonTouched);
     if (auto* soundButton = dynamic_cast<UISoundButton*>(button)) {
         soundButton->toggleClickSound(true);
