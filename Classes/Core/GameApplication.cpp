@@ -11,11 +11,14 @@
 #include "Model/DataManager.h"
 #include "Net/NetHttpManager.h"
 #include "Net/NetSocketManager.h"
+#include "Util/GoodsUtil.h"
 #include "Util/LocalizationManager.h"
+#include "Util/TroopUtil.h"
 #include "View/Login/AccountManager.h"
 #include "View/Login/GuideManager.h"
 #include "View/Social/ChatEmotionManager.h"
 #include "View/Widget/MyGUIReader.h"
+#include "View/Widget/ToastManager.h"
 #include "base/Director.h"
 #include "base/GLView.h"
 #include "base/Log.h"
@@ -73,6 +76,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (view) view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::SHOW_ALL);
     director->setProjection(engine::Projection::_2D);
 
+    connectServiceHooks();
     initSingletons();
     const bool stringsLoaded = initLocalization();
 
@@ -93,6 +97,14 @@ bool GameApplication::applicationDidFinishLaunching() {
     step("ViewController::init");
     ViewController::getInstance()->init();
     return true;
+}
+
+void GameApplication::connectServiceHooks() {
+    // Handlers and queues reach toasts and troop notices through hooks, so they build and test
+    // without the screens; the running game connects the real ones here.
+    ToastManager::installAsToastSink();
+    TroopUtil::installAsHandlerHooks();
+    GoodsUtil::installHandlerHooks();
 }
 
 void GameApplication::initSingletons() {

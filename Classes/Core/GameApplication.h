@@ -21,6 +21,7 @@ public:
     static void setLaunchObserver(LaunchObserver observer);
 
 private:
+    void connectServiceHooks();
     void initSingletons();
     // The language from the stored choice, else the device's; returns whether the strings loaded.
     bool initLocalization();

@@ -293,7 +293,8 @@ void ProgressQueueController::finishTroop(int queueId, bool needTry, MemReportTr
 
 void ProgressQueueController::sendBuildingStateRequest()
 {
-    ServiceHooks::sendRequest(std::make_shared<Protocol::Building::GetBuildingStateRequest>(store()->getCurrentCityId()));
+    const int cityId = store()->getCurrentCityId();
+    ServiceHooks::sendRequest(std::make_shared<Protocol::Building::GetBuildingStateRequest>(cityId));
 }
 
 bool ProgressQueueController::refreshBuildingQueue(MemBuilding* building, bool add)

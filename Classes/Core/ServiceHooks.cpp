@@ -1,17 +1,11 @@
 #include "Core/ServiceHooks.h"
 
 #include "Net/AppMessage.h"
-#include "base/Log.h"
+#include "Net/NetSocketManager.h"
 
 namespace ServiceHooks {
 
 namespace {
-
-void defaultSend(std::shared_ptr<AppMessage> request)
-{
-    if (request)
-        engine::log("no game connection to send %s.%s", request->typeRef().c_str(), request->actionRef().c_str());
-}
 
 RequestSender& senderSlot()
 {
@@ -39,7 +33,7 @@ void sendRequest(std::shared_ptr<AppMessage> request)
     if (senderSlot())
         senderSlot()(std::move(request));
     else
-        defaultSend(std::move(request));
+        NetSocketManager::getInstance()->send(std::move(request));
 }
 
 void setToastSink(ToastSink sink)

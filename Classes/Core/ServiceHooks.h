@@ -1,7 +1,7 @@
 #pragma once
-// Two services the queue and resource controllers call whose owners come later: the toast
-// overlay and the socket manager's send. Each is one replaceable function, so the overlay
-// and the transport plug in where they are built and tests record what was asked.
+// Two services called from places built before their owners: the socket manager's send, and
+// the toast overlay, which comes later. Each is one replaceable function, so tests record
+// what was asked and the overlay plugs in where it is built.
 
 #include <functional>
 #include <memory>
@@ -13,7 +13,7 @@ namespace ServiceHooks {
 
 // Sends a request to the game server without a response listener.
 using RequestSender = std::function<void(std::shared_ptr<AppMessage>)>;
-// An empty function restores the default, which hands the request to the socket manager.
+// An empty function restores the default, NetSocketManager::send.
 void setRequestSender(RequestSender sender);
 void sendRequest(std::shared_ptr<AppMessage> request);
 

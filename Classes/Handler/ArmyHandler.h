@@ -1,10 +1,17 @@
 #pragma once
-// Applies the "Army" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// Applies the "Army" replies: soldier drafts enter and leave the barrack queue, the gold of
+// an instant draft, and the draft count that caps the draft dialog.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/ArmyMessages.h"
 
 class ArmyHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Army"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    void onMessage(std::shared_ptr<Protocol::Army::StartDraftQueueRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Army::DraftQueueImmediatelyRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Army::DissolveSoldierRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Army::StopDraftQueueRespons> reply);
 };

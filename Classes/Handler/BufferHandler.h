@@ -1,10 +1,15 @@
 #pragma once
-// Applies the "Buffer" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// The "Buffer" replies are read only by the dialogs that asked; the handler routes them and
+// changes nothing.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/BufferMessages.h"
 
 class BufferHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Buffer"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    template <class Reply>
+    void onMessage(std::shared_ptr<Reply>) {}
 };

@@ -1,10 +1,15 @@
 #pragma once
-// Applies the "Friend" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// The "Friend" replies are read only by the friend dialogs; the handler routes them and
+// changes nothing.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/FriendMessages.h"
 
 class FriendHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Friend"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    template <class Reply>
+    void onMessage(std::shared_ptr<Reply>) {}
 };

@@ -1,10 +1,27 @@
 #pragma once
-// Applies the "Goods" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// Applies the "Goods" replies: using goods, the speed-up goods of every queue kind, the fire
+// barrel, the nobility token, the flag character, the hero goods and moving the city.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/GoodsMessages.h"
 
 class GoodsHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Goods"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    void onMessage(std::shared_ptr<Protocol::Goods::UseGoodsResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Goods::ChangeCityPositionResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Goods::ChangeCityPositionPointingResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Goods::UseMojiaGoodsResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Goods::UseRapidMarchResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Goods::UseTrainerResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Goods::UseFireBarrelResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Goods::UseTuiEnLingGoodsResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Goods::ChangeUserFlagCharResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Goods::UseAddHeroExpBookResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Goods::UseHeroBufferGoodsResponse> reply);
+    // Goods lists only the asking dialog reads.
+    template <class Reply>
+    void onMessage(std::shared_ptr<Reply>) {}
 };

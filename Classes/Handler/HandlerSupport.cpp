@@ -73,7 +73,7 @@ void sendUnreadMailCount()
     send(std::make_shared<Protocol::Mail::GetUnreadMailCountRequest>());
 }
 
-void sync()
+void syncResource()
 {
     resources()->syncResource();
 }

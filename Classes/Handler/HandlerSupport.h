@@ -46,7 +46,7 @@ void sendBuildingState();
 void sendSoldierInfo();
 void sendUnreadMailCount();
 // Asks the server for the shown city's resources and restarts the periodic sync.
-void sync();
+void syncResource();
 // A sound effect played once at full volume.
 void playEffect(const char* file);
 

@@ -1,10 +1,14 @@
 #pragma once
-// Applies the "Http" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// Applies the "Http" messages the HTTP client puts into the received queue: a chat
+// translation goes to the chat rows. Account-server replies are the log-on scene's.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Net/HttpResponses.h"
 
 class HttpHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Http"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    void onMessage(std::shared_ptr<Protocol::Http::GetTranslateRespons> reply);
 };

@@ -1,10 +1,22 @@
 #pragma once
-// Applies the "Market" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// Applies the "Market" replies: trades with the merchant change the city's resources and cost
+// a fixed gold; trades with other players refresh the city and tell the trade pages.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/MarketMessages.h"
 
 class MarketHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Market"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    void onMessage(std::shared_ptr<Protocol::Market::BuyFromMerchantResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Market::SellToMerchantResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Market::SellToUserRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Market::BuyFromUserRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Market::AccelerateSellRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Market::CancelSellRespons> reply);
+    // Trade lists only the asking page reads.
+    template <class Reply>
+    void onMessage(std::shared_ptr<Reply>) {}
 };

@@ -1,10 +1,25 @@
 #pragma once
-// Applies the "Office" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// Applies the "Office" replies: the city's chief, the hero counts of the city and the player,
+// the heroes with points to spend, and the success toasts of the recruit hall.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/OfficeMessages.h"
 
 class OfficeHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Office"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    void onMessage(std::shared_ptr<Protocol::Office::SetCityChiefResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Office::DismissHeroResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Office::ReleaseHeroResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Office::SureSummonHeroResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Office::SureCallbackHeroResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Office::AddHeroPointResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Office::ClearHeroPointResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Office::GetHeroListWithLargessRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Office::LargessHeroResponse> reply);
+    // Replies only the asking dialog reads.
+    template <class Reply>
+    void onMessage(std::shared_ptr<Reply>) {}
 };

@@ -1,10 +1,16 @@
 #pragma once
-// Applies the "Qa" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// Applies the replies of the server's test commands ("Qa"): added resources reach the city,
+// and each command confirms itself with a plain toast.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/QaMessages.h"
 
 class QaHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Qa"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    void onMessage(std::shared_ptr<Protocol::Qa::AddResourceResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Qa::AddAllGoodsResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Qa::AddSoldierResponse> reply);
 };

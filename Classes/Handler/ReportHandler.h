@@ -1,10 +1,15 @@
 #pragma once
-// Applies the "Report" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// Applies the "Report" replies: a read or deleted report asks for the unread counts again.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/ReportMessages.h"
 
 class ReportHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Report"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    void onMessage(std::shared_ptr<Protocol::Report::ReadReportResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Report::DelReportResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Report::ReadReportInBatchResponse> reply);
 };

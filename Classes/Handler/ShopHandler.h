@@ -1,10 +1,18 @@
 #pragma once
-// Applies the "Shop" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// Applies the "Shop" replies: the gold a purchase costs, the purchase toasts and events, and
+// the end of the gold shop's offer.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/ShopMessages.h"
 
 class ShopHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Shop"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    void onMessage(std::shared_ptr<Protocol::Shop::BuyGoodsResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Shop::BuyGoodsAndUseResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::Shop::GetGoldShopExpireTimeResponse> reply);
+    // The shop list is read by the asking dialog.
+    void onMessage(std::shared_ptr<Protocol::Shop::GetShopInfoByTypeResponse>) {}
 };

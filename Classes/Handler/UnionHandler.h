@@ -1,10 +1,36 @@
 #pragma once
-// Applies the "Union" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// Applies the "Union" replies: the player's membership, position and union record, the union
+// counters the bars show, the help id of a queue that asked for help, and the success toasts.
+// Lists and pages are read by the union dialogs themselves.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/UnionMessages.h"
 
 class UnionHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Union"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    void onMessage(std::shared_ptr<Protocol::Union::LoadUnionInfoRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::CreateUnionRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::GetUnionApplyInviteRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::ApplyJionRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::KickMemberRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::InviteUserRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::LeaveUnionRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::SetUnionProvicyRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::DemissionUnionRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::AddUnionRelationRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::ChangeLeaderRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::ModifyFlagRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::KickUnionTroopRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::GetUnionHelpListRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::AskUnionHelpRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::ReserveUnionShopGoodsRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::StockUnionShopGoodsRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::BuyUnionShopGoodsRespons> reply);
+    void onMessage(std::shared_ptr<Protocol::Union::DoUnionAllHelpRespons> reply);
+    // Replies only the asking dialog reads.
+    template <class Reply>
+    void onMessage(std::shared_ptr<Reply>) {}
 };

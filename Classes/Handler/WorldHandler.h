@@ -1,10 +1,20 @@
 #pragma once
-// Applies the "World" replies to the player's state; it serves no action yet, so
-// its replies go to the waiting dialogs unchanged.
+// Applies the "World" replies: a city founded from land joins the player's city list, and the
+// favourites dialog hears when its list changed.
 
-#include "Handler/BaseNetHandler.h"
+#include "Handler/HandlerRoutes.h"
+#include "Protocol/WorldMessages.h"
 
 class WorldHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "World"; }
+    void dispatch(std::shared_ptr<AppMessage> message) override;
+
+    void onMessage(std::shared_ptr<Protocol::World::CreateCityFromLandResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::World::AddFavouritesResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::World::DeleteFavouritesResponse> reply);
+    void onMessage(std::shared_ptr<Protocol::World::SetFavouritesNameResponse> reply);
+    // Replies only the world map reads.
+    template <class Reply>
+    void onMessage(std::shared_ptr<Reply>) {}
 };

@@ -620,6 +620,13 @@ void DataManager::setRealNobilityInfo(const MemNobilityInfo& info)
     setHeld(m_realNobilityInfo, info);
 }
 
+void DataManager::setTaskInfos(const Json::Value& value)
+{
+    auto infos = std::make_unique<MemTaskInfos>();
+    infos->decode(value);
+    m_taskInfos = std::move(infos);
+}
+
 MemTaskItemInfo DataManager::getRecommendTaskItem() const
 {
     // The recommendation rule lives with the task utility; without it there is none.

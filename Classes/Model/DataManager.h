@@ -210,6 +210,9 @@ public:
     void setBuildingStateInfo(const MemBuildingState& state);
     void setNobilityInfo(const MemNobilityInfo& info);
     void setRealNobilityInfo(const MemNobilityInfo& info);
+    // Replaces the task groups with those decoded from the value (an array, or an object
+    // holding it under "taskInfos").
+    void setTaskInfos(const Json::Value& value);
     // The task to recommend; tid 0 when the store has no task groups.
     MemTaskItemInfo getRecommendTaskItem() const;
     MemForbidInfo& getForbidInfo() { return m_forbidInfo; }
@@ -223,6 +226,8 @@ public:
     std::string getHelpUrl() const { return m_helpUrl; }
     // Splits the translator address at its last '/' into host and path.
     void dealTranslateUrl();
+    // The address the login data delivers; set directly by tests.
+    void setTranslateUrl(const std::string& url) { m_translatorUrl = url; dealTranslateUrl(); }
 
     // ---- Chat caches (channels 0 world, 1 union, 2 private); messages handed in pass to
     // the store.

@@ -1,9 +1,134 @@
 #include "Net/NetSocketManager.h"
 
+#include "Net/AppConnectionHandler.h"
+#include "Net/AppMessageFactory.h"
+#include "Net/AppMessageHandler.h"
+#include "Net/SocketClient.h"
+
+#include "base/Log.h"
+
+#include <boost/asio/post.hpp>
+
+#include <exception>
+#include <vector>
+
 VARNHELM_DEFINE_SINGLETON(NetSocketManager)
 
-bool NetSocketManager::init() {
+NetSocketManager::~NetSocketManager()
+{
+    close();
+    joinNetworkThreads();
+    m_session.reset();
+}
+
+bool NetSocketManager::init()
+{
+    return initWithFactory(new AppMessageFactory());
+}
+
+bool NetSocketManager::initWithFactory(AbstractMessageFactory* factory)
+{
+    auto session = std::make_shared<SocketClient>(factory);
+    session->regConnectionHandler(new AppConnectionHandler());
+    session->regMessageHandler(new AppMessageHandler());
+    m_session = session;
     return true;
 }
 
-void NetSocketManager::close() {}
+void NetSocketManager::setHost(const std::string& host, uint16_t port)
+{
+    m_host = host;
+    m_port = port;
+}
+
+void NetSocketManager::connect()
+{
+    if (!m_session)
+        return;
+    m_session->beginAttempt();
+    // Held while the thread is made, so the new thread finds itself in the list.
+    boost::mutex::scoped_lock lock(m_threadsMutex);
+    ++m_runningThreads;
+    m_threads.push_back(std::make_shared<boost::thread>(
+        [this, host = m_host, port = m_port] { runIOService(host, port); }));
+}
+
+void NetSocketManager::runIOService(std::string host, uint16_t port)
+{
+    // The older threads end first: one connection's I/O runs at a time.
+    std::vector<std::shared_ptr<boost::thread>> older;
+    {
+        boost::mutex::scoped_lock lock(m_threadsMutex);
+        auto self = m_threads.begin();
+        while (self != m_threads.end() && (*self)->get_id() != boost::this_thread::get_id())
+            ++self;
+        if (self != m_threads.end()) {
+            older.assign(m_threads.begin(), self);
+            m_threads.erase(m_threads.begin(), self);
+        }
+    }
+    for (const auto& thread : older)
+        if (thread->joinable())
+            thread->join();
+
+    m_ioService.restart();
+    m_session->onStartConnect();
+    try {
+        m_session->connect(host, port, m_ioService);
+        m_ioService.run();
+    } catch (const std::exception& e) {
+        engine::log("network thread stopped: %s", e.what());
+        m_ioService.stop();
+    }
+    boost::mutex::scoped_lock lock(m_threadsMutex);
+    --m_runningThreads;
+}
+
+void NetSocketManager::close()
+{
+    if (!m_session)
+        return;
+    bool running = false;
+    {
+        boost::mutex::scoped_lock lock(m_threadsMutex);
+        running = m_runningThreads > 0;
+    }
+    if (!running) {
+        m_session->close();
+        return;
+    }
+    // The socket belongs to the network thread while it runs: the close is done there.
+    std::weak_ptr<SocketClient> weak = m_session;
+    const uint64_t attempt = m_session->currentAttempt();
+    boost::asio::post(m_ioService, [weak, attempt] {
+        if (auto session = weak.lock())
+            session->closeFor(attempt);
+    });
+}
+
+void NetSocketManager::send(AppMessage* request)
+{
+    send(std::shared_ptr<AppMessage>(request));
+}
+
+void NetSocketManager::send(std::shared_ptr<AppMessage> request)
+{
+    if (!request)
+        return;
+    if (m_sendObserver)
+        m_sendObserver(request);
+    if (m_session)
+        m_session->pushAsync(std::move(request));
+}
+
+void NetSocketManager::joinNetworkThreads()
+{
+    std::list<std::shared_ptr<boost::thread>> threads;
+    {
+        boost::mutex::scoped_lock lock(m_threadsMutex);
+        threads.swap(m_threads);
+    }
+    for (const auto& thread : threads)
+        if (thread->joinable())
+            thread->join();
+}

@@ -1,16 +1,61 @@
 #pragma once
-// The game server connection: socket, message factory and handlers.
+// The game server connection: socket, message factory and handlers. Each connect starts a
+// network thread that runs the connection's I/O; the game thread only posts to it.
 
 #include "Core/Singleton.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/thread/mutex.hpp>
+#include <boost/thread/thread.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+
+class AbstractMessageFactory;
+class AppMessage;
+class SocketClient;
 
 class NetSocketManager {
     VARNHELM_DECLARE_SINGLETON(NetSocketManager)
 
 public:
-    virtual ~NetSocketManager() = default;
+    // Closes the connection and waits for the network threads.
+    virtual ~NetSocketManager();
     virtual bool init();
+    // init with another factory (tests use their own message table). Takes ownership.
+    bool initWithFactory(AbstractMessageFactory* factory);
     void close();
+
+    void setHost(const std::string& host, uint16_t port);
+    std::string getHostname() const { return m_host; }
+    uint16_t getPort() const { return m_port; }
+    // Starts a network thread for a new connection; the outcome arrives as connection events.
+    void connect();
+    // Takes ownership of the request. Without a connection it is dropped.
+    void send(AppMessage* request);
+    void send(std::shared_ptr<AppMessage> request);
+
+    // Sees every request handed to send, before it is framed (tests record what was asked).
+    using SendObserver = std::function<void(const std::shared_ptr<AppMessage>&)>;
+    void setSendObserver(SendObserver observer) { m_sendObserver = std::move(observer); }
+
+    std::shared_ptr<SocketClient> getSession() const { return m_session; }
+    // Waits until no network thread runs any more (shutdown, tests).
+    void joinNetworkThreads();
 
 private:
     NetSocketManager() = default;
+    void runIOService(std::string host, uint16_t port);
+
+    boost::asio::io_context m_ioService; // before the session, which it outlives
+    std::shared_ptr<SocketClient> m_session;
+    std::string m_host;
+    uint16_t m_port = 0;
+    std::list<std::shared_ptr<boost::thread>> m_threads;
+    boost::mutex m_threadsMutex; // guards m_threads and m_runningThreads
+    int m_runningThreads = 0;
+    SendObserver m_sendObserver;
 };

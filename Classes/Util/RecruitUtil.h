@@ -1,15 +1,10 @@
 #pragma once
 // Hero rules: salary, state colours, levels from experience and the attributes with goods.
 
+#include "Util/HeroState.h"
 #include "math/Color.h"
 
 struct MemHero;
-
-// The hero states the colour rule tells apart; others are plain numbers from the server.
-enum HeroState {
-    HeroStateIdle = 0,
-    HeroStateCaptured = 5,
-};
 
 class RecruitUtil {
 public:

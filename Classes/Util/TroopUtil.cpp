@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Core/GameController.h"
+#include "Handler/HandlerHooks.h"
 #include "Model/DataManager.h"
 #include "Model/MemTroop.h"
 #include "Model/MemWorld.h"
@@ -40,4 +41,9 @@ void TroopUtil::refreshTroopQueueWithGatherInfo(const MemGatherInfo* info) {
     copy.isGather = 1;
     copy.gatherStartTime = static_cast<decltype(copy.gatherStartTime)>(info->starttime);
     handOver(copy);
+}
+
+void TroopUtil::installAsHandlerHooks() {
+    HandlerHooks::hooks().gatherStarted = [](const MemGatherInfo& info) { refreshTroopQueueWithGatherInfo(&info); };
+    HandlerHooks::hooks().gatherEnded = [](int wid) { endTroopGather(wid); };
 }

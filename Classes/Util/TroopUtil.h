@@ -11,4 +11,6 @@ public:
     static void refreshTroopQueueWithGatherInfo(const MemGatherInfo* info);
     // A tile id (y * 1000 + x) as the raw grid id of the world's fields.
     static int tileIdToGridId(int cid);
+    // Makes the city handler's gather notices reach the two operations above.
+    static void installAsHandlerHooks();
 };

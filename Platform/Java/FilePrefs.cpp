@@ -56,6 +56,9 @@ bool parseJson(const std::string& text, const std::string& path, Json::Value& ro
 std::string writeJson(const Json::Value& root) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = " ";
+    // Text goes out byte for byte: escaping would rewrite bytes that are not UTF-8, and the
+    // reload would then give back other keys and values than were stored.
+    builder["emitUTF8"] = true;
     return Json::writeString(builder, root);
 }
 

@@ -9,6 +9,7 @@
 #include "Core/ProgressQueueController.h"
 #include "Core/ServiceHooks.h"
 #include "Model/DataManager.h"
+#include "Net/NetSocketManager.h"
 #include "Protocol/BuildingMessages.h"
 #include "Protocol/UserMessages.h"
 #include "Util/LocalizationManager.h"
@@ -26,7 +27,8 @@ class ProgressQueueTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        ServiceHooks::setRequestSender([this](std::shared_ptr<AppMessage> m) { sent.push_back(std::move(m)); });
+        NetSocketManager::getInstance()->setSendObserver(
+            [this](const std::shared_ptr<AppMessage>& m) { sent.push_back(m); });
         ServiceHooks::setToastSink([this](int type, const std::string& text) {
             toasts.push_back(std::to_string(type) + ":" + text);
         });

@@ -6,8 +6,8 @@
 
 #include "Core/GameController.h"
 #include "Core/ResourceIncreaseController.h"
-#include "Core/ServiceHooks.h"
 #include "Model/DataManager.h"
+#include "Net/NetSocketManager.h"
 #include "Protocol/CityMessages.h"
 #include "common/GameFixture.h"
 
@@ -20,7 +20,7 @@ class ResourceGrowthTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        ServiceHooks::setRequestSender([this](std::shared_ptr<AppMessage> m) {
+        NetSocketManager::getInstance()->setSendObserver([this](const std::shared_ptr<AppMessage>& m) {
             auto* sync = dynamic_cast<Protocol::City::SynchCityResourceRequest*>(m.get());
             ASSERT_NE(sync, nullptr);
             EXPECT_EQ(sync->cityId, kCity);
@@ -31,10 +31,6 @@ protected:
         DataManager::getInstance()->getCity()->cid = kCity;
         res = DataManager::getInstance()->getCityResource();
         res->foodMax = res->woodMax = res->rockMax = res->ironMax = res->goldMax = 1000;
-    }
-    void TearDown() override {
-        ServiceHooks::reset();
-        GameFixture::TearDown();
     }
     // One growth step a second from the last reset.
     void seconds(int n) {

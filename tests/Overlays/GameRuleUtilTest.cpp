@@ -8,9 +8,13 @@
 #include "Core/GameController.h"
 #include "Model/ConfigManager.h"
 #include "Model/DataManager.h"
+#include "Handler/HandlerHooks.h"
+#include "Model/MemArmyOffer.h"
+#include "Model/MemCity.h"
 #include "Model/MemHero.h"
 #include "Model/MemTroop.h"
 #include "Model/MemWorld.h"
+#include "Util/CollegeUtil.h"
 #include "Util/GraphicsUtil.h"
 #include "Util/RecruitUtil.h"
 #include "Util/ResourceName.h"
@@ -352,6 +356,95 @@ TEST_F(TroopGather, StartingAGatherMarksTheQueuedTroopOnly) {
     info.troopid = 99; // not queued: nothing happens
     TroopUtil::refreshTroopQueueWithGatherInfo(&info);
     EXPECT_EQ(DataManager::getInstance()->getTroopQueue(99), nullptr);
+}
+
+TEST_F(TroopGather, HandlerNoticesReachTheTroopRules) {
+    TroopUtil::installAsHandlerHooks();
+    loadQueuesJson(456123);
+    HandlerHooks::endTroopGather(TroopUtil::tileIdToGridId(456123));
+    EXPECT_EQ(DataManager::getInstance()->getTroopQueue(7)->isGather, 0);
+    MemGatherInfo info;
+    info.troopid = 7;
+    info.starttime = 99;
+    HandlerHooks::refreshTroopQueueWithGatherInfo(info);
+    EXPECT_EQ(DataManager::getInstance()->getTroopQueue(7)->isGather, 1);
+    EXPECT_EQ(DataManager::getInstance()->getTroopQueue(7)->gatherStartTime, 99);
+    HandlerHooks::reset();
+}
+
+// ---- CollegeUtil ----
+
+class CollegeRules : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        DataManager::getInstance()->init();
+        MemCityResource* city = DataManager::getInstance()->getCityResource();
+        ASSERT_NE(city, nullptr);
+        city->food = 100;
+        city->wood = 100;
+        city->rock = 100;
+        city->iron = 100;
+        city->gold = 100;
+        CollegeUtil::setUpgradeNowTid(0);
+    }
+};
+
+TEST_F(CollegeRules, ResourcesMustCoverEveryNeed) {
+    MemCollegeTech tech;
+    tech.foodNeed = tech.woodNeed = tech.rockNeed = tech.ironNeed = tech.goldNeed = 100;
+    EXPECT_TRUE(CollegeUtil::dealMatchResourceCondition(&tech));
+    int MemCollegeTech::*needs[] = {&MemCollegeTech::foodNeed, &MemCollegeTech::woodNeed, &MemCollegeTech::rockNeed,
+                                    &MemCollegeTech::ironNeed, &MemCollegeTech::goldNeed};
+    for (auto need : needs) {
+        MemCollegeTech short1 = tech;
+        short1.*need = 101;
+        EXPECT_FALSE(CollegeUtil::dealMatchResourceCondition(&short1));
+    }
+    EXPECT_FALSE(CollegeUtil::dealMatchResourceCondition(nullptr));
+}
+
+TEST_F(CollegeRules, EveryConditionMustBeMet) {
+    MemCollegeTech tech;
+    EXPECT_TRUE(CollegeUtil::dealMatchOtherCondition(&tech));
+    tech.conditions.resize(2);
+    tech.conditions.front().canUpgrade = true;
+    tech.conditions.back().canUpgrade = true;
+    EXPECT_TRUE(CollegeUtil::dealMatchOtherCondition(&tech));
+    tech.conditions.back().canUpgrade = false;
+    EXPECT_FALSE(CollegeUtil::dealMatchOtherCondition(&tech));
+    EXPECT_EQ(CollegeUtil::getTechIcon(12), "TarnholtUI/college_ui/college_ui_icon_12.jpg");
+    EXPECT_EQ(CollegeUtil::getTechName(12), "");
+    CollegeUtil::setUpgradeNowTid(12);
+    EXPECT_EQ(CollegeUtil::getUpgradeNowTid(), 12);
+}
+
+// ---- covered widgets ----
+
+class CoveredWidgets : public EngineFixture {};
+
+TEST_F(CoveredWidgets, AllFourCornersMustLieInsideTheCover) {
+    engine::Node* cover = engine::Node::create();
+    cover->setContentSize(engine::Size(200, 100));
+    cover->setPosition(engine::Point(100, 100));
+    struct Case {
+        engine::Point position;
+        engine::Size size;
+        bool contained;
+    };
+    const Case cases[] = {
+        {{120, 120}, {50, 50}, true},
+        {{100, 100}, {200, 100}, true}, // corners on the edges count as inside
+        {{250, 120}, {60, 50}, false},  // one side sticks out
+        {{0, 0}, {50, 50}, false},
+    };
+    for (const Case& c : cases) {
+        engine::Node* widget = engine::Node::create();
+        widget->setContentSize(c.size);
+        widget->setPosition(c.position);
+        EXPECT_EQ(GraphicsUtil::isWidgetContain(widget, cover), c.contained) << c.position.x << "," << c.position.y;
+    }
+    EXPECT_FALSE(GraphicsUtil::isWidgetContain(nullptr, cover));
 }
 
 } // namespace

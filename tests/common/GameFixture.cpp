@@ -32,12 +32,14 @@
 namespace varnhelm::test {
 
 void resetGameSingletons() {
-    // The controller first: it unschedules itself and leaves the keypad.
+    // The network first, so no network thread can reach the controller while it goes; then the
+    // controller: it unschedules itself and leaves the keypad.
+    NetSocketManager::destroyInstance();
+    NetHttpManager::destroyInstance();
     GameController::destroyInstance();
     void (*const destroyers[])() = {
         &ViewController::destroyInstance,     &ConfigManager::destroyInstance,
-        &AccountManager::destroyInstance,     &NetSocketManager::destroyInstance,
-        &NetHttpManager::destroyInstance,     &DataManager::destroyInstance,
+        &AccountManager::destroyInstance,     &DataManager::destroyInstance,
         &GuideManager::destroyInstance,       &ChatEmotionManager::destroyInstance,
         &LocalizationManager::destroyInstance, &UITexMemoryManager::destroyInstance,
         &AudioManager::destroyInstance,       &LocalStoreManager::destroyInstance,

@@ -46,17 +46,8 @@ uint16_t GamePeer::start()
 {
     if (m_acceptor)
         return m_port;
-    boost::system::error_code ec;
-    auto acceptor = std::make_unique<tcp::acceptor>(m_io.context());
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    acceptor->open(endpoint.protocol(), ec);
-    if (!ec)
-        acceptor->set_option(tcp::acceptor::reuse_address(true), ec);
-    if (!ec)
-        acceptor->bind(endpoint, ec);
-    if (!ec)
-        acceptor->listen(asio::socket_base::max_listen_connections, ec);
-    if (ec)
+    auto acceptor = openLoopbackAcceptor(m_io.context());
+    if (!acceptor)
         return 0;
     m_port = acceptor->local_endpoint().port();
     m_acceptor = std::move(acceptor);

@@ -38,4 +38,22 @@ void PeerIo::runSync(const std::function<void()>& work)
     done.get_future().wait();
 }
 
+std::unique_ptr<boost::asio::ip::tcp::acceptor> openLoopbackAcceptor(boost::asio::io_context& io)
+{
+    using boost::asio::ip::tcp;
+    boost::system::error_code ec;
+    auto acceptor = std::make_unique<tcp::acceptor>(io);
+    const tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), 0);
+    acceptor->open(endpoint.protocol(), ec);
+    if (!ec)
+        acceptor->set_option(tcp::acceptor::reuse_address(true), ec);
+    if (!ec)
+        acceptor->bind(endpoint, ec);
+    if (!ec)
+        acceptor->listen(boost::asio::socket_base::max_listen_connections, ec);
+    if (ec)
+        return nullptr;
+    return acceptor;
+}
+
 } // namespace varnhelm::peer

@@ -3,10 +3,12 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -33,6 +35,9 @@ private:
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> m_guard;
     std::thread m_thread;
 };
+
+// A listening acceptor on 127.0.0.1 with a free port, or null when the port cannot be had.
+std::unique_ptr<boost::asio::ip::tcp::acceptor> openLoopbackAcceptor(boost::asio::io_context& io);
 
 // A tiny bounded wait on state guarded by the peer's mutex.
 class Signal {

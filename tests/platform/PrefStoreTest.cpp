@@ -181,6 +181,21 @@ TEST_F(FilePrefsTest, EntriesSurviveARestartOfTheStore) {
     EXPECT_EQ(second.getSecureString(kOtherStoreKey, "KEY_REG_ID", ""), "");
 }
 
+TEST_F(FilePrefsTest, TextThatIsNotUtf8SurvivesAWriteAndReload) {
+    // A stored file whose key is not UTF-8 (as a fuzzed file had it), then one write.
+    std::ofstream(dir.file(java::FilePrefs::kFileName), std::ios::binary)
+        << "{\"entries\":{\"music_volum\xE4\":{\"type\":\"int\",\"value\":80}}}";
+    {
+        java::FilePrefs store(dir.path());
+        store.setString("player_name", "Ann\xFF\xC3(");
+        store.setSecureString(kStoreKey, "KEY_REG_ID", "reg-\xA4");
+    }
+    java::FilePrefs reloaded(dir.path());
+    EXPECT_EQ(reloaded.getInt("music_volum\xE4", 0), 80);
+    EXPECT_EQ(reloaded.getString("player_name", ""), "Ann\xFF\xC3(");
+    EXPECT_EQ(reloaded.getSecureString(kStoreKey, "KEY_REG_ID", ""), "reg-\xA4");
+}
+
 TEST_F(FilePrefsTest, ACrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
     {
         java::FilePrefs store(dir.path());

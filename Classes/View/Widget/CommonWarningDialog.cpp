@@ -46,10 +46,11 @@ bool CommonWarningDialog::init() {
     m_target = nullptr;
     m_member = nullptr;
     if (ViewController::getInstance()->getScreenType() == ScreenTypeBattle) {
-        // Upright on the sideways battle screen.
+        // Upright on the sideways battle screen, turned about its corner and centred again on
+        // the point it grows from.
         setRotation(-90.f);
         const engine::Size& size = getSize();
-        setPosition(getPosition() + engine::Point(size.height / 2, -size.width / 2));
+        setPosition(getEnterAnimateOriginPosition() + engine::Point(size.height / 2, -size.width / 2));
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "View/Widget/GlobalMaskLayer.h"
 
 #include "2d/Layer.h"
+#include "Core/EditTextManager.h"
 #include "Core/WebView.h"
 #include "Net/NetSocketManager.h"
 #include "Util/DeviceUtil.h"
@@ -25,9 +26,9 @@ constexpr const char* kLayoutFile = "TarnholtUI/game_global_mask_layer.json";
 constexpr const char* kNoNetworkKey = "toast_message_network_unavailable";
 
 void defaultReconnect() {
-    NetSocketManager::getInstance()->close();
-    // The socket manager cannot open a connection yet; the next login does.
-    engine::log("reconnect asked; the socket manager has no connect");
+    NetSocketManager* socket = NetSocketManager::getInstance();
+    socket->close();
+    socket->connect();
 }
 
 GlobalMaskLayer::Reconnector& reconnector() {
@@ -38,6 +39,14 @@ GlobalMaskLayer::Reconnector& reconnector() {
 GlobalMaskLayer::TextInputCloser& textInputCloser() {
     static GlobalMaskLayer::TextInputCloser slot;
     return slot;
+}
+
+void closeTextInput() {
+    if (textInputCloser()) {
+        textInputCloser()();
+    } else if (EditTextManager::hasInstance() && EditTextManager::getInstance()->isEditState()) {
+        EditTextManager::getInstance()->forceHideEditTextFromCpp();
+    }
 }
 
 } // namespace
@@ -123,7 +132,7 @@ void GlobalMaskLayer::hideConnecting() {
 }
 
 void GlobalMaskLayer::showNetworkDialog(int) {
-    if (textInputCloser()) textInputCloser()();
+    closeTextInput();
     showConnectAbortDlg();
     m_colorLayer->stopAllActions();
     m_colorLayer->setOpacity(255);

@@ -25,11 +25,12 @@ public:
     static constexpr unsigned char kDimOpacity = 128;
     static constexpr float kPanelGrow = 0.2f;
 
-    // What a retry with network does once the dialog is gone: close the socket and connect
-    // again. Replaceable, for tests and until the socket manager can connect.
+    // What a retry with network does once the dialog is gone; empty: close the socket and
+    // connect again. Tests put a recorder here.
     using Reconnector = std::function<void()>;
     static void setReconnector(Reconnector reconnector);
-    // Closes the native text input, which would lie above the overlay. Replaceable likewise.
+    // Closes the native text input, which would lie above the overlay; the text input installs
+    // itself here. Empty: the text input manager is asked directly when it is editing.
     using TextInputCloser = std::function<void()>;
     static void setTextInputCloser(TextInputCloser closer);
 

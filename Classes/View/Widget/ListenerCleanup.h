@@ -8,7 +8,7 @@ namespace ListenerCleanup {
 // target is the most-derived object's address (dynamic_cast<const void*>).
 void removeAllListenersOf(const void* target);
 
-// Warning dialogs hold their opener as a target; they forget it here once they exist. No-op now.
+// Warning dialogs hold their opener as a target; they forget it here.
 void removeWarningTargetsOf(const void* target);
 
 } // namespace ListenerCleanup

@@ -1,0 +1,71 @@
+#include "Handler/ArmyHandler.h"
+
+#include "Core/ProgressQueueController.h"
+#include "Handler/HandlerSupport.h"
+#include "Model/DataManager.h"
+#include "Net/JsonRead.h"
+
+using namespace HandlerSupport;
+namespace Army = Protocol::Army;
+
+void ArmyHandler::dispatch(std::shared_ptr<AppMessage> message)
+{
+    static const std::vector<HandlerRoute<ArmyHandler>> routes = {
+        VH_ROUTE(ArmyHandler, "startDraftQueue", Army::StartDraftQueueRespons),
+        VH_ROUTE(ArmyHandler, "draftQueueImmediately", Army::DraftQueueImmediatelyRespons),
+        VH_ROUTE(ArmyHandler, "dissolveSoldier", Army::DissolveSoldierRespons),
+        VH_ROUTE(ArmyHandler, "stopDraftQueue", Army::StopDraftQueueRespons),
+    };
+    dispatchRoutes(*this, routes, message);
+}
+
+namespace {
+
+// Only running drafts (state 1) belong in the queue; waiting ones come with later replies.
+void refreshRunningDrafts(const Json::Value& data)
+{
+    JsonRead::forEachElement(data, "queues", [](const Json::Value& element) {
+        MemBarrackQueue queue;
+        queue.decode(element);
+        if (queue.state == 1)
+            queues()->refreshBarrackQueue(&queue, true);
+    });
+}
+
+void countDraft()
+{
+    store()->setDraftSoldier(store()->getDraftSoldier() + 1);
+}
+
+} // namespace
+
+void ArmyHandler::onMessage(std::shared_ptr<Army::StartDraftQueueRespons> reply)
+{
+    playEffect("music/soldier_build.ogg");
+    refreshRunningDrafts(reply->data);
+    syncResource();
+    sendBuildingState();
+    countDraft();
+}
+
+void ArmyHandler::onMessage(std::shared_ptr<Army::DraftQueueImmediatelyRespons> reply)
+{
+    store()->getUser()->money = reply->money;
+    toastFormat(ToastSuccess, "toast_message_army_training_complete", {reply->soldierName});
+    syncResource();
+    countDraft();
+}
+
+void ArmyHandler::onMessage(std::shared_ptr<Army::DissolveSoldierRespons>)
+{
+    syncResource();
+    toastKey("toast_message_dissolve_soldier_success");
+}
+
+void ArmyHandler::onMessage(std::shared_ptr<Army::StopDraftQueueRespons> reply)
+{
+    queues()->removeBarrackQueue(JsonRead::getInt(reply->data, "stopedQid"));
+    syncResource();
+    refreshRunningDrafts(reply->data);
+    sendBuildingState();
+}

@@ -1,0 +1,134 @@
+#include "Handler/ChatHandler.h"
+
+#include "Core/GameController.h"
+#include "Handler/HandlerHooks.h"
+#include "Handler/HandlerSupport.h"
+#include "Model/DataManager.h"
+
+using namespace HandlerSupport;
+namespace Chat = Protocol::Chat;
+
+void ChatHandler::dispatch(std::shared_ptr<AppMessage> message)
+{
+    static const std::vector<HandlerRoute<ChatHandler>> routes = {
+        VH_ROUTE(ChatHandler, "isUserOnline", Chat::IsUserOnlineRespons),
+        VH_ROUTE(ChatHandler, "GlobalChat", Chat::GlobalChatResponse),
+        VH_ROUTE(ChatHandler, "UnionChat", Chat::UnionChatResponse),
+        VH_ROUTE(ChatHandler, "PrivateChat", Chat::PrivateChatResponse),
+        VH_ROUTE(ChatHandler, "ShareSth", Chat::ShareEthRespons),
+        VH_ROUTE(ChatHandler, "getForbidInfo", Chat::GetForbidInfoRespons),
+    };
+    dispatchRoutes(*this, routes, message);
+}
+
+namespace {
+
+enum Channel { ChannelWorld = 0, ChannelUnion = 1, ChannelPrivate = 2 };
+
+int nowSeconds()
+{
+    return static_cast<int>(game()->getCurrentTimeSeconds());
+}
+
+// A line without a sender name is never the player's own.
+bool isOwnLine(const MemChatMessageItem& line)
+{
+    return !line.userName.empty() && line.userName == store()->getUser()->name;
+}
+
+// A new line for the store, stamped with the time it arrived.
+MemChatMessageItem* newLine(const MemChatMessageItem& reply, int channel)
+{
+    auto* line = new MemChatMessageItem(reply);
+    line->channel = channel;
+    line->chatTime = nowSeconds();
+    return line;
+}
+
+void storeWorldLine(MemChatMessageItem* line)
+{
+    store()->addGlobalChatItem(line);
+    store()->addUnreadGlobalMessage(1);
+    raise(GlobalChatArrived, {line});
+}
+
+void storeUnionLine(MemChatMessageItem* line)
+{
+    store()->addUnionChatItem(line);
+    store()->addUnreadUnionMessage(1);
+    raise(UnionChatArrived, {line});
+}
+
+void storePrivateLine(MemChatMessageItem* line)
+{
+    store()->addPrivateChatItem(line, false);
+    HandlerHooks::addPrivateChatHistory(*line);
+    raise(PrivateChatArrived, {line});
+}
+
+void channelLine(const MemChatMessageItem& reply, int channel)
+{
+    MemChatMessageItem copy = reply;
+    copy.channel = channel;
+    if (isOwnLine(copy)) {
+        raise(ChatMessageArrived, {&copy});
+        store()->messageSendSuccess(&copy);
+        return;
+    }
+    MemChatMessageItem* line = newLine(reply, channel);
+    if (channel == ChannelWorld)
+        storeWorldLine(line);
+    else
+        storeUnionLine(line);
+}
+
+} // namespace
+
+void ChatHandler::onMessage(std::shared_ptr<Chat::GlobalChatResponse> reply)
+{
+    channelLine(reply->chatItem, ChannelWorld);
+}
+
+void ChatHandler::onMessage(std::shared_ptr<Chat::UnionChatResponse> reply)
+{
+    channelLine(reply->chatItem, ChannelUnion);
+}
+
+void ChatHandler::onMessage(std::shared_ptr<Chat::PrivateChatResponse> reply)
+{
+    MemChatMessageItem copy = reply->chatItem;
+    copy.channel = ChannelPrivate;
+    if (isOwnLine(copy)) {
+        raise(ChatMessageArrived, {&copy});
+        raise(PrivateChatSent, {&copy});
+        store()->messageSendSuccess(&copy);
+        copy.chatTime = nowSeconds();
+        HandlerHooks::addPrivateChatHistory(copy);
+        return;
+    }
+    storePrivateLine(newLine(reply->chatItem, ChannelPrivate));
+}
+
+void ChatHandler::onMessage(std::shared_ptr<Chat::ShareEthRespons> reply)
+{
+    // Shared items keep the channel they were shared to and are never an echo.
+    const MemChatMessageItem& item = reply->chatItem;
+    switch (item.channel) {
+    case ChannelWorld:
+        storeWorldLine(newLine(item, ChannelWorld));
+        break;
+    case ChannelUnion:
+        storeUnionLine(newLine(item, ChannelUnion));
+        break;
+    case ChannelPrivate:
+        storePrivateLine(newLine(item, ChannelPrivate));
+        break;
+    default:
+        break;
+    }
+}
+
+void ChatHandler::onMessage(std::shared_ptr<Chat::GetForbidInfoRespons> reply)
+{
+    store()->getForbidInfo().refresh(reply->forbidInfo);
+}

@@ -1,0 +1,60 @@
+#include "Handler/HotelHandler.h"
+
+#include "Core/CountlyJni.h"
+#include "Handler/HandlerHooks.h"
+#include "Handler/HandlerSupport.h"
+#include "Model/DataManager.h"
+
+using namespace HandlerSupport;
+namespace Hotel = Protocol::Hotel;
+
+void HotelHandler::dispatch(std::shared_ptr<AppMessage> message)
+{
+    static const std::vector<HandlerRoute<HotelHandler>> routes = {
+        VH_ROUTE(HotelHandler, "resetRecruitHero", Hotel::ResetRecruitHeroResponse),
+        VH_ROUTE(HotelHandler, "recruitHero", Hotel::RecruitHeroResponse),
+        VH_ROUTE(HotelHandler, "getStarHero", Hotel::GetStarHeroRespons),
+        VH_ROUTE(HotelHandler, "recruitStarHero", Hotel::RecruitStarHeroRespons),
+        VH_ROUTE(HotelHandler, "getRumorList", Hotel::GetRumorListRespons),
+        VH_ROUTE(HotelHandler, "getRumor", Hotel::GetRumorRespons),
+        VH_ROUTE(HotelHandler, "askDetail", Hotel::AskDetailRespons),
+    };
+    dispatchRoutes(*this, routes, message);
+}
+
+namespace {
+
+void countRecruit(const MemHero& hero)
+{
+    store()->getCity()->currentCityHeroCount += 1;
+    store()->setTotalHeroCount(store()->getTotalHeroCount() + 1);
+    toastFormat(ToastSuccess, "toast_message_hero_recruit_success", {hero.name});
+}
+
+} // namespace
+
+void HotelHandler::onMessage(std::shared_ptr<Hotel::ResetRecruitHeroResponse>)
+{
+    toastKey("toast_message_hero_reset_recruit_success");
+}
+
+void HotelHandler::onMessage(std::shared_ptr<Hotel::RecruitHeroResponse> reply)
+{
+    countRecruit(reply->newHero);
+    syncResource();
+    HandlerHooks::triggerGuideSignal("recruit_a_hero");
+}
+
+void HotelHandler::onMessage(std::shared_ptr<Hotel::RecruitStarHeroRespons> reply)
+{
+    countRecruit(reply->newHero);
+    CountlyJni::sendEventRecruitStartHero();
+}
+
+void HotelHandler::onMessage(std::shared_ptr<Hotel::AskDetailRespons> reply)
+{
+    toastKey("toast_message_start_hero_ask_detail_success");
+    store()->getUser()->refresh(reply->user);
+    syncResource();
+    CountlyJni::sendEventAskHero();
+}

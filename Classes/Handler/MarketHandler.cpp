@@ -1,0 +1,74 @@
+#include "Handler/MarketHandler.h"
+
+#include "Handler/HandlerSupport.h"
+#include "Model/DataManager.h"
+
+using namespace HandlerSupport;
+namespace Market = Protocol::Market;
+
+void MarketHandler::dispatch(std::shared_ptr<AppMessage> message)
+{
+    static const std::vector<HandlerRoute<MarketHandler>> routes = {
+        VH_ROUTE(MarketHandler, "buyFromMerchant", Market::BuyFromMerchantResponse),
+        VH_ROUTE(MarketHandler, "sellToMerchant", Market::SellToMerchantResponse),
+        VH_ROUTE(MarketHandler, "doGetCityTrade", Market::DoGetCityTradeRespons),
+        VH_ROUTE(MarketHandler, "getUserSellData", Market::GetUserSellDataRespons),
+        VH_ROUTE(MarketHandler, "sellToUser", Market::SellToUserRespons),
+        VH_ROUTE(MarketHandler, "getUserBuyList", Market::GetUserBuyListRespons),
+        VH_ROUTE(MarketHandler, "buyFromUser", Market::BuyFromUserRespons),
+        VH_ROUTE(MarketHandler, "accelerateSell", Market::AccelerateSellRespons),
+        VH_ROUTE(MarketHandler, "cancelSell", Market::CancelSellRespons),
+    };
+    dispatchRoutes(*this, routes, message);
+}
+
+namespace {
+
+// What every trade with the merchant costs, charged when its reply arrives.
+constexpr int kMerchantFee = 100;
+
+void merchantTraded(const MemCityResource& resource, const char* toastKeyName)
+{
+    store()->getCityResource()->refresh(resource);
+    store()->getUser()->money -= kMerchantFee;
+    toastKey(toastKeyName);
+}
+
+} // namespace
+
+void MarketHandler::onMessage(std::shared_ptr<Market::BuyFromMerchantResponse> reply)
+{
+    merchantTraded(reply->cityResource, "market_merchant_txt_buy_success");
+}
+
+void MarketHandler::onMessage(std::shared_ptr<Market::SellToMerchantResponse> reply)
+{
+    merchantTraded(reply->cityResource, "market_merchant_txt_sell_success");
+}
+
+void MarketHandler::onMessage(std::shared_ptr<Market::SellToUserRespons>)
+{
+    raise(SoldToPlayer);
+    sendBuildingState();
+    syncResource();
+}
+
+void MarketHandler::onMessage(std::shared_ptr<Market::BuyFromUserRespons> reply)
+{
+    raise(BoughtFromPlayer, {reply->trade.id});
+    sendBuildingState();
+    syncResource();
+}
+
+void MarketHandler::onMessage(std::shared_ptr<Market::AccelerateSellRespons>)
+{
+    raise(SellAccelerated);
+    syncResource();
+}
+
+void MarketHandler::onMessage(std::shared_ptr<Market::CancelSellRespons>)
+{
+    raise(SellEnded);
+    sendBuildingState();
+    syncResource();
+}

@@ -1,0 +1,54 @@
+#include "Handler/ShopHandler.h"
+
+#include "Core/CountlyJni.h"
+#include "Handler/HandlerSupport.h"
+#include "Model/DataManager.h"
+#include "Util/GoodsUtil.h"
+#include "Util/StringUtil.h"
+
+using namespace HandlerSupport;
+namespace Shop = Protocol::Shop;
+
+void ShopHandler::dispatch(std::shared_ptr<AppMessage> message)
+{
+    static const std::vector<HandlerRoute<ShopHandler>> routes = {
+        VH_ROUTE(ShopHandler, "getShopInfoByType", Shop::GetShopInfoByTypeResponse),
+        VH_ROUTE(ShopHandler, "buyGoods", Shop::BuyGoodsResponse),
+        VH_ROUTE(ShopHandler, "buyGoodsAndUse", Shop::BuyGoodsAndUseResponse),
+        VH_ROUTE(ShopHandler, "getGoldShopExpireTime", Shop::GetGoldShopExpireTimeResponse),
+    };
+    dispatchRoutes(*this, routes, message);
+}
+
+namespace {
+
+// The spins a spin pack gives, as its toast says, and the spin resource's goods code.
+constexpr int kSpinPackSpins = 7000;
+constexpr int kSpinResource = 999900;
+
+} // namespace
+
+void ShopHandler::onMessage(std::shared_ptr<Shop::BuyGoodsResponse> reply)
+{
+    store()->getUser()->money -= reply->moneyCost;
+    const MemGood& goods = reply->goods;
+    toastFormat(ToastSuccess, "toast_message_shop_buy_goods_success", {goods.name, StringUtil::intToString(goods.count)});
+    raise(GoodsBought, {&reply->goods, reply->mySpinCount});
+    CountlyJni::sendEventBuyGoods(goods.gid, reply->buyCount, reply->moneyCost);
+}
+
+void ShopHandler::onMessage(std::shared_ptr<Shop::BuyGoodsAndUseResponse> reply)
+{
+    store()->getUser()->money -= reply->moneyCost;
+    const std::string spinName = GoodsUtil::getResourceGoodsName(kSpinResource);
+    toastFormat(ToastSuccess, "toast_message_shop_buy_and_use_goods_success",
+                {spinName, StringUtil::intToString(kSpinPackSpins)});
+    raise(GoodsBoughtAndUsed, {reply->mySpinCount});
+    syncResource();
+    CountlyJni::sendEventBuyGoods(reply->goods.gid, reply->buyCount, reply->moneyCost);
+}
+
+void ShopHandler::onMessage(std::shared_ptr<Shop::GetGoldShopExpireTimeResponse> reply)
+{
+    store()->setGoldShopExpireTime(reply->goldShopExpireTime);
+}

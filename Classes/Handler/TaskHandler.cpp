@@ -1,0 +1,60 @@
+#include "Handler/TaskHandler.h"
+
+#include "Handler/HandlerHooks.h"
+#include "Handler/HandlerSupport.h"
+#include "Model/DataManager.h"
+#include "Net/JsonRead.h"
+#include "Util/TaskUtil.h"
+
+using namespace HandlerSupport;
+namespace Task = Protocol::Task;
+
+void TaskHandler::dispatch(std::shared_ptr<AppMessage> message)
+{
+    static const std::vector<HandlerRoute<TaskHandler>> routes = {
+        VH_ROUTE(TaskHandler, "getTaskDetail", Task::GetTaskDetailRespons),
+        VH_ROUTE(TaskHandler, "getReward", Task::GetRewardRespons),
+        VH_ROUTE(TaskHandler, "getTaskCompleteCount", Task::GetTaskCompleteCountResponse),
+        VH_ROUTE(TaskHandler, "getRecommendTask", Task::GetRecommendTaskRespons),
+        VH_ROUTE(TaskHandler, "getTaskInfoList", Task::GetTaskInfoListRespons),
+    };
+    dispatchRoutes(*this, routes, message);
+}
+
+namespace {
+
+// A reward of this type and sort is gold.
+constexpr int kGoldRewardType = 19;
+constexpr int kGoldRewardSort = 1;
+
+void replaceTasks(const Json::Value& value)
+{
+    store()->setTaskInfos(value);
+    store()->setTaskCompleteCount(TaskUtil::getTaskCompleteCount());
+}
+
+} // namespace
+
+void TaskHandler::onMessage(std::shared_ptr<Task::GetRewardRespons> reply)
+{
+    for (const MemTaskDetailRewardInfo& reward : reply->rewardList)
+        if (reward.type == kGoldRewardType && reward.sort == kGoldRewardSort)
+            store()->getUser()->money += reward.count;
+    syncResource();
+    HandlerHooks::triggerGuideSignal("get_reward");
+    if (JsonRead::has(reply->data, "taskInfos"))
+        replaceTasks(reply->data);
+}
+
+void TaskHandler::onMessage(std::shared_ptr<Task::GetTaskCompleteCountResponse> reply)
+{
+    if (reply->taskComplete == store()->getTaskCompleteCount())
+        return;
+    store()->setTaskCompleteCount(reply->taskComplete);
+    raise(TaskCountChanged);
+}
+
+void TaskHandler::onMessage(std::shared_ptr<Task::GetTaskInfoListRespons> reply)
+{
+    replaceTasks(reply->data);
+}

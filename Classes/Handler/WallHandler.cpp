@@ -1,0 +1,62 @@
+#include "Handler/WallHandler.h"
+
+#include "Core/ProgressQueueController.h"
+#include "Handler/HandlerSupport.h"
+#include "Model/DataManager.h"
+#include "Net/JsonRead.h"
+
+using namespace HandlerSupport;
+namespace Wall = Protocol::Wall;
+
+void WallHandler::dispatch(std::shared_ptr<AppMessage> message)
+{
+    static const std::vector<HandlerRoute<WallHandler>> routes = {
+        VH_ROUTE(WallHandler, "startReinforceQueue", Wall::StartReinforceQueueRespons),
+        VH_ROUTE(WallHandler, "reinforceQueueImmediately", Wall::ReinforceQueueImmediatelyRespons),
+        VH_ROUTE(WallHandler, "dissolveDefence", Wall::DissolveDefenceRespons),
+        VH_ROUTE(WallHandler, "stopReinforceQueue", Wall::StopReinforceQueueRespons),
+    };
+    dispatchRoutes(*this, routes, message);
+}
+
+namespace {
+
+void countDefenceDraft()
+{
+    store()->setDraftDefence(store()->getDraftDefence() + 1);
+}
+
+} // namespace
+
+void WallHandler::onMessage(std::shared_ptr<Wall::StartReinforceQueueRespons> reply)
+{
+    playEffect("music/defence_build.ogg");
+    JsonRead::forEachElement(reply->data, "queues", [](const Json::Value& element) {
+        MemDefenceQueue queue;
+        queue.decode(element);
+        if (queue.state == 1)
+            queues()->refreshDefenceQueue(&queue, true);
+    });
+    syncResource();
+    countDefenceDraft();
+}
+
+void WallHandler::onMessage(std::shared_ptr<Wall::ReinforceQueueImmediatelyRespons> reply)
+{
+    store()->getUser()->money = reply->money;
+    toastFormat(ToastSuccess, "toast_message_defence_build_complete", {reply->defenceName});
+    syncResource();
+    countDefenceDraft();
+}
+
+void WallHandler::onMessage(std::shared_ptr<Wall::DissolveDefenceRespons>)
+{
+    syncResource();
+    toastKey("toast_message_dissolve_defence_success");
+}
+
+void WallHandler::onMessage(std::shared_ptr<Wall::StopReinforceQueueRespons> reply)
+{
+    queues()->removeDefenceQueue(JsonRead::getInt(reply->data, "stopedQid"));
+    syncResource();
+}

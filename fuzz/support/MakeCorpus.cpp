@@ -1,0 +1,252 @@
+// Writes the seed corpora and dictionaries of the fuzz targets from the project's own test
+// fixtures, through the real frame codec and message registry:
+//   fuzz_corpus <out-dir>
+// gives <out-dir>/{frames,messages,layouts,stored_files}/ and <out-dir>/{protocol,layout,prefs}.dict.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include "Java/FilePrefs.h"
+#include "Net/JsonPlainWriter.h"
+#include "Net/NetSettings.h"
+#include "Net/TransportMessage.h"
+#include "Net/Utils.h"
+#include "support/FuzzSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Corpus {
+    fs::path root;
+    std::map<std::string, int> counts;
+
+    void add(const std::string& target, const Bytes& bytes)
+    {
+        const fs::path dir = root / target;
+        fs::create_directories(dir);
+        char name[32];
+        std::snprintf(name, sizeof name, "seed-%04d", counts[target]++);
+        fuzz::writeFile((dir / name).string(), bytes.data(), bytes.size());
+    }
+    void add(const std::string& target, const std::string& text) { add(target, Bytes(text.begin(), text.end())); }
+};
+
+bool parse(const std::string& text, Json::Value& out)
+{
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &out, &errors);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void collectKeys(const Json::Value& value, std::set<std::string>& keys)
+{
+    if (value.isObject()) {
+        for (const std::string& key : value.getMemberNames()) {
+            keys.insert(key);
+            collectKeys(value[key], keys);
+        }
+    } else if (value.isArray()) {
+        for (const Json::Value& item : value)
+            collectKeys(item, keys);
+    }
+}
+
+// Every reply of the protocol and store fixtures: objects with a string "type" and "action".
+void collectReplies(const Json::Value& value, std::vector<Json::Value>& out)
+{
+    if (value.isObject() && value["type"].isString() && value["action"].isString()) {
+        out.push_back(value);
+        return;
+    }
+    if (value.isObject() || value.isArray())
+        for (const Json::Value& item : value)
+            collectReplies(item, out);
+}
+
+std::vector<fs::path> jsonFiles(const fs::path& dir)
+{
+    std::vector<fs::path> files;
+    if (fs::is_directory(dir))
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().extension() == ".json")
+                files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Bytes frame(const std::string& text, bool gzip)
+{
+    TransportMessage message;
+    message.getPayload().assign(text.begin(), text.end());
+    if (!gzip) {
+        std::shared_ptr<ByteBuffer> encoded = message.encode();
+        return encoded ? encoded->bytes() : Bytes();
+    }
+    Bytes scrambled(text.begin(), text.end());
+    const std::string& key = NetSettings::scrambleKey();
+    Utils::XOR(scrambled.data(), scrambled.size(), reinterpret_cast<const uint8_t*>(key.data()), key.size());
+    Bytes compressed;
+    if (Utils::gzcompress(scrambled.data(), scrambled.size(), compressed) != 0)
+        return Bytes();
+    Bytes out{TransportMessage::kCompressed};
+    const uint32_t n = static_cast<uint32_t>(compressed.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(n >> shift));
+    out.insert(out.end(), compressed.begin(), compressed.end());
+    return out;
+}
+
+Bytes withPrefix(std::initializer_list<uint8_t> prefix, const Bytes& body)
+{
+    Bytes out(prefix);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+// One token a line, each word with its JSON quotes, in libFuzzer's escaped form.
+void writeDictionary(const fs::path& path, const std::set<std::string>& words)
+{
+    std::ofstream out(path);
+    for (const std::string& word : words) {
+        std::string line = "\"";
+        for (unsigned char c : "\"" + word + "\"") {
+            if (c == '\\' || c == '"') {
+                line += '\\';
+                line += static_cast<char>(c);
+            } else if (c < 0x20 || c > 0x7e) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                line += hex;
+            } else {
+                line += static_cast<char>(c);
+            }
+        }
+        out << line << "\"\n";
+    }
+}
+
+void protocolSeeds(Corpus& corpus, const fs::path& fixtures)
+{
+    std::vector<Json::Value> replies;
+    std::set<std::string> words{"type", "action", "ret", "msg", "notifyType"};
+    for (const char* sub : {"protocol", "store"})
+        for (const fs::path& file : jsonFiles(fixtures / sub)) {
+            Json::Value all;
+            if (!parse(fuzz::readFile(file.string()), all)) {
+                std::fprintf(stderr, "skipped %s: not JSON\n", file.c_str());
+                continue;
+            }
+            collectReplies(all, replies);
+            collectKeys(all, words);
+        }
+
+    // Every row of the catalogue once with an empty success, so each decoder has a start.
+    const std::vector<fuzz::Row>& rows = fuzz::catalogueRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        corpus.add("messages", withPrefix({uint8_t(i >> 8), uint8_t(i)}, Bytes{'{', '"', 'r', 'e', 't', '"', ':', '0', '}'}));
+        words.insert(rows[i].type);
+        words.insert(rows[i].action);
+    }
+
+    JsonPlainWriter writer;
+    const uint8_t chunkings[] = {0, 3, 15, 40, 255};
+    std::string stream;
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        const std::string text = writer.write(replies[i]);
+        const int index = fuzz::rowIndex(replies[i]["type"].asString(), replies[i]["action"].asString(),
+                                         replies[i]["notifyType"].asInt());
+        if (index >= 0)
+            corpus.add("messages", withPrefix({uint8_t(index >> 8), uint8_t(index)}, Bytes(text.begin(), text.end())));
+        const Bytes plain = frame(text, false);
+        corpus.add("frames", withPrefix({chunkings[i % 5]}, plain));
+        if (i % 4 == 0)
+            corpus.add("frames", withPrefix({chunkings[(i + 2) % 5]}, frame(text, true)));
+        stream.append(plain.begin(), plain.end());
+        if (i % 6 == 5) {
+            // Several frames in one stream, as one read may bring them.
+            corpus.add("frames", withPrefix({chunkings[i % 5]}, Bytes(stream.begin(), stream.end())));
+            stream.clear();
+        }
+    }
+    writeDictionary(corpus.root / "protocol.dict", words);
+}
+
+void layoutSeeds(Corpus& corpus, const fs::path& fixtures)
+{
+    std::set<std::string> words;
+    for (const fs::path& file : jsonFiles(fixtures / "TarnholtUI")) {
+        const std::string text = fuzz::readFile(file.string());
+        corpus.add("layouts", text);
+        Json::Value layout;
+        if (parse(text, layout))
+            collectKeys(layout, words);
+    }
+    writeDictionary(corpus.root / "layout.dict", words);
+}
+
+void preferenceSeeds(Corpus& corpus)
+{
+    const fs::path dir = fs::path(fuzz::writableDir()) / "corpus-prefs";
+    fs::remove_all(dir);
+    {
+        java::FilePrefs prefs(dir.string());
+        prefs.setInt("music_volume", 80);
+        prefs.setFloat("zoom", 1.25f);
+        prefs.setBoolean("sound_on", true);
+        prefs.setString("last_server", "s12");
+        prefs.setSecureString("store-key", "cached_passport", "passport-of-test");
+        prefs.setSecureString("store-key", "cached_install_id", "5c2d9b1e");
+    }
+    const std::string plain = fuzz::readFile((dir / java::FilePrefs::kFileName).string());
+    const std::string secure = fuzz::readFile((dir / java::FilePrefs::kSecureFileName).string());
+    const auto seed = [](const std::string& a, const std::string& b) {
+        Bytes out{uint8_t(a.size() >> 8), uint8_t(a.size())};
+        out.insert(out.end(), a.begin(), a.end());
+        out.insert(out.end(), b.begin(), b.end());
+        return out;
+    };
+    corpus.add("stored_files", seed(plain, secure));
+    corpus.add("stored_files", seed(plain, ""));
+    corpus.add("stored_files", seed("", secure));
+    writeDictionary(corpus.root / "prefs.dict",
+                    {"version", "entries", "stores", "type", "value", "int", "float", "bool", "string"});
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <out-dir>\n", argv[0]);
+        return 2;
+    }
+    // Before the fixture changes the working directory.
+    Corpus corpus{fs::absolute(argv[1]), {}};
+    fuzz::setUpOnce();
+    fs::create_directories(corpus.root);
+    const fs::path fixtures = VARNHELM_FIXTURES_DIR;
+    protocolSeeds(corpus, fixtures);
+    layoutSeeds(corpus, fixtures);
+    preferenceSeeds(corpus);
+    for (const auto& [target, count] : corpus.counts)
+        std::printf("%s: %d seeds\n", target.c_str(), count);
+    return 0;
+}

@@ -1,0 +1,42 @@
+#include "common/SentRequests.h"
+
+#include "Core/ServiceHooks.h"
+#include "Net/AppMessage.h"
+
+#include <json/json.h>
+
+namespace varnhelm::test {
+
+SentRequests::SentRequests() {
+    ServiceHooks::setRequestSender([this](std::shared_ptr<AppMessage> request) { record(request); });
+}
+
+SentRequests::~SentRequests() { ServiceHooks::setRequestSender(nullptr); }
+
+void SentRequests::record(const std::shared_ptr<AppMessage>& request) {
+    if (!request) return;
+    std::string line = request->getType() + "." + request->getAction();
+    Json::Value fields(Json::objectValue);
+    request->encode(fields);
+    if (!fields.empty()) {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        line += " " + Json::writeString(builder, fields);
+    }
+    m_sent.push_back(line);
+}
+
+std::vector<std::string> SentRequests::take() {
+    std::vector<std::string> taken;
+    taken.swap(m_sent);
+    return taken;
+}
+
+int SentRequests::count(const std::string& typeAndAction) const {
+    int n = 0;
+    for (const std::string& line : m_sent)
+        if (line == typeAndAction || line.rfind(typeAndAction + " ", 0) == 0) ++n;
+    return n;
+}
+
+} // namespace varnhelm::test
