@@ -11,7 +11,7 @@ mkdir -p "$out"
 "$build/fuzz/fuzz_corpus" "$out/seeds" || exit 1
 
 declare -A dict=([frames]=protocol [messages]=protocol [layouts]=layout [stored_files]=prefs)
-declare -A maxlen=([frames]=65536 [messages]=16384 [layouts]=16384 [stored_files]=8192)
+declare -A maxlen=([frames]=65536 [messages]=16384 [layouts]=32768 [stored_files]=8192)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 pids=()

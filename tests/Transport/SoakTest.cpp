@@ -304,13 +304,12 @@ TEST_F(TransportSoak, SurvivesMixedTrafficAndReconnectsWithAConsistentStore)
     EXPECT_EQ(subscriptionCounts(), subscriptions);
     EXPECT_GE(peer.connectionCount(), static_cast<size_t>(rounds + 3));
 
+    ASSERT_NO_FATAL_FAILURE(disconnect(rounds + 1));
     // Each kind of bad input reached the client and was dropped there (a cut gzip stream inflates
-    // to the text before the cut, which then is no JSON).
+    // to the text before the cut, which then is no JSON). Read once no network thread logs any more.
     for (const char* dropped : {"unknown kind", "empty frame", "not JSON", "not a JSON object",
                                 "type or action is not a string", "exceeds the receive buffer"})
         EXPECT_TRUE(logs().contains(dropped)) << dropped;
-
-    ASSERT_NO_FATAL_FAILURE(disconnect(rounds + 1));
     const std::size_t heapAfter = liveHeapBytes();
     EXPECT_LT(heapAfter, heapBefore + kHeapGrowthBound)
         << "heap grew from " << heapBefore << " to " << heapAfter << " bytes over " << rounds << " rounds";

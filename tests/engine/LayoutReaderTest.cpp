@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -153,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(Versions, LayoutReaderVersion,
                          ::testing::Values(VersionCase{"0.2.4.9", 249}, VersionCase{"0.2.5.0", 250},
                                            VersionCase{"0.3.0.0", 300}, VersionCase{"1.0.0.0", 1000},
                                            VersionCase{"1.0", 0}, VersionCase{"1.x.0.0", 1000},
-                                           VersionCase{nullptr, 0}));
+                                           VersionCase{nullptr, 0},
+                                           // Digits past int's range saturate instead of overflowing.
+                                           VersionCase{"333333330.3.0.0", INT_MAX},
+                                           VersionCase{"99999999999999999999.0.0.0", INT_MAX},
+                                           VersionCase{"-333333330.0.0.0", INT_MIN}));
 
 struct ResourceCase {
     const char* json;

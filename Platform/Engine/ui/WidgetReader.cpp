@@ -1,5 +1,8 @@
 #include "ui/WidgetReader.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -443,9 +446,13 @@ int GUIReader::getVersionInteger(const char* version) {
     }
     parts.push_back(s.substr(start));
     static const int kWeights[] = {1000, 100, 10, 1};
-    int result = 0;
-    for (std::size_t i = 0; i < parts.size() && i < 4; ++i) result += std::atoi(parts[i].c_str()) * kWeights[i];
-    return result;
+    // The text comes from a file: parts and sum in 64 bits, saturated to int, so no digits overflow.
+    int64_t result = 0;
+    for (std::size_t i = 0; i < parts.size() && i < 4; ++i) {
+        const long long part = std::clamp<long long>(std::strtoll(parts[i].c_str(), nullptr, 10), INT_MIN, INT_MAX);
+        result += part * kWeights[i];
+    }
+    return static_cast<int>(std::clamp<int64_t>(result, INT_MIN, INT_MAX));
 }
 
 std::string GUIReader::getFileDirectoryPath(const std::string& path) {
