@@ -264,7 +264,8 @@ private:
     void fillRankItem(const std::string& creatorText, const std::string& leaderText);
 };
 
-#define VH_FIELDS_MemUnionRelationItem(F) \
+// The union card both relation records carry.
+#define VH_FIELDS_UnionRelationCard(F) \
     F(Str, announcement, "announcement") \
     F(Int, chieforder, "chieforder") \
     F(Str, condition, "condition") \
@@ -285,7 +286,10 @@ private:
     F(Int, rank, "rank") \
     F(Int, share_time, "share_time") \
     F(Str, tag, "tag") \
-    F(Int, unionid, "unionid") \
+    F(Int, unionid, "unionid")
+
+#define VH_FIELDS_MemUnionRelationItem(F) \
+    VH_FIELDS_UnionRelationCard(F) \
     F(Calc<int32_t>, relationType, "")
 struct MemUnionRelationItem {
     VH_MODEL_RECORD(MemUnionRelationItem, VH_FIELDS_MemUnionRelationItem)
@@ -296,27 +300,7 @@ struct MemUnionRelationItem {
 };
 
 #define VH_FIELDS_MemUnionRelationApplyItem(F) \
-    F(Str, announcement, "announcement") \
-    F(Int, chieforder, "chieforder") \
-    F(Str, condition, "condition") \
-    F(Int, creator, "creator") \
-    F(Str, creatorName, "creatorName") \
-    F(Int, flag, "flag") \
-    F(Int, id, "id") \
-    F(Str, intro, "intro") \
-    F(Str, language, "language") \
-    F(Int, leader, "leader") \
-    F(Str, leaderName, "leaderName") \
-    F(Int, leastprestige, "leastprestige") \
-    F(Int, leastprestigesetting, "leastprestigesetting") \
-    F(Int, max_member, "max_member") \
-    F(Int, member, "member") \
-    F(Str, name, "name") \
-    F(Int, prestige, "prestige") \
-    F(Int, rank, "rank") \
-    F(Int, share_time, "share_time") \
-    F(Str, tag, "tag") \
-    F(Int, unionid, "unionid") \
+    VH_FIELDS_UnionRelationCard(F) \
     F(Int, relation, "relation") \
     F(Int, relationId, "relationId") \
     F(Int, toRelation, "toRelation")
