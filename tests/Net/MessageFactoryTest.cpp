@@ -90,7 +90,8 @@ TEST_F(MessageFactory, TurnsRepliesIntoTypedOrErrorResponses)
         }
         case Made::Typed:
             ASSERT_NE(m, nullptr) << c.name;
-            EXPECT_EQ(typeid(*m), *c.cls) << c.name;
+            const AppMessage& made = *m;
+            EXPECT_EQ(typeid(made), *c.cls) << c.name;
             EXPECT_EQ(m->getType(), c.type) << c.name;
             EXPECT_EQ(m->getAction(), c.action) << c.name;
             break;
@@ -131,7 +132,8 @@ TEST(MessageRegistry, KeepsTheFirstClassOfAPair)
     EXPECT_EQ(reg.size(), 1u);
     auto made = reg.create("User", "doLogin");
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(typeid(*made), typeid(testmsg::LoginResponse));
+    const AppMessage& madeRef = *made;
+    EXPECT_EQ(typeid(madeRef), typeid(testmsg::LoginResponse));
     EXPECT_EQ(reg.create("User", "other"), nullptr);
     EXPECT_EQ(reg.createNotify(1), nullptr);
 }

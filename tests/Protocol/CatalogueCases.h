@@ -58,7 +58,8 @@ inline void expectPairs(const MessageRegistry& registry, const std::vector<PairC
     for (const PairCase& p : pairs) {
         std::unique_ptr<AppMessage> m = registry.create(p.type, p.action);
         ASSERT_NE(m, nullptr) << p.type << "/" << p.action;
-        EXPECT_EQ(std::type_index(typeid(*m)), p.cls) << p.type << "/" << p.action;
+        const AppMessage& made = *m;
+        EXPECT_EQ(std::type_index(typeid(made)), p.cls) << p.type << "/" << p.action;
         EXPECT_EQ(m->getType(), p.type);
         EXPECT_EQ(m->getAction(), p.action);
     }

@@ -21,6 +21,7 @@ public:
 
     // Null when the animation cannot be made.
     static SpineButton* create(const std::string& skeletonFile, const std::string& atlasFile, float scale);
+    using engine::ui::Widget::init;
     virtual bool init(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
     std::string getDescription() const override { return "SpineButton"; }
