@@ -11,11 +11,11 @@ namespace {
 // Widths and precisions of up to three digits: enough for any text, never a huge buffer.
 constexpr std::size_t kMaxDigits = 3;
 
-struct Spec {
+struct Conversion {
     std::size_t begin = 0;  // index of '%'
     std::size_t end = 0;    // one past the conversion
     std::string head;       // '%', flags, width and precision, without length modifiers
-    char conversion = 0;
+    char letter = 0;        // the conversion character
 };
 
 bool isIntegerConversion(char c) {
@@ -27,28 +27,28 @@ bool isRealConversion(char c) {
 }
 
 // Splits the format into its specifiers; false for one this formatter refuses.
-bool parse(const std::string& format, std::vector<Spec>& specs, std::string& problem) {
+bool parse(const std::string& format, std::vector<Conversion>& conversions, std::string& problem) {
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
         if (i + 1 < format.size() && format[i + 1] == '%') {
             ++i;
             continue;
         }
-        Spec spec;
-        spec.begin = i;
-        spec.head = "%";
+        Conversion conversion;
+        conversion.begin = i;
+        conversion.head = "%";
         std::size_t j = i + 1;
         std::string flags;
         while (j < format.size() && std::strchr("-+ #0", format[j])) flags += format[j++];
-        spec.head += flags;
+        conversion.head += flags;
         std::string width;
         std::string precision;
         while (j < format.size() && format[j] >= '0' && format[j] <= '9') width += format[j++];
-        spec.head += width;
+        conversion.head += width;
         if (j < format.size() && format[j] == '.') {
-            spec.head += format[j++];
+            conversion.head += format[j++];
             while (j < format.size() && format[j] >= '0' && format[j] <= '9') precision += format[j++];
-            spec.head += precision;
+            conversion.head += precision;
         }
         if (width.size() > kMaxDigits || precision.size() > kMaxDigits) {
             problem = "width or precision too large";
@@ -71,22 +71,22 @@ bool parse(const std::string& format, std::vector<Spec>& specs, std::string& pro
             problem = std::string("flag not defined for '") + c + "'";
             return false;
         }
-        spec.conversion = c;
-        spec.end = j + 1;
-        specs.push_back(spec);
+        conversion.letter = c;
+        conversion.end = j + 1;
+        conversions.push_back(conversion);
         i = j;
     }
     return true;
 }
 
-bool matches(const std::vector<Spec>& specs, std::initializer_list<FormatArg> args, std::string& problem) {
-    if (specs.size() != args.size()) {
-        problem = std::to_string(specs.size()) + " specifiers for " + std::to_string(args.size()) + " arguments";
+bool matches(const std::vector<Conversion>& conversions, std::initializer_list<FormatArg> args, std::string& problem) {
+    if (conversions.size() != args.size()) {
+        problem = std::to_string(conversions.size()) + " specifiers for " + std::to_string(args.size()) + " arguments";
         return false;
     }
     std::size_t index = 0;
     for (const FormatArg& arg : args) {
-        const char c = specs[index].conversion;
+        const char c = conversions[index].letter;
         const bool fits = (isIntegerConversion(c) && arg.kind() == FormatArg::Kind::Integer) ||
                           (isRealConversion(c) && arg.kind() == FormatArg::Kind::Real) ||
                           (c == 's' && arg.kind() == FormatArg::Kind::Text);
@@ -99,20 +99,20 @@ bool matches(const std::vector<Spec>& specs, std::initializer_list<FormatArg> ar
     return true;
 }
 
-std::string fillOne(const Spec& spec, const FormatArg& arg) {
-    std::string format = spec.head;
+std::string fillOne(const Conversion& conversion, const FormatArg& arg) {
+    std::string format = conversion.head;
     switch (arg.kind()) {
     case FormatArg::Kind::Integer:
-        if (spec.conversion != 'c') format += "ll";
+        if (conversion.letter != 'c') format += "ll";
         break;
     case FormatArg::Kind::Real:
     case FormatArg::Kind::Text: break;
     }
-    format += spec.conversion;
+    format += conversion.letter;
     const auto print = [&](char* buffer, std::size_t size) {
         switch (arg.kind()) {
         case FormatArg::Kind::Integer:
-            if (spec.conversion == 'c') return std::snprintf(buffer, size, format.c_str(), static_cast<int>(arg.integer()));
+            if (conversion.letter == 'c') return std::snprintf(buffer, size, format.c_str(), static_cast<int>(arg.integer()));
             return std::snprintf(buffer, size, format.c_str(), arg.integer());
         case FormatArg::Kind::Real: return std::snprintf(buffer, size, format.c_str(), arg.real());
         case FormatArg::Kind::Text: return std::snprintf(buffer, size, format.c_str(), arg.text().c_str());
@@ -137,15 +137,15 @@ void appendLiteral(std::string& out, const std::string& format, std::size_t from
 } // namespace
 
 bool formatMatches(const std::string& format, std::initializer_list<FormatArg> args) {
-    std::vector<Spec> specs;
+    std::vector<Conversion> conversions;
     std::string problem;
-    return parse(format, specs, problem) && matches(specs, args, problem);
+    return parse(format, conversions, problem) && matches(conversions, args, problem);
 }
 
 std::string formatChecked(const std::string& format, std::initializer_list<FormatArg> args, bool* ok) {
-    std::vector<Spec> specs;
+    std::vector<Conversion> conversions;
     std::string problem;
-    if (!parse(format, specs, problem) || !matches(specs, args, problem)) {
+    if (!parse(format, conversions, problem) || !matches(conversions, args, problem)) {
         // The format may be a player-visible text; the problem says what did not fit.
         engine::log("formatChecked: format left unfilled: %s", problem.c_str());
         if (ok) *ok = false;
@@ -155,10 +155,10 @@ std::string formatChecked(const std::string& format, std::initializer_list<Forma
     std::size_t at = 0;
     std::size_t index = 0;
     for (const FormatArg& arg : args) {
-        const Spec& spec = specs[index++];
-        appendLiteral(out, format, at, spec.begin);
-        out += fillOne(spec, arg);
-        at = spec.end;
+        const Conversion& conversion = conversions[index++];
+        appendLiteral(out, format, at, conversion.begin);
+        out += fillOne(conversion, arg);
+        at = conversion.end;
     }
     appendLiteral(out, format, at, format.size());
     if (ok) *ok = true;
