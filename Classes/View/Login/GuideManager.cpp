@@ -5,3 +5,7 @@ VARNHELM_DEFINE_SINGLETON(GuideManager)
 bool GuideManager::init() {
     return true;
 }
+
+void GuideManager::triggerSignal(const std::string&) {}
+
+void GuideManager::showGuideType(int) {}

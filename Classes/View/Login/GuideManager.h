@@ -3,6 +3,8 @@
 
 #include "Core/Singleton.h"
 
+#include <string>
+
 class GuideManager {
     VARNHELM_DECLARE_SINGLETON(GuideManager)
 
@@ -12,6 +14,10 @@ public:
     // True while a tutorial guide layer is attached.
     bool isGuideState() const { return m_guideState; }
     void setGuideState(bool on) { m_guideState = on; }
+    // The one entry for every guide signal the game sends.
+    void triggerSignal(const std::string& name);
+    // Starts the guide of the type when its rules allow it.
+    void showGuideType(int guideType);
 
 private:
     GuideManager() = default;
