@@ -1,6 +1,7 @@
 // The desktop host: plays the part of the Android app around the game library, headless.
 // It registers the desktop Java side, starts the library through the renderer's entry point,
 // runs a bounded number of frames at the animation interval and shuts the library down.
+// With --play it plays a road instead: the player's steps against the loopback servers.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "road/RoadPlayer.h"
 
 #ifndef VARNHELM_HOST_ASSETS
 #define VARNHELM_HOST_ASSETS "assets"
@@ -28,6 +30,9 @@ struct Options {
     std::string dataDir = "varnhelm-data";
     std::string assetRoot = VARNHELM_HOST_ASSETS;
     std::string server; // host:port, for the flows that connect
+    std::string play;   // a road to play ("main-road")
+    std::string script; // the road's peer script, instead of its own
+    bool assetsGiven = false;
 };
 
 bool readInt(const char* text, int& out) {
@@ -54,8 +59,14 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.dataDir = argv[++i];
         } else if (arg == "--assets" && hasValue) {
             options.assetRoot = argv[++i];
+            options.assetsGiven = true;
         } else if (arg == "--server" && hasValue) {
             options.server = argv[++i];
+        } else if (arg == "--play" && hasValue) {
+            options.play = argv[++i];
+            if (!road::isKnownRoad(options.play)) return false;
+        } else if (arg == "--script" && hasValue) {
+            options.script = argv[++i];
         } else if (arg == "--background-at" && hasValue) {
             if (!readInt(argv[++i], options.backgroundAt)) return false;
         } else if (arg == "--foreground-at" && hasValue) {
@@ -70,7 +81,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
 void usage() {
     std::fprintf(stderr,
                  "usage: varnhelm [--frames N] [--size WxH] [--data-dir DIR] [--assets DIR]\n"
-                 "                [--server HOST:PORT] [--background-at FRAME] [--foreground-at FRAME]\n");
+                 "                [--server HOST:PORT] [--background-at FRAME] [--foreground-at FRAME]\n"
+                 "       varnhelm --play main-road [--script ROAD.json] [--assets DIR] [--size WxH]\n");
 }
 
 } // namespace
@@ -80,6 +92,16 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         usage();
         return 2;
+    }
+
+    if (!options.play.empty()) {
+        road::RoadOptions road;
+        road.road = options.play;
+        road.script = options.script;
+        if (options.assetsGiven) road.assetRoot = options.assetRoot;
+        road.width = options.width;
+        road.height = options.height;
+        return road::playRoad(road);
     }
 
     std::string assets = options.assetRoot;

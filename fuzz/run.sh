@@ -10,8 +10,8 @@ rm -rf "$out"
 mkdir -p "$out"
 "$build/fuzz/fuzz_corpus" "$out/seeds" || exit 1
 
-declare -A dict=([frames]=protocol [messages]=protocol [layouts]=layout [stored_files]=prefs)
-declare -A maxlen=([frames]=65536 [messages]=16384 [layouts]=32768 [stored_files]=8192)
+declare -A dict=([frames]=protocol [messages]=protocol [layouts]=layout [stored_files]=stored)
+declare -A maxlen=([frames]=65536 [messages]=16384 [layouts]=32768 [stored_files]=16384)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 pids=()

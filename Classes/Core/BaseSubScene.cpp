@@ -4,6 +4,7 @@
 
 #include "Core/SubSceneFactory.h"
 #include "Core/WebView.h"
+#include "View/Login/GuideManager.h"
 #include "View/Widget/BaseDialog.h"
 #include "View/Widget/DialogMask.h"
 #include "base/Log.h"
@@ -31,8 +32,8 @@ bool BaseSubScene::init() {
 
 void BaseSubScene::onExit() {
     Layer::onExit();
-    // The tutorial forgets a sub-scene that leaves the stage (GuideManager::removeTargetScene)
-    // once guides attach to sub-scenes.
+    // The tutorial must not point at a sub-scene that has left the stage.
+    if (GuideManager::hasInstance()) GuideManager::getInstance()->removeTargetScene(this);
 }
 
 void BaseSubScene::releaseStack() {

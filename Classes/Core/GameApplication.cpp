@@ -15,8 +15,11 @@
 #include "Util/LocalizationManager.h"
 #include "Util/TroopUtil.h"
 #include "View/Login/AccountManager.h"
+#include "View/City/Scene/CitySubScenes.h"
 #include "View/Login/GuideManager.h"
+#include "View/Login/LoginSubScenes.h"
 #include "View/Social/ChatEmotionManager.h"
+#include "View/Social/ChatUtil.h"
 #include "View/Widget/MyGUIReader.h"
 #include "View/Widget/ToastManager.h"
 #include "base/Director.h"
@@ -105,6 +108,11 @@ void GameApplication::connectServiceHooks() {
     ToastManager::installAsToastSink();
     TroopUtil::installAsHandlerHooks();
     GoodsUtil::installHandlerHooks();
+    GuideManager::installHandlerHooks();
+    ChatUtil::installHooks();
+    // The sub-scenes the framework makes by type.
+    LoginSubScenes::registerAll();
+    CitySubScenes::registerAll();
 }
 
 void GameApplication::initSingletons() {

@@ -8,6 +8,7 @@
 #include "Model/DataManager.h"
 #include "Util/TimeUtil.h"
 #include "View/Login/GuideManager.h"
+#include "View/Login/ScoreLayer.h"
 #include "View/Widget/BaseDialog.h"
 #include "base/Director.h"
 #include "base/Random.h"
@@ -198,9 +199,7 @@ void GameController::setSelectedBuildPosition(int groundKind, int x, int y) {
 BackKeyState GameController::collectBackKeyState() const {
     BackKeyState state;
     state.guideRunning = GuideManager::getInstance()->isGuideState();
-    // The city scene's rating layer is asked for once the city scene exists; no other
-    // sub-scene has one.
-    state.scoreLayerShown = false;
+    state.scoreLayerShown = ScoreLayer::isAnyScoreLayerExist();
     state.editing = EditTextManager::getInstance()->isEditState();
     state.quitDialogShown = QuitConfirmJni::isQuitConfitmDialogShown();
     ViewController* view = ViewController::getInstance();

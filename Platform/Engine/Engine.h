@@ -22,9 +22,20 @@
 #include "math/Color.h"
 #include "math/Geometry.h"
 
+#include "2d/ClippingNode.h"
+#include "2d/DrawNode.h"
 #include "2d/Layer.h"
 #include "2d/Node.h"
 #include "2d/Scene.h"
+
+#include "renderer/GL.h"
+#include "renderer/GLProgram.h"
+#include "renderer/RenderTexture.h"
+#include "renderer/ShaderCache.h"
+#include "renderer/Shaders.h"
+
+#include "particles/ParticleSystemQuad.h"
+#include "spine/SkeletonAnimation.h"
 
 #include "actions/Action.h"
 #include "actions/ActionComposite.h"

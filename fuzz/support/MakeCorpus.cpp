@@ -1,7 +1,7 @@
 // Writes the seed corpora and dictionaries of the fuzz targets from the project's own test
 // fixtures, through the real frame codec and message registry:
 //   fuzz_corpus <out-dir>
-// gives <out-dir>/{frames,messages,layouts,stored_files}/ and <out-dir>/{protocol,layout,prefs}.dict.
+// gives <out-dir>/{frames,messages,layouts,stored_files}/ and <out-dir>/{protocol,layout,stored}.dict.
 
 #include <algorithm>
 #include <cstdio>
@@ -17,10 +17,12 @@
 #include <json/json.h>
 
 #include "Java/FilePrefs.h"
+#include "Model/DataManager.h"
 #include "Net/JsonPlainWriter.h"
 #include "Net/NetSettings.h"
 #include "Net/TransportMessage.h"
 #include "Net/Utils.h"
+#include "View/Social/ChatUtil.h"
 #include "support/FuzzSupport.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +30,10 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+// The first byte of a stored-files input: even, the preference files; odd, the chat history.
+constexpr uint8_t kPreferenceSeed = 0;
+constexpr uint8_t kChatHistorySeed = 1;
 
 struct Corpus {
     fs::path root;
@@ -218,7 +224,7 @@ void preferenceSeeds(Corpus& corpus)
     const std::string plain = fuzz::readFile((dir / java::FilePrefs::kFileName).string());
     const std::string secure = fuzz::readFile((dir / java::FilePrefs::kSecureFileName).string());
     const auto seed = [](const std::string& a, const std::string& b) {
-        Bytes out{uint8_t(a.size() >> 8), uint8_t(a.size())};
+        Bytes out{kPreferenceSeed, uint8_t(a.size() >> 8), uint8_t(a.size())};
         out.insert(out.end(), a.begin(), a.end());
         out.insert(out.end(), b.begin(), b.end());
         return out;
@@ -226,8 +232,39 @@ void preferenceSeeds(Corpus& corpus)
     corpus.add("stored_files", seed(plain, secure));
     corpus.add("stored_files", seed(plain, ""));
     corpus.add("stored_files", seed("", secure));
-    writeDictionary(corpus.root / "prefs.dict",
-                    {"version", "entries", "stores", "type", "value", "int", "float", "bool", "string"});
+}
+
+// The chat history fixtures as they are, and each as the store writes it back.
+void chatHistorySeeds(Corpus& corpus, const fs::path& fixtures, std::set<std::string>& words)
+{
+    DataManager* store = DataManager::getInstance();
+    store->init();
+    store->getUser()->uid = 501;
+    const auto seed = [](const std::string& file) {
+        Bytes out{kChatHistorySeed};
+        out.insert(out.end(), file.begin(), file.end());
+        return out;
+    };
+    for (const fs::path& file : jsonFiles(fixtures / "chat")) {
+        const std::string text = fuzz::readFile(file.string());
+        corpus.add("stored_files", seed(text));
+        Json::Value history;
+        if (parse(text, history))
+            collectKeys(history, words);
+        fuzz::writeFile(ChatUtil::filePath(), text);
+        ChatUtil::loadLocalMessage();
+        ChatUtil::saveMessage();
+        corpus.add("stored_files", seed(fuzz::readFile(ChatUtil::filePath())));
+    }
+    ChatUtil::reset();
+}
+
+void storedFileSeeds(Corpus& corpus, const fs::path& fixtures)
+{
+    preferenceSeeds(corpus);
+    std::set<std::string> words{"version", "entries", "stores", "type", "value", "int", "float", "bool", "string"};
+    chatHistorySeeds(corpus, fixtures, words);
+    writeDictionary(corpus.root / "stored.dict", words);
 }
 
 } // namespace
@@ -245,7 +282,7 @@ int main(int argc, char** argv)
     const fs::path fixtures = VARNHELM_FIXTURES_DIR;
     protocolSeeds(corpus, fixtures);
     layoutSeeds(corpus, fixtures);
-    preferenceSeeds(corpus);
+    storedFileSeeds(corpus, fixtures);
     for (const auto& [target, count] : corpus.counts)
         std::printf("%s: %d seeds\n", target.c_str(), count);
     return 0;

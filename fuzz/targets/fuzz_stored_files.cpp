@@ -1,14 +1,22 @@
 // Files the client stored earlier -> their loaders, then one write and a reload, which must give
-// back exactly what was written. The first two bytes (big-endian) are the length of the plain
-// preference file; the rest, up to the end, is the protected one.
+// back exactly what was written. The first byte picks the files: even, the preference files (the
+// next two bytes, big-endian, are the length of the plain file; the rest, up to the end, is the
+// protected one); odd, the private chat history (the rest is the file).
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
 
+#include <map>
+
+#include <json/json.h>
+
 #include "Java/FilePrefs.h"
+#include "Model/DataManager.h"
+#include "View/Social/ChatUtil.h"
 #include "support/FuzzSupport.h"
 
 namespace {
@@ -49,8 +57,89 @@ void preferenceFiles(const uint8_t* data, std::size_t size)
         fuzz::fail("the write after loading was lost");
 }
 
-// The private chat history ("PrivateMessage.json") gets its half here, beside the preference
-// files, once its loader is part of the game library.
+std::string exactText(const Json::Value& value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, value);
+}
+
+// Every stored line, encoded, by partner: a reload may file partners in another order.
+std::map<std::string, std::string> linesByPartner()
+{
+    std::map<std::string, std::string> out;
+    for (const ChatUtil::Conversation& c : ChatUtil::getConversations())
+        for (const MemChatMessageItem& line : c.lines)
+            out[c.partner] += exactText(ChatUtil::encodeMessage(line)) + "\n";
+    return out;
+}
+
+// The partners in filing order with their lines, then the loaded lines.
+std::string storeText()
+{
+    std::string text;
+    for (const ChatUtil::Conversation& c : ChatUtil::getConversations()) {
+        text += "[" + c.partner + "]\n";
+        for (const MemChatMessageItem& line : c.lines)
+            text += exactText(ChatUtil::encodeMessage(line)) + "\n";
+    }
+    text += "[loaded]\n";
+    for (const MemChatMessageItem& line : ChatUtil::getLoadedMessages())
+        text += exactText(ChatUtil::encodeMessage(line)) + "\n";
+    return text;
+}
+
+void chatHistory(const uint8_t* data, std::size_t size)
+{
+    constexpr int kPlayerUid = 501;
+    DataManager* store = DataManager::getInstance();
+    store->init();
+    store->getUser()->uid = kPlayerUid;
+    store->getUser()->name = "Ann";
+    store->getPrivateChatMap().clear();
+    ChatUtil::reset();
+    fuzz::writeFile(ChatUtil::filePath(), data, size);
+
+    ChatUtil::loadMessages();
+    std::size_t stored = 0;
+    for (const ChatUtil::Conversation& c : ChatUtil::getConversations()) {
+        if (c.lines.empty() || c.lines.size() > ChatUtil::kMaxLinesPerPartner)
+            fuzz::fail("a partner holds no lines or more than the limit");
+        stored += c.lines.size();
+    }
+    if (ChatUtil::getConversations().size() > ChatUtil::kMaxPartners || ChatUtil::getLoadedMessages().size() != stored)
+        fuzz::fail("the loaded history passes its limits");
+    std::size_t handed = 0;
+    for (const auto& partner : store->getPrivateChatMap())
+        handed += partner.second.size();
+    if (handed != stored)
+        fuzz::fail("the chat lists did not get every stored line");
+
+    const std::string loaded = storeText();
+    ChatUtil::saveMessage();
+    ChatUtil::loadLocalMessage();
+    if (storeText() != loaded)
+        fuzz::fail("the chat history read back differs from what was written");
+
+    // A new line after the load is written with what was there.
+    MemChatMessageItem line;
+    line.uid = kPlayerUid + 1;
+    line.userName = "fuzz partner";
+    line.targetName = "Ann";
+    line.chatMessage = "after load";
+    line.chatTime = 0;
+    for (const MemChatMessageItem& held : ChatUtil::getLoadedMessages())
+        line.chatTime = std::max(line.chatTime, held.chatTime);
+    line.storeLocally = true;
+    ChatUtil::addMessage(line, false);
+    const std::map<std::string, std::string> written = linesByPartner();
+    ChatUtil::loadLocalMessage();
+    if (linesByPartner() != written)
+        fuzz::fail("the write after loading was lost");
+    ChatUtil::reset();
+    store->getPrivateChatMap().clear();
+}
 
 } // namespace
 
@@ -63,7 +152,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     fuzz::beginInput();
-    preferenceFiles(data, size);
+    if (size > 0) {
+        if (data[0] % 2 == 0)
+            preferenceFiles(data + 1, size - 1);
+        else
+            chatHistory(data + 1, size - 1);
+    }
     fuzz::endInput();
     return 0;
 }

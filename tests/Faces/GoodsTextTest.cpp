@@ -111,6 +111,7 @@ TEST_F(GainTexts, GotGoodsShowsCopiesInThePopupWithoutTheBox) {
 }
 
 TEST_F(GainTexts, HandlerGoodsCallsReachThePopupOnceInstalled) {
+    HandlerHooks::reset(); // an earlier test may have left the running game's hooks installed
     HandlerHooks::GoodsList list;
     list.push_back(std::make_unique<MemGood>(goods(3, "Axe", 1)));
     HandlerHooks::toastGotGoods({}, list, 0);

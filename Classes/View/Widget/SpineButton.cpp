@@ -5,6 +5,7 @@
 #include "Core/AudioManager.h"
 #include "View/Widget/BrightnessShader.h"
 #include "base/Log.h"
+#include "spine/SkeletonAnimation.h"
 #include "ui/ScrollView.h"
 
 namespace {
@@ -12,6 +13,13 @@ namespace {
 SpineButton::SkeletonFactory& skeletonFactory() {
     static SpineButton::SkeletonFactory factory;
     return factory;
+}
+
+// The engine's skeleton, in its setup pose.
+engine::Node* makeSkeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
+    engine::SkeletonAnimation* skeleton = engine::SkeletonAnimation::createWithFile(skeletonFile, atlasFile, scale);
+    if (skeleton) skeleton->setToSetupPose();
+    return skeleton;
 }
 
 } // namespace
@@ -37,7 +45,8 @@ bool SpineButton::init(const std::string& skeletonFile, const std::string& atlas
 }
 
 bool SpineButton::initRenderer() {
-    m_skeleton = skeletonFactory() ? skeletonFactory()(m_skeletonFile, m_atlasFile, m_scale) : nullptr;
+    m_skeleton = skeletonFactory() ? skeletonFactory()(m_skeletonFile, m_atlasFile, m_scale)
+                                   : makeSkeleton(m_skeletonFile, m_atlasFile, m_scale);
     if (!m_skeleton) {
         engine::log("SpineButton: no skeleton from %s and %s", m_skeletonFile.c_str(), m_atlasFile.c_str());
         return false;

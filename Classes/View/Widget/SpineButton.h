@@ -14,7 +14,7 @@ public:
     static constexpr const char* kClickSound = "music/click_button.ogg";
 
     // Makes the skeletal animation, in its setup pose, from the two files and the scale; null
-    // when it cannot. The engine's skeleton node installs itself here; none yet: no button.
+    // when it cannot. Without one (or after setting an empty one) the engine's skeleton is made.
     using SkeletonFactory =
         std::function<engine::Node*(const std::string& skeletonFile, const std::string& atlasFile, float scale)>;
     static void setSkeletonFactory(SkeletonFactory factory);

@@ -7,6 +7,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/Scheduler.h"
+#include "renderer/GL.h"
 
 namespace engine {
 
@@ -327,6 +328,18 @@ void Node::cleanup() {
 
 void Node::visit() {
     if (!m_visible) return;
+    // An off-screen target reads the model-view matrix; ordinary frames need none.
+    if (gl::isTrackingMatrix()) {
+        gl::pushMatrix();
+        gl::multMatrix(nodeToParentTransform());
+        visitChildrenAndDraw();
+        gl::popMatrix();
+        return;
+    }
+    visitChildrenAndDraw();
+}
+
+void Node::visitChildrenAndDraw() {
     const std::vector<Node*>& ordered = getChildrenInDrawOrder();
     // Children may be removed by a draw override; visit a retained copy.
     std::vector<Node*> children = ordered;

@@ -210,6 +210,8 @@ public:
     Ref* getUserObject() const { return m_userObject; }
 
 protected:
+    // The sorted walk of visit(): children below z 0, draw(), then the rest.
+    void visitChildrenAndDraw();
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
 

@@ -14,7 +14,7 @@ DrawRecorder* DrawRecorder::getInstance() {
     return instance;
 }
 
-void DrawRecorder::record(const DrawRecord& draw) {
+void DrawRecorder::record(const DrawRecord& draw, bool countCall) {
     Director* director = Director::getInstance();
     const unsigned int frame = director->getTotalFrames();
     if (frame != m_frame) {
@@ -22,7 +22,7 @@ void DrawRecorder::record(const DrawRecord& draw) {
         m_frame = frame;
     }
     m_draws.push_back(draw);
-    director->incrementDrawCalls();
+    if (countCall) director->incrementDrawCalls();
 }
 
 void DrawRecorder::recordNode(const Node* node, unsigned int texture, const BlendFunc& blend, unsigned int quads) {

@@ -23,8 +23,9 @@ class DrawRecorder {
 public:
     static DrawRecorder* getInstance();
 
-    // Counts a draw call with the director; a record of a newer frame replaces the older ones.
-    void record(const DrawRecord& draw);
+    // Counts a draw call with the director (unless the caller counted it already); a record
+    // of a newer frame replaces the older ones.
+    void record(const DrawRecord& draw, bool countCall = true);
     // A draw of the node with its own program and brightness.
     void recordNode(const Node* node, unsigned int texture, const BlendFunc& blend, unsigned int quads = 1);
     // The draws of the last frame that drew anything, in draw order.

@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "renderer/GL.h"
+#include "renderer/GLProgram.h"
+#include "renderer/RenderTexture.h"
+#include "renderer/ShaderCache.h"
 #include "sprites/DrawRecorder.h"
 #include "sprites/SpriteBatchNode.h"
 #include "sprites/SpriteFrame.h"
@@ -377,8 +381,21 @@ void Sprite::markDrawnInBatch() { Node::draw(); }
 
 void Sprite::draw() {
     Node::draw();
-    if (m_batchOwner || m_texture == nullptr || m_rect.size.width <= 0.f || m_rect.size.height <= 0.f) return;
+    if (m_batchOwner) return;
+    // Into an off-screen target the sprite writes pixels, with or without a texture.
+    if (RenderTexture* target = RenderTexture::activeTarget()) {
+        target->drawSprite(this, gl::currentMatrix());
+        return;
+    }
+    if (m_texture == nullptr || m_rect.size.width <= 0.f || m_rect.size.height <= 0.f) return;
     DrawRecorder::getInstance()->recordNode(this, m_texture->getName(), m_blendFunc);
+    if (GLProgram* program = ShaderCache::getInstance()->getProgram(m_shaderProgramName)) {
+        program->use();
+        program->setUniformsForBuiltins(m_brightness);
+    }
+    gl::blendFunc(m_blendFunc.src, m_blendFunc.dst);
+    gl::bindTexture2D(m_texture->getName());
+    gl::drawArrays(gl::TRIANGLE_STRIP, 0, 4, this);
 }
 
 } // namespace engine

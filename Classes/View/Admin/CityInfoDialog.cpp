@@ -1,0 +1,3 @@
+#include "View/Admin/CityInfoDialog.h"
+
+void CityInfoDialog::prepareShow() { notePrepare({}); }

@@ -1,0 +1,12 @@
+#pragma once
+// The city information, on its resources tab. Its screens come with their own feature; until then
+// it is the least dialog the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class CityInfoDialog : public LeastDialog<BaseDialog, -32> {
+public:
+    ENGINE_CREATE_FUNC(CityInfoDialog)
+    void prepareShow();
+};

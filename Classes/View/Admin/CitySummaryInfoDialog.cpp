@@ -1,0 +1,2 @@
+#include "View/Admin/CitySummaryInfoDialog.h"
+

@@ -1,0 +1,3 @@
+#include "View/Admin/ResourceWarningDialog.h"
+
+void ResourceWarningDialog::prepareShow() { notePrepare({}); }

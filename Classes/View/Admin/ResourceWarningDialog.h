@@ -1,0 +1,12 @@
+#pragma once
+// The resources above their maximum. Its screens come with their own feature; until then it is the
+// least dialog the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/PopupDialog.h"
+
+class ResourceWarningDialog : public LeastDialog<PopupDialog, -202> {
+public:
+    ENGINE_CREATE_FUNC(ResourceWarningDialog)
+    void prepareShow();
+};

@@ -1,0 +1,20 @@
+#include "View/Army/RecruitHallDialog.h"
+
+#include "View/City/Building/FeatureDialogTabs.h"
+
+bool RecruitHallDialog::init() {
+    if (!BuildingFunctionDialog::init()) return false;
+    m_tabs = FeatureDialogTabs::install<General3TabGroup>(this);
+    return m_tabs != nullptr;
+}
+
+void RecruitHallDialog::onTabSwitch(TabGroup* sender, int oldIndex, int newIndex) {
+    (void)sender;
+    (void)oldIndex;
+    m_currentTab = newIndex;
+    if (newIndex == 0) switchToInfoPanel();
+}
+
+void RecruitHallDialog::switchToNext() {
+    FeatureDialogTabs::selectNext(this);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The live battle, in the least form the city needs: its dialog type, so the city knows a
+// battle is open (no level-up banner then). The battle screen itself is the battle's own work.
+
+#include "View/Battle/BattleDialogTypes.h"
+#include "View/Widget/BaseDialog.h"
+
+class BattleStrategyControlDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(BattleStrategyControlDialog)
+    int getDialogType() override { return BattleDialogTypeStrategyControl; }
+};

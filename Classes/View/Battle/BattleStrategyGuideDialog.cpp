@@ -1,0 +1,3 @@
+#include "View/Battle/BattleStrategyGuideDialog.h"
+
+void BattleStrategyGuideDialog::prepareShowGuide(int cityId) { notePrepare({cityId}); }

@@ -1,0 +1,12 @@
+#pragma once
+// The scripted tutorial battle for a city. Its screens come with their own feature; until then it
+// is the least dialog the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class BattleStrategyGuideDialog : public LeastDialog<BaseDialog, -83> {
+public:
+    ENGINE_CREATE_FUNC(BattleStrategyGuideDialog)
+    void prepareShowGuide(int cityId);
+};

@@ -1,0 +1,44 @@
+#pragma once
+// Small null-safe steps the city bars take on their widgets and skeletal buttons, and the
+// server clock they count against.
+
+#include <algorithm>
+#include <string>
+
+#include "Core/GameController.h"
+#include "View/Widget/SpineButton.h"
+#include "spine/SkeletonAnimation.h"
+#include "ui/Text.h"
+
+namespace BarWidgets {
+
+inline double now() { return GameController::getInstance()->getCurrentTimeSeconds(); }
+
+// Whole seconds until the time, never below 0.
+inline int secondsUntil(double when) { return std::max(0, static_cast<int>(when - now())); }
+
+inline void show(engine::Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+
+inline bool isShown(const engine::Node* node) { return node && node->isVisible(); }
+
+inline void setText(engine::ui::Text* label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+inline engine::SkeletonAnimation* skeletonOf(SpineButton* button) {
+    return button ? dynamic_cast<engine::SkeletonAnimation*>(button->getVirtualRenderer()) : nullptr;
+}
+
+inline void resetPose(engine::SkeletonAnimation* skeleton) {
+    if (!skeleton) return;
+    skeleton->setToSetupPose();
+    skeleton->clearTracks();
+}
+
+inline void play(engine::SkeletonAnimation* skeleton, int track, const char* name, bool loop) {
+    if (skeleton) skeleton->setAnimation(track, name, loop);
+}
+
+} // namespace BarWidgets

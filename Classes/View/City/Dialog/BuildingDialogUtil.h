@@ -1,0 +1,81 @@
+#pragma once
+// What the building dialogs share: the maximum level rule, the all-queues-busy road, the bar
+// percentage, the requirement rows of a level, the guide signals by kind and request sending.
+
+#include <list>
+#include <memory>
+#include <string>
+
+#include "Model/MemBuilding.h"
+#include "View/Widget/THNeedItem.h"
+
+class AppMessage;
+
+namespace BuildingDialogUtil {
+
+constexpr int64_t kReplyTimeoutMillis = 20000;
+
+// 10, except kinds 1 to 4, whose maximum follows the city type (1 → 12, 2 → 15, 3 → 18,
+// 4 → 20, other → 10).
+int maxLevel(int kind, int cityType);
+// The same for the shown city.
+int maxLevel(int kind);
+
+// The queued building finishing first; on a tie the smaller building id. Null without queues.
+const MemBuilding* earliestBuildingQueue();
+// When the building queues in use reach the player's limit: opens the boost dialog of the
+// queue finishing first and answers true; the caller then sends nothing.
+bool openBoostWhenQueuesBusy();
+
+// 100 − remaining × 100 / (originalEnd − start), at least 1; a divisor ≤ 0 gives 100.
+float queueBarPercent(long long start, long long end, long long originalEnd, double nowSeconds);
+// Seconds of the game clock.
+double nowSeconds();
+
+// The requirement rows of a level, in the fixed order food, wood, stone, iron, gold, people,
+// each only when its need is above 0, with the city's amounts as owned.
+std::list<MemTHNeedItem> requirementItems(const BuildingInfo& next);
+// One row per condition of the level, met or not.
+std::list<MemTHNeedItem2> conditionItems(const BuildingInfo& next);
+
+// The configured name of a kind ("" when not configured).
+std::string kindName(int kind);
+std::string kindDescription(int kind);
+std::string text(const char* key);
+// "|" marks a line break in server texts.
+std::string withLineBreaks(std::string text);
+
+// Guide signals by kind; empty for kinds without one.
+std::string infoLoadedSignal(int kind);
+std::string itemTouchedSignal(int kind);
+void triggerGuideSignal(const std::string& name);
+
+void send(std::shared_ptr<AppMessage> request);
+// The five slot requests ("upgrade", "upgradeImmediately", "stopUpgrade", "destroy",
+// "stopDestroy") for a building of the store.
+template <class Request> void sendSlotRequest(const MemBuilding& building) {
+    send(std::make_shared<Request>(building.cid, building.x, building.y, building.bid, building.inner));
+}
+
+} // namespace BuildingDialogUtil
+
+namespace engine::ui {
+class Widget;
+}
+
+namespace BuildingDialogUtil {
+
+// The widget at the path under root when it is a T; null (and a log line naming the layout)
+// otherwise.
+engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path);
+template <class T> T* widgetAt(engine::ui::Widget* root, const std::string& path) {
+    return dynamic_cast<T*>(childAt(root, path));
+}
+// Hides the topmost building dialog on the stack (the frame or a dialog derived from it).
+void hideBuildingFrame();
+// Enabled and shown, or disabled and hidden.
+void setActive(engine::ui::Widget* widget, bool active);
+// Bright and touchable, or dim and untouchable.
+void setLit(engine::ui::Widget* widget, bool lit);
+
+} // namespace BuildingDialogUtil

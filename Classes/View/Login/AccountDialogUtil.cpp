@@ -1,0 +1,117 @@
+#include "View/Login/AccountDialogUtil.h"
+
+#include "Core/BundleData.h"
+#include "Core/GameController.h"
+#include "Core/GameScene.h"
+#include "Core/ServiceHooks.h"
+#include "Core/SubSceneType.h"
+#include "Core/ViewController.h"
+#include "Model/ServerItem.h"
+#include "Net/NetSocketManager.h"
+#include "Util/LocalizationManager.h"
+#include "View/Login/SceneLogon.h"
+#include "View/Widget/BaseDialog.h"
+#include "View/Widget/CommonDialogBack.h"
+#include "View/Widget/GeneralTitleBar.h"
+#include "View/Widget/MyGUIReader.h"
+#include "View/Widget/ToastManager.h"
+#include "base/Log.h"
+#include "ui/Button.h"
+
+namespace AccountDialogUtil {
+
+std::string text(const char* key) {
+    return LocalizationManager::getInstance()->getString(key);
+}
+
+std::string text(const std::string& key) {
+    return text(key.c_str());
+}
+
+void toast(int type, const std::string& text) {
+    ToastManager::getInstance()->addToast(type, text, true);
+}
+
+LogicMessageController* bus() {
+    return GameController::getInstance()->getLogicMessageController();
+}
+
+void send(std::shared_ptr<AppMessage> request) {
+    ServiceHooks::sendRequest(std::move(request));
+}
+
+void setLit(engine::ui::Widget* widget, bool lit) {
+    if (!widget) return;
+    widget->setBright(lit);
+    widget->setTouchEnabled(lit);
+}
+
+void setButtonTitle(engine::ui::Widget* button, const std::string& title) {
+    if (auto* b = dynamic_cast<engine::ui::Button*>(button)) b->setTitleText(title);
+}
+
+engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path, const char* owner) {
+    engine::ui::Widget* widget = root ? MyGUIReader::shareReader()->getChildByPath(root, path) : nullptr;
+    if (!widget) engine::log("%s: the layout lacks \"%s\"", owner, path.c_str());
+    return widget;
+}
+
+engine::ui::Widget* addLayout(BaseDialog* dialog, const char* layoutFile) {
+    engine::ui::Widget* root = BaseDialog::loadLayout(layoutFile);
+    if (!root) {
+        engine::log("account dialogs: layout %s cannot be read", layoutFile);
+        return nullptr;
+    }
+    dialog->addChild(root);
+    dialog->setSize(root->getSize());
+    return root;
+}
+
+GeneralTitleBar* addFullScreenFrame(BaseDialog* dialog, const std::string& backImage, const std::string& title) {
+    if (CommonDialogBack* back = CommonDialogBack::createWithImgAndHeight(backImage, kBackHeight))
+        dialog->addChild(back, -1);
+    GeneralTitleBar* bar = GeneralTitleBar::create();
+    if (!bar) return nullptr;
+    // The bar's place is the top of the screen; the pages want it lower.
+    bar->setPositionY(kDesignHeight - bar->getSize().height - kTitleBarDrop);
+    bar->setText(title);
+    bar->toggleInAppPurchaseBtn(false);
+    dialog->addChild(bar, kTitleBarZ);
+    return bar;
+}
+
+namespace {
+
+void leaveForLogon(const BundleData& bundle) {
+    NetSocketManager::getInstance()->close();
+    GameScene* scene = ViewController::getInstance()->getRunningScene();
+    if (!scene) {
+        engine::log("account: no game scene to return to the logon scene");
+        return;
+    }
+    scene->replaceScene(SubSceneTypeLogon, bundle);
+}
+
+} // namespace
+
+void logout() {
+    BundleData bundle;
+    bundle.addInt(SceneLogon::kBundleRelogin, 1);
+    leaveForLogon(bundle);
+}
+
+bool changeServer(const ServerItem& server) {
+    if (!server.hasUsableAddress()) {
+        engine::log("server change: server %s has no usable address", server.serverId.c_str());
+        return false;
+    }
+    BundleData bundle;
+    bundle.addInt(SceneLogon::kBundleChangeServer, 1);
+    bundle.addString(SceneLogon::kBundleIp, server.ip);
+    bundle.addInt(SceneLogon::kBundlePort, server.port);
+    bundle.addString(SceneLogon::kBundleServerId, server.serverId);
+    leaveForLogon(bundle);
+    return true;
+}
+
+} // namespace AccountDialogUtil

@@ -1,0 +1,61 @@
+#pragma once
+// What the account and settings dialogs share: texts and toasts, lit buttons, the full-screen
+// frame (back image and title bar), and the two roads back to the logon scene.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class AppMessage;
+class BaseDialog;
+class GeneralTitleBar;
+class LogicMessageController;
+struct ServerItem;
+
+namespace engine::ui {
+class Widget;
+} // namespace engine::ui
+
+namespace AccountDialogUtil {
+
+constexpr int64_t kReplyTimeoutMillis = 20000;
+constexpr int kToastTypeSuccess = 1;
+constexpr int kToastTypeWarning = 2;
+constexpr float kBackHeight = 1060.f;
+constexpr float kTitleBarDrop = 220.f;
+constexpr float kDesignHeight = 1280.f;
+constexpr int kTitleBarZ = 99;
+constexpr const char* kClickSound = "music/click_button.ogg";
+
+std::string text(const char* key);
+std::string text(const std::string& key);
+void toast(int type, const std::string& text);
+LogicMessageController* bus();
+// To the game server, through the socket manager.
+void send(std::shared_ptr<AppMessage> request);
+
+// Bright and touchable, or dim and untouchable.
+void setLit(engine::ui::Widget* widget, bool lit);
+void setButtonTitle(engine::ui::Widget* button, const std::string& title);
+
+// The widget at the path under root when it is a T; null and a log line naming the owner
+// otherwise.
+engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path, const char* owner);
+template <class T> T* widgetAt(engine::ui::Widget* root, const std::string& path, const char* owner) {
+    auto* widget = dynamic_cast<T*>(childAt(root, path, owner));
+    return widget;
+}
+
+// Loads the layout into the dialog, sized to it; null when it cannot be read.
+engine::ui::Widget* addLayout(BaseDialog* dialog, const char* layoutFile);
+// The back image of the full-screen pages behind the layout, and the title bar above it,
+// 220 points below the top of the screen; the caller connects the bar's back button.
+GeneralTitleBar* addFullScreenFrame(BaseDialog* dialog, const std::string& backImage, const std::string& title);
+
+// Closes the game connection and leaves for the logon scene, which shows its login dialog.
+void logout();
+// Closes the game connection and leaves for the logon scene, which logs in to the server.
+// A server without a usable address is refused with a log line.
+bool changeServer(const ServerItem& server);
+
+} // namespace AccountDialogUtil

@@ -1,0 +1,143 @@
+#include "View/Login/LoginDialog.h"
+
+#include "Core/FacebookManager.h"
+#include "Core/GameController.h"
+#include "Util/LocalizationManager.h"
+#include "Util/StringUtil.h"
+#include "View/Widget/EditText.h"
+#include "View/Widget/MyGUIReader.h"
+#include "View/Widget/ToastManager.h"
+#include "base/Log.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+
+namespace {
+
+constexpr int kToastTypeWarning = 2;
+constexpr int kAlignCentre = 1;
+
+// Both inputs: centred, one line, at most 50 characters, the given filter, input option 1.
+void setUpInput(EditText* input, engine::ui::Layout* panel, int filter, const char* placeholderKey) {
+    input->setParentRect(panel);
+    input->setAttr(kAlignCentre, kAlignCentre, false, LoginDialog::kMaxInputLength, filter,
+                   EditTextIMEOptionDefault);
+    input->setFontSize(LoginDialog::kInputFontSize);
+    input->setDefaultText(LocalizationManager::getInstance()->getString(placeholderKey));
+}
+
+void toast(const char* key) {
+    ToastManager::getInstance()->addToast(kToastTypeWarning, LocalizationManager::getInstance()->getString(key), true);
+}
+
+LogicMessageController* bus() {
+    return GameController::getInstance()->getLogicMessageController();
+}
+
+} // namespace
+
+bool LoginDialog::init() {
+    if (!SlideDialog::initWithSlideDirection(SlideFromBottom, kDefaultDuration)) return false;
+    engine::ui::Widget* root = loadLayout(kLayoutFile);
+    if (!root) return false;
+    addChild(root);
+    setSize(root->getSize());
+    MyGUIReader* reader = MyGUIReader::shareReader();
+    auto* accountPanel = dynamic_cast<engine::ui::Layout*>(reader->getChildByPath(root, "panel_input_account"));
+    auto* passwordPanel = dynamic_cast<engine::ui::Layout*>(reader->getChildByPath(root, "panel_input_password"));
+    m_loginButton = dynamic_cast<engine::ui::Button*>(reader->getChildByPath(root, "btn_login"));
+    m_facebookButton = dynamic_cast<engine::ui::Button*>(reader->getChildByPath(root, "btn_facebook_login"));
+    m_newGameButton = dynamic_cast<engine::ui::Button*>(reader->getChildByPath(root, "btn_newgame"));
+    if (!accountPanel || !passwordPanel || !m_loginButton || !m_facebookButton || !m_newGameButton) {
+        engine::log("LoginDialog: layout %s lacks its widgets", kLayoutFile);
+        return false;
+    }
+    m_emailInput = EditText::create();
+    m_passwordInput = PasswordEditText::create();
+    if (!m_emailInput || !m_passwordInput) return false;
+    setUpInput(m_emailInput, accountPanel, EditTextFilterNone, "ui_login_txt_input_mail");
+    setUpInput(m_passwordInput, passwordPanel, EditTextFilterPassword, "ui_login_txt_input_password");
+    for (engine::ui::Button* button : {m_loginButton, m_facebookButton, m_newGameButton})
+        button->addTouchEventListener(this, &LoginDialog::onButtonClicked);
+    return true;
+}
+
+void LoginDialog::onEnter() {
+    SlideDialog::onEnter();
+    for (LogicTriggerEvent event : {SocialConnectSucceeded, SocialConnectFailed, NetConnected, NetClosed,
+                                    ResponseTimeOut})
+        bus()->regTrigger(event, this, &LoginDialog::onTriggerEvent);
+}
+
+void LoginDialog::onExit() {
+    if (GameController::hasInstance()) bus()->removeTriggers(this);
+    SlideDialog::onExit();
+}
+
+void LoginDialog::setButtonsEnabled(bool enabled) {
+    for (engine::ui::Button* button : {m_loginButton, m_facebookButton, m_newGameButton}) {
+        button->setBright(enabled);
+        button->setTouchEnabled(enabled);
+    }
+}
+
+void LoginDialog::enableButtons() {
+    setButtonsEnabled(true);
+}
+
+void LoginDialog::disableButtons() {
+    setButtonsEnabled(false);
+}
+
+void LoginDialog::loginByEmail() {
+    const std::string email = m_emailInput->getStringValue();
+    if (!StringUtil::isValidEmail(email)) {
+        toast("toast_message_invalid_emailpassword");
+        return;
+    }
+    disableButtons();
+    bus()->trigger(EmailLoginRequested, {email, m_passwordInput->getStringValue()});
+}
+
+void LoginDialog::loginByFacebook() {
+    disableButtons();
+    FacebookManager::getInstance()->loginFacebook();
+}
+
+void LoginDialog::createNewAccount() {
+    disableButtons();
+    bus()->trigger(NewAccountRequested);
+}
+
+void LoginDialog::onButtonClicked(engine::Ref* sender, engine::ui::TouchEventType event) {
+    if (event != engine::ui::TouchEventType::ENDED) return;
+    retain();
+    if (sender == m_loginButton) {
+        loginByEmail();
+    } else if (sender == m_facebookButton) {
+        loginByFacebook();
+    } else if (sender == m_newGameButton) {
+        createNewAccount();
+    }
+    release();
+}
+
+void LoginDialog::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs& args) {
+    switch (event) {
+    case SocialConnectSucceeded:
+        // Whatever the connect was started for, here it logs in.
+        enableButtons();
+        bus()->trigger(SocialLoginRequested, {args.getString(1), args.getString(2)});
+        break;
+    case SocialConnectFailed:
+        toast("toast_message_login_facebook_fail");
+        enableButtons();
+        break;
+    case NetConnected:
+    case NetClosed:
+    case ResponseTimeOut:
+        enableButtons();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,91 @@
+#include "View/Login/LoginFailDialogs.h"
+
+#include "Core/SupportUtil.h"
+#include "Core/ViewController.h"
+#include "Util/DeviceUtil.h"
+#include "Util/LocalizationManager.h"
+#include "View/Login/LoginDialog.h"
+#include "View/Login/LoginReconnect.h"
+#include "View/Widget/MyGUIReader.h"
+#include "View/Widget/ToastManager.h"
+#include "base/Log.h"
+#include "ui/Button.h"
+
+namespace {
+constexpr int kToastTypeWarning = 2;
+}
+
+bool LoginRetryDialog::initWithLayout(const char* layoutFile) {
+    if (!PopupDialog::init()) return false;
+    m_root = loadLayout(layoutFile);
+    if (!m_root) return false;
+    addChild(m_root);
+    setSize(m_root->getSize());
+    m_retry = dynamic_cast<engine::ui::Button*>(MyGUIReader::shareReader()->getChildByPath(m_root, "btn_retry"));
+    if (!m_retry) {
+        engine::log("%s lacks btn_retry", layoutFile);
+        return false;
+    }
+    m_retry->addTouchEventListener(this, &LoginRetryDialog::onButtonClicked);
+    return true;
+}
+
+void LoginRetryDialog::onButtonClicked(engine::Ref* sender, engine::ui::TouchEventType event) {
+    if (event != engine::ui::TouchEventType::ENDED) return;
+    // What the buttons start may take this dialog off the stack.
+    retain();
+    if (sender == m_retry) {
+        onRetry();
+    } else {
+        onOtherButton(dynamic_cast<engine::ui::Widget*>(sender));
+    }
+    release();
+}
+
+bool LoginConnectFailDialog::init() {
+    return initWithLayout(kLayoutFile);
+}
+
+void LoginConnectFailDialog::onRetry() {
+    if (!DeviceUtil::isNetworkAvailable()) {
+        ToastManager::getInstance()->addToast(
+            kToastTypeWarning, LocalizationManager::getInstance()->getString("toast_message_network_unavailable"),
+            true);
+        return;
+    }
+    hideDialog();
+    LoginReconnect::reconnectWithCurrentLogin();
+}
+
+bool CommonLoginFailDialog::init() {
+    return initWithLayout(kLayoutFile);
+}
+
+void CommonLoginFailDialog::onRetry() {
+    hideDialog();
+    LoginReconnect::reconnectWithCurrentLogin();
+}
+
+bool LoginPasswordInvalidDialog::init() {
+    if (!initWithLayout(kLayoutFile)) return false;
+    m_forget =
+        dynamic_cast<engine::ui::Button*>(MyGUIReader::shareReader()->getChildByPath(m_root, "btn_forget_password"));
+    if (!m_forget) {
+        engine::log("%s lacks btn_forget_password", kLayoutFile);
+        return false;
+    }
+    m_forget->addTouchEventListener(this, &LoginPasswordInvalidDialog::onButtonClicked);
+    return true;
+}
+
+void LoginPasswordInvalidDialog::onRetry() {
+    ViewController* view = ViewController::getInstance();
+    view->removeAllDialogs();
+    if (LoginDialog* dialog = LoginDialog::create()) view->showDialog(dialog);
+}
+
+void LoginPasswordInvalidDialog::onOtherButton(engine::ui::Widget* sender) {
+    if (sender != m_forget) return;
+    SupportUtil::sendReportEMail(
+        LocalizationManager::getInstance()->getString("ui_login_txt_forget_password_mail_title"));
+}

@@ -1,0 +1,24 @@
+#include "View/Login/LoginSettings.h"
+
+namespace {
+
+const char* const kDefaultMaintenanceWebServer = "https://status.tarnholt-game.net";
+
+std::string& current() {
+    static std::string address = kDefaultMaintenanceWebServer;
+    return address;
+}
+
+} // namespace
+
+namespace LoginSettings {
+
+const std::string& maintenanceWebServer() {
+    return current();
+}
+
+void setMaintenanceWebServer(const std::string& address) {
+    current() = address.empty() ? std::string(kDefaultMaintenanceWebServer) : address;
+}
+
+} // namespace LoginSettings

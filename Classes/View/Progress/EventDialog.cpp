@@ -1,0 +1,3 @@
+#include "View/Progress/EventDialog.h"
+
+void EventDialog::prepareShow() { notePrepare({}); }

@@ -1,0 +1,12 @@
+#pragma once
+// The list of events. Its screens come with their own feature; until then it is the least dialog
+// the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class EventDialog : public LeastDialog<BaseDialog, -177> {
+public:
+    ENGINE_CREATE_FUNC(EventDialog)
+    void prepareShow();
+};

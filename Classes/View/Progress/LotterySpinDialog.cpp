@@ -1,0 +1,3 @@
+#include "View/Progress/LotterySpinDialog.h"
+
+void LotterySpinDialog::prepareShow() { notePrepare({}); }

@@ -1,0 +1,3 @@
+#include "View/Progress/MainInfoDialog.h"
+
+void MainInfoDialog::prepareShow() { notePrepare({}); }

@@ -1,0 +1,3 @@
+#include "View/Progress/OnlineRewardDialog.h"
+
+void OnlineRewardDialog::prepareShow() { notePrepare({}); }

@@ -1,0 +1,12 @@
+#pragma once
+// The online-time reward box. Its screens come with their own feature; until then it is the least
+// dialog the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class OnlineRewardDialog : public LeastDialog<BaseDialog, -173> {
+public:
+    ENGINE_CREATE_FUNC(OnlineRewardDialog)
+    void prepareShow();
+};

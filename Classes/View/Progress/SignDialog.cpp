@@ -1,0 +1,3 @@
+#include "View/Progress/SignDialog.h"
+
+void SignDialog::prepareShow() { notePrepare({}); }

@@ -1,0 +1,3 @@
+#include "View/Progress/TargetDialog.h"
+
+void TargetDialog::prepareShow() { notePrepare({}); }

@@ -1,0 +1,12 @@
+#pragma once
+// The newcomer targets. Its screens come with their own feature; until then it is the least dialog
+// the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class TargetDialog : public LeastDialog<BaseDialog, -221> {
+public:
+    ENGINE_CREATE_FUNC(TargetDialog)
+    void prepareShow();
+};

@@ -1,0 +1,3 @@
+#include "View/Progress/TaskDetailDialog.h"
+
+void TaskDetailDialog::prepareShow(int tid) { notePrepare({tid}); }

@@ -1,0 +1,12 @@
+#pragma once
+// One task's details. Its screens come with their own feature; until then it is the least dialog
+// the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class TaskDetailDialog : public LeastDialog<BaseDialog, -124> {
+public:
+    ENGINE_CREATE_FUNC(TaskDetailDialog)
+    void prepareShow(int tid);
+};

@@ -1,0 +1,2 @@
+#include "View/Progress/TaskDialog.h"
+

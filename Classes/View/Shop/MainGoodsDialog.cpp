@@ -1,0 +1,3 @@
+#include "View/Shop/MainGoodsDialog.h"
+
+void MainGoodsDialog::prepareShow(int tab, int catalog) { notePrepare({tab, catalog}); }

@@ -1,0 +1,2 @@
+#include "View/Shop/MoneyShopDialog.h"
+

@@ -1,0 +1,335 @@
+#include "View/Social/ChatUtil.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include <json/json.h>
+
+#include "Handler/HandlerHooks.h"
+#include "Java/AtomicFile.h"
+#include "Model/DataManager.h"
+#include "Net/JsonRead.h"
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+
+const char* const ChatUtil::kFileName = "PrivateMessage.json";
+
+namespace {
+
+// What this store writes is far smaller (100 lines); a larger file is not ours.
+constexpr long kMaxFileBytes = 4L * 1024 * 1024;
+// A file with more lines than this is cut: at most 100 are kept, and the rest of an oversized
+// array would only cost memory.
+constexpr Json::ArrayIndex kMaxFileLines = 1000;
+// Personal data: readable by the player's app only.
+constexpr mode_t kFileMode = 0600;
+
+struct Store {
+    ChatUtil::Conversations conversations;
+    std::list<MemChatMessageItem> loaded;
+};
+
+Store& store()
+{
+    static Store instance;
+    return instance;
+}
+
+int currentUid()
+{
+    return DataManager::getInstance()->getUser()->uid;
+}
+
+const std::string& partnerOf(const MemChatMessageItem& item, int uid)
+{
+    return item.uid == uid ? item.targetName : item.userName;
+}
+
+ChatUtil::Conversation* findConversation(const std::string& partner)
+{
+    for (ChatUtil::Conversation& c : store().conversations)
+        if (c.partner == partner)
+            return &c;
+    return nullptr;
+}
+
+// Loading gives lines newest first: each goes before the first later line, so a partner's lines
+// end oldest first and lines of the same time keep the order they came in.
+void insertByTime(std::vector<MemChatMessageItem>& lines, const MemChatMessageItem& item)
+{
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [&](const MemChatMessageItem& held) { return held.chatTime > item.chatTime; });
+    lines.insert(at, item);
+}
+
+// The partner whose newest line is oldest; the first met wins a tie.
+void dropStalestPartner(ChatUtil::Conversations& conversations)
+{
+    auto stalest = conversations.end();
+    for (auto it = conversations.begin(); it != conversations.end(); ++it) {
+        if (it->lines.empty())
+            continue;
+        if (stalest == conversations.end() || it->lines.back().chatTime < stalest->lines.back().chatTime)
+            stalest = it;
+    }
+    if (stalest != conversations.end())
+        conversations.erase(stalest);
+}
+
+// A shared tile id y * 1000 + x; the parts come from anywhere, so the sum is kept in range.
+int tileIdOf(const MemChatMessageItem& item)
+{
+    const int64_t id = int64_t(item.sharedX) + int64_t(item.sharedY) * 1000;
+    return static_cast<int>(std::clamp<int64_t>(id, std::numeric_limits<int32_t>::min(),
+                                                std::numeric_limits<int32_t>::max()));
+}
+
+std::string styledText(const Json::Value& root)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "   ";
+    // Text goes out byte for byte: escaping would rewrite bytes that are not UTF-8, and a
+    // reload would then give other text than was stored.
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, root);
+}
+
+// Reads the current player's history into root; false when there is none to load (a damaged
+// file is logged, another account's file is not an error).
+bool readHistory(const std::string& path, int uid, Json::Value& root)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(path))
+        return false;
+    const long size = files->getFileSize(path);
+    if (size < 0 || size > kMaxFileBytes) {
+        engine::log("private chat history: %s is too large, ignored", ChatUtil::kFileName);
+        return false;
+    }
+    if (!JsonRead::parseNetwork(files->getStringFromFile(path), root) || !root.isObject()) {
+        engine::log("private chat history: %s is not a JSON object, ignored", ChatUtil::kFileName);
+        return false;
+    }
+    const Json::Value& owner = JsonRead::member(root, "uid");
+    if (!owner.isInt() || owner.asInt() != uid)
+        return false; // another account's history (or none): nothing to show
+    if (!JsonRead::member(root, "msg").isArray()) {
+        engine::log("private chat history: %s has no message list, ignored", ChatUtil::kFileName);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ChatUtil::addMessage(const MemChatMessageItem& item, bool loading)
+{
+    if (item.userName.empty() || item.targetName.empty())
+        return;
+    const std::string& partner = partnerOf(item, currentUid());
+    Conversations& conversations = store().conversations;
+
+    if (Conversation* held = findConversation(partner)) {
+        if (loading) {
+            if (held->lines.size() < kMaxLinesPerPartner)
+                insertByTime(held->lines, item);
+            return;
+        }
+        held->lines.push_back(item);
+        if (held->lines.size() > kMaxLinesPerPartner)
+            held->lines.erase(held->lines.begin());
+        saveMessage();
+        return;
+    }
+
+    if (loading) {
+        if (conversations.size() < kMaxPartners)
+            conversations.push_back(Conversation{partner, {item}});
+        return;
+    }
+    conversations.push_back(Conversation{partner, {item}});
+    if (conversations.size() > kMaxPartners)
+        dropStalestPartner(conversations);
+    saveMessage();
+}
+
+void ChatUtil::saveMessage()
+{
+    // Through a temporary file renamed into place, so a crash never leaves half a history.
+    java::writeFileAtomically(filePath(), styledText(encodeHistory()), kFileMode);
+}
+
+Json::Value ChatUtil::encodeHistory()
+{
+    Json::Value lines(Json::arrayValue);
+    for (const Conversation& c : store().conversations)
+        for (const MemChatMessageItem& line : c.lines)
+            if (line.storeLocally) // a line the server has not confirmed yet is not kept
+                lines.append(encodeMessage(line));
+    Json::Value root(Json::objectValue);
+    root["msg"] = std::move(lines);
+    root["uid"] = currentUid();
+    return root;
+}
+
+void ChatUtil::loadLocalMessage()
+{
+    Store& s = store();
+    s.conversations.clear();
+    // Emptied even when nothing loads, so no earlier account's lines stay on show.
+    s.loaded.clear();
+
+    Json::Value root;
+    if (!readHistory(filePath(), currentUid(), root))
+        return;
+    const Json::Value& lines = root["msg"];
+    if (lines.size() > kMaxFileLines)
+        engine::log("private chat history: %u lines, only the first %u are read", lines.size(), kMaxFileLines);
+    std::list<MemChatMessageItem> read;
+    const Json::ArrayIndex count = std::min(lines.size(), kMaxFileLines);
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        read.emplace_back();
+        read.back().decode(lines[i]);
+    }
+    sortMessages(read);
+    for (const MemChatMessageItem& line : read)
+        addMessage(line, true);
+
+    // The lines kept, newest first, in the order the file will hold them: a save and a
+    // reload give the same list.
+    for (const Conversation& c : s.conversations)
+        s.loaded.insert(s.loaded.end(), c.lines.begin(), c.lines.end());
+    sortMessages(s.loaded);
+}
+
+void ChatUtil::loadMessages()
+{
+    loadMessages(*DataManager::getInstance());
+}
+
+void ChatUtil::loadMessages(DataManager& data)
+{
+    loadLocalMessage();
+    for (const Conversation& c : store().conversations)
+        for (const MemChatMessageItem& line : c.lines) {
+            auto* copy = new MemChatMessageItem(line);
+            copy->storeLocally = true;
+            data.addPrivateChatItem(copy, true);
+        }
+}
+
+void ChatUtil::onChangeUserName(const std::string& newName)
+{
+    const int uid = currentUid();
+    for (Conversation& c : store().conversations)
+        for (MemChatMessageItem& line : c.lines) {
+            if (line.uid == uid)
+                line.userName = newName;
+            if (line.targetUid == uid)
+                line.targetName = newName;
+        }
+    saveMessage();
+}
+
+Json::Value ChatUtil::encodeMessage(const MemChatMessageItem& item)
+{
+    Json::Value obj(Json::objectValue);
+    obj["chatMessage"] = item.chatMessage;
+    obj["chatTime"] = item.chatTime;
+    obj["userName"] = item.userName;
+    obj["targetName"] = item.targetName;
+    obj["targetUid"] = item.targetUid;
+    obj["unionTag"] = item.unionTag;
+    obj["face"] = item.face;
+    obj["id"] = item.id;
+    obj["uid"] = item.uid;
+    obj["unionId"] = item.unionId;
+    obj["shareType"] = item.shareType;
+    obj["unionFlag"] = item.unionFlag;
+    obj["unionPos"] = item.unionPos;
+
+    switch (item.shareType) {
+    case ChatShareText:
+        if (item.channel != ChatChannelNone)
+            obj["channel"] = item.channel;
+        break;
+    case ChatShareReport:
+        item.sharedReport.encode(obj["data"] = Json::Value(Json::objectValue));
+        obj["channel"] = item.channel;
+        obj["inviteContent"] = item.inviteContent;
+        break;
+    case ChatShareHero:
+        item.sharedHero.encode(obj["data"] = Json::Value(Json::objectValue));
+        obj["channel"] = item.channel;
+        obj["inviteContent"] = item.inviteContent;
+        break;
+    case ChatShareUnion:
+        item.sharedUnion.encode(obj["data"] = Json::Value(Json::objectValue));
+        obj["inviteContent"] = item.inviteContent;
+        obj["channel"] = item.channel;
+        break;
+    case ChatShareCity:
+        obj["inviteContent"] = item.inviteContent;
+        obj["channel"] = item.channel;
+        obj["data"] = tileIdOf(item);
+        break;
+    default:
+        // Notices, reinforcement requests and anything else keep only the common keys.
+        break;
+    }
+    return obj;
+}
+
+void ChatUtil::sortMessages(std::list<MemChatMessageItem>& messages)
+{
+    // std::list::sort is stable: equal times keep their order, which keeps a reload's order.
+    messages.sort([](const MemChatMessageItem& a, const MemChatMessageItem& b) { return a.chatTime > b.chatTime; });
+}
+
+void ChatUtil::getInitMainBottomMessage(MemChatMessageItem& newest, MemChatMessageItem& second)
+{
+    newest.shareType = -1;
+    second.shareType = -1;
+    const Store& s = store();
+    if (s.conversations.empty() || s.loaded.empty())
+        return;
+    auto it = s.loaded.begin();
+    newest = *it;
+    if (++it != s.loaded.end())
+        second = *it;
+}
+
+const ChatUtil::Conversations& ChatUtil::getConversations()
+{
+    return store().conversations;
+}
+
+const std::vector<MemChatMessageItem>* ChatUtil::getMessagesOf(const std::string& partner)
+{
+    const Conversation* c = findConversation(partner);
+    return c ? &c->lines : nullptr;
+}
+
+const std::list<MemChatMessageItem>& ChatUtil::getLoadedMessages()
+{
+    return store().loaded;
+}
+
+std::string ChatUtil::filePath()
+{
+    return engine::FileUtils::getInstance()->getWritablePath() + kFileName;
+}
+
+void ChatUtil::installHooks()
+{
+    HandlerHooks::Hooks& hooks = HandlerHooks::hooks();
+    hooks.privateHistoryAdded = [](const MemChatMessageItem& line) { addMessage(line, false); };
+    hooks.userRenamed = [](const std::string& newName) { onChangeUserName(newName); };
+    DataManager::setPrivateHistoryLoader([](DataManager& data) { loadMessages(data); });
+}
+
+void ChatUtil::reset()
+{
+    store() = Store();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The player's recent private conversations, kept on the device in "PrivateMessage.json" so that
+// the private chat tab and the bottom chat strip show them again after a restart or a new login.
+// One static store: conversations by partner (at most 10 partners, 10 lines each), plus the lines
+// of the last load, newest first. Game thread only.
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <vector>
+
+#include <json/value.h>
+
+#include "Model/ChatRecords.h"
+
+class DataManager;
+
+class ChatUtil {
+public:
+    static constexpr std::size_t kMaxPartners = 10;
+    static constexpr std::size_t kMaxLinesPerPartner = 10;
+    static const char* const kFileName;
+
+    // One partner's lines, oldest first.
+    struct Conversation {
+        std::string partner;
+        std::vector<MemChatMessageItem> lines;
+    };
+    // In the order partners were filed; that order breaks ties when a partner is dropped and
+    // is the order of the file.
+    using Conversations = std::vector<Conversation>;
+
+    // Files a copy under its partner (the target when the player sent it, else the sender);
+    // lines with an empty sender or target name are ignored. Not loading: the limits apply
+    // (oldest line, then the partner whose newest line is oldest, go first) and the file is
+    // rewritten. Loading: the line goes into its partner's lines by time, and what passes the
+    // limits is not kept (the loader gives lines newest first, so the newest are kept).
+    static void addMessage(const MemChatMessageItem& item, bool loading);
+    // Rewrites the file from the confirmed lines of the store; a failed write leaves the old file.
+    static void saveMessage();
+    // Empties the store and the loaded lines, then reads the file back when it belongs to the
+    // current player.
+    static void loadLocalMessage();
+    // loadLocalMessage, then a copy of every stored line to the data store, none counted unread.
+    static void loadMessages();
+    static void loadMessages(DataManager& store);
+    // The player's new name in the lines the player sent or received; then the file is rewritten.
+    static void onChangeUserName(const std::string& newName);
+
+    static Json::Value encodeMessage(const MemChatMessageItem& item);
+    // What the file holds: {"msg": every confirmed line, partners in filing order, "uid": the
+    // current player}.
+    static Json::Value encodeHistory();
+    // Newest first; lines of the same time keep their order.
+    static void sortMessages(std::list<MemChatMessageItem>& messages);
+    // The newest and second-newest loaded lines; shareType -1 in an output that gets none.
+    static void getInitMainBottomMessage(MemChatMessageItem& newest, MemChatMessageItem& second);
+
+    static const Conversations& getConversations();
+    // Null when nothing is stored for the partner.
+    static const std::vector<MemChatMessageItem>* getMessagesOf(const std::string& partner);
+    static const std::list<MemChatMessageItem>& getLoadedMessages();
+    // Writable path + kFileName.
+    static std::string filePath();
+
+    // Makes the handlers and the data store call this store: new private lines, the player's
+    // rename, and the history read at each login.
+    static void installHooks();
+    // An empty store (a fresh run in tests); the file stays.
+    static void reset();
+};

@@ -1,0 +1,3 @@
+#include "View/Social/FriendDialog.h"
+
+void FriendDialog::prepareShow() { notePrepare({}); }

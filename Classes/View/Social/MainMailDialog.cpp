@@ -1,0 +1,3 @@
+#include "View/Social/MainMailDialog.h"
+
+void MainMailDialog::prepareShow(int tab) { notePrepare({tab}); }

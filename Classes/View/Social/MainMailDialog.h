@@ -1,0 +1,12 @@
+#pragma once
+// The mail box on a tab (1 the reports). Its screens come with their own feature; until then it is
+// the least dialog the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class MainMailDialog : public LeastDialog<BaseDialog, -35> {
+public:
+    ENGINE_CREATE_FUNC(MainMailDialog)
+    void prepareShow(int tab);
+};

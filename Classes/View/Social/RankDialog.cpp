@@ -1,0 +1,3 @@
+#include "View/Social/RankDialog.h"
+
+void RankDialog::prepareShow() { notePrepare({}); }

@@ -1,0 +1,12 @@
+#pragma once
+// The leaderboards. Its screens come with their own feature; until then it is the least dialog the
+// buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class RankDialog : public LeastDialog<BaseDialog, -137> {
+public:
+    ENGINE_CREATE_FUNC(RankDialog)
+    void prepareShow();
+};

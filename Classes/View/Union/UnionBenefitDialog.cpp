@@ -1,0 +1,3 @@
+#include "View/Union/UnionBenefitDialog.h"
+
+void UnionBenefitDialog::prepareShow() { notePrepare({}); }

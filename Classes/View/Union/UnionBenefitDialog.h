@@ -1,0 +1,12 @@
+#pragma once
+// What joining a union brings. Its screens come with their own feature; until then it is the least
+// dialog the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class UnionBenefitDialog : public LeastDialog<BaseDialog, -176> {
+public:
+    ENGINE_CREATE_FUNC(UnionBenefitDialog)
+    void prepareShow();
+};

@@ -1,0 +1,3 @@
+#include "View/Union/UnionDialog.h"
+
+void UnionDialog::prepareShow() { notePrepare({}); }

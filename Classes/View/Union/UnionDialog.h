@@ -1,0 +1,12 @@
+#pragma once
+// The player's union. Its screens come with their own feature; until then it is the least dialog
+// the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class UnionDialog : public LeastDialog<BaseDialog, -126> {
+public:
+    ENGINE_CREATE_FUNC(UnionDialog)
+    void prepareShow();
+};

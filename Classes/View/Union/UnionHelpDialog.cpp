@@ -1,0 +1,2 @@
+#include "View/Union/UnionHelpDialog.h"
+

@@ -1,0 +1,3 @@
+#include "View/Union/UnionJionDialog.h"
+
+void UnionJionDialog::prepareShow() { notePrepare({}); }

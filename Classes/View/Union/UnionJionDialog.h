@@ -1,0 +1,12 @@
+#pragma once
+// The unions to join. Its screens come with their own feature; until then it is the least dialog
+// the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class UnionJionDialog : public LeastDialog<BaseDialog, -163> {
+public:
+    ENGINE_CREATE_FUNC(UnionJionDialog)
+    void prepareShow();
+};

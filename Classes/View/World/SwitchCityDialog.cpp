@@ -1,0 +1,3 @@
+#include "View/World/SwitchCityDialog.h"
+
+void SwitchCityDialog::prepareShow() { notePrepare({}); }

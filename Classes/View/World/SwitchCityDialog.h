@@ -1,0 +1,18 @@
+#pragma once
+// The player's cities, on its first tab. Its screens come with the world feature; until then it is
+// the least dialog the buttons that open it need.
+
+#include "View/City/Bar/LeastDialog.h"
+#include "View/Widget/BaseDialog.h"
+
+class SwitchCityDialog : public LeastDialog<BaseDialog, -61> {
+public:
+    ENGINE_CREATE_FUNC(SwitchCityDialog)
+    void prepareShow();
+    // The tutorial's highlight.
+    void showGuideEffect() { m_guideEffectShown = true; }
+    bool isGuideEffectShown() const { return m_guideEffectShown; }
+
+private:
+    bool m_guideEffectShown = false;
+};

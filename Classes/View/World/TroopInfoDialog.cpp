@@ -1,0 +1,3 @@
+#include "View/World/TroopInfoDialog.h"
+
+void TroopInfoDialog::prepareShow(int tab) { notePrepare({tab}); }

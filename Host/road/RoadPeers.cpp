@@ -1,0 +1,196 @@
+#include "road/RoadPeers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "peer/PeerJson.h"
+#include "peer/PeerScript.h"
+
+namespace road {
+
+namespace {
+
+using varnhelm::peer::AccountPeer;
+using varnhelm::peer::GamePeer;
+using varnhelm::peer::PeerScript;
+using varnhelm::peer::PeerScriptAddress;
+
+const char* const kNowPlaceholder = "${NOW";
+
+bool fail(std::string* error, const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// "${NOW}" or "${NOW+N}" as the time now (plus N seconds); anything else stays.
+Json::Value withNow(const Json::Value& value, int64_t now) {
+    if (value.isString()) {
+        const std::string text = value.asString();
+        if (text == "${NOW}") return Json::Value(static_cast<Json::Int64>(now));
+        if (text.size() >= 8 && text.compare(0, 6, "${NOW+") == 0 && text.back() == '}') {
+            const std::string digits = text.substr(6, text.size() - 7);
+            if (!digits.empty() && digits.size() < 7 && std::all_of(digits.begin(), digits.end(), ::isdigit))
+                return Json::Value(static_cast<Json::Int64>(now + std::stoll(digits)));
+        }
+        return value;
+    }
+    if (value.isArray()) {
+        Json::Value out(Json::arrayValue);
+        for (const Json::Value& element : value) out.append(withNow(element, now));
+        return out;
+    }
+    if (value.isObject()) {
+        Json::Value out(Json::objectValue);
+        for (const std::string& name : value.getMemberNames()) out[name] = withNow(value[name], now);
+        return out;
+    }
+    return value;
+}
+
+int64_t unixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+int indexOf(const std::string& server) {
+    const auto& names = RoadPeers::serverNames();
+    auto it = std::find(names.begin(), names.end(), server);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+} // namespace
+
+const std::vector<std::string>& RoadPeers::serverNames() {
+    static const std::vector<std::string> names = {"A", "B"};
+    return names;
+}
+
+bool RoadPeers::start(const std::string& scriptFile, const std::string& scrambleKey, std::string* error) {
+    std::ifstream in(scriptFile, std::ios::binary);
+    if (!in) return fail(error, "cannot read the road script " + scriptFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Json::Value root;
+    if (!varnhelm::peer::parseJson(text.str(), root) || !root.isObject() || !root["servers"].isObject())
+        return fail(error, "a road script is a JSON object with \"servers\"");
+
+    m_account = std::make_unique<AccountPeer>();
+    if (m_account->start() == 0) return fail(error, "the account server cannot listen");
+    for (size_t i = 0; i < serverNames().size(); ++i) {
+        m_games[i] = std::make_unique<GamePeer>(scrambleKey);
+        if (m_games[i]->start() == 0) return fail(error, "game server " + serverNames()[i] + " cannot listen");
+    }
+
+    Json::Value account(Json::objectValue);
+    account["account"] = withPorts(root["account"]);
+    PeerScript accountScript;
+    if (!accountScript.parse(varnhelm::peer::toCompactJson(account), error)) return false;
+    PeerScriptAddress address;
+    address.gamePort = gamePort("A");
+    accountScript.applyTo(*m_account, address);
+
+    for (const std::string& server : serverNames())
+        if (!scriptGame(server, root["servers"][server], error)) return false;
+    return true;
+}
+
+bool RoadPeers::scriptGame(const std::string& server, const Json::Value& script, std::string* error) {
+    PeerScript checked;
+    if (!checked.parse(varnhelm::peer::toCompactJson(withPorts(script)), error)) {
+        if (error) *error = "server " + server + ": " + *error;
+        return false;
+    }
+    GamePeer* peer = game(server);
+    PeerScriptAddress address;
+    address.gamePort = peer->port();
+    // The peer's own sequencing (first answer, then the next, the last repeating), with the
+    // time placeholders filled when the request arrives.
+    for (const Json::Value& entry : checked.root()["game"]) {
+        const std::string type = entry["type"].asString();
+        const std::string action = entry["action"].asString();
+        std::vector<Json::Value> answers;
+        for (const Json::Value& answer : entry["replies"]) answers.push_back(PeerScript::substitute(answer, address));
+        auto asked = std::make_shared<std::atomic<size_t>>(0);
+        peer->respond(type, action, [type, action, answers, asked](const Json::Value& request) {
+            if (answers.empty()) return std::vector<Json::Value>{};
+            const size_t index = std::min(asked->fetch_add(1), answers.size() - 1);
+            Json::Value message = GamePeer::message(type, action);
+            const Json::Value fields =
+                withNow(PeerScript::substitute(answers[index], PeerScriptAddress(), &request), unixNow());
+            for (const std::string& name : fields.getMemberNames()) message[name] = fields[name];
+            return std::vector<Json::Value>{message};
+        });
+    }
+    return true;
+}
+
+Json::Value RoadPeers::withPorts(const Json::Value& value) const {
+    if (value.isString()) {
+        std::string text = value.asString();
+        for (const std::string& server : serverNames()) {
+            const std::string placeholder = "${PORT_" + server + "}";
+            if (text == placeholder) return Json::Value(gamePort(server));
+            text = replaceAll(text, placeholder, std::to_string(gamePort(server)));
+        }
+        return Json::Value(text);
+    }
+    if (value.isArray()) {
+        Json::Value out(Json::arrayValue);
+        for (const Json::Value& element : value) out.append(withPorts(element));
+        return out;
+    }
+    if (value.isObject()) {
+        Json::Value out(Json::objectValue);
+        for (const std::string& name : value.getMemberNames()) out[name] = withPorts(value[name]);
+        return out;
+    }
+    return value;
+}
+
+void RoadPeers::stop() {
+    for (auto& peer : m_games)
+        if (peer) peer->stop();
+    if (m_account) m_account->stop();
+}
+
+std::string RoadPeers::accountBaseUrl() const { return m_account ? m_account->baseUrl() : std::string(); }
+
+int RoadPeers::gamePort(const std::string& server) const {
+    GamePeer* peer = game(server);
+    return peer ? peer->port() : 0;
+}
+
+GamePeer* RoadPeers::game(const std::string& server) const {
+    const int index = indexOf(server);
+    return index < 0 ? nullptr : m_games[index].get();
+}
+
+void RoadPeers::poll() {
+    if (m_account) {
+        const std::vector<std::string> targets = m_account->targets();
+        for (; m_accountSeen < targets.size(); ++m_accountSeen) {
+            const std::string& target = targets[m_accountSeen];
+            m_journal.push_back({"account", target.substr(0, target.find('?')), Json::Value()});
+        }
+    }
+    for (size_t i = 0; i < serverNames().size(); ++i) {
+        if (!m_games[i]) continue;
+        const std::vector<varnhelm::peer::ReceivedFrame> frames = m_games[i]->received();
+        for (; m_gameSeen[i] < frames.size(); ++m_gameSeen[i]) {
+            const varnhelm::peer::ReceivedFrame& frame = frames[m_gameSeen[i]];
+            if (frame.isJson) m_journal.push_back({serverNames()[i], frame.action(), frame.json});
+        }
+    }
+}
+
+} // namespace road

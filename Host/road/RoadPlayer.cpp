@@ -1,0 +1,211 @@
+#include "road/RoadPlayer.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "Core/AppsFlyerJni.h"
+#include "Core/JniEntry.h"
+#include "Core/LocalStoreManager.h"
+#include "Java/HostJavaClasses.h"
+#include "Java/JavaCallHelper.h"
+#include "Java/JavaClasses.h"
+#include "Net/AccountServerSettings.h"
+#include "Net/NetSettings.h"
+#include "View/City/Scene/CitySubScenes.h"
+#include "View/Login/AccountManager.h"
+#include "View/Login/LoginSubScenes.h"
+#include "View/Widget/SpineButton.h"
+#include "base/Director.h"
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+#include "road/MainRoad.h"
+#include "road/RoadDriver.h"
+#include "road/RoadPeers.h"
+#include "road/RoadReporter.h"
+#include "spine/SkeletonAnimation.h"
+
+#ifndef VARNHELM_SOURCE_DIR
+#define VARNHELM_SOURCE_DIR "."
+#endif
+
+namespace road {
+
+namespace {
+
+const char* const kMainRoad = "main-road";
+
+std::string sourcePath(const std::string& relative) { return std::string(VARNHELM_SOURCE_DIR) + "/" + relative; }
+
+// A new, empty directory of the user's own for the library's preferences.
+std::string makeFreshDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varnhelm-road-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    return ::mkdtemp(buffer.data()) ? std::string(buffer.data()) : std::string();
+}
+
+// Every log line, kept for the secret check and still shown.
+struct LogJournal {
+    std::vector<std::string> lines;
+    void install() {
+        engine::setLogSink([this](const std::string& line) {
+            lines.push_back(line);
+            std::fprintf(stderr, "%s\n", line.c_str());
+        });
+    }
+    ~LogJournal() { engine::setLogSink(nullptr); }
+};
+
+bool containsText(const std::vector<std::string>& lines, const std::string& secret) {
+    if (secret.empty()) return false;
+    for (const std::string& line : lines)
+        if (line.find(secret) != std::string::npos) return true;
+    return false;
+}
+
+// What the attribution side was handed: every text argument of its calls.
+std::vector<std::string> attributionTexts() {
+    std::vector<std::string> texts;
+    for (const JavaCallRecord& call : JavaCallHelper::callLog()) {
+        if (call.className != java::kAppsFlyerUtilClass) continue;
+        for (const JavaValue& arg : call.args) texts.push_back(arg.describe());
+    }
+    texts.push_back(AppsFlyerJni::getInstallId()); // what its native callback returns
+    return texts;
+}
+
+// The request order the road must show, among the others.
+bool inOrder(const std::vector<PeerRequest>& journal, const std::vector<std::string>& expected, std::string& missing) {
+    size_t next = 0;
+    for (const PeerRequest& request : journal)
+        if (next < expected.size() && request.server + " " + request.name == expected[next]) ++next;
+    if (next == expected.size()) return true;
+    missing = expected[next];
+    return false;
+}
+
+std::string journalText(const std::vector<PeerRequest>& journal) {
+    std::string out;
+    for (const PeerRequest& request : journal) out += (out.empty() ? "" : ", ") + request.server + " " + request.name;
+    return out;
+}
+
+bool checkMainRoad(RoadReporter& reporter, RoadPeers& peers, const MainRoadState& state, const LogJournal& logs) {
+    bool ok = true;
+    std::string missing;
+    if (inOrder(peers.journal(), mainRoadRequestOrder(), missing)) {
+        reporter.detail("check", "the peers received the road's requests in order: " + journalText(peers.journal()));
+    } else {
+        reporter.failed("request " + missing + " missing or out of order in: " + journalText(peers.journal()));
+        ok = false;
+    }
+    std::string host, serverId;
+    int port = 0;
+    AccountManager::getInstance()->getLastServerLogined(host, port, serverId);
+    if (port == peers.gamePort("B")) {
+        reporter.detail("check", "the last server stored is B (" + serverId + ")");
+    } else {
+        reporter.failed("the last server stored is " + serverId + " on port " + std::to_string(port) + ", not B");
+        ok = false;
+    }
+    const std::string cached =
+        LocalStoreManager::getInstance()->getSecureString(StoreKey::CACHED_PASSPORT, "");
+    if (state.passport.empty() || cached != state.passport) {
+        reporter.failed("the passport cached is not the one the road logged in with");
+        ok = false;
+    }
+    if (containsText(logs.lines, state.passport) || containsText(reporter.lines(), state.passport)) {
+        reporter.failed("the passport appears in the host's output or logs");
+        ok = false;
+    } else {
+        reporter.detail("check", "no passport in the host's output or logs");
+    }
+    if (containsText(attributionTexts(), state.passport)) {
+        reporter.failed("the attribution side received the passport");
+        ok = false;
+    } else {
+        reporter.detail("check", "the attribution side never received the passport");
+    }
+    return ok;
+}
+
+void setUpAssets(const RoadOptions& options) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!options.assetRoot.empty()) {
+        files->setDefaultResourceRootPath(options.assetRoot);
+        return;
+    }
+    // The project's fixtures, with the road's strings and sheet frame lists over them.
+    files->setDefaultResourceRootPath(sourcePath("tests/fixtures/"));
+    files->setSearchPaths({sourcePath("Host/road/assets/"), ""});
+}
+
+} // namespace
+
+bool isKnownRoad(const std::string& road) { return road == kMainRoad; }
+
+int playRoad(const RoadOptions& options) {
+    if (!isKnownRoad(options.road)) {
+        std::fprintf(stderr, "unknown road %s\n", options.road.c_str());
+        return 2;
+    }
+    LogJournal logs;
+    logs.install();
+    RoadReporter reporter;
+
+    const std::string dataDir = makeFreshDataDir();
+    if (dataDir.empty()) {
+        reporter.failed("no fresh data directory");
+        return 2;
+    }
+    setUpAssets(options);
+    engine::FileUtils::getInstance()->setWritablePath(dataDir + "/");
+
+    RoadPeers peers;
+    std::string error;
+    const std::string script =
+        options.script.empty() ? sourcePath("tests/fixtures/peer/main_road.json") : options.script;
+    if (!peers.start(script, NetSettings::scrambleKey(), &error)) {
+        reporter.failed(error);
+        peers.stop();
+        return 2;
+    }
+    AccountServerSettings::setBaseAddresses({peers.accountBaseUrl()});
+
+    // What the app does before the renderer's first surface: the Java side, the scenes the game
+    // scene may switch to, and the skeleton renderer of the animated buttons.
+    JavaCallHelper::setJavaVM(nullptr);
+    java::installHostJavaClasses(dataDir);
+    LoginSubScenes::registerAll();
+    CitySubScenes::registerAll();
+    SpineButton::setSkeletonFactory([](const std::string& json, const std::string& atlas, float scale) -> engine::Node* {
+        return engine::SkeletonAnimation::createWithFile(json, atlas, scale);
+    });
+
+    nativeRendererInit(options.width, options.height);
+
+    RoadDriver driver(peers, reporter);
+    MainRoadState state;
+    addMainRoadSteps(driver, peers, state);
+    bool ok = driver.play(options.road);
+    if (ok) ok = checkMainRoad(reporter, peers, state, logs);
+    if (!ok) {
+        reporter.detail("peers", "received: " + journalText(peers.journal()));
+        reporter.failed(options.road + " did not complete");
+    }
+
+    destroyGameApplication();
+    engine::Director::getInstance()->reset();
+    SpineButton::setSkeletonFactory(nullptr);
+    peers.stop();
+    AccountServerSettings::setBaseAddresses({});
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+    return ok ? 0 : 1;
+}
+
+} // namespace road

@@ -1,0 +1,30 @@
+#include "2d/ClippingNode.h"
+
+namespace engine {
+
+ClippingNode* ClippingNode::create() {
+    return createWithInit<ClippingNode>([](ClippingNode* c) { return c->init(); });
+}
+
+ClippingNode* ClippingNode::create(Node* stencil) {
+    return createWithInit<ClippingNode>([stencil](ClippingNode* c) { return c->init(stencil); });
+}
+
+ClippingNode::~ClippingNode() { safeRelease(m_stencil); }
+
+bool ClippingNode::init() { return init(nullptr); }
+
+bool ClippingNode::init(Node* stencil) {
+    if (!Node::init()) return false;
+    setStencil(stencil);
+    return true;
+}
+
+void ClippingNode::setStencil(Node* stencil) {
+    if (stencil == m_stencil) return;
+    if (stencil) stencil->retain();
+    safeRelease(m_stencil);
+    m_stencil = stencil;
+}
+
+} // namespace engine

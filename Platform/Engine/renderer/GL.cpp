@@ -1,0 +1,273 @@
+#include "renderer/GL.h"
+
+#include <cstring>
+
+#include "base/Director.h"
+#include "base/Log.h"
+
+namespace engine::gl {
+
+namespace {
+// Beyond this many calls the older half of every log goes.
+constexpr std::size_t kMaxCalls = 1 << 16;
+constexpr std::size_t kMaxUploadBytes = 16u << 20;
+
+template <class T>
+void dropOlderHalf(std::vector<T>& log) {
+    if (log.size() < kMaxCalls) return;
+    log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(log.size() / 2));
+}
+} // namespace
+
+Recorder& Recorder::instance() {
+    static Recorder* recorder = [] {
+        auto* r = new Recorder();
+        Director::getInstance()->addResetHook([r] { r->reset(); });
+        return r;
+    }();
+    return *recorder;
+}
+
+Recorder::Recorder() { m_matrices.push_back(AffineTransform::IDENTITY); }
+
+void Recorder::add(CallKind kind, std::vector<long long> args) {
+    dropOlderHalf(m_calls);
+    m_calls.push_back(Call{kind, std::move(args)});
+}
+
+DrawCall Recorder::stateDraw(CallKind kind) const {
+    DrawCall draw;
+    draw.kind = kind;
+    draw.texture = m_texture;
+    draw.blend = m_blend;
+    draw.program = m_program;
+    draw.brightness = brightnessOf(m_program);
+    draw.arrayBuffer = m_arrayBuffer;
+    draw.elementBuffer = m_elementBuffer;
+    draw.attribs = m_attribs;
+    return draw;
+}
+
+float Recorder::brightnessOf(GLuint program) const {
+    for (const auto& entry : m_builtinBrightness)
+        if (entry.first == program) return entry.second;
+    return 1.f;
+}
+
+void Recorder::noteBuiltinUniforms(GLuint program, float brightness) {
+    add(CallKind::SetUniforms, {static_cast<long long>(program)});
+    for (auto& entry : m_builtinBrightness)
+        if (entry.first == program) {
+            entry.second = brightness;
+            return;
+        }
+    m_builtinBrightness.emplace_back(program, brightness);
+}
+
+std::vector<const Upload*> Recorder::uploads(GLenum target) const {
+    std::vector<const Upload*> found;
+    for (const Upload& upload : m_uploads)
+        if (upload.target == target) found.push_back(&upload);
+    return found;
+}
+
+std::vector<unsigned char> Recorder::bufferContents(GLuint buffer) const {
+    for (auto it = m_uploads.rbegin(); it != m_uploads.rend(); ++it)
+        if (it->buffer == buffer) return it->bytes;
+    return {};
+}
+
+GLuint Recorder::boundBuffer(GLenum target) const {
+    if (target == ARRAY_BUFFER) return m_arrayBuffer;
+    if (target == ELEMENT_ARRAY_BUFFER) return m_elementBuffer;
+    return 0;
+}
+
+void Recorder::clear() {
+    m_calls.clear();
+    m_draws.clear();
+    m_uploads.clear();
+    m_uploadBytes = 0;
+    m_lines.clear();
+}
+
+void Recorder::reset() {
+    clear();
+    m_nextBuffer = 1;
+    m_arrayBuffer = m_elementBuffer = m_texture = m_program = 0;
+    m_blend = BlendFunc();
+    m_attribs = m_serverState = 0;
+    m_lineColor = Color4F(1.f, 1.f, 1.f, 1.f);
+    m_builtinBrightness.clear();
+    m_matrices.assign(1, AffineTransform::IDENTITY);
+    m_tracking = 0;
+}
+
+// ---- the calls ----
+
+void genBuffers(GLsizei n, GLuint* buffers) {
+    Recorder& r = recorder();
+    std::vector<long long> args;
+    for (GLsizei i = 0; i < n; ++i) {
+        buffers[i] = r.m_nextBuffer++;
+        args.push_back(buffers[i]);
+    }
+    r.add(CallKind::GenBuffers, std::move(args));
+}
+
+void deleteBuffers(GLsizei n, const GLuint* buffers) {
+    Recorder& r = recorder();
+    std::vector<long long> args;
+    for (GLsizei i = 0; i < n; ++i) {
+        args.push_back(buffers[i]);
+        if (r.m_arrayBuffer == buffers[i]) r.m_arrayBuffer = 0;
+        if (r.m_elementBuffer == buffers[i]) r.m_elementBuffer = 0;
+    }
+    r.add(CallKind::DeleteBuffers, std::move(args));
+}
+
+void bindBuffer(GLenum target, GLuint buffer) {
+    Recorder& r = recorder();
+    if (target == ARRAY_BUFFER) r.m_arrayBuffer = buffer;
+    else if (target == ELEMENT_ARRAY_BUFFER) r.m_elementBuffer = buffer;
+    else log("gl: bindBuffer to unknown target 0x%x", target);
+    r.add(CallKind::BindBuffer, {target, buffer});
+}
+
+void bufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+    Recorder& r = recorder();
+    r.add(CallKind::BufferData, {target, static_cast<long long>(size), usage});
+    if (size < 0) {
+        log("gl: bufferData with a negative size");
+        return;
+    }
+    Upload upload;
+    upload.target = target;
+    upload.buffer = r.boundBuffer(target);
+    upload.usage = usage;
+    upload.bytes.assign(static_cast<std::size_t>(size), 0);
+    if (data && size > 0) std::memcpy(upload.bytes.data(), data, static_cast<std::size_t>(size));
+    // Uploads hold bytes: bounded by size as well as by count.
+    r.m_uploadBytes += upload.bytes.size();
+    if (r.m_uploadBytes > kMaxUploadBytes || r.m_uploads.size() >= kMaxCalls) {
+        r.m_uploads.erase(r.m_uploads.begin(), r.m_uploads.begin() + static_cast<std::ptrdiff_t>(r.m_uploads.size() / 2));
+        r.m_uploadBytes = upload.bytes.size();
+        for (const Upload& kept : r.m_uploads) r.m_uploadBytes += kept.bytes.size();
+    }
+    r.m_uploads.push_back(std::move(upload));
+}
+
+void bindVertexArray(GLuint array) { recorder().add(CallKind::BindVertexArray, {array}); }
+
+void enableVertexAttribs(unsigned int flags) {
+    Recorder& r = recorder();
+    r.m_attribs = flags;
+    r.add(CallKind::EnableVertexAttribs, {flags});
+}
+
+void vertexAttribPointer(GLuint index, GLint size, GLenum type, bool normalized, GLsizei stride, std::size_t offset) {
+    recorder().add(CallKind::VertexAttribPointer, {index, size, type, normalized ? 1 : 0, stride,
+                                                   static_cast<long long>(offset)});
+}
+
+void blendFunc(GLenum src, GLenum dst) {
+    Recorder& r = recorder();
+    r.m_blend = BlendFunc{src, dst};
+    r.add(CallKind::BlendFunc, {src, dst});
+}
+
+void bindTexture2D(GLuint texture) {
+    Recorder& r = recorder();
+    r.m_texture = texture;
+    r.add(CallKind::BindTexture2D, {texture});
+}
+
+void useProgram(GLuint program) {
+    Recorder& r = recorder();
+    r.m_program = program;
+    r.add(CallKind::UseProgram, {program});
+}
+
+void enableServerState(unsigned int state) {
+    Recorder& r = recorder();
+    r.m_serverState = state;
+    r.add(CallKind::EnableServerState, {state});
+}
+
+void drawElements(GLenum mode, GLsizei count, GLenum type, std::size_t offset) {
+    Recorder& r = recorder();
+    r.add(CallKind::DrawElements, {mode, count, type, static_cast<long long>(offset)});
+    DrawCall draw = r.stateDraw(CallKind::DrawElements);
+    draw.mode = mode;
+    draw.count = count;
+    draw.type = type;
+    draw.offset = offset;
+    dropOlderHalf(r.m_draws);
+    r.m_draws.push_back(draw);
+}
+
+void drawArrays(GLenum mode, GLint first, GLsizei count, const Node* source) {
+    Recorder& r = recorder();
+    r.add(CallKind::DrawArrays, {mode, first, count});
+    DrawCall draw = r.stateDraw(CallKind::DrawArrays);
+    draw.mode = mode;
+    draw.first = first;
+    draw.count = count;
+    draw.source = source;
+    dropOlderHalf(r.m_draws);
+    r.m_draws.push_back(draw);
+}
+
+void drawColor4F(float red, float green, float blue, float alpha) {
+    Recorder& r = recorder();
+    r.m_lineColor = Color4F(red, green, blue, alpha);
+    r.add(CallKind::DrawColor, {});
+}
+
+void drawLine(const Point& from, const Point& to) {
+    Recorder& r = recorder();
+    r.add(CallKind::DrawLine, {});
+    const AffineTransform& m = r.m_matrices.back();
+    dropOlderHalf(r.m_lines);
+    r.m_lines.push_back(Line{PointApplyAffineTransform(from, m), PointApplyAffineTransform(to, m), r.m_lineColor});
+}
+
+void incrementDrawCalls(unsigned int count) { Director::getInstance()->incrementDrawCalls(count); }
+
+// ---- model-view matrix ----
+
+void pushMatrix() {
+    Recorder& r = recorder();
+    r.m_matrices.push_back(r.m_matrices.back());
+    r.add(CallKind::PushMatrix, {});
+}
+
+void popMatrix() {
+    Recorder& r = recorder();
+    r.add(CallKind::PopMatrix, {});
+    if (r.m_matrices.size() <= 1) {
+        log("gl: popMatrix on an empty stack");
+        return;
+    }
+    r.m_matrices.pop_back();
+}
+
+void multMatrix(const AffineTransform& transform) {
+    Recorder& r = recorder();
+    r.m_matrices.back() = AffineTransformConcat(transform, r.m_matrices.back());
+}
+
+void loadIdentity() { recorder().m_matrices.back() = AffineTransform::IDENTITY; }
+
+const AffineTransform& currentMatrix() { return recorder().m_matrices.back(); }
+
+void beginMatrixTracking() { ++recorder().m_tracking; }
+
+void endMatrixTracking() {
+    Recorder& r = recorder();
+    if (r.m_tracking > 0) --r.m_tracking;
+}
+
+bool isTrackingMatrix() { return recorder().m_tracking > 0; }
+
+} // namespace engine::gl

@@ -1,0 +1,220 @@
+// One frame of the inner city as the city scene shows it: every slot built on, the 30 trees,
+// the walkers of the six paths, the patrol, the crowd, the guards, the water and the sky, all
+// stepping. Reports the time per frame beside the 16.7 ms budget, the whole frame's draw calls
+// and, apart, the ground's batching pass (Process) with its own draws and entries.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "2d/Scene.h"
+#include "Model/DataManager.h"
+#include "Util/ResourceName.h"
+#include "View/City/Building/BuildingKindTable.h"
+#include "View/City/Ground/CityGroundOtherNode.h"
+#include "View/City/Ground/IsometryNode.h"
+#include "View/City/Scene/CitySky.h"
+#include "View/City/Scene/InCityGround.h"
+#include "View/City/Scene/SceneryFrames.h"
+#include "base/AutoreleasePool.h"
+#include "base/Director.h"
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+#include "platform/Image.h"
+#include "base/Random.h"
+#include "renderer/GL.h"
+#include "sprites/SpriteFrame.h"
+#include "sprites/SpriteFrameCache.h"
+#include "textures/Texture2D.h"
+#include "textures/TextureCache.h"
+
+namespace {
+
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr float kFrame = 1.f / 60.f;
+
+void addFrame(engine::Texture2D* texture, const std::string& name, float width, float height) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, width, height)), name);
+}
+
+// Synthetic sheets: the ground's background, the buildings, and the decoration on one sheet.
+void addFrames() {
+    engine::Texture2D* background = engine::Texture2D::createWithSize(2048, 2048);
+    engine::Texture2D* buildings = engine::Texture2D::createWithSize(1024, 1024);
+    engine::Texture2D* decor = engine::Texture2D::createWithSize(512, 512);
+    addFrame(background, ResourceName::Frame::MAP_INNERCITY, 2048, 2048);
+    addFrame(decor, ResourceName::Frame::BLOCK_GROUND, 128, 64);
+    addFrame(decor, ResourceName::Frame::WALL_GROUND, 325, 122);
+    for (int type = BuildingType::kFirst; type <= BuildingType::kLast; ++type) {
+        const BuildingKindInfo* info = BuildingKindTable::find(type);
+        addFrame(buildings, info->firstPicture, 200, 160);
+        addFrame(buildings, info->secondPicture, 200, 160);
+    }
+    for (const std::string& name : SceneryFrames::allFrameNames()) addFrame(decor, name, 30, 40);
+
+    // The water layer batches on its sheet's texture, found by its file name.
+    std::vector<unsigned char> pixels(64 * 64 * 4, 0);
+    engine::Image* image = engine::Image::create();
+    image->initWithRawData(pixels.data(), pixels.size(), 64, 64);
+    engine::Texture2D* water = engine::TextureCache::getInstance()->addImage(image, ResourceName::Image::CITY_WATER);
+    namespace A = ResourceName::Frames;
+    const std::pair<const char* const*, int> sets[] = {
+        {A::CITY_WATERFLOW1, A::CITY_WATERFLOW1_LEN},
+        {A::CITY_WATERFLOW2, A::CITY_WATERFLOW2_LEN},
+        {A::CITY_WATERFLOW3, A::CITY_WATERFLOW3_LEN},
+        {A::INCITY_WATERFALL, A::INCITY_WATERFALL_LEN},
+        {A::INCITY_FOUNTAIN, A::INCITY_FOUNTAIN_LEN},
+        {A::OUTCITY_WATERFALL_TOPRIGHT_TOP, A::OUTCITY_WATERFALL_TOPRIGHT_TOP_LEN},
+        {A::OUTCITY_WATERFALL_TOPRIGHT_BOTTOM, A::OUTCITY_WATERFALL_TOPRIGHT_BOTTOM_LEN},
+    };
+    for (const auto& set : sets) {
+        for (int i = 0; i < set.second; ++i) addFrame(water, set.first[i], 64, 32);
+    }
+}
+
+// Every inner slot gets a building, kinds in turn, levels high enough for their effects.
+void fillStore() {
+    DataManager* store = DataManager::getInstance();
+    int id = 1;
+    for (int y = 0; y < InCityGround::kGridSize; ++y) {
+        for (int x = 0; x < InCityGround::kGridSize; ++x) {
+            if (!InCityGround::hasSlotAt(x, y)) continue;
+            MemBuilding building;
+            building.id = id;
+            building.bid = 5 + id % 15; // the inner kinds 5 to 19
+            building.level = 1 + id % 10;
+            building.inner = 1;
+            building.x = x;
+            building.y = y;
+            store->addBuilding(building);
+            ++id;
+        }
+    }
+    MemBuilding wall;
+    wall.id = id;
+    wall.bid = 20;
+    wall.level = 6;
+    wall.inner = 1;
+    wall.x = 9;
+    wall.y = 9;
+    store->addBuilding(wall);
+}
+
+// The frames a first build asked for and did not find (the buildings' figures, badges and
+// effects), so the measured city shows every one of them.
+std::set<std::string> missingFrames(engine::Scene* scene) {
+    std::set<std::string> names;
+    engine::LogCapture capture;
+    InCityGround* probe = InCityGround::create();
+    scene->addChild(probe);
+    probe->reload();
+    engine::Director::getInstance()->stepFrame(kFrame);
+    probe->removeFromParent();
+    engine::AutoreleasePool::getInstance().clear();
+    static const std::regex kMissing("(?:no sprite frame '([^']+)')|(?:animation frame (\\S+) is not loaded)");
+    for (const std::string& line : capture.lines()) {
+        std::smatch match;
+        if (!std::regex_search(line, match, kMissing)) continue;
+        names.insert(match[1].matched ? match[1].str() : match[2].str());
+    }
+    return names;
+}
+
+InCityGround* buildCity(engine::Scene* scene) {
+    // Textures the label layer and badges read, and the skeletons, from the test assets.
+    const std::string source = __FILE__;
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(
+        source.substr(0, source.rfind('/')) + "/../tests/fixtures/");
+    engine::srand48(7);
+    addFrames();
+    DataManager::getInstance()->init();
+    fillStore();
+    const std::set<std::string> missing = missingFrames(scene);
+    // On the label layer's sheet, which the badges and count-down plates batch with.
+    engine::Texture2D* extras = engine::TextureCache::getInstance()->addImage(CityGroundOtherNode::kBackTexture);
+    if (!extras) extras = engine::Texture2D::createWithSize(256, 256);
+    for (const std::string& name : missing) addFrame(extras, name, 24, 24);
+    engine::srand48(7);
+    InCityGround* ground = InCityGround::create();
+    scene->addChild(ground);
+    ground->reload();
+    CitySky* sky = CitySky::create();
+    ground->addChild(sky, 2147483647);
+    sky->prepareVisibleRegion(ground->getVisibleRect(), ground->getOuterRect());
+    engine::AutoreleasePool::getInstance().clear();
+    return ground;
+}
+
+void report(benchmark::State& state, IsometryNode* node, double seconds, long long draws) {
+    const double frames = static_cast<double>(state.iterations());
+    const double msPerFrame = frames > 0 ? seconds * 1000.0 / frames : 0.0;
+    state.counters["ms_per_frame"] = msPerFrame;
+    state.counters["budget_ms"] = kFrameBudgetMs;
+    state.counters["share_of_budget"] = msPerFrame / kFrameBudgetMs;
+    state.counters["draws_per_frame"] = frames > 0 ? static_cast<double>(draws) / frames : 0.0;
+    state.counters["ground_draws"] = node->getDrawCount();
+    state.counters["ground_entries"] = static_cast<double>(node->getEntries().size());
+}
+
+long long drawCalls() {
+    return static_cast<long long>(engine::gl::recorder().draws().size());
+}
+
+// The whole frame: walkers, patrol, crowd and sky step, and everything is drawn.
+void BM_InnerCityFrame(benchmark::State& state) {
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->runWithScene(engine::Scene::create());
+    director->stepFrame(kFrame);
+    InCityGround* ground = buildCity(director->getRunningScene());
+    director->stepFrame(kFrame);
+    double seconds = 0.0;
+    long long draws = 0;
+    for (auto _ : state) {
+        engine::gl::recorder().clear();
+        const auto start = std::chrono::steady_clock::now();
+        director->stepFrame(kFrame);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        draws += drawCalls();
+        state.ResumeTiming();
+    }
+    report(state, ground->getDepthLayer(), seconds, draws);
+    director->reset();
+}
+BENCHMARK(BM_InnerCityFrame)->Unit(benchmark::kMicrosecond);
+
+// The ground's batching pass alone over the same city, beside the renderer's own figure.
+void BM_InnerCityProcess(benchmark::State& state) {
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->runWithScene(engine::Scene::create());
+    director->stepFrame(kFrame);
+    InCityGround* ground = buildCity(director->getRunningScene());
+    director->stepFrame(kFrame);
+    IsometryNode* node = ground->getDepthLayer();
+    double seconds = 0.0;
+    long long draws = 0;
+    for (auto _ : state) {
+        engine::gl::recorder().clear();
+        ground->update(kFrame);
+        const auto start = std::chrono::steady_clock::now();
+        node->Process();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        draws += drawCalls();
+        state.ResumeTiming();
+    }
+    report(state, node, seconds, draws);
+    director->reset();
+}
+BENCHMARK(BM_InnerCityProcess)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
