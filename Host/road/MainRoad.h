@@ -9,6 +9,7 @@ namespace road {
 
 class RoadDriver;
 class RoadPeers;
+class RoadReporter;
 
 // The passport the road logged in with, for the checks that it never leaks.
 struct MainRoadState {
@@ -17,7 +18,8 @@ struct MainRoadState {
 
 void addMainRoadSteps(RoadDriver& driver, RoadPeers& peers, MainRoadState& state);
 
-// The requests the peers must have received, in this order among the others.
-const std::vector<std::string>& mainRoadRequestOrder();
+// What the road must have left: the peers' requests in order (among the others), one passport
+// made on the first start and reused on B, and B stored as the last server. Failures reported.
+bool checkMainRoad(RoadReporter& reporter, const RoadPeers& peers, const MainRoadState& state);
 
 } // namespace road

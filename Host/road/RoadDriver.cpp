@@ -1,5 +1,6 @@
 #include "road/RoadDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -7,6 +8,7 @@
 #include "base/Director.h"
 #include "base/TouchDispatcher.h"
 #include "road/RoadPeers.h"
+#include "ui/TextField.h"
 
 namespace road {
 
@@ -14,9 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 } // namespace
 
@@ -36,7 +36,36 @@ bool RoadDriver::frame() {
 
 void RoadDriver::runFor(double seconds) {
     const auto start = Clock::now();
-    while (secondsSince(start) < seconds && frame()) {
+    while (secondsSince(start) < seconds && frame()) {}
+}
+
+void RoadDriver::tap(const engine::Node* node) {
+    if (!node) return;
+    m_finger.tap(worldCenter(node));
+    runFor(0.15);
+}
+
+void RoadDriver::type(engine::ui::TextField* field, const std::string& text) {
+    if (!field) return;
+    tap(field);
+    field->insertText(text);
+    runFor(0.1);
+}
+
+void RoadDriver::bringIntoView(const engine::Node* node, bool alongRow) {
+    constexpr float kMargin = 80.f;
+    static constexpr float kStretch = 300.f; // one swipe's reach
+    auto reach = [](float v) { return std::max(-kStretch, std::min(kStretch, v)); };
+    for (int swipes = 0; node && swipes < 6; ++swipes) {
+        const engine::Point center = worldCenter(node);
+        const bool inX = center.x > kMargin && center.x < kScreenWidth - kMargin;
+        // Clear of the bars at the top and bottom.
+        const bool inY = alongRow || (center.y > 3 * kMargin && center.y < kScreenHeight - 3 * kMargin);
+        if (inX && inY) return;
+        const engine::Point grip =
+            alongRow ? engine::Point(kScreenWidth / 2, center.y) : engine::Point(kScreenWidth / 2, kScreenHeight / 2);
+        swipe(grip, grip + engine::Point(inX ? 0.f : reach(kScreenWidth / 2 - center.x),
+                                         inY ? 0.f : reach(kScreenHeight / 2 - center.y)));
     }
 }
 

@@ -10,19 +10,42 @@
 #include "road/RoadReporter.h"
 #include "road/RoadScreen.h"
 
+namespace engine::ui {
+class TextField;
+}
+
 namespace road {
 
 class RoadPeers;
 
+// One step of a road, read as a sentence: RoadStep("login-b").when(...).tells(...).then(...).
 struct RoadStep {
-    std::string name;
-    double timeoutSeconds = 10;
-    std::function<bool()> reached;
-    // The step's report line, read once it is reached.
-    std::function<std::string()> report;
-    // What the player does then; empty for a step that only watches.
-    std::function<void()> act;
+    explicit RoadStep(std::string stepName, double seconds = 20) : name(std::move(stepName)), timeoutSeconds(seconds) {}
+    RoadStep& when(std::function<bool()> predicate) {
+        reached = std::move(predicate);
+        return *this;
+    }
+    // The step's report line, read once it is reached; without one, what is on screen.
+    RoadStep& tells(std::function<std::string()> line) {
+        report = std::move(line);
+        return *this;
+    }
+    // What the player does then.
+    RoadStep& then(std::function<void()> action) {
+        act = std::move(action);
+        return *this;
+    }
     // Runs every frame while the step is awaited (the loading bar's ticks, the count-down).
+    RoadStep& watching(std::function<void()> watcher) {
+        watch = std::move(watcher);
+        return *this;
+    }
+
+    std::string name;
+    double timeoutSeconds;
+    std::function<bool()> reached;
+    std::function<std::string()> report;
+    std::function<void()> act;
     std::function<void()> watch;
 };
 
@@ -35,8 +58,16 @@ public:
     bool play(const std::string& roadName);
     // Frames for about that long, for a step's aftermath (peers polled, real time kept).
     void runFor(double seconds);
-    // A finger drawn across the screen over a few frames (a swipe of a scroll row).
+    // --- The player's hands; each runs the frames the gesture takes ---
+    // A tap at the node's centre.
+    void tap(const engine::Node* node);
+    // A finger drawn across the screen over a few frames.
     void swipe(const engine::Point& from, const engine::Point& to, int moves = 8);
+    // Text typed as the native input does it: the field taken by a tap, then the characters.
+    void type(engine::ui::TextField* field, const std::string& text);
+    // A node off the screen's edge (a button of a scroll row, a building of the panned ground)
+    // brought into view by swiping: along the row only, or the ground from the screen's centre.
+    void bringIntoView(const engine::Node* node, bool alongRow);
 
     Finger& finger() { return m_finger; }
     RoadReporter& reporter() { return m_reporter; }

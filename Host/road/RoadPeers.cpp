@@ -176,11 +176,12 @@ GamePeer* RoadPeers::game(const std::string& server) const {
 }
 
 void RoadPeers::poll() {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
     if (m_account) {
         const std::vector<std::string> targets = m_account->targets();
         for (; m_accountSeen < targets.size(); ++m_accountSeen) {
             const std::string& target = targets[m_accountSeen];
-            m_journal.push_back({"account", target.substr(0, target.find('?')), Json::Value()});
+            m_journal.push_back({"account", target.substr(0, target.find('?')), Json::Value(), now});
         }
     }
     for (size_t i = 0; i < serverNames().size(); ++i) {
@@ -188,9 +189,24 @@ void RoadPeers::poll() {
         const std::vector<varnhelm::peer::ReceivedFrame> frames = m_games[i]->received();
         for (; m_gameSeen[i] < frames.size(); ++m_gameSeen[i]) {
             const varnhelm::peer::ReceivedFrame& frame = frames[m_gameSeen[i]];
-            if (frame.isJson) m_journal.push_back({serverNames()[i], frame.action(), frame.json});
+            if (frame.isJson) m_journal.push_back({serverNames()[i], frame.action(), frame.json, now});
         }
     }
+}
+
+std::string RoadPeers::journalText() const {
+    std::string out;
+    for (const PeerRequest& request : m_journal) out += (out.empty() ? "" : ", ") + request.server + " " + request.name;
+    return out;
+}
+
+bool RoadPeers::receivedInOrder(const std::vector<std::string>& expected, std::string* missing) const {
+    size_t next = 0;
+    for (const PeerRequest& request : m_journal)
+        if (next < expected.size() && request.server + " " + request.name == expected[next]) ++next;
+    if (next == expected.size()) return true;
+    if (missing) *missing = expected[next];
+    return false;
 }
 
 } // namespace road

@@ -9,6 +9,7 @@
 // "${NOW+N}" (the Unix time in seconds when the request arrives, plus N), so queue times in a
 // reply are relative to the moment it is asked.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct PeerRequest {
     std::string server; // "account", "A" or "B"
     std::string name;   // the account path, or the game message's action
     Json::Value fields; // the game message (null for account requests)
+    double seconds = 0; // when the host saw it, from the peers' start
 };
 
 class RoadPeers {
@@ -45,6 +47,11 @@ public:
     // road's requests follow each other, so the journal keeps their order across servers.
     void poll();
     const std::vector<PeerRequest>& journal() const { return m_journal; }
+    // "A doLogin, B upgrade, ..."
+    std::string journalText() const;
+    // Whether the journal holds the requests ("B upgrade") in this order among the others; the
+    // first one missing when not.
+    bool receivedInOrder(const std::vector<std::string>& expected, std::string* missing) const;
 
 private:
     bool scriptGame(const std::string& server, const Json::Value& script, std::string* error);
@@ -53,6 +60,7 @@ private:
     std::unique_ptr<varnhelm::peer::AccountPeer> m_account;
     std::unique_ptr<varnhelm::peer::GamePeer> m_games[2];
     std::vector<PeerRequest> m_journal;
+    std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     size_t m_accountSeen = 0;
     size_t m_gameSeen[2] = {0, 0};
 };

@@ -1,22 +1,19 @@
 #include "road/RoadPlayer.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 #include "Core/AppsFlyerJni.h"
 #include "Core/JniEntry.h"
-#include "Core/LocalStoreManager.h"
 #include "Java/HostJavaClasses.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Net/AccountServerSettings.h"
 #include "Net/NetSettings.h"
 #include "View/City/Scene/CitySubScenes.h"
-#include "View/Login/AccountManager.h"
 #include "View/Login/LoginSubScenes.h"
 #include "View/Widget/SpineButton.h"
 #include "base/Director.h"
@@ -48,16 +45,25 @@ std::string makeFreshDataDir() {
     return ::mkdtemp(buffer.data()) ? std::string(buffer.data()) : std::string();
 }
 
-// Every log line, kept for the secret check and still shown.
-struct LogJournal {
-    std::vector<std::string> lines;
+// Every log line, kept for the secret check and still shown. The network thread logs too.
+class LogJournal {
+public:
     void install() {
         engine::setLogSink([this](const std::string& line) {
-            lines.push_back(line);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lines.push_back(line);
             std::fprintf(stderr, "%s\n", line.c_str());
         });
     }
     ~LogJournal() { engine::setLogSink(nullptr); }
+    std::vector<std::string> lines() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
 };
 
 bool containsText(const std::vector<std::string>& lines, const std::string& secret) {
@@ -67,68 +73,37 @@ bool containsText(const std::vector<std::string>& lines, const std::string& secr
     return false;
 }
 
-// What the attribution side was handed: every text argument of its calls.
-std::vector<std::string> attributionTexts() {
+// What the attribution side was handed: every argument of its calls, and what its native
+// callback answers.
+std::vector<std::string> attributionTexts(int& calls) {
     std::vector<std::string> texts;
+    calls = 0;
     for (const JavaCallRecord& call : JavaCallHelper::callLog()) {
         if (call.className != java::kAppsFlyerUtilClass) continue;
+        ++calls;
         for (const JavaValue& arg : call.args) texts.push_back(arg.describe());
     }
-    texts.push_back(AppsFlyerJni::getInstallId()); // what its native callback returns
+    texts.push_back(AppsFlyerJni::getInstallId());
     return texts;
 }
 
-// The request order the road must show, among the others.
-bool inOrder(const std::vector<PeerRequest>& journal, const std::vector<std::string>& expected, std::string& missing) {
-    size_t next = 0;
-    for (const PeerRequest& request : journal)
-        if (next < expected.size() && request.server + " " + request.name == expected[next]) ++next;
-    if (next == expected.size()) return true;
-    missing = expected[next];
-    return false;
-}
-
-std::string journalText(const std::vector<PeerRequest>& journal) {
-    std::string out;
-    for (const PeerRequest& request : journal) out += (out.empty() ? "" : ", ") + request.server + " " + request.name;
-    return out;
-}
-
-bool checkMainRoad(RoadReporter& reporter, RoadPeers& peers, const MainRoadState& state, const LogJournal& logs) {
+// The secret the road logged in with appears nowhere it must not: the host's output, its
+// logs, and what the attribution side was handed or answers.
+bool checkSecret(RoadReporter& reporter, const LogJournal& logs, const std::string& secret) {
     bool ok = true;
-    std::string missing;
-    if (inOrder(peers.journal(), mainRoadRequestOrder(), missing)) {
-        reporter.detail("check", "the peers received the road's requests in order: " + journalText(peers.journal()));
-    } else {
-        reporter.failed("request " + missing + " missing or out of order in: " + journalText(peers.journal()));
-        ok = false;
-    }
-    std::string host, serverId;
-    int port = 0;
-    AccountManager::getInstance()->getLastServerLogined(host, port, serverId);
-    if (port == peers.gamePort("B")) {
-        reporter.detail("check", "the last server stored is B (" + serverId + ")");
-    } else {
-        reporter.failed("the last server stored is " + serverId + " on port " + std::to_string(port) + ", not B");
-        ok = false;
-    }
-    const std::string cached =
-        LocalStoreManager::getInstance()->getSecureString(StoreKey::CACHED_PASSPORT, "");
-    if (state.passport.empty() || cached != state.passport) {
-        reporter.failed("the passport cached is not the one the road logged in with");
-        ok = false;
-    }
-    if (containsText(logs.lines, state.passport) || containsText(reporter.lines(), state.passport)) {
+    if (containsText(logs.lines(), secret) || containsText(reporter.lines(), secret)) {
         reporter.failed("the passport appears in the host's output or logs");
         ok = false;
     } else {
         reporter.detail("check", "no passport in the host's output or logs");
     }
-    if (containsText(attributionTexts(), state.passport)) {
+    int calls = 0;
+    if (containsText(attributionTexts(calls), secret)) {
         reporter.failed("the attribution side received the passport");
         ok = false;
     } else {
-        reporter.detail("check", "the attribution side never received the passport");
+        reporter.detail("check", "the attribution side never received the passport (" + std::to_string(calls) +
+                                     " calls, and its id callback)");
     }
     return ok;
 }
@@ -182,9 +157,10 @@ int playRoad(const RoadOptions& options) {
     java::installHostJavaClasses(dataDir);
     LoginSubScenes::registerAll();
     CitySubScenes::registerAll();
-    SpineButton::setSkeletonFactory([](const std::string& json, const std::string& atlas, float scale) -> engine::Node* {
-        return engine::SkeletonAnimation::createWithFile(json, atlas, scale);
-    });
+    SpineButton::setSkeletonFactory(
+        [](const std::string& json, const std::string& atlas, float scale) -> engine::Node* {
+            return engine::SkeletonAnimation::createWithFile(json, atlas, scale);
+        });
 
     nativeRendererInit(options.width, options.height);
 
@@ -192,9 +168,11 @@ int playRoad(const RoadOptions& options) {
     MainRoadState state;
     addMainRoadSteps(driver, peers, state);
     bool ok = driver.play(options.road);
-    if (ok) ok = checkMainRoad(reporter, peers, state, logs);
+    if (ok) ok = checkMainRoad(reporter, peers, state);
+    // However far the road came, a passport it made never shows.
+    if (!state.passport.empty() && !checkSecret(reporter, logs, state.passport)) ok = false;
     if (!ok) {
-        reporter.detail("peers", "received: " + journalText(peers.journal()));
+        reporter.detail("peers", "received: " + peers.journalText());
         reporter.failed(options.road + " did not complete");
     }
 

@@ -8,9 +8,9 @@
 namespace road {
 
 struct RoadOptions {
-    std::string road;       // "main-road"
-    std::string script;     // the peers' road script; empty: the road's own under tests/fixtures/peer
-    std::string assetRoot;  // empty: tests/fixtures with the road's strings and sheets over it
+    std::string road;      // "main-road"
+    std::string script;    // the peers' road script; empty: the road's own under tests/fixtures/peer
+    std::string assetRoot; // empty: tests/fixtures with the road's strings and sheets over it
     int width = 720;
     int height = 1280;
 };

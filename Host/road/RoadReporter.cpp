@@ -49,12 +49,18 @@ std::string RoadReporter::subSceneName() {
     BaseSubScene* scene = ViewController::getInstance()->getCurrentSubScene();
     if (!scene) return "none";
     switch (scene->getType()) {
-    case SubSceneTypeCity: return "city";
-    case SubSceneTypeCreateRole: return "create-role";
-    case SubSceneTypeLogon: return "logon";
-    case SubSceneTypeLoading: return "loading";
-    case SubSceneTypeCityLost: return "city-lost";
-    default: return "sub-scene " + std::to_string(scene->getType());
+    case SubSceneTypeCity:
+        return "city";
+    case SubSceneTypeCreateRole:
+        return "create-role";
+    case SubSceneTypeLogon:
+        return "logon";
+    case SubSceneTypeLoading:
+        return "loading";
+    case SubSceneTypeCityLost:
+        return "city-lost";
+    default:
+        return "sub-scene " + std::to_string(scene->getType());
     }
 }
 
@@ -69,7 +75,15 @@ std::string RoadReporter::screen() {
     if (dialog) {
         out += ", dialog " + className(typeid(*dialog));
         const std::vector<std::string> texts = visibleTexts(dialog, 8);
-        if (!texts.empty()) out += " " + quoted(texts);
+        if (!texts.empty()) {
+            out += " " + quoted(texts);
+        } else {
+            // A dialog without texts is still told by what it offers to press.
+            std::string buttons;
+            for (const std::string& name : visibleButtonNames(dialog, 4))
+                buttons += (buttons.empty() ? "" : " ") + name;
+            if (!buttons.empty()) out += " buttons [" + buttons + "]";
+        }
     } else {
         out += ", no dialog";
     }

@@ -3,6 +3,7 @@
 #include "Util/LayoutUtil.h"
 #include "View/Widget/BarProgressActions.h"
 #include "View/Widget/BrightnessShader.h"
+#include "renderer/ShaderCache.h"
 #include "View/Widget/ChangeBrightnessAction.h"
 #include "View/Widget/SizeActions.h"
 #include "sprites/Sprite.h"
@@ -29,6 +30,8 @@ TEST_P(BrightnessFade, EndsOnTheProgramItsLastValueNeeds) {
     scene()->addChild(sprite);
     sprite->runAction(ChangeBrightnessAction::create(0.5f, c.from, c.to));
     EXPECT_EQ(sprite->getShaderProgramName(), BrightnessShader::kProgramKey);
+    ASSERT_NE(engine::ShaderCache::getInstance()->getProgram(BrightnessShader::kProgramKey), nullptr)
+        << "the program the node names is in the shader cache";
     stepFor(0.6);
     EXPECT_EQ(sprite->getShaderProgramName(), c.program);
     EXPECT_NEAR(sprite->getBrightness(), c.brightness, 1e-4);

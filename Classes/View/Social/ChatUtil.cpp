@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include <json/json.h>
 
@@ -123,11 +124,11 @@ bool readHistory(const std::string& path, int uid, Json::Value& root)
 
 } // namespace
 
-void ChatUtil::addMessage(const MemChatMessageItem& item, bool loading)
+void ChatUtil::addMessage(MemChatMessageItem item, bool loading)
 {
     if (item.userName.empty() || item.targetName.empty())
         return;
-    const std::string& partner = partnerOf(item, currentUid());
+    const std::string partner = partnerOf(item, currentUid());
     Conversations& conversations = store().conversations;
 
     if (Conversation* held = findConversation(partner)) {
@@ -136,7 +137,7 @@ void ChatUtil::addMessage(const MemChatMessageItem& item, bool loading)
                 insertByTime(held->lines, item);
             return;
         }
-        held->lines.push_back(item);
+        held->lines.push_back(std::move(item));
         if (held->lines.size() > kMaxLinesPerPartner)
             held->lines.erase(held->lines.begin());
         saveMessage();
@@ -145,10 +146,10 @@ void ChatUtil::addMessage(const MemChatMessageItem& item, bool loading)
 
     if (loading) {
         if (conversations.size() < kMaxPartners)
-            conversations.push_back(Conversation{partner, {item}});
+            conversations.push_back(Conversation{partner, {std::move(item)}});
         return;
     }
-    conversations.push_back(Conversation{partner, {item}});
+    conversations.push_back(Conversation{partner, {std::move(item)}});
     if (conversations.size() > kMaxPartners)
         dropStalestPartner(conversations);
     saveMessage();

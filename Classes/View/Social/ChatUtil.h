@@ -35,7 +35,7 @@ public:
     // (oldest line, then the partner whose newest line is oldest, go first) and the file is
     // rewritten. Loading: the line goes into its partner's lines by time, and what passes the
     // limits is not kept (the loader gives lines newest first, so the newest are kept).
-    static void addMessage(const MemChatMessageItem& item, bool loading);
+    static void addMessage(MemChatMessageItem item, bool loading);
     // Rewrites the file from the confirmed lines of the store; a failed write leaves the old file.
     static void saveMessage();
     // Empties the store and the loaded lines, then reads the file back when it belongs to the

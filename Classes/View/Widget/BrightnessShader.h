@@ -1,7 +1,7 @@
 #pragma once
 // The brightness program: the drawn colour's luma scaled by the node's brightness, hue kept.
-// There is no shader cache to hold the program yet, so nodes carry its key as their program
-// name and the colour rule lives here as a pure function.
+// The program lives in the shader cache under its key; nodes carry the key as their program
+// name, and the colour rule is also here as a pure function so it can be tested.
 
 #include "math/Color.h"
 
@@ -18,6 +18,8 @@ inline constexpr const char* kDefaultProgramKey = "ShaderPositionTextureColor";
 // The fragment stage on a drawn colour (vertex colour times texture colour), through YUV.
 engine::Color4F apply(const engine::Color4F& color, float brightness);
 
+// Puts the program into the shader cache unless it is there already.
+void registerProgram();
 void useBrightnessProgram(engine::Node* node);
 void useDefaultProgram(engine::Node* node);
 

@@ -33,7 +33,7 @@ public:
     ~BuildingLevelLabel() override;
 
     void setLevel(int level);
-    void setName(const std::string& name);
+    void setName(const std::string& name) override;
     void setSettingShowName(bool flag);
     void toggleShowable(bool flag);
     void toggleEnable(bool flag);

@@ -16,7 +16,7 @@ public:
 
     // Null when the smoke texture is missing.
     static ConstructionSmoke* create();
-    bool init();
+    bool init() override;
 
     void setSmokeSizeScale(float scale) { m_smokeSizeScale = scale; }
     float getSmokeSizeScale() const { return m_smokeSizeScale; }
