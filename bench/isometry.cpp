@@ -82,8 +82,10 @@ void report(benchmark::State& state, const City& city, double seconds) {
     state.counters["share_of_budget"] = msPerFrame / kFrameBudgetMs;
 }
 
-// Process alone: the collection, the passes and the (recorded) GL calls.
-void BM_IsometryProcess(benchmark::State& state) {
+// A city on a fresh director's scene; each iteration walks it, times `step` alone and then
+// empties the recorders as `clearRecorders` does.
+template <class Step, class Clear>
+void measure(benchmark::State& state, Step step, Clear clearRecorders) {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->runWithScene(engine::Scene::create());
@@ -94,39 +96,33 @@ void BM_IsometryProcess(benchmark::State& state) {
     for (auto _ : state) {
         walk(city, frame++);
         const auto start = std::chrono::steady_clock::now();
-        city.node->Process();
+        step(city, director);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        // Outside a frame nothing else empties the recorders.
         state.PauseTiming();
-        engine::gl::recorder().clear();
-        engine::DrawRecorder::getInstance()->clear();
+        clearRecorders();
         state.ResumeTiming();
     }
     report(state, city, seconds);
     director->reset();
 }
+
+// Process alone: the collection, the passes and the (recorded) GL calls.
+void BM_IsometryProcess(benchmark::State& state) {
+    measure(
+        state, [](City& city, engine::Director*) { city.node->Process(); },
+        [] {
+            // Outside a frame nothing else empties the recorders.
+            engine::gl::recorder().clear();
+            engine::DrawRecorder::getInstance()->clear();
+        });
+}
 BENCHMARK(BM_IsometryProcess)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the scene holding the ground.
 void BM_IsometryFrame(benchmark::State& state) {
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->runWithScene(engine::Scene::create());
-    director->stepFrame(1.f / 60.f);
-    City city = buildCity(director->getRunningScene());
-    int frame = 0;
-    double seconds = 0.0;
-    for (auto _ : state) {
-        walk(city, frame++);
-        const auto start = std::chrono::steady_clock::now();
-        director->stepFrame(1.f / 60.f);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        engine::gl::recorder().clear();
-        state.ResumeTiming();
-    }
-    report(state, city, seconds);
-    director->reset();
+    measure(
+        state, [](City&, engine::Director* director) { director->stepFrame(1.f / 60.f); },
+        [] { engine::gl::recorder().clear(); });
 }
 BENCHMARK(BM_IsometryFrame)->Unit(benchmark::kMicrosecond);
 

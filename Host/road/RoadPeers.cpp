@@ -19,8 +19,6 @@ using varnhelm::peer::GamePeer;
 using varnhelm::peer::PeerScript;
 using varnhelm::peer::PeerScriptAddress;
 
-const char* const kNowPlaceholder = "${NOW";
-
 bool fail(std::string* error, const std::string& reason) {
     if (error) *error = reason;
     return false;

@@ -13,9 +13,6 @@
 #include "Java/JavaClasses.h"
 #include "Net/AccountServerSettings.h"
 #include "Net/NetSettings.h"
-#include "View/City/Scene/CitySubScenes.h"
-#include "View/Login/LoginSubScenes.h"
-#include "View/Widget/SpineButton.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
@@ -23,7 +20,6 @@
 #include "road/RoadDriver.h"
 #include "road/RoadPeers.h"
 #include "road/RoadReporter.h"
-#include "spine/SkeletonAnimation.h"
 
 #ifndef VARNHELM_SOURCE_DIR
 #define VARNHELM_SOURCE_DIR "."
@@ -151,16 +147,9 @@ int playRoad(const RoadOptions& options) {
     }
     AccountServerSettings::setBaseAddresses({peers.accountBaseUrl()});
 
-    // What the app does before the renderer's first surface: the Java side, the scenes the game
-    // scene may switch to, and the skeleton renderer of the animated buttons.
+    // What the app's Java side does before the renderer's first surface exists.
     JavaCallHelper::setJavaVM(nullptr);
     java::installHostJavaClasses(dataDir);
-    LoginSubScenes::registerAll();
-    CitySubScenes::registerAll();
-    SpineButton::setSkeletonFactory(
-        [](const std::string& json, const std::string& atlas, float scale) -> engine::Node* {
-            return engine::SkeletonAnimation::createWithFile(json, atlas, scale);
-        });
 
     nativeRendererInit(options.width, options.height);
 
@@ -178,7 +167,6 @@ int playRoad(const RoadOptions& options) {
 
     destroyGameApplication();
     engine::Director::getInstance()->reset();
-    SpineButton::setSkeletonFactory(nullptr);
     peers.stop();
     AccountServerSettings::setBaseAddresses({});
     std::error_code ignored;

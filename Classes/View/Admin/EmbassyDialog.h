@@ -1,30 +1,9 @@
 #pragma once
 // The embassy's (temple's) dialog: information and union troops.
-// The tab bar and its switching are here; the feature tabs' own panels join in place.
 
-#include "View/City/Dialog/BuildingFunctionDialog.h"
+#include "View/City/Dialog/FeatureDialog.h"
 
-class General2TabGroup;
-class TabGroup;
-
-class EmbassyDialog : public BuildingFunctionDialog {
+class EmbassyDialog : public FeatureDialog<General2TabGroup, -13> {
 public:
     ENGINE_CREATE_FUNC(EmbassyDialog)
-    static constexpr int kDialogType = -13;
-
-    bool init() override;
-    int getDialogType() override { return kDialogType; }
-
-    // ---- own virtual operations, in slot order ----
-    // The first tab shows the building information.
-    virtual void onTabSwitch(TabGroup* sender, int oldIndex, int newIndex);
-    // Opens the next tab (the building at its highest level).
-    virtual void switchToNext();
-
-    General2TabGroup* getTabs() const { return m_tabs; }
-    int getCurrentTab() const { return m_currentTab; }
-
-private:
-    General2TabGroup* m_tabs = nullptr;
-    int m_currentTab = 0;
 };

@@ -1,30 +1,9 @@
 #pragma once
 // The school field's dialog: information, army, wounded, tactics.
-// The tab bar and its switching are here; the feature tabs' own panels join in place.
 
-#include "View/City/Dialog/BuildingFunctionDialog.h"
+#include "View/City/Dialog/FeatureDialog.h"
 
-class General4TabGroup;
-class TabGroup;
-
-class SchoolFieldDialog : public BuildingFunctionDialog {
+class SchoolFieldDialog : public FeatureDialog<General4TabGroup, -9> {
 public:
     ENGINE_CREATE_FUNC(SchoolFieldDialog)
-    static constexpr int kDialogType = -9;
-
-    bool init() override;
-    int getDialogType() override { return kDialogType; }
-
-    // ---- own virtual operations, in slot order ----
-    // The first tab shows the building information.
-    virtual void onTabSwitch(TabGroup* sender, int oldIndex, int newIndex);
-    // Opens the next tab (the building at its highest level).
-    virtual void switchToNext();
-
-    General4TabGroup* getTabs() const { return m_tabs; }
-    int getCurrentTab() const { return m_currentTab; }
-
-private:
-    General4TabGroup* m_tabs = nullptr;
-    int m_currentTab = 0;
 };

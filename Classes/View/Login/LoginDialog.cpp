@@ -4,8 +4,8 @@
 #include "Core/GameController.h"
 #include "Util/LocalizationManager.h"
 #include "Util/StringUtil.h"
+#include "View/Login/AccountDialogUtil.h"
 #include "View/Widget/EditText.h"
-#include "View/Widget/MyGUIReader.h"
 #include "View/Widget/ToastManager.h"
 #include "base/Log.h"
 #include "ui/Button.h"
@@ -37,20 +37,16 @@ LogicMessageController* bus() {
 
 bool LoginDialog::init() {
     if (!SlideDialog::initWithSlideDirection(SlideFromBottom, kDefaultDuration)) return false;
-    engine::ui::Widget* root = loadLayout(kLayoutFile);
+    engine::ui::Widget* root = AccountDialogUtil::addLayout(this, kLayoutFile);
     if (!root) return false;
-    addChild(root);
-    setSize(root->getSize());
-    MyGUIReader* reader = MyGUIReader::shareReader();
-    auto* accountPanel = dynamic_cast<engine::ui::Layout*>(reader->getChildByPath(root, "panel_input_account"));
-    auto* passwordPanel = dynamic_cast<engine::ui::Layout*>(reader->getChildByPath(root, "panel_input_password"));
-    m_loginButton = dynamic_cast<engine::ui::Button*>(reader->getChildByPath(root, "btn_login"));
-    m_facebookButton = dynamic_cast<engine::ui::Button*>(reader->getChildByPath(root, "btn_facebook_login"));
-    m_newGameButton = dynamic_cast<engine::ui::Button*>(reader->getChildByPath(root, "btn_newgame"));
-    if (!accountPanel || !passwordPanel || !m_loginButton || !m_facebookButton || !m_newGameButton) {
-        engine::log("LoginDialog: layout %s lacks its widgets", kLayoutFile);
-        return false;
-    }
+    using AccountDialogUtil::widgetAt;
+    constexpr const char* kOwner = "LoginDialog";
+    auto* accountPanel = widgetAt<engine::ui::Layout>(root, "panel_input_account", kOwner);
+    auto* passwordPanel = widgetAt<engine::ui::Layout>(root, "panel_input_password", kOwner);
+    m_loginButton = widgetAt<engine::ui::Button>(root, "btn_login", kOwner);
+    m_facebookButton = widgetAt<engine::ui::Button>(root, "btn_facebook_login", kOwner);
+    m_newGameButton = widgetAt<engine::ui::Button>(root, "btn_newgame", kOwner);
+    if (!accountPanel || !passwordPanel || !m_loginButton || !m_facebookButton || !m_newGameButton) return false;
     m_emailInput = EditText::create();
     m_passwordInput = PasswordEditText::create();
     if (!m_emailInput || !m_passwordInput) return false;

@@ -4,28 +4,18 @@
 #include "Core/ViewController.h"
 #include "Util/DeviceUtil.h"
 #include "Util/LocalizationManager.h"
+#include "View/Login/AccountDialogUtil.h"
 #include "View/Login/LoginDialog.h"
 #include "View/Login/LoginReconnect.h"
-#include "View/Widget/MyGUIReader.h"
-#include "View/Widget/ToastManager.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 
-namespace {
-constexpr int kToastTypeWarning = 2;
-}
-
 bool LoginRetryDialog::initWithLayout(const char* layoutFile) {
     if (!PopupDialog::init()) return false;
-    m_root = loadLayout(layoutFile);
+    m_root = AccountDialogUtil::addLayout(this, layoutFile);
     if (!m_root) return false;
-    addChild(m_root);
-    setSize(m_root->getSize());
-    m_retry = dynamic_cast<engine::ui::Button*>(MyGUIReader::shareReader()->getChildByPath(m_root, "btn_retry"));
-    if (!m_retry) {
-        engine::log("%s lacks btn_retry", layoutFile);
-        return false;
-    }
+    m_retry = AccountDialogUtil::widgetAt<engine::ui::Button>(m_root, "btn_retry", layoutFile);
+    if (!m_retry) return false;
     m_retry->addTouchEventListener(this, &LoginRetryDialog::onButtonClicked);
     return true;
 }
@@ -48,9 +38,8 @@ bool LoginConnectFailDialog::init() {
 
 void LoginConnectFailDialog::onRetry() {
     if (!DeviceUtil::isNetworkAvailable()) {
-        ToastManager::getInstance()->addToast(
-            kToastTypeWarning, LocalizationManager::getInstance()->getString("toast_message_network_unavailable"),
-            true);
+        AccountDialogUtil::toast(AccountDialogUtil::kToastTypeWarning,
+                                 AccountDialogUtil::text("toast_message_network_unavailable"));
         return;
     }
     hideDialog();
@@ -68,12 +57,8 @@ void CommonLoginFailDialog::onRetry() {
 
 bool LoginPasswordInvalidDialog::init() {
     if (!initWithLayout(kLayoutFile)) return false;
-    m_forget =
-        dynamic_cast<engine::ui::Button*>(MyGUIReader::shareReader()->getChildByPath(m_root, "btn_forget_password"));
-    if (!m_forget) {
-        engine::log("%s lacks btn_forget_password", kLayoutFile);
-        return false;
-    }
+    m_forget = AccountDialogUtil::widgetAt<engine::ui::Button>(m_root, "btn_forget_password", kLayoutFile);
+    if (!m_forget) return false;
     m_forget->addTouchEventListener(this, &LoginPasswordInvalidDialog::onButtonClicked);
     return true;
 }

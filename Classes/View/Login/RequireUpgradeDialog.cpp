@@ -2,34 +2,21 @@
 
 #include "Core/SupportUtil.h"
 #include "Util/UrlCheck.h"
+#include "View/Login/AccountDialogUtil.h"
 #include "View/Login/AccountManager.h"
 #include "View/Login/LoginReconnect.h"
-#include "View/Widget/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 
-namespace {
-
-void setUsable(engine::ui::Button* button, bool usable) {
-    button->setTouchEnabled(usable);
-    button->setBright(usable);
-}
-
-} // namespace
+using AccountDialogUtil::setLit;
 
 bool RequireUpgradeDialog::init() {
     if (!PopupDialog::init()) return false;
-    engine::ui::Widget* root = loadLayout(kLayoutFile);
+    engine::ui::Widget* root = AccountDialogUtil::addLayout(this, kLayoutFile);
     if (!root) return false;
-    addChild(root);
-    setSize(root->getSize());
-    MyGUIReader* reader = MyGUIReader::shareReader();
-    m_upgrade = dynamic_cast<engine::ui::Button*>(reader->getChildByPath(root, "btn_upgrade"));
-    m_later = dynamic_cast<engine::ui::Button*>(reader->getChildByPath(root, "btn_upgrade_later"));
-    if (!m_upgrade || !m_later) {
-        engine::log("RequireUpgradeDialog: layout %s lacks its buttons", kLayoutFile);
-        return false;
-    }
+    m_upgrade = AccountDialogUtil::widgetAt<engine::ui::Button>(root, "btn_upgrade", "RequireUpgradeDialog");
+    m_later = AccountDialogUtil::widgetAt<engine::ui::Button>(root, "btn_upgrade_later", "RequireUpgradeDialog");
+    if (!m_upgrade || !m_later) return false;
     m_upgrade->addTouchEventListener(this, &RequireUpgradeDialog::onButtonClicked);
     m_later->addTouchEventListener(this, &RequireUpgradeDialog::onButtonClicked);
     return true;
@@ -39,12 +26,12 @@ void RequireUpgradeDialog::prepareShow(AppUpgradeRequire kind, const std::string
     m_url = url;
     const float width = getSize().width;
     if (kind == AppUpgradeRequireForced) {
-        setUsable(m_upgrade, true);
-        setUsable(m_later, false);
+        setLit(m_upgrade, true);
+        setLit(m_later, false);
         m_upgrade->setPositionX(width / 2);
     } else {
-        setUsable(m_upgrade, true);
-        setUsable(m_later, true);
+        setLit(m_upgrade, true);
+        setLit(m_later, true);
         m_upgrade->setPositionX(width / 4);
         m_later->setPositionX(width * 3 / 4);
     }

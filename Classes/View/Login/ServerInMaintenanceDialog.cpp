@@ -4,8 +4,8 @@
 #include "Core/SupportUtil.h"
 #include "Core/WebView.h"
 #include "Util/UrlCheck.h"
+#include "View/Login/AccountDialogUtil.h"
 #include "View/Login/LoginSettings.h"
-#include "View/Widget/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -13,19 +13,15 @@
 
 bool ServerInMaintenanceDialog::init() {
     if (!PopupDialog::init()) return false;
-    engine::ui::Widget* root = loadLayout(kLayoutFile);
+    engine::ui::Widget* root = AccountDialogUtil::addLayout(this, kLayoutFile);
     if (!root) return false;
-    addChild(root);
-    setSize(root->getSize());
-    MyGUIReader* reader = MyGUIReader::shareReader();
-    m_confirm = dynamic_cast<engine::ui::Button*>(reader->getChildByPath(root, "btn_confirm"));
-    m_contact = dynamic_cast<engine::ui::Button*>(reader->getChildByPath(root, "btn_contact_us"));
-    m_content = dynamic_cast<engine::ui::Text*>(reader->getChildByPath(root, "text_content"));
-    m_icon = dynamic_cast<engine::ui::ImageView*>(reader->getChildByPath(root, "imageview_icon"));
-    if (!m_confirm || !m_contact || !m_content || !m_icon) {
-        engine::log("ServerInMaintenanceDialog: layout %s lacks its widgets", kLayoutFile);
-        return false;
-    }
+    using AccountDialogUtil::widgetAt;
+    constexpr const char* kOwner = "ServerInMaintenanceDialog";
+    m_confirm = widgetAt<engine::ui::Button>(root, "btn_confirm", kOwner);
+    m_contact = widgetAt<engine::ui::Button>(root, "btn_contact_us", kOwner);
+    m_content = widgetAt<engine::ui::Text>(root, "text_content", kOwner);
+    m_icon = widgetAt<engine::ui::ImageView>(root, "imageview_icon", kOwner);
+    if (!m_confirm || !m_contact || !m_content || !m_icon) return false;
     m_confirm->addTouchEventListener(this, &ServerInMaintenanceDialog::onButtonClicked);
     m_contact->addTouchEventListener(this, &ServerInMaintenanceDialog::onButtonClicked);
     return true;

@@ -1,30 +1,9 @@
 #pragma once
 // The market's dialog: information, trade with players, trade with the merchant.
-// The tab bar and its switching are here; the feature tabs' own panels join in place.
 
-#include "View/City/Dialog/BuildingFunctionDialog.h"
+#include "View/City/Dialog/FeatureDialog.h"
 
-class General3TabGroup;
-class TabGroup;
-
-class MarketDialog : public BuildingFunctionDialog {
+class MarketDialog : public FeatureDialog<General3TabGroup, -14> {
 public:
     ENGINE_CREATE_FUNC(MarketDialog)
-    static constexpr int kDialogType = -14;
-
-    bool init() override;
-    int getDialogType() override { return kDialogType; }
-
-    // ---- own virtual operations, in slot order ----
-    // The first tab shows the building information.
-    virtual void onTabSwitch(TabGroup* sender, int oldIndex, int newIndex);
-    // Opens the next tab (the building at its highest level).
-    virtual void switchToNext();
-
-    General3TabGroup* getTabs() const { return m_tabs; }
-    int getCurrentTab() const { return m_currentTab; }
-
-private:
-    General3TabGroup* m_tabs = nullptr;
-    int m_currentTab = 0;
 };

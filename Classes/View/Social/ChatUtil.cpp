@@ -122,6 +122,15 @@ bool readHistory(const std::string& path, int uid, Json::Value& root)
     return true;
 }
 
+// A shared record as the "data" object of a saved message.
+template <class Record>
+Json::Value encodedData(const Record& record)
+{
+    Json::Value data(Json::objectValue);
+    record.encode(data);
+    return data;
+}
+
 } // namespace
 
 void ChatUtil::addMessage(MemChatMessageItem item, bool loading)
@@ -235,45 +244,33 @@ void ChatUtil::onChangeUserName(const std::string& newName)
 
 Json::Value ChatUtil::encodeMessage(const MemChatMessageItem& item)
 {
+    // The record writes its common keys; the channel stays only where the share type wants it.
     Json::Value obj(Json::objectValue);
-    obj["chatMessage"] = item.chatMessage;
-    obj["chatTime"] = item.chatTime;
-    obj["userName"] = item.userName;
-    obj["targetName"] = item.targetName;
-    obj["targetUid"] = item.targetUid;
-    obj["unionTag"] = item.unionTag;
-    obj["face"] = item.face;
-    obj["id"] = item.id;
-    obj["uid"] = item.uid;
-    obj["unionId"] = item.unionId;
-    obj["shareType"] = item.shareType;
-    obj["unionFlag"] = item.unionFlag;
-    obj["unionPos"] = item.unionPos;
+    item.encode(obj);
+    obj.removeMember("channel");
 
+    // The shared kinds carry their channel, the invitation text and what they share.
+    const auto share = [&](Json::Value data) {
+        obj["data"] = std::move(data);
+        obj["channel"] = item.channel;
+        obj["inviteContent"] = item.inviteContent;
+    };
     switch (item.shareType) {
     case ChatShareText:
         if (item.channel != ChatChannelNone)
             obj["channel"] = item.channel;
         break;
     case ChatShareReport:
-        item.sharedReport.encode(obj["data"] = Json::Value(Json::objectValue));
-        obj["channel"] = item.channel;
-        obj["inviteContent"] = item.inviteContent;
+        share(encodedData(item.sharedReport));
         break;
     case ChatShareHero:
-        item.sharedHero.encode(obj["data"] = Json::Value(Json::objectValue));
-        obj["channel"] = item.channel;
-        obj["inviteContent"] = item.inviteContent;
+        share(encodedData(item.sharedHero));
         break;
     case ChatShareUnion:
-        item.sharedUnion.encode(obj["data"] = Json::Value(Json::objectValue));
-        obj["inviteContent"] = item.inviteContent;
-        obj["channel"] = item.channel;
+        share(encodedData(item.sharedUnion));
         break;
     case ChatShareCity:
-        obj["inviteContent"] = item.inviteContent;
-        obj["channel"] = item.channel;
-        obj["data"] = tileIdOf(item);
+        share(tileIdOf(item));
         break;
     default:
         // Notices, reinforcement requests and anything else keep only the common keys.

@@ -24,20 +24,26 @@ void setLabelVisible(engine::LabelAtlas* label, bool visible) {
 }
 } // namespace
 
-// ---- market ----
+// ---- counting badges ----
 
-bool MarketQueueState::init() {
+bool CountingQueueState::init() {
     if (!BuildingQueueState::init()) return false;
-    addCountLabel();
+    if (m_kind.text == Text::None) m_icon->setPositionY(1.f);
+    else addCountLabel();
     pollOnNextFrame();
     return true;
 }
 
-void MarketQueueState::toNormalState() {
-    setIconFrame("building_state_market_icon_big.png");
+void CountingQueueState::toNormalState() {
+    setIconFrame(m_kind.icon);
 }
 
-void MarketQueueState::refresh() {
+void CountingQueueState::writeCount(int count) {
+    if (m_kind.text == Text::Count) setCount(m_countLabel, count);
+    else if (m_kind.text == Text::CountOfLevel) setFraction(m_countLabel, count, getTargetLevel());
+}
+
+void CountingQueueState::refresh() {
     MemBuildingState* summary = getSummary();
     if (!summary) {
         hide();
@@ -45,97 +51,39 @@ void MarketQueueState::refresh() {
         return;
     }
     toNormalState();
-    setFraction(m_countLabel, summary->market.myCount, getTargetLevel());
-    if (summary->market.myCount != 0) show();
+    const int count = m_kind.count(*summary);
+    const bool shown = m_kind.positiveOnly ? count >= 1 : count != 0;
+    if (m_kind.positiveOnly) {
+        setLabelVisible(m_countLabel, shown);
+        if (shown) writeCount(count);
+    } else {
+        writeCount(count);
+    }
+    if (shown) show();
     else hide();
 }
 
-// ---- school field ----
+namespace {
+using Text = CountingQueueState::Text;
 
-bool SchoolQueueState::init() {
-    if (!BuildingQueueState::init()) return false;
-    addCountLabel();
-    pollOnNextFrame();
-    return true;
-}
+constexpr CountingQueueState::Kind kMarketKind{
+    "building_state_market_icon_big.png", [](const MemBuildingState& s) { return s.market.myCount; },
+    Text::CountOfLevel, false};
+constexpr CountingQueueState::Kind kSchoolKind{
+    "building_state_school_icon_big.png", [](const MemBuildingState& s) { return s.woundedNum; },
+    Text::Count, true};
+constexpr CountingQueueState::Kind kEmbassyKind{
+    "building_state_embassy_icon_big.png", [](const MemBuildingState& s) { return s.unionTroop.troopNum; },
+    Text::CountOfLevel, true};
+constexpr CountingQueueState::Kind kOfficeKind{
+    "building_state_office_icon_big.png", [](const MemBuildingState& s) { return s.captiveHeroCount; },
+    Text::None, false};
+} // namespace
 
-void SchoolQueueState::toNormalState() {
-    setIconFrame("building_state_school_icon_big.png");
-}
-
-void SchoolQueueState::refresh() {
-    MemBuildingState* summary = getSummary();
-    if (!summary) {
-        hide();
-        toNormalState();
-        return;
-    }
-    toNormalState();
-    if (summary->woundedNum >= 1) {
-        setLabelVisible(m_countLabel, true);
-        setCount(m_countLabel, summary->woundedNum);
-        show();
-    } else {
-        setLabelVisible(m_countLabel, false);
-        hide();
-    }
-}
-
-// ---- embassy ----
-
-bool EmbassyQueueState::init() {
-    if (!BuildingQueueState::init()) return false;
-    addCountLabel();
-    pollOnNextFrame();
-    return true;
-}
-
-void EmbassyQueueState::toNormalState() {
-    setIconFrame("building_state_embassy_icon_big.png");
-}
-
-void EmbassyQueueState::refresh() {
-    MemBuildingState* summary = getSummary();
-    if (!summary) {
-        hide();
-        toNormalState();
-        return;
-    }
-    toNormalState();
-    if (summary->unionTroop.troopNum >= 1) {
-        setLabelVisible(m_countLabel, true);
-        setFraction(m_countLabel, summary->unionTroop.troopNum, getTargetLevel());
-        show();
-    } else {
-        setLabelVisible(m_countLabel, false);
-        hide();
-    }
-}
-
-// ---- office ----
-
-bool OfficeQueueState::init() {
-    if (!BuildingQueueState::init()) return false;
-    m_icon->setPositionY(1.f);
-    pollOnNextFrame();
-    return true;
-}
-
-void OfficeQueueState::toNormalState() {
-    setIconFrame("building_state_office_icon_big.png");
-}
-
-void OfficeQueueState::refresh() {
-    MemBuildingState* summary = getSummary();
-    if (!summary) {
-        hide();
-        toNormalState();
-        return;
-    }
-    toNormalState();
-    if (summary->captiveHeroCount != 0) show();
-    else hide();
-}
+MarketQueueState::MarketQueueState() : CountingQueueState(kMarketKind) {}
+SchoolQueueState::SchoolQueueState() : CountingQueueState(kSchoolKind) {}
+EmbassyQueueState::EmbassyQueueState() : CountingQueueState(kEmbassyKind) {}
+OfficeQueueState::OfficeQueueState() : CountingQueueState(kOfficeKind) {}
 
 // ---- college ----
 

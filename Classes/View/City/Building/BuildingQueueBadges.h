@@ -3,41 +3,54 @@
 
 #include "View/City/Building/BuildingQueueState.h"
 
+// A badge that counts one thing of the summary: each kind names its icon, what it counts and
+// how the count is written.
+class CountingQueueState : public BuildingQueueState {
+public:
+    enum class Text {
+        None,         // no count label; the icon sits lower
+        Count,        // "n"
+        CountOfLevel, // "n/level"
+    };
+    struct Kind {
+        const char* icon;
+        int (*count)(const MemBuildingState& summary);
+        Text text;
+        // Shown, with its label, only for a positive count; otherwise for any count but 0 with
+        // the label always written.
+        bool positiveOnly;
+    };
+
+    bool init() override;
+    void refresh() override;
+    void toNormalState() override;
+
+protected:
+    explicit CountingQueueState(const Kind& kind) : m_kind(kind) {}
+
+private:
+    void writeCount(int count);
+
+    Kind m_kind;
+};
+
+#define VH_COUNTING_QUEUE_STATE(Name)                 \
+    class Name : public CountingQueueState {           \
+    public:                                            \
+        ENGINE_CREATE_FUNC(Name)                       \
+        Name();                                        \
+    };
+
 // Trades in progress: "myCount"/level; hidden at 0.
-class MarketQueueState : public BuildingQueueState {
-public:
-    ENGINE_CREATE_FUNC(MarketQueueState)
-    bool init() override;
-    void refresh() override;
-    void toNormalState() override;
-};
-
+VH_COUNTING_QUEUE_STATE(MarketQueueState)
 // Wounded soldiers: "woundedNum"; hidden at 0.
-class SchoolQueueState : public BuildingQueueState {
-public:
-    ENGINE_CREATE_FUNC(SchoolQueueState)
-    bool init() override;
-    void refresh() override;
-    void toNormalState() override;
-};
-
+VH_COUNTING_QUEUE_STATE(SchoolQueueState)
 // Union troops stationed: "troopNum"/level; hidden at 0.
-class EmbassyQueueState : public BuildingQueueState {
-public:
-    ENGINE_CREATE_FUNC(EmbassyQueueState)
-    bool init() override;
-    void refresh() override;
-    void toNormalState() override;
-};
-
+VH_COUNTING_QUEUE_STATE(EmbassyQueueState)
 // Captive heroes: shown while there are any; no count.
-class OfficeQueueState : public BuildingQueueState {
-public:
-    ENGINE_CREATE_FUNC(OfficeQueueState)
-    bool init() override;
-    void refresh() override;
-    void toNormalState() override;
-};
+VH_COUNTING_QUEUE_STATE(OfficeQueueState)
+
+#undef VH_COUNTING_QUEUE_STATE
 
 // The technic in research, or the sleeping face.
 class CollegeQueueState : public BuildingQueueState {

@@ -20,10 +20,9 @@ bool BuildItem::init() {
     m_grayPanel = childAt(this, "pnl_gray");
     m_facePanel = childAt(this, "pnl_face");
     m_background = widgetAt<engine::ui::ImageView>(this, "imageview_building_bg");
-    if (!m_nameLabel || !m_descriptionLabel || !m_notMetLabel || !m_grayPanel || !m_facePanel || !m_background) {
-        engine::log("BuildItem: layout %s lacks its widgets", kLayoutFile);
+    if (!foundAll("BuildItem", kLayoutFile,
+                  {m_nameLabel, m_descriptionLabel, m_notMetLabel, m_grayPanel, m_facePanel, m_background}))
         return false;
-    }
     m_notMetLabel->setVisible(false);
     m_grayPanel->setVisible(false);
     m_face = BuildingFace::create();

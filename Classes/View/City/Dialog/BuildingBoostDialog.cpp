@@ -38,9 +38,8 @@ BuildingBoostDialog* BuildingBoostDialog::open(const MemBuilding& building, cons
 
 bool BuildingBoostDialog::init() {
     if (!initWithSlideDirection(SlideFromBottom, kDefaultDuration)) return false;
-    engine::ui::Widget* layout = loadLayout(kLayoutFile);
+    engine::ui::Widget* layout = addLayout(this, kLayoutFile);
     if (!layout) return false;
-    addChild(layout);
     using engine::ui::Button;
     using engine::ui::Text;
     m_closeButton = widgetAt<Button>(layout, "img_back/btn_close");
@@ -56,12 +55,11 @@ bool BuildingBoostDialog::init() {
     m_addQueuePanel = childAt(layout, "img_back/pnl_add_queue");
     m_addQueueButton = widgetAt<Button>(m_addQueuePanel, "btn_add_queue");
     engine::ui::Widget* faceHolder = childAt(layout, "img_back/pnl_face");
-    if (!m_closeButton || !m_stopButton || !m_boostButton || !m_boostTitle || !m_nameLabel || !m_levelNowLabel ||
-        !m_levelNextLabel || !m_barTimeLabel || !m_titleLabel || !m_bar || !m_addQueuePanel || !m_addQueueButton ||
-        !faceHolder) {
-        engine::log("BuildingBoostDialog: layout %s lacks its widgets", kLayoutFile);
+    if (!foundAll("BuildingBoostDialog", kLayoutFile,
+                  {m_closeButton, m_stopButton, m_boostButton, m_boostTitle, m_nameLabel, m_levelNowLabel,
+                   m_levelNextLabel, m_barTimeLabel, m_titleLabel, m_bar, m_addQueuePanel, m_addQueueButton,
+                   faceHolder}))
         return false;
-    }
     m_face = BuildingFace::create();
     if (!m_face) return false;
     m_face->setFaceSize(faceHolder->getSize());

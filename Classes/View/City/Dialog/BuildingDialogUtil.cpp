@@ -187,6 +187,22 @@ engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path) {
     return MyGUIReader::shareReader()->getChildByPath(root, path);
 }
 
+engine::ui::Widget* addLayout(engine::Node* dialog, const std::string& file) {
+    engine::ui::Widget* layout = BaseDialog::loadLayout(file);
+    if (layout) dialog->addChild(layout);
+    return layout;
+}
+
+bool foundAll(const char* owner, const char* file, std::initializer_list<const void*> widgets) {
+    for (const void* widget : widgets) {
+        if (!widget) {
+            engine::log("%s: layout %s lacks its widgets", owner, file);
+            return false;
+        }
+    }
+    return true;
+}
+
 void hideBuildingFrame() {
     ViewController* view = ViewController::getInstance();
     for (int i = view->getDialogCount() - 1; i >= 0; --i) {

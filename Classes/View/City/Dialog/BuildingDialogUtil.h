@@ -2,6 +2,7 @@
 // What the building dialogs share: the maximum level rule, the all-queues-busy road, the bar
 // percentage, the requirement rows of a level, the guide signals by kind and request sending.
 
+#include <initializer_list>
 #include <list>
 #include <memory>
 #include <string>
@@ -59,9 +60,12 @@ template <class Request> void sendSlotRequest(const MemBuilding& building) {
 
 } // namespace BuildingDialogUtil
 
-namespace engine::ui {
+namespace engine {
+class Node;
+namespace ui {
 class Widget;
 }
+} // namespace engine
 
 namespace BuildingDialogUtil {
 
@@ -71,6 +75,10 @@ engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path);
 template <class T> T* widgetAt(engine::ui::Widget* root, const std::string& path) {
     return dynamic_cast<T*>(childAt(root, path));
 }
+// Loads the layout file and adds it to the dialog; null when it cannot be read.
+engine::ui::Widget* addLayout(engine::Node* dialog, const std::string& file);
+// True when every widget was found; otherwise logs "<owner>: layout <file> lacks its widgets".
+bool foundAll(const char* owner, const char* file, std::initializer_list<const void*> widgets);
 // Hides the topmost building dialog on the stack (the frame or a dialog derived from it).
 void hideBuildingFrame();
 // Enabled and shown, or disabled and hidden.

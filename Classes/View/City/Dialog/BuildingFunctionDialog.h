@@ -18,7 +18,8 @@
 //     &BuildingFunctionDialog::onResponse (or the dialog's override, which must call the
 //     frame's for everything it does not handle itself).
 //   - onButtonClick(): override for the dialog's own buttons and call the frame's for the rest.
-//   - Derived dialogs add onTabSwitch(sender, from, to) and switchToNext() after these slots.
+//   - Feature dialogs (FeatureDialog) add onTabSwitch(sender, from, to) and switchToNext() after
+//     these slots.
 
 #include <memory>
 #include <string>

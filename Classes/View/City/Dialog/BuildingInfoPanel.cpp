@@ -71,14 +71,13 @@ bool BuildingInfoPanel::init() {
     m_hammer = widgetAt<engine::ui::ImageView>(this, "pnl_back/img_intro_back/img_next_level_intro/img_hammer");
     m_titleLabel = widgetAt<Text>(this, "pnl_back/img_intro_back/img_next_level_intro/lbl_next_level_title");
     engine::ui::Widget* needHolder = childAt(this, "pnl_back/pnl_need");
-    if (!m_back || !m_faceHolder || !m_introLabel || !m_upgradeButton || !m_upgradeTimeLabel || !m_destroyButton ||
-        !m_upgradeNowButton || !m_upgradeNowGoldLabel || !m_cancelButton || !m_boostButton || !m_boostLabel ||
-        !m_detailButton || !m_bar || !m_barTimeLabel || !m_descriptionScroll || !m_descriptionLabel ||
-        !m_runningButtons || !m_buildButtons || !m_upgradeButtons || !m_conditionPanel || !m_hammer ||
-        !m_titleLabel || !needHolder) {
-        engine::log("BuildingInfoPanel: layout %s lacks its widgets", kLayoutFile);
+    if (!foundAll("BuildingInfoPanel", kLayoutFile,
+                  {m_back, m_faceHolder, m_introLabel, m_upgradeButton, m_upgradeTimeLabel, m_destroyButton,
+                   m_upgradeNowButton, m_upgradeNowGoldLabel, m_cancelButton, m_boostButton, m_boostLabel,
+                   m_detailButton, m_bar, m_barTimeLabel, m_descriptionScroll, m_descriptionLabel,
+                   m_runningButtons, m_buildButtons, m_upgradeButtons, m_conditionPanel, m_hammer,
+                   m_titleLabel, needHolder}))
         return false;
-    }
 
     m_face = BuildingFace::create();
     m_needPanel = THNeedPanel::create();

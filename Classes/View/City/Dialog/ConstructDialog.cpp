@@ -42,17 +42,13 @@ void ConstructDialog::openForSlot(int groundKind, int x, int y, bool wallSlot) {
 
 bool ConstructDialog::init() {
     if (!initWithSlideDirection(SlideFromBottom, kDefaultDuration)) return false;
-    engine::ui::Widget* layout = loadLayout(kLayoutFile);
+    engine::ui::Widget* layout = addLayout(this, kLayoutFile);
     if (!layout) return false;
-    addChild(layout);
     addChild(CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK, kBackHeight), -1);
 
     m_titleBar = GeneralTitleBar::create();
     m_list = widgetAt<engine::ui::ListView>(layout, "listview_buildings");
-    if (!m_titleBar || !m_list) {
-        engine::log("ConstructDialog: layout %s lacks its widgets", kLayoutFile);
-        return false;
-    }
+    if (!foundAll("ConstructDialog", kLayoutFile, {m_titleBar, m_list})) return false;
     m_titleBar->setPositionY(kTitleBarY);
     m_titleBar->setText(text("city_construct_txt_valid_list"));
     m_titleBar->toggleInAppPurchaseBtn(false);

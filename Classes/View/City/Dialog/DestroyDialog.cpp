@@ -27,9 +27,8 @@ const engine::Point kNumberWithoutBarrels(-63.f, -40.f);
 
 bool DestroyDialog::init() {
     if (!initWithSlideDirection(SlideFromBottom, kDefaultDuration)) return false;
-    engine::ui::Widget* layout = loadLayout(kLayoutFile);
+    engine::ui::Widget* layout = addLayout(this, kLayoutFile);
     if (!layout) return false;
-    addChild(layout);
     using engine::ui::Button;
     using engine::ui::Text;
     m_descriptionLabel = widgetAt<Text>(layout, "img_back/lbl_description");
@@ -42,11 +41,10 @@ bool DestroyDialog::init() {
     m_decreaseButton = widgetAt<Button>(layout, "img_back/img_left/btn_decrease");
     m_useButton = widgetAt<Button>(layout, "img_back/img_right/btn_destroy");
     m_buyButton = widgetAt<Button>(layout, "btn_buy");
-    if (!m_descriptionLabel || !m_decreaseLabel || !m_destroyLabel || !m_timeLabel || !m_numberLabel || !m_costLabel ||
-        !m_closeButton || !m_decreaseButton || !m_useButton || !m_buyButton) {
-        engine::log("DestroyDialog: layout %s lacks its widgets", kLayoutFile);
+    if (!foundAll("DestroyDialog", kLayoutFile,
+                  {m_descriptionLabel, m_decreaseLabel, m_destroyLabel, m_timeLabel, m_numberLabel,
+                   m_costLabel, m_closeButton, m_decreaseButton, m_useButton, m_buyButton}))
         return false;
-    }
     if (auto* sound = dynamic_cast<UISoundButton*>(m_useButton)) sound->setClickSound(kDestroySound);
     for (Button* button : {m_closeButton, m_decreaseButton, m_useButton, m_buyButton})
         button->addTouchEventListener(this, &DestroyDialog::onButtonClick);

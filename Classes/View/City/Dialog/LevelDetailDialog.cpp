@@ -26,18 +26,16 @@ constexpr int kRowTag = 0x4c564c;
 
 bool LevelDetailDialog::init() {
     if (!PopupDialog::init()) return false;
-    engine::ui::Widget* layout = loadLayout(kLayoutFile);
+    engine::ui::Widget* layout = addLayout(this, kLayoutFile);
     if (!layout) return false;
-    addChild(layout);
     m_close = widgetAt<engine::ui::Button>(layout, "img_back/btn_close");
     m_scroll = widgetAt<engine::ui::ScrollView>(layout, "img_back/pnl_item");
     m_verticalSeparator = childAt(layout, "img_back/img_sep_vertical");
     m_bottomSeparator = childAt(layout, "img_back/pnl_item/img_sep_bottom");
     m_title = widgetAt<engine::ui::Text>(layout, "img_back/lbl_title");
-    if (!m_close || !m_scroll || !m_verticalSeparator || !m_bottomSeparator || !m_title) {
-        engine::log("LevelDetailDialog: layout %s lacks its widgets", kLayoutFile);
+    if (!foundAll("LevelDetailDialog", kLayoutFile,
+                  {m_close, m_scroll, m_verticalSeparator, m_bottomSeparator, m_title}))
         return false;
-    }
     m_title->setVisible(false);
     m_close->addTouchEventListener(this, &LevelDetailDialog::onButtonClick);
     m_rowCount = 0;

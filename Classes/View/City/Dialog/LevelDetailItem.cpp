@@ -13,10 +13,9 @@ bool LevelDetailItem::init() {
     m_levelLabel = BuildingDialogUtil::widgetAt<engine::ui::Text>(this, "lbl_level");
     m_detailLabel = BuildingDialogUtil::widgetAt<engine::ui::Text>(this, "lbl_detail");
     m_cityImage = BuildingDialogUtil::widgetAt<engine::ui::ImageView>(this, "img_city");
-    if (!m_levelLabel || !m_detailLabel || !m_cityImage) {
-        engine::log("LevelDetailItem: layout %s lacks its widgets", kLayoutFile);
+    if (!BuildingDialogUtil::foundAll("LevelDetailItem", kLayoutFile,
+                                      {m_levelLabel, m_detailLabel, m_cityImage}))
         return false;
-    }
     m_cityImage->setVisible(false);
     m_totalHeight = 0;
     return true;

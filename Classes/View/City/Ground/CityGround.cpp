@@ -185,9 +185,11 @@ bool CityGround::readBuildingEvent(const TriggerArgs& args, int& kind, MemBuildi
     return true;
 }
 
-BuildSlot* CityGround::slotForEvent(const MemBuilding& building) const {
-    if (!isInRegion(building.inner)) return nullptr;
-    return getBuildSlot(MemBuildingPos::fromBuilding(building));
+bool CityGround::readSlotEvent(const TriggerArgs& args, SlotEvent& event) const {
+    if (!readBuildingEvent(args, event.kind, event.building)) return false;
+    if (!isInRegion(event.building->inner)) return false;
+    event.slot = getBuildSlot(MemBuildingPos::fromBuilding(*event.building));
+    return event.slot != nullptr;
 }
 
 bool CityGround::ensureBuilding(BuildSlot* slot, const MemBuilding& record) {
@@ -204,54 +206,43 @@ bool CityGround::ensureBuilding(BuildSlot* slot, const MemBuilding& record) {
     return slot->getBaseBuilding() == building;
 }
 
-void CityGround::onBuildingStart(LogicTriggerEvent event, int count, const TriggerArgs& args) {
-    (void)event;
-    (void)count;
-    int kind = 0;
-    MemBuilding* record = nullptr;
-    if (!readBuildingEvent(args, kind, record)) return;
-    BuildSlot* slot = slotForEvent(*record);
-    if (!slot) return;
-    if (kind == kKindConstruct) {
-        if (ensureBuilding(slot, *record)) slot->getBaseBuilding()->onConstructStart(record);
-    } else if (kind == kKindDestroy) {
-        if (BaseBuilding* building = slot->getBaseBuilding()) building->onDestroyStart(record);
+void CityGround::onBuildingStart(LogicTriggerEvent, int, const TriggerArgs& args) {
+    SlotEvent event;
+    if (!readSlotEvent(args, event)) return;
+    if (event.kind == kKindConstruct) {
+        if (ensureBuilding(event.slot, *event.building)) {
+            event.slot->getBaseBuilding()->onConstructStart(event.building);
+        }
+    } else if (event.kind == kKindDestroy) {
+        if (BaseBuilding* building = event.slot->getBaseBuilding()) building->onDestroyStart(event.building);
     }
 }
 
-void CityGround::onBuildingComplete(LogicTriggerEvent event, int count, const TriggerArgs& args) {
-    (void)event;
-    (void)count;
-    int kind = 0;
-    MemBuilding* record = nullptr;
-    if (!readBuildingEvent(args, kind, record)) return;
-    BuildSlot* slot = slotForEvent(*record);
-    if (!slot) return;
-    if (kind == kKindConstruct) {
-        if (ensureBuilding(slot, *record)) slot->getBaseBuilding()->onConstructComplete(record);
-    } else if (kind == kKindDestroy) {
-        if (BaseBuilding* building = slot->getBaseBuilding()) building->onDestroyComplete(record);
+void CityGround::onBuildingComplete(LogicTriggerEvent, int, const TriggerArgs& args) {
+    SlotEvent event;
+    if (!readSlotEvent(args, event)) return;
+    if (event.kind == kKindConstruct) {
+        if (ensureBuilding(event.slot, *event.building)) {
+            event.slot->getBaseBuilding()->onConstructComplete(event.building);
+        }
+    } else if (event.kind == kKindDestroy) {
+        if (BaseBuilding* building = event.slot->getBaseBuilding()) building->onDestroyComplete(event.building);
         // A building torn down to level 0 is gone.
-        if (record->level == 0) slot->removeBaseBuilding();
+        if (event.building->level == 0) event.slot->removeBaseBuilding();
     }
 }
 
-void CityGround::onBuildingCancel(LogicTriggerEvent event, int count, const TriggerArgs& args) {
-    (void)event;
-    (void)count;
-    int kind = 0;
-    MemBuilding* record = nullptr;
-    if (!readBuildingEvent(args, kind, record)) return;
-    BuildSlot* slot = slotForEvent(*record);
-    if (!slot) return;
-    BaseBuilding* building = slot->getBaseBuilding();
+void CityGround::onBuildingCancel(LogicTriggerEvent, int, const TriggerArgs& args) {
+    SlotEvent event;
+    if (!readSlotEvent(args, event)) return;
+    BaseBuilding* building = event.slot->getBaseBuilding();
     if (!building) return;
-    if (kind == kKindConstruct) {
-        building->onConstructCancel(record);
+    if (event.kind == kKindConstruct) {
+        building->onConstructCancel(event.building);
         // A new building whose construction was cancelled never stood; an upgrade keeps it.
-        if (record->level == 0) slot->removeBaseBuilding();
-    } else if (kind == kKindDestroy) {
-        building->onDestroyCancel(record);
+        if (event.building->level == 0) event.slot->removeBaseBuilding();
+    } else if (event.kind == kKindDestroy) {
+        building->onDestroyCancel(event.building);
     }
 }
 

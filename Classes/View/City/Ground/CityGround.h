@@ -140,8 +140,15 @@ protected:
 
     // The kind and building of a building event; false (with a log line) when malformed.
     static bool readBuildingEvent(const TriggerArgs& args, int& kind, MemBuilding*& building);
-    // The slot of the event's building when this ground takes its region, else null.
-    BuildSlot* slotForEvent(const MemBuilding& building) const;
+    // A building event with the slot of its building.
+    struct SlotEvent {
+        int kind = 0;
+        MemBuilding* building = nullptr;
+        BuildSlot* slot = nullptr;
+    };
+    // False when the event is malformed (logged), or its building stands outside this ground's
+    // region or on no slot.
+    bool readSlotEvent(const TriggerArgs& args, SlotEvent& event) const;
     // Makes the building of the record on the slot when it has none; false when the kind makes
     // no building (the slot stays empty; logged once per kind).
     bool ensureBuilding(BuildSlot* slot, const MemBuilding& building);
