@@ -150,6 +150,17 @@ InCityGround* buildCity(engine::Scene* scene) {
     return ground;
 }
 
+// The city on a fresh director's scene, a frame after it was built.
+InCityGround* startCity() {
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->runWithScene(engine::Scene::create());
+    director->stepFrame(kFrame);
+    InCityGround* ground = buildCity(director->getRunningScene());
+    director->stepFrame(kFrame);
+    return ground;
+}
+
 void report(benchmark::State& state, IsometryNode* node, double seconds, long long draws) {
     const double frames = static_cast<double>(state.iterations());
     const double msPerFrame = frames > 0 ? seconds * 1000.0 / frames : 0.0;
@@ -168,11 +179,7 @@ long long drawCalls() {
 // The whole frame: walkers, patrol, crowd and sky step, and everything is drawn.
 void BM_InnerCityFrame(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->runWithScene(engine::Scene::create());
-    director->stepFrame(kFrame);
-    InCityGround* ground = buildCity(director->getRunningScene());
-    director->stepFrame(kFrame);
+    InCityGround* ground = startCity();
     double seconds = 0.0;
     long long draws = 0;
     for (auto _ : state) {
@@ -192,11 +199,7 @@ BENCHMARK(BM_InnerCityFrame)->Unit(benchmark::kMicrosecond);
 // The ground's batching pass alone over the same city, beside the renderer's own figure.
 void BM_InnerCityProcess(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->runWithScene(engine::Scene::create());
-    director->stepFrame(kFrame);
-    InCityGround* ground = buildCity(director->getRunningScene());
-    director->stepFrame(kFrame);
+    InCityGround* ground = startCity();
     IsometryNode* node = ground->getDepthLayer();
     double seconds = 0.0;
     long long draws = 0;

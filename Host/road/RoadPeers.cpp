@@ -1,12 +1,11 @@
 #include "road/RoadPeers.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 
+#include "Util/StringUtil.h"
 #include "peer/PeerJson.h"
 #include "peer/PeerScript.h"
 
@@ -22,42 +21,6 @@ using varnhelm::peer::PeerScriptAddress;
 bool fail(std::string* error, const std::string& reason) {
     if (error) *error = reason;
     return false;
-}
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-// "${NOW}" or "${NOW+N}" as the time now (plus N seconds); anything else stays.
-Json::Value withNow(const Json::Value& value, int64_t now) {
-    if (value.isString()) {
-        const std::string text = value.asString();
-        if (text == "${NOW}") return Json::Value(static_cast<Json::Int64>(now));
-        if (text.size() >= 8 && text.compare(0, 6, "${NOW+") == 0 && text.back() == '}') {
-            const std::string digits = text.substr(6, text.size() - 7);
-            if (!digits.empty() && digits.size() < 7 && std::all_of(digits.begin(), digits.end(), ::isdigit))
-                return Json::Value(static_cast<Json::Int64>(now + std::stoll(digits)));
-        }
-        return value;
-    }
-    if (value.isArray()) {
-        Json::Value out(Json::arrayValue);
-        for (const Json::Value& element : value) out.append(withNow(element, now));
-        return out;
-    }
-    if (value.isObject()) {
-        Json::Value out(Json::objectValue);
-        for (const std::string& name : value.getMemberNames()) out[name] = withNow(value[name], now);
-        return out;
-    }
-    return value;
-}
-
-int64_t unixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 int indexOf(const std::string& server) {
@@ -108,51 +71,21 @@ bool RoadPeers::scriptGame(const std::string& server, const Json::Value& script,
         if (error) *error = "server " + server + ": " + *error;
         return false;
     }
-    GamePeer* peer = game(server);
     PeerScriptAddress address;
-    address.gamePort = peer->port();
-    // The peer's own sequencing (first answer, then the next, the last repeating), with the
-    // time placeholders filled when the request arrives.
-    for (const Json::Value& entry : checked.root()["game"]) {
-        const std::string type = entry["type"].asString();
-        const std::string action = entry["action"].asString();
-        std::vector<Json::Value> answers;
-        for (const Json::Value& answer : entry["replies"]) answers.push_back(PeerScript::substitute(answer, address));
-        auto asked = std::make_shared<std::atomic<size_t>>(0);
-        peer->respond(type, action, [type, action, answers, asked](const Json::Value& request) {
-            if (answers.empty()) return std::vector<Json::Value>{};
-            const size_t index = std::min(asked->fetch_add(1), answers.size() - 1);
-            Json::Value message = GamePeer::message(type, action);
-            const Json::Value fields =
-                withNow(PeerScript::substitute(answers[index], PeerScriptAddress(), &request), unixNow());
-            for (const std::string& name : fields.getMemberNames()) message[name] = fields[name];
-            return std::vector<Json::Value>{message};
-        });
-    }
+    address.gamePort = gamePort(server);
+    checked.applyTo(*game(server), address);
     return true;
 }
 
 Json::Value RoadPeers::withPorts(const Json::Value& value) const {
-    if (value.isString()) {
-        std::string text = value.asString();
+    return varnhelm::peer::mapStrings(value, [this](std::string text) {
         for (const std::string& server : serverNames()) {
             const std::string placeholder = "${PORT_" + server + "}";
             if (text == placeholder) return Json::Value(gamePort(server));
-            text = replaceAll(text, placeholder, std::to_string(gamePort(server)));
+            StringUtil::replaceAll(text, placeholder, std::to_string(gamePort(server)));
         }
         return Json::Value(text);
-    }
-    if (value.isArray()) {
-        Json::Value out(Json::arrayValue);
-        for (const Json::Value& element : value) out.append(withPorts(element));
-        return out;
-    }
-    if (value.isObject()) {
-        Json::Value out(Json::objectValue);
-        for (const std::string& name : value.getMemberNames()) out[name] = withPorts(value[name]);
-        return out;
-    }
-    return value;
+    });
 }
 
 void RoadPeers::stop() {

@@ -4,10 +4,9 @@
 //
 // A road file holds the peer script of the account server under "account" and one game script
 // per server under "servers" ({"A": {"game": [...]}, "B": {...}}), in the loopback peer's format.
-// Besides the peer's own placeholders, strings may hold "${PORT_A}" / "${PORT_B}" (a game
-// server's port, as a number when the string is only that), and a game answer "${NOW}" or
-// "${NOW+N}" (the Unix time in seconds when the request arrives, plus N), so queue times in a
-// reply are relative to the moment it is asked.
+// Besides the peer's own placeholders (the request's values and the time it arrives among them),
+// strings may hold "${PORT_A}" / "${PORT_B}" (a game server's port, as a number when the string
+// is only that).
 
 #include <chrono>
 #include <memory>

@@ -73,7 +73,7 @@ std::string RoadReporter::screen() {
     std::string out = "sub-scene " + subSceneName();
     BaseDialog* dialog = ViewController::getInstance()->getTopDialog();
     if (dialog) {
-        out += ", dialog " + className(typeid(*dialog));
+        out += ", dialog " + topDialogName();
         const std::vector<std::string> texts = visibleTexts(dialog, 8);
         if (!texts.empty()) {
             out += " " + quoted(texts);

@@ -3,14 +3,13 @@
 // next two bytes, big-endian, are the length of the plain file; the rest, up to the end, is the
 // protected one); odd, the private chat history (the rest is the file).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/stat.h>
-
-#include <map>
 
 #include <json/json.h>
 

@@ -26,4 +26,23 @@ bool parseJson(const std::string& text, Json::Value& out)
     }
 }
 
+Json::Value mapStrings(const Json::Value& value, const std::function<Json::Value(const std::string&)>& replace)
+{
+    if (value.isString())
+        return replace(value.asString());
+    if (value.isArray()) {
+        Json::Value out(Json::arrayValue);
+        for (const Json::Value& element : value)
+            out.append(mapStrings(element, replace));
+        return out;
+    }
+    if (value.isObject()) {
+        Json::Value out(Json::objectValue);
+        for (const std::string& name : value.getMemberNames())
+            out[name] = mapStrings(value[name], replace);
+        return out;
+    }
+    return value;
+}
+
 } // namespace varnhelm::peer

@@ -6,9 +6,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include "Util/StringUtil.h"
 
 namespace varnhelm::peer {
 
@@ -17,6 +22,8 @@ namespace {
 const char* const kHostPlaceholder = "${GAME_HOST}";
 const char* const kPortPlaceholder = "${GAME_PORT}";
 const std::string kRequestPrefix = "${REQUEST.";
+const char* const kNowPlaceholder = "${NOW}";
+const std::string kNowPrefix = "${NOW+";
 
 bool fail(std::string* error, const std::string& reason)
 {
@@ -25,11 +32,26 @@ bool fail(std::string* error, const std::string& reason)
     return false;
 }
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+int64_t unixNow()
 {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// "${NOW}" or "${NOW+N}" (N of at most six digits) as the Unix time now, plus N seconds.
+bool readNow(const std::string& text, Json::Value& out)
+{
+    if (text == kNowPlaceholder) {
+        out = Json::Value(static_cast<Json::Int64>(unixNow()));
+        return true;
+    }
+    if (text.size() < kNowPrefix.size() + 2 || text.compare(0, kNowPrefix.size(), kNowPrefix) != 0 || text.back() != '}')
+        return false;
+    const std::string digits = text.substr(kNowPrefix.size(), text.size() - kNowPrefix.size() - 1);
+    if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    out = Json::Value(static_cast<Json::Int64>(unixNow() + std::stoll(digits)));
+    return true;
 }
 
 bool checkShape(const Json::Value& root, std::string* error)
@@ -88,8 +110,7 @@ bool PeerScript::loadFile(const std::string& path, std::string* error)
 Json::Value PeerScript::substitute(const Json::Value& value, const PeerScriptAddress& address,
                                    const Json::Value* request)
 {
-    if (value.isString()) {
-        const std::string text = value.asString();
+    return mapStrings(value, [&](const std::string& text) {
         if (text == kPortPlaceholder)
             return Json::Value(address.gamePort);
         if (request && text.size() > kRequestPrefix.size() + 1 && text.compare(0, kRequestPrefix.size(), kRequestPrefix) == 0 &&
@@ -97,21 +118,13 @@ Json::Value PeerScript::substitute(const Json::Value& value, const PeerScriptAdd
             const std::string key = text.substr(kRequestPrefix.size(), text.size() - kRequestPrefix.size() - 1);
             return request->isObject() && request->isMember(key) ? (*request)[key] : Json::Value();
         }
-        return Json::Value(replaceAll(text, kHostPlaceholder, address.gameHost));
-    }
-    if (value.isArray()) {
-        Json::Value out(Json::arrayValue);
-        for (const Json::Value& element : value)
-            out.append(substitute(element, address, request));
-        return out;
-    }
-    if (value.isObject()) {
-        Json::Value out(Json::objectValue);
-        for (const std::string& name : value.getMemberNames())
-            out[name] = substitute(value[name], address, request);
-        return out;
-    }
-    return value;
+        Json::Value now;
+        if (request && readNow(text, now))
+            return now;
+        std::string replaced = text;
+        StringUtil::replaceAll(replaced, kHostPlaceholder, address.gameHost);
+        return Json::Value(replaced);
+    });
 }
 
 void PeerScript::applyTo(GamePeer& peer, const PeerScriptAddress& address) const

@@ -19,7 +19,9 @@
 // Placeholders: the text "${GAME_HOST}" anywhere in a string, and a string that is exactly
 // "${GAME_PORT}" (which becomes a number), stand for the game peer's address; in a game answer
 // a string that is exactly "${REQUEST.key}" becomes the request's value of that key (the
-// passport a login sent, say), or null when the request has none.
+// passport a login sent, say), or null when the request has none, and one that is exactly
+// "${NOW}" or "${NOW+N}" becomes the Unix time in seconds when the request arrives, plus N
+// (so the queue times of a reply are relative to the moment it is asked).
 
 #include <string>
 
@@ -46,7 +48,8 @@ public:
     void applyTo(AccountPeer& peer, const PeerScriptAddress& address) const;
 
     const Json::Value& root() const { return m_root; }
-    // The placeholders of a value replaced, at any depth.
+    // The placeholders of a value replaced, at any depth; those of the request and the time only
+    // with a request.
     static Json::Value substitute(const Json::Value& value, const PeerScriptAddress& address,
                                   const Json::Value* request = nullptr);
 

@@ -6,17 +6,21 @@
 #include "Core/ServiceHooks.h"
 #include "Core/SubSceneType.h"
 #include "Core/ViewController.h"
+#include "Core/WebView.h"
 #include "Model/ServerItem.h"
 #include "Net/NetSocketManager.h"
 #include "Util/LocalizationManager.h"
+#include "View/Login/AccountManager.h"
 #include "View/Login/SceneLogon.h"
 #include "View/Widget/BaseDialog.h"
 #include "View/Widget/CommonDialogBack.h"
+#include "View/Widget/EditText.h"
 #include "View/Widget/GeneralTitleBar.h"
 #include "View/Widget/MyGUIReader.h"
 #include "View/Widget/ToastManager.h"
 #include "base/Log.h"
 #include "ui/Button.h"
+#include "ui/Layout.h"
 
 namespace AccountDialogUtil {
 
@@ -56,6 +60,26 @@ engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path, c
     return widget;
 }
 
+void logWrongKind(const char* owner, const std::string& path) {
+    engine::log("%s: \"%s\" in the layout is not of the kind it should be", owner, path.c_str());
+}
+
+void setUpInput(EditText* input, engine::ui::Layout* panel, int filter, const char* placeholderKey) {
+    constexpr int kAlignCentre = 1;
+    input->setParentRect(panel);
+    input->setAttr(kAlignCentre, kAlignCentre, false, kInputMaxLength, filter, EditTextIMEOptionDefault);
+    input->setFontSize(kInputFontSize);
+    input->setDefaultText(text(placeholderKey));
+}
+
+void showUrlOver(const std::string& url, engine::ui::Widget* area, bool flag) {
+    const engine::Size& size = area->getSize();
+    const engine::Point& anchor = area->getAnchorPoint();
+    const engine::Point world = area->getWorldPosition();
+    WebView::showUrl(url.c_str(), world.x - size.width * anchor.x, world.y - size.height * anchor.y, size.width,
+                     size.height, flag);
+}
+
 engine::ui::Widget* addLayout(BaseDialog* dialog, const char* layoutFile) {
     engine::ui::Widget* root = BaseDialog::loadLayout(layoutFile);
     if (!root) {
@@ -78,6 +102,13 @@ GeneralTitleBar* addFullScreenFrame(BaseDialog* dialog, const std::string& backI
     bar->toggleInAppPurchaseBtn(false);
     dialog->addChild(bar, kTitleBarZ);
     return bar;
+}
+
+std::string lastServerId() {
+    std::string host, serverId;
+    int port = 0;
+    AccountManager::getInstance()->getLastServerLogined(host, port, serverId);
+    return serverId;
 }
 
 namespace {

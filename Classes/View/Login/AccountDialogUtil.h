@@ -1,6 +1,7 @@
 #pragma once
 // What the account and settings dialogs share: texts and toasts, lit buttons, the full-screen
-// frame (back image and title bar), and the two roads back to the logon scene.
+// frame (back image and title bar), web pages over a widget, and the two roads back to the
+// logon scene.
 
 #include <cstdint>
 #include <memory>
@@ -8,11 +9,13 @@
 
 class AppMessage;
 class BaseDialog;
+class EditText;
 class GeneralTitleBar;
 class LogicMessageController;
 struct ServerItem;
 
 namespace engine::ui {
+class Layout;
 class Widget;
 } // namespace engine::ui
 
@@ -26,6 +29,8 @@ constexpr float kTitleBarDrop = 220.f;
 constexpr float kDesignHeight = 1280.f;
 constexpr int kTitleBarZ = 99;
 constexpr const char* kClickSound = "music/click_button.ogg";
+constexpr int kInputMaxLength = 50;
+constexpr int kInputFontSize = 24;
 
 std::string text(const char* key);
 std::string text(const std::string& key);
@@ -41,16 +46,29 @@ void setButtonTitle(engine::ui::Widget* button, const std::string& title);
 // The widget at the path under root when it is a T; null and a log line naming the owner
 // otherwise.
 engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path, const char* owner);
+void logWrongKind(const char* owner, const std::string& path);
 template <class T> T* widgetAt(engine::ui::Widget* root, const std::string& path, const char* owner) {
-    auto* widget = dynamic_cast<T*>(childAt(root, path, owner));
-    return widget;
+    engine::ui::Widget* widget = childAt(root, path, owner);
+    T* typed = dynamic_cast<T*>(widget);
+    if (widget && !typed) logWrongKind(owner, path);
+    return typed;
 }
+
+// A form input over its panel: centred, one line, at most 50 characters, the filter, and the
+// placeholder text of the key.
+void setUpInput(EditText* input, engine::ui::Layout* panel, int filter, const char* placeholderKey);
+
+// The web view over the area widget's box, in design coordinates.
+void showUrlOver(const std::string& url, engine::ui::Widget* area, bool flag);
 
 // Loads the layout into the dialog, sized to it; null when it cannot be read.
 engine::ui::Widget* addLayout(BaseDialog* dialog, const char* layoutFile);
 // The back image of the full-screen pages behind the layout, and the title bar above it,
 // 220 points below the top of the screen; the caller connects the bar's back button.
 GeneralTitleBar* addFullScreenFrame(BaseDialog* dialog, const std::string& backImage, const std::string& title);
+
+// The id of the server this device last logged in to ("" for none).
+std::string lastServerId();
 
 // Closes the game connection and leaves for the logon scene, which shows its login dialog.
 void logout();

@@ -14,16 +14,11 @@ using namespace AccountDialogUtil;
 
 namespace {
 
-constexpr int kAlignCentre = 1;
-
-void setUpInput(EditText* input, engine::ui::Layout* panel, int filter, const engine::Color3B& colour,
-                const char* placeholderKey) {
-    input->setParentRect(panel);
-    input->setAttr(kAlignCentre, kAlignCentre, false, BindMailDialog::kMaxInputLength, filter,
-                   EditTextIMEOptionDefault);
-    input->setFontSize(BindMailDialog::kInputFontSize);
+void setUpColouredInput(EditText* input, engine::ui::Layout* panel, int filter, const engine::Color3B& colour,
+                        const char* placeholderKey) {
+    // The colour goes first, so that the placeholder set last still shows in its own colour.
     input->setFontColor(colour);
-    input->setDefaultText(text(placeholderKey));
+    setUpInput(input, panel, filter, placeholderKey);
 }
 
 } // namespace
@@ -42,11 +37,12 @@ bool BindMailDialog::init() {
     m_passwordConfirmInput = PasswordEditText::create();
     m_passwordInput = PasswordEditText::create();
     if (!m_mailInput || !m_passwordConfirmInput || !m_passwordInput) return false;
-    setUpInput(m_mailInput, mailPanel, EditTextFilterNone, engine::Color3B(255, 0, 0), "setting_ui_bind_email_default");
-    setUpInput(m_passwordConfirmInput, confirmPanel, EditTextFilterPassword, engine::Color3B(0, 0, 255),
-               "setting_ui_bind_password_default");
-    setUpInput(m_passwordInput, passwordPanel, EditTextFilterPassword, engine::Color3B(0, 0, 255),
-               "setting_ui_bind_password_confirm_default");
+    setUpColouredInput(m_mailInput, mailPanel, EditTextFilterNone, engine::Color3B(255, 0, 0),
+                       "setting_ui_bind_email_default");
+    setUpColouredInput(m_passwordConfirmInput, confirmPanel, EditTextFilterPassword, engine::Color3B(0, 0, 255),
+                       "setting_ui_bind_password_default");
+    setUpColouredInput(m_passwordInput, passwordPanel, EditTextFilterPassword, engine::Color3B(0, 0, 255),
+                       "setting_ui_bind_password_confirm_default");
     m_submitButton->addTouchEventListener(this, &BindMailDialog::onButtonClick);
     m_closeButton->addTouchEventListener(this, &BindMailDialog::onButtonClick);
     return true;

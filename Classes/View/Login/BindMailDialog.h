@@ -20,8 +20,6 @@ public:
     ENGINE_CREATE_FUNC(BindMailDialog)
 
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_setting_dialog_bindmail_dialog.json";
-    static constexpr int kMaxInputLength = 50;
-    static constexpr int kInputFontSize = 24;
 
     bool init() override;
     int getDialogType() override { return AccountDialogTypeBindMail; }

@@ -4,6 +4,7 @@
 #include "Util/GraphicsUtil.h"
 #include "Util/LocalizationManager.h"
 #include "View/City/Scene/SceneBaseCity.h"
+#include "View/Login/AccountDialogUtil.h"
 #include "View/Login/GuideExtraOption.h"
 #include "View/Login/GuideFigure.h"
 #include "View/Login/GuideManager.h"
@@ -11,7 +12,6 @@
 #include "View/Widget/MyGUIReader.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInterval.h"
-#include "base/Log.h"
 #include "base/Touch.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -86,15 +86,17 @@ constexpr const char* kTaskIconImage = "TarnholtUI/main_ui/main_ui_btn_task.png"
 const Point kTaskIconPosition{-335, 0};
 constexpr float kTaskIconScale = 1.2f;
 
-template <class T>
-T* child(Widget* root, const char* path) {
-    auto* widget = dynamic_cast<T*>(MyGUIReader::shareReader()->getChildByPath(root, path));
-    if (!widget) engine::log("GuideLayer: layout %s lacks %s", GuideLayer::kLayoutFile, path);
-    return widget;
+template <class T> T* child(Widget* root, const std::string& path) {
+    return AccountDialogUtil::widgetAt<T>(root, path, "GuideLayer");
 }
 
 void show(engine::Node* node, bool on) {
     if (node) node->setVisible(on);
+}
+
+engine::Rect touchRectOf(const MemGuideSubStep& s) {
+    return engine::Rect(static_cast<float>(s.touchRectX), static_cast<float>(s.touchRectY),
+                        static_cast<float>(s.touchRectW), static_cast<float>(s.touchRectH));
 }
 
 } // namespace
@@ -121,9 +123,6 @@ bool GuideLayer::init() {
     setTouchEnabled(true);
     m_replayButton->addTouchEventListener(this, &GuideLayer::onButtonClicked);
     m_nextButton->addTouchEventListener(this, &GuideLayer::onButtonClicked);
-    m_subStep = MemGuideSubStep();
-    m_delayTime = -1.f;
-    m_rectActive = false;
     schedule([this](float dt) { updateDelayTime(dt); }, kDelayKey, kDelayInterval);
     return true;
 }
@@ -219,8 +218,9 @@ void GuideLayer::switchToStep(int subId) {
 
     guide->manageExtraOption(m_subStep.extraOption);
     m_wordText->setText(LocalizationManager::getInstance()->getString(m_subStep.content));
-    m_touchRect->setPosition(Point(static_cast<float>(m_subStep.touchRectX), static_cast<float>(m_subStep.touchRectY)));
-    m_touchRect->setSize(Size(static_cast<float>(m_subStep.touchRectW), static_cast<float>(m_subStep.touchRectH)));
+    const engine::Rect rect = touchRectOf(m_subStep);
+    m_touchRect->setPosition(rect.origin);
+    m_touchRect->setSize(rect.size);
     placeArrow();
     if (m_subStep.moveGround == 1) guide->moveGround(m_subStep.moveGroundInfo);
     if (!m_subStep.soundEffect.empty()) guide->playSound(m_subStep.soundEffect);
@@ -344,10 +344,7 @@ void GuideLayer::onButtonClicked(engine::Ref* sender, engine::ui::TouchEventType
 bool GuideLayer::touchClickRect(const Point& point) {
     if (!m_touchRect->isVisible() || !m_rectActive || m_subStep.extraOption == GuideExtraOptionSwitchCityEffect)
         return false;
-    const Point local = convertToNodeSpace(point);
-    const float x = static_cast<float>(m_subStep.touchRectX), y = static_cast<float>(m_subStep.touchRectY);
-    const float w = static_cast<float>(m_subStep.touchRectW), h = static_cast<float>(m_subStep.touchRectH);
-    if (local.x < x || local.x > x + w || local.y < y || local.y > y + h) return false;
+    if (!touchRectOf(m_subStep).containsPoint(convertToNodeSpace(point))) return false;
     onTouchClickRect();
     return true;
 }

@@ -162,14 +162,18 @@ bool GuideManager::initData(const std::string& path) {
     return true;
 }
 
-bool GuideManager::getConfigById(int id, MemGuideConfig& out) const {
+const MemGuideConfig* GuideManager::findStep(int id) const {
     for (const MemGuideConfig& step : m_steps) {
-        if (step.id == id) {
-            out.refresh(step);
-            return true;
-        }
+        if (step.id == id) return &step;
     }
-    return false;
+    return nullptr;
+}
+
+bool GuideManager::getConfigById(int id, MemGuideConfig& out) const {
+    const MemGuideConfig* step = findStep(id);
+    if (!step) return false;
+    out.refresh(*step);
+    return true;
 }
 
 // ---- starting a guide ----
@@ -216,10 +220,8 @@ bool GuideManager::checkStepValid(int id) const {
     DataManager* store = DataManager::getInstance();
     Buildings buildings;
     store->getBuildings(buildings);
-    int yx = 0;
-    for (const MemGuideConfig& step : m_steps) {
-        if (step.id == id) yx = step.relatedYX;
-    }
+    const MemGuideConfig* step = findStep(id);
+    const int yx = step ? step->relatedYX : 0;
     switch (id) {
     case 1:
         return checkStartBuildValid(BuildingType::House, kInner, buildings, yx);

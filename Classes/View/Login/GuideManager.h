@@ -80,6 +80,7 @@ public:
 private:
     GuideManager() = default;
     void clearLayer();
+    const MemGuideConfig* findStep(int id) const;
 
     GuideLayer* m_guideLayer = nullptr;
     engine::Node* m_targetGround = nullptr;

@@ -2,44 +2,26 @@
 
 #include "Core/FacebookManager.h"
 #include "Core/GameController.h"
-#include "Util/LocalizationManager.h"
 #include "Util/StringUtil.h"
 #include "View/Login/AccountDialogUtil.h"
 #include "View/Widget/EditText.h"
-#include "View/Widget/ToastManager.h"
-#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
 
+using namespace AccountDialogUtil;
+
 namespace {
 
-constexpr int kToastTypeWarning = 2;
-constexpr int kAlignCentre = 1;
-
-// Both inputs: centred, one line, at most 50 characters, the given filter, input option 1.
-void setUpInput(EditText* input, engine::ui::Layout* panel, int filter, const char* placeholderKey) {
-    input->setParentRect(panel);
-    input->setAttr(kAlignCentre, kAlignCentre, false, LoginDialog::kMaxInputLength, filter,
-                   EditTextIMEOptionDefault);
-    input->setFontSize(LoginDialog::kInputFontSize);
-    input->setDefaultText(LocalizationManager::getInstance()->getString(placeholderKey));
-}
-
 void toast(const char* key) {
-    ToastManager::getInstance()->addToast(kToastTypeWarning, LocalizationManager::getInstance()->getString(key), true);
-}
-
-LogicMessageController* bus() {
-    return GameController::getInstance()->getLogicMessageController();
+    AccountDialogUtil::toast(kToastTypeWarning, text(key));
 }
 
 } // namespace
 
 bool LoginDialog::init() {
     if (!SlideDialog::initWithSlideDirection(SlideFromBottom, kDefaultDuration)) return false;
-    engine::ui::Widget* root = AccountDialogUtil::addLayout(this, kLayoutFile);
+    engine::ui::Widget* root = addLayout(this, kLayoutFile);
     if (!root) return false;
-    using AccountDialogUtil::widgetAt;
     constexpr const char* kOwner = "LoginDialog";
     auto* accountPanel = widgetAt<engine::ui::Layout>(root, "panel_input_account", kOwner);
     auto* passwordPanel = widgetAt<engine::ui::Layout>(root, "panel_input_password", kOwner);
@@ -70,10 +52,7 @@ void LoginDialog::onExit() {
 }
 
 void LoginDialog::setButtonsEnabled(bool enabled) {
-    for (engine::ui::Button* button : {m_loginButton, m_facebookButton, m_newGameButton}) {
-        button->setBright(enabled);
-        button->setTouchEnabled(enabled);
-    }
+    for (engine::ui::Button* button : {m_loginButton, m_facebookButton, m_newGameButton}) setLit(button, enabled);
 }
 
 void LoginDialog::enableButtons() {

@@ -19,8 +19,6 @@ public:
     ENGINE_CREATE_FUNC(LoginDialog)
 
     static constexpr const char* kLayoutFile = "TarnholtUI/game_login_dialog.json";
-    static constexpr int kMaxInputLength = 50;
-    static constexpr int kInputFontSize = 24;
 
     bool init() override;
     void onEnter() override;

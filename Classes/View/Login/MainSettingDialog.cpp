@@ -11,7 +11,6 @@
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "View/Login/AccountDialogUtil.h"
-#include "View/Login/AccountManager.h"
 #include "View/Login/BindChooseDialog.h"
 #include "View/Login/ChatRuleDialog.h"
 #include "View/Login/FeedbackDialog.h"
@@ -146,9 +145,7 @@ void MainSettingDialog::onResponse(bool isError, std::shared_ptr<AppMessage> mes
     if (isError) return;
     auto* reply = dynamic_cast<Protocol::Http::GetServerListResponse*>(message.get());
     if (!reply) return;
-    std::string host, serverId;
-    int port = 0;
-    AccountManager::getInstance()->getLastServerLogined(host, port, serverId);
+    const std::string serverId = lastServerId();
     for (const ServerItem& server : reply->serverList) {
         if (server.serverId != serverId) continue;
         DataManager::getInstance()->setServerName(server.name);

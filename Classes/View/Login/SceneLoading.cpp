@@ -70,9 +70,6 @@ bool SceneLoading::init() {
         m_root->addChild(m_contactPanel);
     }
     if (engine::Label* version = LogonDecor::createVersionLabel()) getUILayer()->addChild(version);
-    m_ticking = false;
-    m_scanProgress = 0.f;
-    m_scanShare = 0.f;
     schedule(schedule_selector(SceneLoading::updatePerFrame));
     return true;
 }
@@ -215,11 +212,13 @@ void SceneLoading::updatePerFrame(float) {
         m_head->setPositionX(width * static_cast<float>(percent) / 100.f - width / 2);
         m_head->setScaleX(std::min(1.f, static_cast<float>(percent) / kHeadFullScaleAt));
     }
-    updateLoadProgressView();
+    // The text is formatted anew only when the number changes, not every frame.
+    if (percent != m_shownPercent) updateLoadProgressView();
 }
 
 void SceneLoading::updateLoadProgressView() {
-    const std::string percent = std::to_string(m_bar->getPercent());
+    m_shownPercent = m_bar->getPercent();
+    const std::string percent = std::to_string(m_shownPercent);
     m_progressText->setText(
         LocalizationManager::getInstance()->formatString("loading_ui_txt_current_progress", 1, percent.c_str()));
 }

@@ -88,6 +88,8 @@ private:
     engine::ui::Text* m_progressText = nullptr;
     ContactUsPanel* m_contactPanel = nullptr;
     bool m_ticking = false;
+    // The percent the progress text shows; -1 before the first.
+    int m_shownPercent = -1;
     bool m_switched = false;
     float m_scanProgress = 0.f;
     float m_scanShare = 0.f;

@@ -111,7 +111,6 @@ bool SceneLogon::init() {
         getUILayer()->addWidget(panel);
     }
     if (engine::Label* version = LogonDecor::createVersionLabel()) getUILayer()->addChild(version);
-    m_connectingPanel = nullptr;
     return true;
 }
 
@@ -241,39 +240,29 @@ void SceneLogon::checkVersion() {
 void SceneLogon::sendLoginRequest() {
     using namespace Protocol::User;
     const LoginInfo& info = account()->getLoginInfo();
-    GameController* controller = GameController::getInstance();
+    std::shared_ptr<AppMessage> request;
     switch (info.loginType) {
-    case LoginTypePassport: {
+    case LoginTypePassport:
         account()->saveSuccessLoginServer(info);
-        auto request = std::make_shared<DoLoginRequest>(info.passport, "", currentLocale(), clientVersion());
-        controller->addResponseEventListener("User", "doLogin", this, &SceneLogon::onResponse, false,
-                                             kLoginListenerTimeout);
-        socket()->send(request);
+        request = std::make_shared<DoLoginRequest>(info.passport, "", currentLocale(), clientVersion());
         break;
-    }
-    case LoginTypeEmail: {
+    case LoginTypeEmail:
         account()->saveSuccessLoginServer(info);
-        auto request = std::make_shared<LoginByEmailRequest>(info.email, info.password, info.passport,
-                                                             currentLocale(), clientVersion());
-        controller->addResponseEventListener("User", "loginByEmail", this, &SceneLogon::onResponse, false,
-                                             kLoginListenerTimeout);
-        socket()->send(request);
+        request = std::make_shared<LoginByEmailRequest>(info.email, info.password, info.passport, currentLocale(),
+                                                        clientVersion());
         break;
-    }
-    case LoginTypeFacebook: {
+    case LoginTypeFacebook:
         // A social login never becomes the device's last server.
-        auto request = std::make_shared<LoginByFacebookRequest>(info.facebookUserName, info.passport,
-                                                                currentLocale(), clientVersion(),
-                                                                m_facebookAccessToken);
-        controller->addResponseEventListener("User", "loginByFacebook", this, &SceneLogon::onResponse, false,
-                                             kLoginListenerTimeout);
-        socket()->send(request);
+        request = std::make_shared<LoginByFacebookRequest>(info.facebookUserName, info.passport, currentLocale(),
+                                                           clientVersion(), m_facebookAccessToken);
         break;
-    }
     default:
         engine::log("logon: login type %d sends nothing", info.loginType);
-        break;
+        return;
     }
+    GameController::getInstance()->addResponseEventListener("User", request->actionRef(), this,
+                                                            &SceneLogon::onResponse, false, kLoginListenerTimeout);
+    socket()->send(request);
 }
 
 // ---- connecting panel ----
@@ -293,10 +282,6 @@ void SceneLogon::showNetworkConnecting() {
 }
 
 void SceneLogon::hideNetworkConnecting() {
-    removeConnectingPanel();
-}
-
-void SceneLogon::removeConnectingPanel() {
     if (!m_connectingPanel) return;
     m_connectingPanel->removeFromParent();
     m_connectingPanel = nullptr;
@@ -325,7 +310,7 @@ void SceneLogon::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&
         if (args.getInt(0) == kCloseReasonAborted) break;
         // Ask the account server whether the server moved or is down.
         account()->setIsCheckVersion(true);
-        removeConnectingPanel();
+        hideNetworkConnecting();
         socket()->close();
         GameController::getInstance()->addResponseEventListener("Http", "getServerById", this,
                                                                 &SceneLogon::onResponse, true,
@@ -334,7 +319,7 @@ void SceneLogon::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&
         break;
     }
     case ResponseTimeOut: {
-        removeConnectingPanel();
+        hideNetworkConnecting();
         const std::string type = args.getString(0);
         const std::string action = args.getString(1);
         const bool loginRoad = (type == "Http" && (action == "getDefaultServer" || action == "getServerById")) ||
@@ -460,11 +445,8 @@ void SceneLogon::onServerReply(bool isError, AppMessage* message) {
         account()->setPassportLoginInfo(server->ip, server->port, server->serverId, AccountManager::createPassport());
         connectTo(server->ip, server->port);
     } else if (action == "getServerById") {
-        if (!server) {
-            showMaintenance(info.serverId);
-            return;
-        }
-        if (server->ip == info.host && server->port == info.port) {
+        // No server, or the same one that just closed on us: it is down.
+        if (!server || (server->ip == info.host && server->port == info.port)) {
             showMaintenance(info.serverId);
             return;
         }

@@ -68,7 +68,6 @@ private:
     void onServerReply(bool isError, AppMessage* message);
     void onLoginSuccess(AppMessage* message);
     void showLoginFailDialog(bool passwordInvalid);
-    void removeConnectingPanel();
 
     engine::ui::Widget* m_connectingPanel = nullptr;
     // The social sign-in's token for the login request only; never stored.

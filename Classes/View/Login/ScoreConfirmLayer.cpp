@@ -6,9 +6,9 @@
 #include "Protocol/EventMessages.h"
 #include "Util/LocalizationManager.h"
 #include "View/City/Scene/SceneBaseCity.h"
+#include "View/Login/AccountDialogUtil.h"
 #include "View/Login/ScoreLayer.h"
 #include "View/Widget/MyGUIReader.h"
-#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -22,11 +22,8 @@ namespace {
 constexpr int kSecondStep = 2;
 constexpr int kThirdStep = 3;
 
-template <class T>
-T* child(engine::ui::Widget* root, const char* path) {
-    auto* widget = dynamic_cast<T*>(MyGUIReader::shareReader()->getChildByPath(root, path));
-    if (!widget) engine::log("ScoreConfirmLayer: layout %s lacks %s", ScoreConfirmLayer::kLayoutFile, path);
-    return widget;
+template <class T> T* child(engine::ui::Widget* root, const std::string& path) {
+    return AccountDialogUtil::widgetAt<T>(root, path, "ScoreConfirmLayer");
 }
 
 } // namespace

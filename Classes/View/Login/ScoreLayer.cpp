@@ -4,9 +4,9 @@
 #include "Core/SupportUtil.h"
 #include "Util/LocalizationManager.h"
 #include "View/City/Scene/SceneBaseCity.h"
+#include "View/Login/AccountDialogUtil.h"
 #include "View/Login/GuideFigure.h"
 #include "View/Widget/MyGUIReader.h"
-#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -22,16 +22,8 @@ constexpr const char* kEmptyStar = "TarnholtUI/recruit_ui/recruit_hero_star_bg.p
 constexpr const char* kFullStar = "TarnholtUI/recruit_ui/recruit_hero_star.png";
 constexpr int kGoodRating = 4;
 
-template <class T>
-T* child(Widget* root, const std::string& path) {
-    auto* widget = dynamic_cast<T*>(MyGUIReader::shareReader()->getChildByPath(root, path));
-    if (!widget) engine::log("ScoreLayer: layout %s lacks %s", ScoreLayer::kLayoutFile, path.c_str());
-    return widget;
-}
-
-void setUsable(Button* button, bool on) {
-    button->setTouchEnabled(on);
-    button->setBright(on);
+template <class T> T* child(Widget* root, const std::string& path) {
+    return AccountDialogUtil::widgetAt<T>(root, path, "ScoreLayer");
 }
 
 } // namespace
@@ -64,7 +56,7 @@ bool ScoreLayer::init() {
     }
     if (!m_firstPage || !m_secondPage || !m_nextButton || !m_secondLabel || !m_yesButton || !m_noButton) return false;
     m_figure = GuideFigure::attach(child<Widget>(this, "pnl_first/pnl_beauty"));
-    setUsable(m_nextButton, false);
+    AccountDialogUtil::setLit(m_nextButton, false);
     m_secondPage->setEnabled(false);
     m_nextButton->addTouchEventListener(this, &ScoreLayer::onButtonClicked);
     m_yesButton->addTouchEventListener(this, &ScoreLayer::onButtonClicked);
@@ -90,12 +82,10 @@ engine::ui::Button* ScoreLayer::getStarButton(int i) const {
 }
 
 void ScoreLayer::fullStar(int stars) {
-    setUsable(m_nextButton, true);
+    AccountDialogUtil::setLit(m_nextButton, true);
     m_stars = stars;
-    for (Button* star : m_starButtons) star->loadTextureNormal(kEmptyStar);
-    for (int i = 1; i <= stars; ++i) {
-        if (Button* star = getStarButton(i)) star->loadTextureNormal(kFullStar);
-    }
+    for (std::size_t i = 0; i < m_starButtons.size(); ++i)
+        m_starButtons[i]->loadTextureNormal(static_cast<int>(i) < stars ? kFullStar : kEmptyStar);
 }
 
 void ScoreLayer::scrollToSecond() {

@@ -7,7 +7,6 @@
 #include "Net/NetHttpManager.h"
 #include "Util/ResourceName.h"
 #include "View/Login/AccountDialogUtil.h"
-#include "View/Login/AccountManager.h"
 #include "View/Login/ServerSelectItem.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/EmptyListViewPanel.h"
@@ -80,16 +79,14 @@ void SelectServerDialog::onResponse(bool isError, std::shared_ptr<AppMessage> me
     if (isError) return;
     auto* reply = dynamic_cast<Protocol::Http::GetServerListResponse*>(message.get());
     if (!reply) return;
-    std::string lastHost, lastServerId;
-    int lastPort = 0;
-    AccountManager::getInstance()->getLastServerLogined(lastHost, lastPort, lastServerId);
+    const std::string currentId = lastServerId();
     m_servers.clear();
     for (const ServerItem& server : reply->serverList) {
         if (!server.hasUsableAddress()) {
             engine::log("server list: server %s has no usable address", server.serverId.c_str());
             continue;
         }
-        if (server.serverId == lastServerId) {
+        if (server.serverId == currentId) {
             showCurrentServer(server);
         } else if (!isHiddenName(server.name)) {
             m_servers.push_back(server);

@@ -43,11 +43,7 @@ void ServerInMaintenanceDialog::onShowDidEnd() {
     if (url.empty()) return;
     m_content->setVisible(false);
     m_icon->setVisible(false);
-    const engine::Size& size = m_content->getSize();
-    const engine::Point& anchor = m_content->getAnchorPoint();
-    const engine::Point world = m_content->getWorldPosition();
-    WebView::showUrl(url.c_str(), world.x - size.width * anchor.x, world.y - size.height * anchor.y, size.width,
-                     size.height, false);
+    AccountDialogUtil::showUrlOver(url, m_content, false);
     m_webViewShown = true;
 }
 

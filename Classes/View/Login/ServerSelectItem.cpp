@@ -3,7 +3,6 @@
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "View/Login/AccountDialogUtil.h"
-#include "View/Login/AccountManager.h"
 #include "View/Widget/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
@@ -14,13 +13,6 @@ using namespace AccountDialogUtil;
 namespace {
 
 const char* const kOwner = "ServerSelectItem";
-
-std::string lastServerId() {
-    std::string host, serverId;
-    int port = 0;
-    AccountManager::getInstance()->getLastServerLogined(host, port, serverId);
-    return serverId;
-}
 
 } // namespace
 

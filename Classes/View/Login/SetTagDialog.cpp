@@ -31,9 +31,7 @@ void SetTagDialog::addRow(int zone) {
 }
 
 void SetTagDialog::prepareShow() {
-    for (int zone = SetTagZoneBuildingName; zone <= SetTagZoneFlag; ++zone) addRow(zone);
-    setCheckBoxesZone();
-    addRow(SetTagZoneLowFrameRate);
+    for (int zone = SetTagZoneBuildingName; zone < kSetTagZoneCount; ++zone) addRow(zone);
     setCheckBoxesZone();
 }
 

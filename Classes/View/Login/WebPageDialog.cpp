@@ -30,11 +30,7 @@ void WebPageDialog::prepareShow() {
         return;
     }
     WebView::resume();
-    const engine::Size& size = m_contentPanel->getSize();
-    const engine::Point& anchor = m_contentPanel->getAnchorPoint();
-    const engine::Point world = m_contentPanel->getWorldPosition();
-    WebView::showUrl(url.c_str(), world.x - size.width * anchor.x, world.y - size.height * anchor.y, size.width,
-                     size.height, true);
+    showUrlOver(url, m_contentPanel, true);
     m_pageShown = true;
     onPageShown();
 }

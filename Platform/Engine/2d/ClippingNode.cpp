@@ -3,11 +3,11 @@
 namespace engine {
 
 ClippingNode* ClippingNode::create() {
-    return createWithInit<ClippingNode>([](ClippingNode* c) { return c->init(); });
+    return createAutoreleased<ClippingNode>();
 }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-    return createWithInit<ClippingNode>([stencil](ClippingNode* c) { return c->init(stencil); });
+    return createAutoreleased<ClippingNode>(stencil);
 }
 
 ClippingNode::~ClippingNode() { safeRelease(m_stencil); }

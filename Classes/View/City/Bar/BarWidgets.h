@@ -1,12 +1,14 @@
 #pragma once
-// Small null-safe steps the city bars take on their widgets and skeletal buttons, and the
-// server clock they count against.
+// Small null-safe steps the city bars take on their widgets and skeletal buttons, their
+// brightness pulse, and the server clock they count against.
 
 #include <algorithm>
 #include <string>
 
 #include "Core/GameController.h"
+#include "View/Widget/ChangeBrightnessAction.h"
 #include "View/Widget/SpineButton.h"
+#include "actions/ActionComposite.h"
 #include "spine/SkeletonAnimation.h"
 #include "ui/Text.h"
 
@@ -35,6 +37,12 @@ inline void resetPose(engine::SkeletonAnimation* skeleton) {
     if (!skeleton) return;
     skeleton->setToSetupPose();
     skeleton->clearTracks();
+}
+
+// A brightness that goes from one value to another and back, for ever.
+inline engine::Action* brightnessPulse(float duration, float from, float to) {
+    return engine::RepeatForever::create(engine::Sequence::create(ChangeBrightnessAction::create(duration, from, to),
+                                                                  ChangeBrightnessAction::create(duration, to, from)));
 }
 
 inline void play(engine::SkeletonAnimation* skeleton, int track, const char* name, bool loop) {

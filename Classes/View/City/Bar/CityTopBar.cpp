@@ -50,12 +50,6 @@ const char* const kGuideWidgetPaths[CityTopBar::kGuideButtonCount] = {
     "btn_union", "btn_bind_benefit", "btn_union_help", "btn_goal",
 };
 
-// A brightness that goes from one value to another and back, for ever.
-engine::Action* brightnessPulse(float duration, float from, float to) {
-    return engine::RepeatForever::create(engine::Sequence::create(ChangeBrightnessAction::create(duration, from, to),
-                                                                  ChangeBrightnessAction::create(duration, to, from)));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- building
@@ -275,13 +269,7 @@ void CityTopBar::prepareShow() {
         stopGlowTroopInfo();
     }
     if (!data->getPointHeroIdList().empty()) askHeroDetail(data->getPointHeroIdList().front(), false);
-    if (const MemCityResource* resource = data->getCityResource()) {
-        setText(m_resWood, StringUtil::intToFormatString(static_cast<long long>(resource->wood), 1));
-        setText(m_resIron, StringUtil::intToFormatString(static_cast<long long>(resource->iron), 1));
-        setText(m_resFood, StringUtil::intToFormatString(static_cast<long long>(resource->food), 1));
-        setText(m_resStone, StringUtil::intToFormatString(static_cast<long long>(resource->rock), 1));
-        setText(m_resGold, StringUtil::intToFormatString(static_cast<long long>(resource->gold), 1));
-    }
+    if (const MemCityResource* resource = data->getCityResource()) showResources(*resource);
     if (const MemCity* city = data->getCity()) {
         setText(m_cityName, city->name);
         setText(m_cityLocation, "(" + std::to_string(city->cid % 1000) + ", " + std::to_string(city->cid / 1000) + ")");
@@ -403,6 +391,14 @@ void CityTopBar::refreshUserFace() {
 
 void CityTopBar::refreshUserName() { setText(m_userName, DataManager::getInstance()->getUser()->name); }
 
+void CityTopBar::showResources(const MemCityResource& resource) {
+    setText(m_resWood, StringUtil::intToFormatString(static_cast<long long>(resource.wood), 1));
+    setText(m_resIron, StringUtil::intToFormatString(static_cast<long long>(resource.iron), 1));
+    setText(m_resFood, StringUtil::intToFormatString(static_cast<long long>(resource.food), 1));
+    setText(m_resStone, StringUtil::intToFormatString(static_cast<long long>(resource.rock), 1));
+    setText(m_resGold, StringUtil::intToFormatString(static_cast<long long>(resource.gold), 1));
+}
+
 void CityTopBar::refreshTroopItem() {
     DataManager* data = DataManager::getInstance();
     int away = 0;
@@ -507,11 +503,7 @@ void CityTopBar::updatePerSecond(float) {
         show(m_overBack, resource->food > resource->foodMax || resource->iron > resource->ironMax ||
                              resource->rock > resource->rockMax || resource->wood > resource->woodMax ||
                              resource->gold > resource->goldMax);
-        setText(m_resWood, StringUtil::intToFormatString(static_cast<long long>(resource->wood), 1));
-        setText(m_resIron, StringUtil::intToFormatString(static_cast<long long>(resource->iron), 1));
-        setText(m_resFood, StringUtil::intToFormatString(static_cast<long long>(resource->food), 1));
-        setText(m_resStone, StringUtil::intToFormatString(static_cast<long long>(resource->rock), 1));
-        setText(m_resGold, StringUtil::intToFormatString(static_cast<long long>(resource->gold), 1));
+        showResources(*resource);
     }
 
     const int finished = data->getTaskCompleteCount();

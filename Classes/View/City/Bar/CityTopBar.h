@@ -17,6 +17,7 @@ class AppMessage;
 class EnemyInfoEntryPanel;
 class ScrollNewsTopBar;
 class SpineButton;
+struct MemCityResource;
 struct MemTaskItemInfo;
 
 namespace engine {
@@ -99,6 +100,7 @@ private:
     void showGuideEffectButtonsCallBack(engine::ui::Widget* widget);
     void startSparkTroop();
     void startRedTroop();
+    void showResources(const MemCityResource& resource);
     void showOnlineBox();
     void openBoxAnimation();
     void startTargetPulse();

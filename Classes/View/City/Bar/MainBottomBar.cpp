@@ -51,13 +51,6 @@ const LogicTriggerEvent kEvents[] = {
 
 void closeAll() { ViewController::getInstance()->removeAllDialogs(); }
 
-// The city sub-scene when it is the one running, else null.
-SceneBaseCity* runningCityScene() {
-    BaseSubScene* scene = ViewController::getInstance()->getCurrentSubScene();
-    if (!scene || scene->getType() != SubSceneTypeCity) return nullptr;
-    return dynamic_cast<SceneBaseCity*>(scene);
-}
-
 } // namespace
 
 bool MainBottomBar::init() {
@@ -247,13 +240,7 @@ void MainBottomBar::showBadge(Widget* badge, engine::ui::Text* label, int count)
 
 void MainBottomBar::refreshUnreadCount() {
     DataManager* data = DataManager::getInstance();
-    const int mails = data->getUnReadMailCount();
-    const int reports = data->getUnReadReportCount();
-    if (mails < 1 && reports < 1) {
-        showBadge(m_mailBadge, m_mailBadgeCount, 0);
-        return;
-    }
-    showBadge(m_mailBadge, m_mailBadgeCount, mails + reports);
+    showBadge(m_mailBadge, m_mailBadgeCount, data->getUnReadMailCount() + data->getUnReadReportCount());
 }
 
 void MainBottomBar::refreshUnionApplyCount() {
@@ -319,7 +306,7 @@ void MainBottomBar::onButtonClick(engine::Ref* sender, engine::ui::TouchEventTyp
 }
 
 void MainBottomBar::onSwitchClicked() {
-    SceneBaseCity* city = runningCityScene();
+    SceneBaseCity* city = SceneBaseCity::getRunning();
     if (!city) return;
     const int mode = city->getCitySceneType();
     if (mode == CitySceneTypeNone) return;
@@ -376,7 +363,7 @@ void MainBottomBar::onTriggerEvent(LogicTriggerEvent event, int, const TriggerAr
         refreshUnreadCount();
         break;
     case GoneToInnerCity:
-        if (SceneBaseCity* city = runningCityScene()) city->loadInner();
+        if (SceneBaseCity* city = SceneBaseCity::getRunning()) city->loadInner();
         break;
     case InnerCityShown:
         refreshChangeButton(1);

@@ -8,6 +8,7 @@
 #include "Util/TimeUtil.h"
 #include "View/Admin/CitySummaryInfoDialog.h"
 #include "View/City/Bar/BarDialogs.h"
+#include "View/City/Bar/BarWidgets.h"
 #include "View/City/Bar/ScrollNewsDialog.h"
 #include "View/Login/GuideManager.h"
 #include "View/Widget/BrightnessShader.h"
@@ -184,8 +185,7 @@ void ScrollNewsTopBar::setGlow(bool on) {
         m_glowOn = true;
         if (!renderer) return;
         BrightnessShader::useBrightnessProgram(renderer);
-        renderer->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            ChangeBrightnessAction::create(1.f, 1.f, 1.5f), ChangeBrightnessAction::create(1.f, 1.5f, 1.f))));
+        renderer->runAction(BarWidgets::brightnessPulse(1.f, 1.f, 1.5f));
         return;
     }
     m_glowOn = false;

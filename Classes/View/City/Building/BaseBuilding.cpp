@@ -202,23 +202,39 @@ void BaseBuilding::hideConstructEffect() {
 
 void BaseBuilding::showConstructSmoke() {
     if (m_smoke || !m_image) return;
-    ConstructionSmoke* smoke = ConstructionSmoke::create();
-    if (!smoke) return;
-    m_smoke = smoke;
-    m_smoke->retain();
-    if (m_labelLayer) m_labelLayer->addChild(m_smoke);
-    m_smoke->setSmokeSizeScale(m_image->getScaleX());
-    m_smoke->setLocalZOrder(4);
-    m_smoke->setPosition(getPosition());
-    m_smoke->setLocalZOrder(static_cast<int>(1300.f - m_smoke->getPositionY() + 1.f));
+    startSmoke(getPosition(), smokeZOrder(getPosition()), pictureStrip(kSmokeVertices), m_image->getScaleX());
+}
+
+int BaseBuilding::smokeZOrder(const engine::Point& position) {
+    return static_cast<int>(1300.f - position.y + 1.f);
+}
+
+std::vector<engine::Point> BaseBuilding::pictureStrip(const engine::Point* vertices, std::size_t count) const {
+    std::vector<engine::Point> strip;
+    if (!m_image) return strip;
     const engine::Size& size = m_image->getContentSize();
     const float sx = m_image->getScaleX();
     const float sy = m_image->getScaleY();
     const engine::Point& anchor = m_image->getAnchorPoint();
     const engine::Point corner(-size.width * sx * anchor.x, -size.height * sy * anchor.y);
-    for (const engine::Point& vertex : kSmokeVertices) {
-        m_smoke->addSpawnPolygonVertex(engine::Point(vertex.x * sx, vertex.y * sy) + corner);
+    for (std::size_t i = 0; i < count; ++i) {
+        strip.push_back(engine::Point(vertices[i].x * sx, vertices[i].y * sy) + corner);
     }
+    return strip;
+}
+
+void BaseBuilding::startSmoke(const engine::Point& position, int z, const std::vector<engine::Point>& strip,
+                              float sizeScale) {
+    if (m_smoke) return;
+    ConstructionSmoke* smoke = ConstructionSmoke::create();
+    if (!smoke) return;
+    m_smoke = smoke;
+    m_smoke->retain();
+    if (m_labelLayer) m_labelLayer->addChild(m_smoke);
+    m_smoke->setSmokeSizeScale(sizeScale);
+    m_smoke->setPosition(position);
+    m_smoke->setLocalZOrder(z);
+    for (const engine::Point& vertex : strip) m_smoke->addSpawnPolygonVertex(vertex);
     m_smoke->start();
 }
 
@@ -310,34 +326,33 @@ void BaseBuilding::toNormalState(MemBuilding* record) {
     setFiguresVisible(true);
 }
 
-void BaseBuilding::enterBusyState(MemBuilding* record, const engine::Color3B& colour, const char* iconFrame,
-                                  bool resetPlate) {
-    m_countDownLabel->setColor(colour);
+void BaseBuilding::enterBusyState(MemBuilding* record, Busy busy, bool resetPlate) {
+    const bool destroying = busy == Busy::Destroy;
+    m_countDownLabel->setColor(destroying ? kDestroyColour : kConstructColour);
     showCountDown(record);
     m_levelLabel->toggleShowable(false);
     m_countDownLabel->setVisible(true);
     m_timePlate->setVisible(true);
     if (resetPlate) setFrameIfLoaded(m_timePlate, kTimePlateFrame);
     m_stateIcon->setVisible(true);
-    setFrameIfLoaded(m_stateIcon, iconFrame);
+    setFrameIfLoaded(m_stateIcon, destroying ? kDestroyIconFrame : kUpgradeIconFrame);
+}
+
+void BaseBuilding::showBusyBuilding(MemBuilding* record, Busy busy, bool resetPlate) {
+    if (!record || !m_levelLabel) return;
+    enterBusyState(record, busy, resetPlate);
+    setFrameIfLoaded(m_image, getType() == BuildingType::Government ? kBusyGovernmentPicture : kBusyPicture);
+    hideEffect();
+    showConstructEffect();
+    setFiguresVisible(false);
 }
 
 void BaseBuilding::toConstructState(MemBuilding* record) {
-    if (!record || !m_levelLabel) return;
-    enterBusyState(record, kConstructColour, kUpgradeIconFrame, true);
-    setFrameIfLoaded(m_image, getType() == BuildingType::Government ? kBusyGovernmentPicture : kBusyPicture);
-    hideEffect();
-    showConstructEffect();
-    setFiguresVisible(false);
+    showBusyBuilding(record, Busy::Construct, true);
 }
 
 void BaseBuilding::toDestroyState(MemBuilding* record) {
-    if (!record || !m_levelLabel) return;
-    enterBusyState(record, kDestroyColour, kDestroyIconFrame, false);
-    setFrameIfLoaded(m_image, getType() == BuildingType::Government ? kBusyGovernmentPicture : kBusyPicture);
-    hideEffect();
-    showConstructEffect();
-    setFiguresVisible(false);
+    showBusyBuilding(record, Busy::Destroy, false);
 }
 
 void BaseBuilding::onClicked() {
@@ -475,7 +490,7 @@ void BaseBuilding::placeOverlays(const engine::Point& p) {
     if (m_stateIcon) m_stateIcon->setPosition(p + engine::Point(-47.f, 2.f));
     if (m_smoke) {
         m_smoke->setPosition(p);
-        m_smoke->setLocalZOrder(static_cast<int>(1300.f - m_smoke->getPositionY() + 1.f));
+        m_smoke->setLocalZOrder(smokeZOrder(p));
     }
     if (m_hammer && m_image) m_hammer->setPosition(p + engine::Point(0.f, m_image->getContentSize().height / 12.f));
     if (m_queueState) m_queueState->setPosition(p + kBadgeOffset);

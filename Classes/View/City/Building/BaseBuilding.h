@@ -135,8 +135,13 @@ protected:
     bool addImage();
     // The record this building shows, or null.
     MemBuilding* getRecord() const;
+    // What a busy building is doing: its count-down colour and state icon follow.
+    enum class Busy { Construct, Destroy };
     // The shared count-down part of the construct and destroy entries.
-    void enterBusyState(MemBuilding* record, const engine::Color3B& colour, const char* iconFrame, bool resetPlate);
+    void enterBusyState(MemBuilding* record, Busy busy, bool resetPlate);
+    // The busy state of a standard building: the overlays, the scaffold picture, the construct
+    // effect, the figures hidden.
+    void showBusyBuilding(MemBuilding* record, Busy busy, bool resetPlate);
     // The remaining seconds of the record's state, at once.
     void showCountDown(MemBuilding* record);
     void setFiguresVisible(bool visible);
@@ -155,6 +160,17 @@ protected:
     void clearEffectSprites();
     // An empty sprite child running an effect animation endlessly.
     IsometrySprite* addEffectSprite(engine::Animation* animation, const engine::Point& position, float scale);
+    // Starts the smoke in the label layer at `position` and z, spawning in `strip` (smoke
+    // coordinates); nothing when one already runs or its texture is missing.
+    void startSmoke(const engine::Point& position, int z, const std::vector<engine::Point>& strip,
+                    float sizeScale = 1.f);
+    // Picture pixels of the fitted picture, as points around the building's origin.
+    std::vector<engine::Point> pictureStrip(const engine::Point* vertices, std::size_t count) const;
+    template <std::size_t N> std::vector<engine::Point> pictureStrip(const engine::Point (&vertices)[N]) const {
+        return pictureStrip(vertices, N);
+    }
+    // One above the depth order of a building standing at that point.
+    static int smokeZOrder(const engine::Point& position);
     // Adds the badge to the label layer at the building's position + (0, 38).
     void attachQueueState(BuildingQueueState* badge, int z);
     // Wait 0.25 s, brightness 1 → 2 in 0.15 s, wait 0.25 s, 2 → 1 in 0.75 s.

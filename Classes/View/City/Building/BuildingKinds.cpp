@@ -5,7 +5,6 @@
 #include "sprites/Animate.h"
 #include "sprites/Animation.h"
 #include "View/City/Building/BuildingQueueBadges.h"
-#include "View/City/Building/ConstructionSmoke.h"
 #include "View/City/Building/DecorRandom.h"
 #include "View/City/Building/FrameAnimation.h"
 #include "View/City/Ground/CityGroundOtherNode.h"
@@ -107,21 +106,7 @@ void Government::showConstructSmoke() {
     static const engine::Point kVertices[] = {{190, 244}, {192, 326}, {409, 443}, {548, 445},
                                               {691, 375}, {689, 222}, {453, 114}};
     if (m_smoke || !m_image) return;
-    ConstructionSmoke* smoke = ConstructionSmoke::create();
-    if (!smoke) return;
-    m_smoke = smoke;
-    m_smoke->retain();
-    if (m_labelLayer) m_labelLayer->addChild(m_smoke, 0);
-    m_smoke->setPosition(getPosition());
-    const engine::Size& size = m_image->getContentSize();
-    const float sx = m_image->getScaleX();
-    const float sy = m_image->getScaleY();
-    const engine::Point& anchor = m_image->getAnchorPoint();
-    const engine::Point corner(-size.width * sx * anchor.x, -size.height * sy * anchor.y);
-    for (const engine::Point& vertex : kVertices) {
-        m_smoke->addSpawnPolygonVertex(engine::Point(vertex.x * sx, vertex.y * sy) + corner);
-    }
-    m_smoke->start();
+    startSmoke(getPosition(), 0, pictureStrip(kVertices));
 }
 
 bool College::initKind() {

@@ -1,5 +1,8 @@
 #include "View/City/Building/Wall.h"
 
+#include <iterator>
+#include <vector>
+
 #include "label/Label.h"
 #include "Model/MemBuilding.h"
 #include "sprites/SpriteFrameCache.h"
@@ -71,8 +74,6 @@ const engine::Point kSmokeVertices[] = {{0, 486},    {135, 482},  {0, 341},    {
                                         {1031, 243}, {1300, 266}, {1300, 160}};
 
 const engine::Point kWallOrigin(-650.f, -242.f);
-const engine::Color3B kConstructColour(54, 255, 0);
-const engine::Color3B kDestroyColour(255, 0, 0);
 
 template <std::size_t N> void addSegments(Wall* wall, const Segment (&segments)[N], int z,
                                           std::vector<IsometrySprite*>& out) {
@@ -157,23 +158,23 @@ void Wall::toNormalState(MemBuilding* record) {
     clearWallConstruct();
 }
 
-void Wall::enterBusy(MemBuilding* record, const engine::Color3B& colour, const char* iconFrame) {
+void Wall::enterBusy(MemBuilding* record, Busy busy) {
     if (!record || !m_levelLabel) return;
     if (m_image) m_image->setOpacity(0);
     const int layout = layoutForLevel(record->level);
     showWallLayout(layout);
     showScaffoldLayout(layout);
-    enterBusyState(record, colour, iconFrame, false);
+    enterBusyState(record, busy, false);
     hideEffect();
     showConstructEffect();
 }
 
 void Wall::toConstructState(MemBuilding* record) {
-    enterBusy(record, kConstructColour, "city_building_upgrade_icon.png");
+    enterBusy(record, Busy::Construct);
 }
 
 void Wall::toDestroyState(MemBuilding* record) {
-    enterBusy(record, kDestroyColour, "city_building_destroy_icon.png");
+    enterBusy(record, Busy::Destroy);
 }
 
 void Wall::placeHammer() {
@@ -188,16 +189,8 @@ void Wall::showConstructHammer() {
 }
 
 void Wall::showConstructSmoke() {
-    if (m_smoke) return;
-    ConstructionSmoke* smoke = ConstructionSmoke::create();
-    if (!smoke) return;
-    m_smoke = smoke;
-    m_smoke->retain();
-    if (m_labelLayer) m_labelLayer->addChild(m_smoke);
-    m_smoke->setPosition(getPosition() + kWallOrigin);
-    m_smoke->setLocalZOrder(4);
-    for (const engine::Point& vertex : kSmokeVertices) m_smoke->addSpawnPolygonVertex(vertex);
-    m_smoke->start();
+    startSmoke(getPosition() + kWallOrigin, 4,
+               std::vector<engine::Point>(std::begin(kSmokeVertices), std::end(kSmokeVertices)));
 }
 
 void Wall::placeOverlays(const engine::Point& p) {

@@ -52,7 +52,7 @@ protected:
 private:
     void showWallLayout(int layout);
     void showScaffoldLayout(int layout);
-    void enterBusy(MemBuilding* record, const engine::Color3B& colour, const char* iconFrame);
+    void enterBusy(MemBuilding* record, Busy busy);
     void placeHammer();
     static int layoutForLevel(int level);
 

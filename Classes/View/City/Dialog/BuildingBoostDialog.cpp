@@ -6,11 +6,8 @@
 #include "Model/GoodsRecords.h"
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
-#include "Protocol/UnionMessages.h"
 #include "Util/CheckedFormat.h"
-#include "Util/TimeUtil.h"
 #include "View/Admin/MoreBuildingQueueDialog.h"
-#include "View/Admin/ProgressBoostDialog.h"
 #include "View/City/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/BuildingFace.h"
 #include "base/Log.h"
@@ -104,11 +101,7 @@ void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::st
 }
 
 void BuildingBoostDialog::update(float) {
-    const double now = nowSeconds();
-    const double remaining = m_building.stateEndtime - now;
-    m_barTimeLabel->setText(TimeUtil::getDurationFullStringSeconds(static_cast<long long>(remaining > 0 ? remaining : 0)));
-    m_bar->setPercent(static_cast<int>(
-        queueBarPercent(m_building.stateStarttime, m_building.stateEndtime, m_building.originalEndtime, now)));
+    showQueueProgress(m_bar, m_barTimeLabel, m_building);
     showHelpState();
 }
 
@@ -119,13 +112,7 @@ bool BuildingBoostDialog::checkHelpState() {
 }
 
 void BuildingBoostDialog::showHelpState() {
-    const bool help = checkHelpState();
-    m_boostTitle->setText(text(help ? "progress_btn_help" : "college_txt_speedup"));
-    const char* image = help ? kHelpButtonImage : kSpeedUpButtonImage;
-    if (m_boostButton->getNormalFile() != image) {
-        m_boostButton->loadTextureNormal(image);
-        m_boostButton->loadTexturePressed(image);
-    }
+    showHelpOrSpeedUp(m_boostButton, m_boostTitle, checkHelpState(), kHelpButtonImage, kSpeedUpButtonImage);
 }
 
 void BuildingBoostDialog::onButtonClick(engine::Ref* sender, TouchEventType event) {
@@ -134,24 +121,14 @@ void BuildingBoostDialog::onButtonClick(engine::Ref* sender, TouchEventType even
         hideDialog();
     } else if (sender == m_boostButton) {
         if (checkHelpState()) {
-            send(std::make_shared<Protocol::Union::AskUnionHelpRequest>(
-                m_building.state == 1 ? 1 : 2, m_building.id, DataManager::getInstance()->getCurrentCityId()));
+            askUnionHelp(m_building);
             setLit(m_boostButton, false);
         } else {
-            ProgressBoostDialog* dialog = ProgressBoostDialog::create();
-            if (!dialog) return;
-            ViewController::getInstance()->showDialog(dialog);
-            dialog->prepareShowBuilding(m_building.stateStarttime, m_building.stateEndtime, m_building.originalEndtime,
-                                        m_building.inner, m_building.x, m_building.y, -1);
+            openProgressBoost(m_building);
         }
     } else if (sender == m_stopButton) {
-        CommonWarningDialog* warning = CommonWarningDialog::create();
+        CommonWarningDialog* warning = openStopWarning(m_building.state == 1);
         if (!warning) return;
-        const bool upgrading = m_building.state == 1;
-        warning->prepareShow(text(upgrading ? "building_queue_construct_title" : "building_queue_destroy_title"),
-                             text(upgrading ? "building_queue_construct_content" : "building_queue_destroy_content"),
-                             false, true);
-        ViewController::getInstance()->showDialog(warning);
         warning->setEventCallFunc(this, &BuildingBoostDialog::onStopConfirm);
     } else if (sender == m_addQueuePanel || sender == m_addQueueButton) {
         MoreBuildingQueueDialog* dialog = MoreBuildingQueueDialog::create();

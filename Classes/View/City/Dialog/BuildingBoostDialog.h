@@ -9,6 +9,8 @@
 #include "Core/LogicTriggerEvent.h"
 #include "Core/TriggerArgs.h"
 #include "Model/MemBuilding.h"
+#include "View/Admin/MoreBuildingQueueDialog.h"
+#include "View/City/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/CommonWarningDialog.h"
 #include "View/Widget/SlideDialog.h"
 
@@ -27,8 +29,8 @@ public:
 
     static constexpr int kDialogType = -156;
     static constexpr const char* kLayoutFile = "TarnholtUI/city_common_upgrade_boost_dlg.json";
-    static constexpr int kHelpMinSeconds = 180;
-    static constexpr int kQueueGoodsId = 56;
+    static constexpr int kHelpMinSeconds = BuildingDialogUtil::kUnionHelpMinSeconds;
+    static constexpr int kQueueGoodsId = MoreBuildingQueueDialog::kQueueGoodsId;
 
     // Opens the dialog for the queued building (a copy is taken) with its name and state.
     static BuildingBoostDialog* open(const MemBuilding& building, const std::string& name, int state);

@@ -1,15 +1,28 @@
 #include "View/City/Dialog/BuildingDialogUtil.h"
 
 #include "Core/GameController.h"
+#include "Core/ServiceHooks.h"
+#include "Core/ViewController.h"
 #include "Model/ConfigManager.h"
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
-#include "Core/ServiceHooks.h"
+#include "Protocol/UnionMessages.h"
 #include "Util/LocalizationManager.h"
 #include "Util/StringUtil.h"
+#include "Util/TimeUtil.h"
+#include "View/Admin/ProgressBoostDialog.h"
 #include "View/City/Dialog/BuildingBoostDialog.h"
+#include "View/City/Dialog/BuildingFunctionDialog.h"
 #include "View/Login/GuideManager.h"
+#include "View/Widget/CommonWarningDialog.h"
+#include "View/Widget/MyGUIReader.h"
+#include "View/Widget/THNeedPanel.h"
 #include "base/Log.h"
+#include "ui/Button.h"
+#include "ui/ListView.h"
+#include "ui/LoadingBar.h"
+#include "ui/Text.h"
+#include "ui/Widget.h"
 
 namespace BuildingDialogUtil {
 
@@ -173,14 +186,19 @@ void send(std::shared_ptr<AppMessage> request) {
     ServiceHooks::sendRequest(std::move(request));
 }
 
-} // namespace BuildingDialogUtil
+void askUnionHelp(const MemBuilding& building) {
+    send(std::make_shared<Protocol::Union::AskUnionHelpRequest>(building.state == 1 ? 1 : 2, building.id,
+                                                                DataManager::getInstance()->getCurrentCityId()));
+}
 
-#include "Core/ViewController.h"
-#include "View/City/Dialog/BuildingFunctionDialog.h"
-#include "View/Widget/MyGUIReader.h"
-#include "ui/Widget.h"
+void openProgressBoost(const MemBuilding& building) {
+    ProgressBoostDialog* dialog = ProgressBoostDialog::create();
+    if (!dialog) return;
+    ViewController::getInstance()->showDialog(dialog);
+    dialog->prepareShowBuilding(building.stateStarttime, building.stateEndtime, building.originalEndtime,
+                                building.inner, building.x, building.y, -1);
+}
 
-namespace BuildingDialogUtil {
 
 engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path) {
     if (!root) return nullptr;
@@ -224,6 +242,43 @@ void setLit(engine::ui::Widget* widget, bool lit) {
     if (!widget) return;
     widget->setBright(lit);
     widget->setTouchEnabled(lit);
+}
+
+void showQueueProgress(engine::ui::LoadingBar* bar, engine::ui::Text* timeLabel, const MemBuilding& queued) {
+    const double now = nowSeconds();
+    bar->setPercent(static_cast<int>(queueBarPercent(queued.stateStarttime, queued.stateEndtime, queued.originalEndtime, now)));
+    const double remaining = queued.stateEndtime - now;
+    timeLabel->setText(TimeUtil::getDurationFullStringSeconds(static_cast<long long>(remaining > 0 ? remaining : 0)));
+}
+
+void showHelpOrSpeedUp(engine::ui::Button* button, engine::ui::Text* label, bool help, const char* helpImage,
+                       const char* speedUpImage) {
+    label->setText(text(help ? "progress_btn_help" : "college_txt_speedup"));
+    const char* image = help ? helpImage : speedUpImage;
+    if (button->getNormalFile() != image) {
+        button->loadTextureNormal(image);
+        button->loadTexturePressed(image);
+    }
+}
+
+bool everyNeedRowMet(const THNeedPanel* panel) {
+    engine::ui::ListView* rows = panel ? panel->getItemList() : nullptr;
+    if (!rows) return true;
+    for (engine::ui::Widget* row : rows->getItems()) {
+        auto* item = dynamic_cast<THNeedItem*>(row);
+        if (item && !item->isMet()) return false;
+    }
+    return true;
+}
+
+CommonWarningDialog* openStopWarning(bool upgrading) {
+    CommonWarningDialog* warning = CommonWarningDialog::create();
+    if (!warning) return nullptr;
+    warning->prepareShow(text(upgrading ? "building_queue_construct_title" : "building_queue_destroy_title"),
+                         text(upgrading ? "building_queue_construct_content" : "building_queue_destroy_content"),
+                         false, true);
+    ViewController::getInstance()->showDialog(warning);
+    return warning;
 }
 
 } // namespace BuildingDialogUtil

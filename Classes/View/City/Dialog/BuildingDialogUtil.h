@@ -15,6 +15,8 @@ class AppMessage;
 namespace BuildingDialogUtil {
 
 constexpr int64_t kReplyTimeoutMillis = 20000;
+// Below this many seconds left a queue can no longer ask for union help.
+constexpr int kUnionHelpMinSeconds = 180;
 
 // 10, except kinds 1 to 4, whose maximum follows the city type (1 → 12, 2 → 15, 3 → 18,
 // 4 → 20, other → 10).
@@ -57,12 +59,22 @@ void send(std::shared_ptr<AppMessage> request);
 template <class Request> void sendSlotRequest(const MemBuilding& building) {
     send(std::make_shared<Request>(building.cid, building.x, building.y, building.bid, building.inner));
 }
+// Asks the union to help the building's running upgrade (1) or destruction (2).
+void askUnionHelp(const MemBuilding& building);
+// Opens the gold and goods boost of the building's running queue.
+void openProgressBoost(const MemBuilding& building);
 
 } // namespace BuildingDialogUtil
+
+class CommonWarningDialog;
+class THNeedPanel;
 
 namespace engine {
 class Node;
 namespace ui {
+class Button;
+class LoadingBar;
+class Text;
 class Widget;
 }
 } // namespace engine
@@ -85,5 +97,17 @@ void hideBuildingFrame();
 void setActive(engine::ui::Widget* widget, bool active);
 // Bright and touchable, or dim and untouchable.
 void setLit(engine::ui::Widget* widget, bool lit);
+
+// The queue's bar percentage and its time left (never below 0).
+void showQueueProgress(engine::ui::LoadingBar* bar, engine::ui::Text* timeLabel, const MemBuilding& queued);
+// The boost button as "help" or "speed up", with the images of its kind; the textures are
+// loaded only when they change.
+void showHelpOrSpeedUp(engine::ui::Button* button, engine::ui::Text* label, bool help, const char* helpImage,
+                       const char* speedUpImage);
+// True when no row of the panel's list is unmet (also when it has none).
+bool everyNeedRowMet(const THNeedPanel* panel);
+// Shows the warning before calling off a running upgrade or destruction; null when it cannot be
+// made. The caller sets its answer.
+CommonWarningDialog* openStopWarning(bool upgrading);
 
 } // namespace BuildingDialogUtil

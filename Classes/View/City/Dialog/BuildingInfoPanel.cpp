@@ -5,12 +5,10 @@
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
-#include "Protocol/UnionMessages.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
-#include "View/Admin/ProgressBoostDialog.h"
 #include "View/City/Dialog/BuildingDialogUtil.h"
 #include "View/City/Dialog/BuildingFunctionDialog.h"
 #include "View/City/Dialog/DestroyDialog.h"
@@ -203,12 +201,7 @@ void BuildingInfoPanel::update(float) {
             m_boostButton->setTouchEnabled(true);
             if (!m_helpAsked) m_boostButton->setBright(true);
             dealHelpBtn();
-            const double now = nowSeconds();
-            m_bar->setPercent(static_cast<int>(queueBarPercent(building->stateStarttime, building->stateEndtime,
-                                                               building->originalEndtime, now)));
-            const double remaining = building->stateEndtime - now;
-            m_barTimeLabel->setText(
-                TimeUtil::getDurationFullStringSeconds(static_cast<long long>(remaining > 0 ? remaining : 0)));
+            showQueueProgress(m_bar, m_barTimeLabel, *building);
         } else {
             m_descriptionScroll->setVisible(true);
             m_hammer->setVisible(false);
@@ -223,14 +216,8 @@ void BuildingInfoPanel::update(float) {
                                           : strings->getFormattedString("common_building_maxlevel", {level}));
         }
     }
-    bool allMet = false;
-    if (engine::ui::ListView* rows = m_needPanel->getItemList()) {
-        allMet = !rows->getItems().empty();
-        for (engine::ui::Widget* row : rows->getItems()) {
-            auto* item = dynamic_cast<THNeedItem*>(row);
-            if (item && !item->isMet()) allMet = false;
-        }
-    }
+    engine::ui::ListView* rows = m_needPanel->getItemList();
+    const bool allMet = rows && !rows->getItems().empty() && everyNeedRowMet(m_needPanel);
     if (allMet && !m_upgradeButton->isBright()) {
         setUpgradeButtonsLit(true);
     } else if (!allMet && m_upgradeButton->isBright()) {
@@ -255,13 +242,7 @@ bool BuildingInfoPanel::checkHelpState() {
 }
 
 void BuildingInfoPanel::dealHelpBtn() {
-    const bool help = checkHelpState();
-    m_boostLabel->setText(text(help ? "progress_btn_help" : "college_txt_speedup"));
-    const char* image = help ? kHelpButtonImage : kSpeedUpButtonImage;
-    if (m_boostButton->getNormalFile() != image) {
-        m_boostButton->loadTextureNormal(image);
-        m_boostButton->loadTexturePressed(image);
-    }
+    showHelpOrSpeedUp(m_boostButton, m_boostLabel, checkHelpState(), kHelpButtonImage, kSpeedUpButtonImage);
 }
 
 int BuildingInfoPanel::convertTimeToGold(long long seconds) {
@@ -347,27 +328,17 @@ void BuildingInfoPanel::onButtonClick(engine::Ref* sender, TouchEventType event)
         ViewController::getInstance()->showDialog(dialog);
         dialog->prepareShow(building, kindName(building->bid), m_destroyTime);
     } else if (sender == m_cancelButton) {
-        CommonWarningDialog* warning = CommonWarningDialog::create();
+        CommonWarningDialog* warning = openStopWarning(building->state == 1);
         if (!warning) return;
-        const bool upgrading = building->state == 1;
-        warning->prepareShow(text(upgrading ? "building_queue_construct_title" : "building_queue_destroy_title"),
-                             text(upgrading ? "building_queue_construct_content" : "building_queue_destroy_content"),
-                             false, true);
-        ViewController::getInstance()->showDialog(warning);
         warning->setEventCallFunc(this, &BuildingInfoPanel::onWarningEvent);
         m_cancelWarning = warning;
     } else if (sender == m_boostButton) {
         if (checkHelpState()) {
-            BuildingDialogUtil::send(std::make_shared<Protocol::Union::AskUnionHelpRequest>(
-                building->state == 1 ? 1 : 2, building->id, DataManager::getInstance()->getCurrentCityId()));
+            askUnionHelp(*building);
             setLit(m_boostButton, false);
             m_helpAsked = true;
         } else {
-            ProgressBoostDialog* dialog = ProgressBoostDialog::create();
-            if (!dialog) return;
-            ViewController::getInstance()->showDialog(dialog);
-            dialog->prepareShowBuilding(building->stateStarttime, building->stateEndtime, building->originalEndtime,
-                                        building->inner, building->x, building->y, -1);
+            openProgressBoost(*building);
         }
     } else if (sender == m_detailButton) {
         LevelDetailDialog* dialog = LevelDetailDialog::create();

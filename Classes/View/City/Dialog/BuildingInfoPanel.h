@@ -9,6 +9,7 @@
 #include "Core/LogicTriggerEvent.h"
 #include "Core/TriggerArgs.h"
 #include "Model/MemBuilding.h"
+#include "View/City/Dialog/BuildingDialogUtil.h"
 #include "View/City/Dialog/BuildingTabPanel.h"
 #include "View/Widget/CommonWarningDialog.h"
 #include "ui/Widget.h"
@@ -32,8 +33,7 @@ public:
 
     static constexpr const char* kLayoutFile = "TarnholtUI/city_construct_detail_dlg.json";
     static constexpr int kHiddenScrollChildTag = 100;
-    // Below this many seconds left a queue can no longer ask for union help.
-    static constexpr int kHelpMinSeconds = 180;
+    static constexpr int kHelpMinSeconds = BuildingDialogUtil::kUnionHelpMinSeconds;
 
     bool init() override;
     void onEnter() override;

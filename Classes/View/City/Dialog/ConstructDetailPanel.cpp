@@ -34,6 +34,16 @@ constexpr float kConditionListY = 15.f;
 const engine::Color3B kMetColor(0, 255, 0);
 const engine::Color3B kUnmetColor(255, 0, 0);
 
+// Closes the construction detail dialog the panel sits in.
+void hideDetailDialogOf(engine::Node* panel) {
+    for (engine::Node* node = panel->getParent(); node; node = node->getParent()) {
+        if (auto* detail = dynamic_cast<ConstructDetailDialog*>(node)) {
+            detail->hideDialog();
+            return;
+        }
+    }
+}
+
 struct ConditionLine {
     std::string text;
     bool met;
@@ -151,13 +161,7 @@ void ConstructDetailPanel::showUnmetConditions(const BuildingInfo& next) {
 }
 
 void ConstructDetailPanel::update(float) {
-    bool allMet = true;
-    if (engine::ui::ListView* rows = m_needPanel->getItemList()) {
-        for (engine::ui::Widget* row : rows->getItems()) {
-            auto* item = dynamic_cast<THNeedItem*>(row);
-            if (item && !item->isMet()) allMet = false;
-        }
-    }
+    const bool allMet = everyNeedRowMet(m_needPanel);
     if (allMet && !m_buttonsLit) {
         setLit(m_buildButton, true);
         setLit(m_buildNowButton, true);
@@ -183,12 +187,7 @@ void ConstructDetailPanel::sendBuild(bool immediately) {
 }
 
 void ConstructDetailPanel::closeDialogs() {
-    for (engine::Node* node = getParent(); node; node = node->getParent()) {
-        if (auto* detail = dynamic_cast<ConstructDetailDialog*>(node)) {
-            detail->hideDialog();
-            break;
-        }
-    }
+    hideDetailDialogOf(this);
     if (auto* list = ViewController::getInstance()->getDialogOf<ConstructDialog>(ConstructDialog::kDialogType))
         list->instantHideDialog();
 }
@@ -200,12 +199,7 @@ void ConstructDetailPanel::onButtonClick(engine::Ref* sender, TouchEventType eve
     }
     if (event != TouchEventType::ENDED) return;
     if (sender == m_stripBack) {
-        for (engine::Node* node = getParent(); node; node = node->getParent()) {
-            if (auto* detail = dynamic_cast<ConstructDetailDialog*>(node)) {
-                detail->hideDialog();
-                return;
-            }
-        }
+        hideDetailDialogOf(this);
         return;
     }
     if (!m_hasInfo) return;

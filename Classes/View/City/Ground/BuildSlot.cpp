@@ -21,6 +21,7 @@
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "base/Log.h"
+#include "base/Macros.h"
 #include "sprites/SpriteFrameCache.h"
 
 namespace {
@@ -29,7 +30,6 @@ constexpr float kBuildingLift = 20.f;
 constexpr float kMarkerFadeTime = 0.5f;
 constexpr float kPulseUpTime = 1.f;
 constexpr float kPulseDownTime = 0.8f;
-constexpr engine::GLubyte kDim = 128;
 // A crossing this close left of the point still counts as a hit on the edge.
 constexpr double kEdgeTolerance = 0.001;
 const char* const kClickSound = "music/click_button.ogg";
@@ -38,13 +38,7 @@ LogicMessageController* events() { return GameController::getInstance()->getLogi
 }
 
 BuildSlot* BuildSlot::create() {
-    auto* slot = new BuildSlot();
-    if (!slot->init()) {
-        delete slot;
-        return nullptr;
-    }
-    slot->autorelease();
-    return slot;
+    return engine::createAutoreleased<BuildSlot>();
 }
 
 BuildSlot::BuildSlot() = default;

@@ -21,6 +21,8 @@ public:
     static constexpr int kFeedbackActionTag = -10087;
     static constexpr float kFeedbackTime = 0.15f;
     static constexpr float kLitBrightness = 1.3f;
+    // The grey a touched building or wall marker fades to.
+    static constexpr engine::GLubyte kDim = 128;
     // Construction kinds: the region (0 outer, 1 inner), or 2 for the wall slot.
     static constexpr int kWallConstructionKind = 2;
 

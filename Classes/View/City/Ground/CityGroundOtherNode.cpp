@@ -1,17 +1,12 @@
 #include "View/City/Ground/CityGroundOtherNode.h"
 
 #include "base/Log.h"
+#include "base/Macros.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteBatchNode.h"
 
 CityGroundOtherNode* CityGroundOtherNode::create() {
-    auto* node = new CityGroundOtherNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return engine::createAutoreleased<CityGroundOtherNode>();
 }
 
 bool CityGroundOtherNode::init() {

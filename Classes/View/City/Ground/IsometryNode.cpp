@@ -12,7 +12,7 @@
 namespace gl = engine::gl;
 
 IsometryNode* IsometryNode::create() {
-    return engine::createWithInit<IsometryNode>([](IsometryNode* n) { return n->init(); });
+    return engine::createAutoreleased<IsometryNode>();
 }
 
 bool IsometryNode::init() {

@@ -5,7 +5,7 @@
 #include "sprites/SpriteFrameCache.h"
 
 IsometrySprite* IsometrySprite::create() {
-    return engine::createWithInit<IsometrySprite>([](IsometrySprite* s) { return s->init(); });
+    return engine::createAutoreleased<IsometrySprite>();
 }
 
 IsometrySprite* IsometrySprite::createWithSpriteFrame(engine::SpriteFrame* frame) {

@@ -15,6 +15,7 @@
 #include "base/Clock.h"
 #include "base/Director.h"
 #include "base/TouchDispatcher.h"
+#include "base/Macros.h"
 
 namespace {
 constexpr int64_t kDoubleTapMillis = 300;
@@ -40,13 +41,7 @@ int truncatedAbs(float value) { return std::abs(static_cast<int>(value)); }
 }
 
 MoveScaleNode* MoveScaleNode::create() {
-    auto* node = new MoveScaleNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return engine::createAutoreleased<MoveScaleNode>();
 }
 
 MoveScaleNode::MoveScaleNode() = default;

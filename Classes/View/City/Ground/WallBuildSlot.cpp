@@ -7,21 +7,15 @@
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "base/Log.h"
+#include "base/Macros.h"
 
 namespace {
-constexpr engine::GLubyte kDim = 128;
 // Edges of the outline count as the wall; no tolerance beyond the exact crossing.
 constexpr double kOutlineEdge = 0.0;
 }
 
 WallBuildSlot* WallBuildSlot::create() {
-    auto* slot = new WallBuildSlot();
-    if (!slot->init()) {
-        delete slot;
-        return nullptr;
-    }
-    slot->autorelease();
-    return slot;
+    return engine::createAutoreleased<WallBuildSlot>();
 }
 
 bool WallBuildSlot::initMarker() {

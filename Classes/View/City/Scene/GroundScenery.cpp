@@ -2,8 +2,11 @@
 
 #include "Util/GraphicsUtil.h"
 #include "View/City/Ground/CityGround.h"
+#include "View/City/Scene/CityCivilian.h"
+#include "View/City/Scene/CivilianWalkPath.h"
 #include "actions/ActionComposite.h"
 #include "base/Log.h"
+#include "base/Random.h"
 #include "sprites/Animate.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
@@ -36,6 +39,21 @@ void scaleLike(engine::Node* node, const engine::Point& scale) {
     if (!node) return;
     node->setScaleX(scale.x);
     node->setScaleY(scale.y);
+}
+
+std::unique_ptr<CivilianWalkPath> makeWalkPath(const std::vector<engine::Point>& picturePoints, engine::Node* layer,
+                                               const engine::Point& scale, CityCivilian* (*make)()) {
+    auto path = std::make_unique<CivilianWalkPath>();
+    for (const engine::Point& point : picturePoints) path->addPoint(CityGround::pictureToLocal(point));
+    const int count = static_cast<int>(engine::lrand48() % CivilianWalkPath::walkerLimit(path->getPointCount())) + 1;
+    for (int i = 0; i < count; ++i) {
+        CityCivilian* civilian = make();
+        if (!civilian) continue;
+        layer->addChild(civilian, i, i);
+        path->addCivilian(civilian);
+        scaleLike(civilian, scale);
+    }
+    return path;
 }
 
 } // namespace GroundScenery

@@ -3,6 +3,9 @@
 // rows, the background, looping frame sprites, and the background's scale that the figures on
 // the ground take.
 
+#include <memory>
+#include <vector>
+
 #include "math/Geometry.h"
 
 namespace engine {
@@ -10,7 +13,9 @@ class Node;
 class Sprite;
 }
 
+class CityCivilian;
 class CityGround;
+class CivilianWalkPath;
 
 namespace GroundScenery {
 
@@ -30,5 +35,9 @@ engine::Sprite* makeAnimatedSprite(const char* firstFrame, const char* const* fr
 engine::Point backgroundScale(const CityGround* ground, float fallback);
 // Sets both axes through the single-axis setters, which every sprite kind marks dirty.
 void scaleLike(engine::Node* node, const engine::Point& scale);
+// A walk path through the picture points with 1 to the path's walker limit of townsfolk (drawn
+// at random), each made by make, put on the layer and scaled like the background.
+std::unique_ptr<CivilianWalkPath> makeWalkPath(const std::vector<engine::Point>& picturePoints, engine::Node* layer,
+                                               const engine::Point& scale, CityCivilian* (*make)());
 
 } // namespace GroundScenery

@@ -19,7 +19,6 @@
 #include "View/City/Scene/GroundScenery.h"
 #include "actions/ActionComposite.h"
 #include "base/Log.h"
-#include "base/Random.h"
 #include "sprites/Animate.h"
 #include "sprites/SpriteBatchNode.h"
 
@@ -300,16 +299,7 @@ void InCityGround::initCrowd() {
 void InCityGround::initCivilianWalk() {
     const Point scale = GroundScenery::backgroundScale(this, kBackgroundScale);
     for (const auto& points : kWalkPaths) {
-        auto path = std::make_unique<CivilianWalkPath>();
-        for (const Point& point : points) path->addPoint(pictureToLocal(point));
-        const int count = static_cast<int>(engine::lrand48() % CivilianWalkPath::walkerLimit(path->getPointCount())) + 1;
-        for (int i = 0; i < count; ++i) {
-            CityCivilian* civilian = CityCivilian::create();
-            if (!civilian) continue;
-            m_depthLayer->addChild(civilian, i, i);
-            path->addCivilian(civilian);
-            GroundScenery::scaleLike(civilian, scale);
-        }
-        m_walkPaths.push_back(std::move(path));
+        m_walkPaths.push_back(GroundScenery::makeWalkPath(
+            points, m_depthLayer, scale, &CityCivilian::create));
     }
 }

@@ -106,12 +106,9 @@ void LevelUpBanner::setContentAndPosition(const MemBuildingLevelUpInfo& info) {
     if (WebView::isShown()) {
         const engine::Rect rect = WebView::getShowRect();
         base = rect.origin.y + rect.size.height + 80.f;
-        m_prestigeRow->setPosition(engine::Point(x, hasExp ? base : base + 30.f));
-        m_expRow->setPosition(engine::Point(x, hasPrestige ? base : base - 30.f));
-    } else {
-        m_prestigeRow->setPosition(engine::Point(x, hasExp ? kBaseY : kBaseY + 30.f));
-        m_expRow->setPosition(engine::Point(x, hasPrestige ? kBaseY : kBaseY - 30.f));
     }
+    m_prestigeRow->setPosition(engine::Point(x, hasExp ? base : base + 30.f));
+    m_expRow->setPosition(engine::Point(x, hasPrestige ? base : base - 30.f));
     m_background->setPositionY(base);
     if (m_effect) m_effect->setPositionY(base);
     m_riseOffset = base - kBaseY;

@@ -15,7 +15,6 @@
 #include "View/Login/GuideManager.h"
 #include "View/Login/GuideSignals.h"
 #include "actions/ActionInterval.h"
-#include "base/Random.h"
 #include "sprites/SpriteBatchNode.h"
 
 using engine::Point;
@@ -274,38 +273,33 @@ bool OutCityGround::initWaterFlows() {
     return true;
 }
 
-engine::Node* OutCityGround::createTopLeftWaterFall() {
-    namespace F = ResourceName::Frame;
-    namespace A = ResourceName::Frames;
-    engine::Sprite* top = GroundScenery::makeAnimatedSprite(F::OUTCITY_WATERFALL_TOPLEFT_TOP_00,
-                                                            A::OUTCITY_WATERFALL_TOPLEFT_TOP,
-                                                            A::OUTCITY_WATERFALL_TOPLEFT_TOP_LEN, 0.1f);
+namespace {
+
+// A fall's top sprite with its bottom part hung under it, both anchored at their corner.
+engine::Node* makeTwoPartFall(const char* const* topFrames, int topCount, const char* const* bottomFrames,
+                              int bottomCount) {
+    engine::Sprite* top = GroundScenery::makeAnimatedSprite(topFrames[0], topFrames, topCount, 0.1f);
     if (!top) return nullptr;
     top->setAnchorPoint(Point(0.f, 0.f));
-    if (engine::Sprite* bottom = GroundScenery::makeAnimatedSprite(F::OUTCITY_WATERFALL_TOPLEFT_BOTTOM_00,
-                                                                   A::OUTCITY_WATERFALL_TOPLEFT_BOTTOM,
-                                                                   A::OUTCITY_WATERFALL_TOPLEFT_BOTTOM_LEN, 0.1f)) {
+    if (engine::Sprite* bottom = GroundScenery::makeAnimatedSprite(bottomFrames[0], bottomFrames, bottomCount, 0.1f)) {
         bottom->setAnchorPoint(Point(0.f, 0.f));
         top->addChild(bottom);
     }
     return top;
 }
 
-engine::Node* OutCityGround::createTopRightWaterFall() {
-    namespace F = ResourceName::Frame;
+} // namespace
+
+engine::Node* OutCityGround::createTopLeftWaterFall() {
     namespace A = ResourceName::Frames;
-    engine::Sprite* top = GroundScenery::makeAnimatedSprite(F::OUTCITY_WATERFALL_TOPRIGHT_TOP_00,
-                                                            A::OUTCITY_WATERFALL_TOPRIGHT_TOP,
-                                                            A::OUTCITY_WATERFALL_TOPRIGHT_TOP_LEN, 0.1f);
-    if (!top) return nullptr;
-    top->setAnchorPoint(Point(0.f, 0.f));
-    if (engine::Sprite* bottom = GroundScenery::makeAnimatedSprite(F::OUTCITY_WATERFALL_TOPRIGHT_BOTTOM_00,
-                                                                   A::OUTCITY_WATERFALL_TOPRIGHT_BOTTOM,
-                                                                   A::OUTCITY_WATERFALL_TOPRIGHT_BOTTOM_LEN, 0.1f)) {
-        bottom->setAnchorPoint(Point(0.f, 0.f));
-        top->addChild(bottom);
-    }
-    return top;
+    return makeTwoPartFall(A::OUTCITY_WATERFALL_TOPLEFT_TOP, A::OUTCITY_WATERFALL_TOPLEFT_TOP_LEN,
+                           A::OUTCITY_WATERFALL_TOPLEFT_BOTTOM, A::OUTCITY_WATERFALL_TOPLEFT_BOTTOM_LEN);
+}
+
+engine::Node* OutCityGround::createTopRightWaterFall() {
+    namespace A = ResourceName::Frames;
+    return makeTwoPartFall(A::OUTCITY_WATERFALL_TOPRIGHT_TOP, A::OUTCITY_WATERFALL_TOPRIGHT_TOP_LEN,
+                           A::OUTCITY_WATERFALL_TOPRIGHT_BOTTOM, A::OUTCITY_WATERFALL_TOPRIGHT_BOTTOM_LEN);
 }
 
 void OutCityGround::initWaterFalls() {
@@ -346,16 +340,7 @@ void OutCityGround::initTrees() {
 void OutCityGround::initCivilianWalk() {
     const Point scale = GroundScenery::backgroundScale(this, 1.f);
     for (const auto& points : kWalkPaths) {
-        auto path = std::make_unique<CivilianWalkPath>();
-        for (const Point& point : points) path->addPoint(pictureToLocal(point));
-        const int count = static_cast<int>(engine::lrand48() % CivilianWalkPath::walkerLimit(path->getPointCount())) + 1;
-        for (int i = 0; i < count; ++i) {
-            CityCivilianOut* civilian = CityCivilianOut::create();
-            if (!civilian) continue;
-            m_depthLayer->addChild(civilian, i, i);
-            path->addCivilian(civilian);
-            GroundScenery::scaleLike(civilian, scale);
-        }
-        m_walkPaths.push_back(std::move(path));
+        m_walkPaths.push_back(GroundScenery::makeWalkPath(
+            points, m_depthLayer, scale, []() -> CityCivilian* { return CityCivilianOut::create(); }));
     }
 }
