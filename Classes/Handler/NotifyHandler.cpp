@@ -301,14 +301,7 @@ void NotifyHandler::onMessage(std::shared_ptr<Notify::UnionMemberApplyCountRespo
 
 void NotifyHandler::onMessage(std::shared_ptr<Notify::UnionKickedResponse>)
 {
-    MemUser* user = store()->getUser();
-    user->unionId = 0;
-    user->unionPos = 0;
-    if (MemUnionIntro* unionInfo = store()->getUnionInfo()) {
-        unionInfo->id = 0;
-        unionInfo->name.clear();
-        unionInfo->tag.clear();
-    }
+    store()->clearUserUnion();
     toast(ToastFail, strings()->getString("union_ui_notify_kicked_warning"));
     ViewController* views = ViewController::getInstance();
     if (views->getDialog(-126))

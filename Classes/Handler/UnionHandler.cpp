@@ -124,14 +124,7 @@ void UnionHandler::onMessage(std::shared_ptr<Union::InviteUserRespons>)
 
 void UnionHandler::onMessage(std::shared_ptr<Union::LeaveUnionRespons>)
 {
-    MemUser* user = store()->getUser();
-    user->unionId = 0;
-    user->unionPos = 0;
-    if (MemUnionIntro* unionInfo = store()->getUnionInfo()) {
-        unionInfo->id = 0;
-        unionInfo->name.clear();
-        unionInfo->tag.clear();
-    }
+    store()->clearUserUnion();
     store()->clearUnionChatItems();
     toastKey("toast_message_leave_union_success");
 }

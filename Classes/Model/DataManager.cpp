@@ -305,11 +305,7 @@ void DataManager::clearLogin()
     m_nobilityInfo.reset();
     m_realNobilityInfo.reset();
     m_taskInfos.reset();
-    if (m_unionInfo) {
-        m_unionInfo->id = 0;
-        m_unionInfo->name.clear();
-        m_unionInfo->tag.clear();
-    }
+    clearUnionIntro();
     clearChangeCity();
     m_unreadUnionCount = 0;
     m_unreadGlobalCount = 0;
@@ -747,4 +743,19 @@ void DataManager::readMessage(const std::string& name)
     auto it = m_unreadPrivateMap.find(name);
     if (it != m_unreadPrivateMap.end())
         it->second = 0;
+}
+
+void DataManager::clearUnionIntro() {
+    if (!m_unionInfo) return;
+    m_unionInfo->id = 0;
+    m_unionInfo->name.clear();
+    m_unionInfo->tag.clear();
+}
+
+void DataManager::clearUserUnion() {
+    if (MemUser* user = getUser()) {
+        user->unionId = 0;
+        user->unionPos = 0;
+    }
+    clearUnionIntro();
 }

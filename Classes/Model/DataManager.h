@@ -109,6 +109,8 @@ public:
     MemCity* getCity() { return m_city.get(); }
     MemCityResource* getCityResource() { return m_cityResource.get(); }
     MemUnionIntro* getUnionInfo() { return m_unionInfo.get(); }
+    // The player is in no union: the user's union id and position and the union intro cleared.
+    void clearUserUnion();
     MemAccountBinding* getAccountBinding() { return m_accountBinding.get(); }
     int getCurrentCityId() const { return m_city->cid; }
     void setUserUnionId(int unionId) { m_user->unionId = unionId; }
@@ -258,6 +260,7 @@ public:
     void readMessage(const std::string& name);
 
 private:
+    void clearUnionIntro();
     DataManager();
 
     void clearChats();
