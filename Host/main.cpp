@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Core/GameApplication.h"
-#include "Core/JniEntry.h"
+#include "App/GameApplication.h"
+#include "App/JniEntry.h"
 #include "Java/HostJavaClasses.h"
 #include "Java/JavaCallHelper.h"
 #include "base/Director.h"

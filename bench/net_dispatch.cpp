@@ -6,7 +6,7 @@
 #include "Net/AppMessageFactory.h"
 #include "Net/MessageFields.h"
 #include "Net/MessageRegistry.h"
-#include "Net/NetMessageController.h"
+#include "Dispatch/NetMessageController.h"
 
 #include <benchmark/benchmark.h>
 

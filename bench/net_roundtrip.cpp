@@ -7,7 +7,7 @@
 #include "Net/AppMessageFactory.h"
 #include "Net/JsonRead.h"
 #include "Net/MessageRegistry.h"
-#include "Net/NetMessageController.h"
+#include "Dispatch/NetMessageController.h"
 #include "Net/NetSettings.h"
 #include "Net/NetSocketManager.h"
 #include "Net/SocketClient.h"

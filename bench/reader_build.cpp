@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Util/LocalizationManager.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
 #include "base/GLView.h"

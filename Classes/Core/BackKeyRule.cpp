@@ -1,6 +1,6 @@
 #include "Core/BackKeyRule.h"
 
-#include "View/Widget/BaseDialog.h"
+#include "Core/Dialog/BaseDialog.h"
 
 BackKeyAction decideBackKey(const BackKeyState& state) {
     if (state.guideRunning || state.scoreLayerShown || state.editing) return BackKeyAction::Nothing;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Core/SubSceneFactory.h"
-#include "Core/WebView.h"
-#include "View/Login/GuideManager.h"
-#include "View/Widget/BaseDialog.h"
-#include "View/Widget/DialogMask.h"
+#include "Base/WebView.h"
+#include "View/Guide/GuideManager.h"
+#include "Core/Dialog/BaseDialog.h"
+#include "Core/Dialog/DialogMask.h"
 #include "base/Log.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Core/GameScene.h"
-#include "Core/JniBridge.h"
+#include "Base/JniBridge.h"
 #include "Core/ViewController.h"
-#include "Core/WebView.h"
+#include "Base/WebView.h"
 #include "Util/StringUtil.h"
-#include "View/Widget/EditText.h"
+#include "Core/Overlay/EditText.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"

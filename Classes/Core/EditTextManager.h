@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Core/Singleton.h"
+#include "Base/Singleton.h"
 #include "Java/JavaEnv.h"
 #include "base/Ref.h"
 #include "ui/UILayer.h"

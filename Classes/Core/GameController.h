@@ -10,11 +10,11 @@
 #include <string>
 
 #include "Core/BackKeyRule.h"
-#include "Core/LogicMessageController.h"
-#include "Core/NetControlEvent.h"
-#include "Core/ProgressQueueController.h"
-#include "Core/ResourceIncreaseController.h"
-#include "Net/NetMessageController.h"
+#include "Service/LogicMessageController.h"
+#include "Net/NetControlEvent.h"
+#include "Service/ProgressQueueController.h"
+#include "Service/ResourceIncreaseController.h"
+#include "Dispatch/NetMessageController.h"
 #include "base/KeypadDispatcher.h"
 #include "base/Ref.h"
 

@@ -4,7 +4,7 @@
 #include "Core/ResourceManager.h"
 #include "Core/SubSceneRoles.h"
 #include "Core/SubSceneType.h"
-#include "View/Widget/GlobalMaskLayer.h"
+#include "Core/Overlay/GlobalMaskLayer.h"
 #include "base/Log.h"
 
 bool GameScene::init() {

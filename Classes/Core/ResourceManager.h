@@ -3,7 +3,7 @@
 // been unloaded since. Game thread only.
 
 #include "Core/ResourceSetting.h"
-#include "Core/Singleton.h"
+#include "Base/Singleton.h"
 
 class ResourceManager {
     VARNHELM_DECLARE_SINGLETON(ResourceManager)

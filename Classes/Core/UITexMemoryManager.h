@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Core/Singleton.h"
+#include "Base/Singleton.h"
 
 namespace engine {
 class Texture2D;

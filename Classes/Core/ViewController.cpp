@@ -5,7 +5,7 @@
 #include "Core/GameScene.h"
 #include "Core/SubSceneRoles.h"
 #include "Core/SubSceneType.h"
-#include "View/Widget/BaseDialog.h"
+#include "Core/Dialog/BaseDialog.h"
 #include "base/Director.h"
 
 VARNHELM_DEFINE_SINGLETON(ViewController)

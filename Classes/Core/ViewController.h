@@ -3,7 +3,7 @@
 // shows the global overlays. Every call acts on the running game scene; with none (or no
 // sub-scene in it) the calls do nothing and the getters give null or 0.
 
-#include "Core/Singleton.h"
+#include "Base/Singleton.h"
 
 class BaseDialog;
 class BaseSubScene;

@@ -1,7 +1,7 @@
 #include "Handler/ChatHandler.h"
 
 #include "Core/GameController.h"
-#include "Handler/HandlerHooks.h"
+#include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 

@@ -1,6 +1,6 @@
 #include "Handler/ErrorHandler.h"
 
-#include "Handler/HandlerHooks.h"
+#include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Net/JsonRead.h"
 #include "Protocol/ErrorResponse.h"

@@ -1,7 +1,7 @@
 #include "Handler/GoodsHandler.h"
 
-#include "Core/ProgressQueueController.h"
-#include "Handler/HandlerHooks.h"
+#include "Service/ProgressQueueController.h"
+#include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 #include "Util/LocalizationManager.h"

@@ -1,9 +1,9 @@
 #include "Handler/HandlerSupport.h"
 
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "Core/GameController.h"
-#include "Core/ResourceIncreaseController.h"
-#include "Core/ServiceHooks.h"
+#include "Service/ResourceIncreaseController.h"
+#include "Service/ServiceHooks.h"
 #include "Model/DataManager.h"
 #include "Protocol/BuildingMessages.h"
 #include "Protocol/CityMessages.h"

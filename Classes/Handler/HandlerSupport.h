@@ -2,7 +2,7 @@
 // What the handlers reach most: the game-event bus, the store, the controllers, and the
 // toast of a localized key.
 
-#include "Core/LogicMessageController.h"
+#include "Service/LogicMessageController.h"
 
 #include <initializer_list>
 #include <memory>

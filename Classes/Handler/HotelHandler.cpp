@@ -1,7 +1,7 @@
 #include "Handler/HotelHandler.h"
 
-#include "Core/CountlyJni.h"
-#include "Handler/HandlerHooks.h"
+#include "Base/CountlyJni.h"
+#include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 

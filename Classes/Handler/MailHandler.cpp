@@ -1,6 +1,6 @@
 #include "Handler/MailHandler.h"
 
-#include "Handler/HandlerHooks.h"
+#include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 

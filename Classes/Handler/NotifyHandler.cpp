@@ -2,9 +2,9 @@
 
 #include "Core/BundleData.h"
 #include "Core/GameController.h"
-#include "Core/ProgressQueueController.h"
+#include "Service/ProgressQueueController.h"
 #include "Core/ViewController.h"
-#include "Handler/HandlerHooks.h"
+#include "Service/HandlerHooks.h"
 #include "Handler/HandlerRoutes.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
@@ -13,7 +13,7 @@
 #include "Protocol/UnionMessages.h"
 #include "Protocol/UserMessages.h"
 #include "Util/LocalizationManager.h"
-#include "View/Widget/ScrollNewsManager.h"
+#include "Service/ScrollNewsManager.h"
 
 #include <set>
 

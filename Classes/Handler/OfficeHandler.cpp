@@ -1,6 +1,6 @@
 #include "Handler/OfficeHandler.h"
 
-#include "Handler/HandlerHooks.h"
+#include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 

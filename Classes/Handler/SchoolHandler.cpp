@@ -1,6 +1,6 @@
 #include "Handler/SchoolHandler.h"
 
-#include "Core/ProgressQueueController.h"
+#include "Service/ProgressQueueController.h"
 #include "Handler/HandlerSupport.h"
 
 using namespace HandlerSupport;

@@ -1,9 +1,9 @@
 #include "Handler/ShopHandler.h"
 
-#include "Core/CountlyJni.h"
+#include "Base/CountlyJni.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
-#include "Util/GoodsUtil.h"
+#include "Service/GoodsUtil.h"
 #include "Util/StringUtil.h"
 
 using namespace HandlerSupport;

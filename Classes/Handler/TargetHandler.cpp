@@ -1,6 +1,6 @@
 #include "Handler/TargetHandler.h"
 
-#include "Core/CountlyJni.h"
+#include "Base/CountlyJni.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 

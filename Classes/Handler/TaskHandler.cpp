@@ -1,10 +1,10 @@
 #include "Handler/TaskHandler.h"
 
-#include "Handler/HandlerHooks.h"
+#include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 #include "Net/JsonRead.h"
-#include "Util/TaskUtil.h"
+#include "Service/TaskUtil.h"
 
 using namespace HandlerSupport;
 namespace Task = Protocol::Task;

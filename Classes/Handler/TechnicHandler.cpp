@@ -1,11 +1,11 @@
 #include "Handler/TechnicHandler.h"
 
-#include "Core/ProgressQueueController.h"
+#include "Service/ProgressQueueController.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 #include "Model/MemArmyOffer.h"
 #include "Net/JsonRead.h"
-#include "Util/CollegeUtil.h"
+#include "Service/CollegeUtil.h"
 #include "Util/LocalizationManager.h"
 
 using namespace HandlerSupport;

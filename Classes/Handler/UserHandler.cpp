@@ -1,14 +1,14 @@
 #include "Handler/UserHandler.h"
 
-#include "Core/GCMManager.h"
+#include "Service/GCMManager.h"
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
-#include "Handler/HandlerHooks.h"
+#include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/ConfigManager.h"
 #include "Model/DataManager.h"
 #include "Net/JsonRead.h"
-#include "View/Login/AccountManager.h"
+#include "Service/AccountManager.h"
 
 using namespace HandlerSupport;
 namespace User = Protocol::User;

@@ -1,6 +1,6 @@
 #include "Handler/WallHandler.h"
 
-#include "Core/ProgressQueueController.h"
+#include "Service/ProgressQueueController.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 #include "Net/JsonRead.h"

@@ -1,6 +1,6 @@
 #include "Handler/WorldHandler.h"
 
-#include "Core/ProgressQueueController.h"
+#include "Service/ProgressQueueController.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 

@@ -2,7 +2,7 @@
 // The configuration tables the server sends with every login and long-wait resynchronisation
 // reply (building kinds, hero levels, tricks) and the battle-report page address.
 
-#include "Core/Singleton.h"
+#include "Base/Singleton.h"
 #include "Model/MemBuilding.h"
 #include "Model/MemHero.h"
 #include "Model/MemTrick.h"

@@ -3,7 +3,7 @@
 // every record it holds; lookups give non-owning pointers that stay valid until the entry is
 // removed, the store is cleared or a newer record replaces it. Game thread only.
 
-#include "Core/Singleton.h"
+#include "Base/Singleton.h"
 #include "Model/ChatRecords.h"
 #include "Model/EventRecords.h"
 #include "Model/MemBuilding.h"

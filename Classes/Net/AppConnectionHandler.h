@@ -1,7 +1,7 @@
 #pragma once
 // Connection changes of the network thread, reported to the game thread as connection events.
 
-#include "Core/NetControlEvent.h"
+#include "Net/NetControlEvent.h"
 
 #include <boost/system/error_code.hpp>
 

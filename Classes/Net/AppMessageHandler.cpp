@@ -2,7 +2,7 @@
 
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
-#include "Net/NetMessageController.h"
+#include "Dispatch/NetMessageController.h"
 
 AppMessageHandler::AppMessageHandler(NetControlSink sink) : m_sink(std::move(sink)) {}
 

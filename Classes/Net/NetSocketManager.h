@@ -2,7 +2,7 @@
 // The game server connection: socket, message factory and handlers. Each connect starts a
 // network thread that runs the connection's I/O; the game thread only posts to it.
 
-#include "Core/Singleton.h"
+#include "Base/Singleton.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/thread/mutex.hpp>

@@ -1,6 +1,6 @@
 #include "Util/DeviceUtil.h"
 
-#include "Core/DeviceJni.h"
+#include "Base/DeviceJni.h"
 
 int DeviceUtil::getDpi() {
     return DeviceJni::getDpi();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "2d/Node.h"
-#include "View/Widget/WidgetQuad.h"
+#include "Util/WidgetQuad.h"
 #include "base/Log.h"
 #include "platform/Image.h"
 #include "sprites/Animation.h"

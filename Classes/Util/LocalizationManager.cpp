@@ -6,7 +6,7 @@
 #include <cstdarg>
 #include <memory>
 
-#include "Core/JniBridge.h"
+#include "Base/JniBridge.h"
 #include "Util/AssetFile.h"
 #include "Util/StringUtil.h"
 #include "base/Application.h"

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Core/Singleton.h"
+#include "Base/Singleton.h"
 #include "Util/CheckedFormat.h"
 
 enum LanguageZoneType {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "Core/TimeJni.h"
+#include "Base/TimeJni.h"
 #include "Util/CheckedFormat.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"

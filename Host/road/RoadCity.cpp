@@ -14,7 +14,7 @@
 #include "View/City/Ground/CityGround.h"
 #include "View/City/Scene/OutCityGround.h"
 #include "View/City/Scene/SceneBaseCity.h"
-#include "View/Login/GuideManager.h"
+#include "View/Guide/GuideManager.h"
 #include "label/Label.h"
 #include "road/RoadReporter.h"
 #include "road/RoadScreen.h"

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <vector>
 
-#include "Core/AppsFlyerJni.h"
-#include "Core/JniEntry.h"
+#include "Base/AppsFlyerJni.h"
+#include "App/JniEntry.h"
 #include "Java/HostJavaClasses.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"

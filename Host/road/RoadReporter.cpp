@@ -6,7 +6,7 @@
 #include "Core/BaseSubScene.h"
 #include "Core/SubSceneType.h"
 #include "Core/ViewController.h"
-#include "View/Widget/BaseDialog.h"
+#include "Core/Dialog/BaseDialog.h"
 #include "road/RoadScreen.h"
 
 namespace road {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/AutoreleasePool.h"
 #include "support/FuzzSupport.h"
 #include "ui/Widget.h"

@@ -11,7 +11,7 @@
 #include "Core/GameController.h"
 #include "Net/AppMessageFactory.h"
 #include "Net/JsonRead.h"
-#include "Net/NetMessageController.h"
+#include "Dispatch/NetMessageController.h"
 #include "support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

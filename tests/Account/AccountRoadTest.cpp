@@ -2,10 +2,10 @@
 // account and game servers, back through the logon scene.
 #include <gtest/gtest.h>
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Login/LoginFixture.h"
 #include "Model/DataManager.h"
-#include "View/Login/AccountManager.h"
+#include "Service/AccountManager.h"
 #include "View/Login/LoginDialog.h"
 #include "View/Login/LogoutConfirmDialog.h"
 #include "View/Login/MainSettingDialog.h"

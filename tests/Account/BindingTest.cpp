@@ -7,7 +7,7 @@
 #include "View/Login/BindMailDialog.h"
 #include "View/Login/LogoutConfirmDialog.h"
 #include "View/Login/MainBindBenefitDialog.h"
-#include "View/Widget/EditText.h"
+#include "Core/Overlay/EditText.h"
 #include "ui/Button.h"
 
 namespace varnhelm::test {

@@ -5,7 +5,7 @@
 #include "Http/FakeTransport.h"
 #include "Protocol/ErrorResponse.h"
 #include "Util/ResourceName.h"
-#include "View/Login/AccountManager.h"
+#include "Service/AccountManager.h"
 #include "View/Login/SelectServerDialog.h"
 #include "View/Login/ServerSelectItem.h"
 #include "View/Widget/DynamicAnimateVListView.h"

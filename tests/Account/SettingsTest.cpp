@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "Account/AccountFixture.h"
-#include "Core/AudioManager.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/AudioManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Java/JavaCallHelper.h"
 #include "Model/DataManager.h"
 #include "Scene/SceneFixture.h"
 #include "Util/LocalizationManager.h"
-#include "View/Login/AccountManager.h"
+#include "Service/AccountManager.h"
 #include "View/Login/AccountSettings.h"
 #include "View/Login/ChatRuleDialog.h"
 #include "View/Login/FeedbackDialog.h"

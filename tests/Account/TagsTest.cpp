@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Account/AccountFixture.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Model/TaskRecords.h"
 #include "View/City/Bar/CityTopBar.h"
 #include "View/Login/SetTagDialog.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Audio/AudioStandIn.h"
-#include "Core/AudioManager.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/AudioManager.h"
+#include "Base/LocalStoreManager.h"
 #include "common/GameFixture.h"
 
 namespace varnhelm::test {

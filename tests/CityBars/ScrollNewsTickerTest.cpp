@@ -11,7 +11,7 @@
 #include "View/City/Bar/CityTopBar.h"
 #include "View/City/Bar/ScrollNewsDialog.h"
 #include "View/City/Bar/ScrollNewsTopBar.h"
-#include "View/Widget/ScrollNewsManager.h"
+#include "Service/ScrollNewsManager.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 #include "ui/UILayer.h"

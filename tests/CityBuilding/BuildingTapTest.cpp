@@ -1,12 +1,12 @@
 // A tap opens the kind's dialog with its tabs locked by the building's level.
 
 #include "CityBuilding/CityBuildingFixture.h"
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "ui/Button.h"
 #include "View/City/Building/BaseBuilding.h"
-#include "View/City/Dialog/BuildingFunctionDialog.h"
+#include "View/BuildingDialog/BuildingFunctionDialog.h"
 #include "View/Widget/GeneralTabGroups.h"
 
 namespace varnhelm::test {

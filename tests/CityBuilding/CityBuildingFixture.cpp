@@ -1,6 +1,6 @@
 #include "CityBuilding/CityBuildingFixture.h"
 
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "Core/GameController.h"
 #include "Model/DataManager.h"
 #include "sprites/SpriteFrame.h"

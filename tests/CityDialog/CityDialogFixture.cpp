@@ -1,10 +1,10 @@
 #include "CityDialog/CityDialogFixture.h"
 
 #include "Core/GameController.h"
-#include "Core/LogicTriggerEvent.h"
+#include "Service/LogicTriggerEvent.h"
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
-#include "View/Widget/BaseDialog.h"
+#include "Core/Dialog/BaseDialog.h"
 #include "common/ReplyFeeder.h"
 
 namespace varnhelm::test {

@@ -3,7 +3,7 @@
 #include "Core/GameController.h"
 #include "Model/DataManager.h"
 #include "View/City/Dialog/BuildItem.h"
-#include "View/Login/GuideManager.h"
+#include "View/Guide/GuideManager.h"
 #include "View/City/Dialog/BuildingBoostDialog.h"
 #include "View/City/Dialog/ConstructDetailDialog.h"
 #include "View/City/Dialog/ConstructDetailPanel.h"

@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "View/City/Dialog/BuildingBoostDialog.h"
-#include "View/City/Dialog/BuildingFunctionDialog.h"
+#include "View/BuildingDialog/BuildingFunctionDialog.h"
 #include "View/City/Dialog/ConstructDetailDialog.h"
 #include "View/City/Dialog/ConstructDialog.h"
-#include "View/City/Dialog/DestroyDialog.h"
-#include "View/City/Dialog/LevelDetailDialog.h"
-#include "View/Widget/CommonWarningDialog.h"
-#include "View/Widget/WarningDialogManager.h"
+#include "View/BuildingDialog/DestroyDialog.h"
+#include "View/BuildingDialog/LevelDetailDialog.h"
+#include "Core/Dialog/CommonWarningDialog.h"
+#include "Core/Dialog/WarningDialogManager.h"
 #include "ui/Button.h"
 
 namespace varnhelm::test {

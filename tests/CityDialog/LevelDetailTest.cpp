@@ -1,9 +1,9 @@
 #include "CityDialog/CityDialogFixture.h"
 
-#include "View/City/Dialog/BuildingFunctionDialog.h"
-#include "View/City/Dialog/BuildingInfoPanel.h"
-#include "View/City/Dialog/LevelDetailDialog.h"
-#include "View/City/Dialog/LevelDetailItem.h"
+#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/BuildingDialog/BuildingInfoPanel.h"
+#include "View/BuildingDialog/LevelDetailDialog.h"
+#include "View/BuildingDialog/LevelDetailItem.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"

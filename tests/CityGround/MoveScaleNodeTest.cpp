@@ -7,7 +7,7 @@
 #include "CityGround/CityGroundFixture.h"
 #include "Core/GameController.h"
 #include "View/City/Ground/MoveScaleNode.h"
-#include "View/Login/GuideManager.h"
+#include "View/Guide/GuideManager.h"
 #include "base/TouchDispatcher.h"
 
 namespace varnhelm::test {

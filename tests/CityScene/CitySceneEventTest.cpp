@@ -3,13 +3,13 @@
 
 #include "CityScene/CitySceneFixture.h"
 #include "Core/GameController.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
 #include "View/City/Scene/SceneBaseCity.h"
-#include "View/Login/ScoreConfirmLayer.h"
-#include "View/Login/ScoreLayer.h"
-#include "View/Widget/GlobalMaskLayer.h"
+#include "View/Guide/ScoreConfirmLayer.h"
+#include "View/Guide/ScoreLayer.h"
+#include "Core/Overlay/GlobalMaskLayer.h"
 #include "common/ReplyFeeder.h"
 #include "spine/SkeletonAnimation.h"
 

@@ -1,7 +1,7 @@
 #include "CityScene/CitySceneFixture.h"
 
 #include "CityGround/CityGroundFixture.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Model/DataManager.h"
 #include "Util/ResourceName.h"
 #include "View/City/Building/BuildingKindTable.h"

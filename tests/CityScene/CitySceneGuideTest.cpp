@@ -2,12 +2,12 @@
 // when its first step cannot run, and the later guides of a second city and of lost cities.
 
 #include "CityScene/CitySceneFixture.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Model/DataManager.h"
 #include "View/City/Bar/CityTopBar.h"
 #include "View/City/Scene/SceneBaseCity.h"
-#include "View/Login/GuideLayer.h"
-#include "View/Login/GuideManager.h"
+#include "View/Guide/GuideLayer.h"
+#include "View/Guide/GuideManager.h"
 
 namespace varnhelm::test {
 namespace {

@@ -2,9 +2,9 @@
 // loop at once, the front music 20 to 30 s after a mode change, and none where there is none.
 
 #include "CityScene/CitySceneFixture.h"
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "View/City/Scene/SceneBaseCity.h"
-#include "View/Login/GuideManager.h"
+#include "View/Guide/GuideManager.h"
 #include "Audio/Audio.h"
 #include "base/Random.h"
 

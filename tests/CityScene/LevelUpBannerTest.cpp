@@ -2,7 +2,7 @@
 // its silence under a battle.
 
 #include "CityScene/CitySceneFixture.h"
-#include "Core/WebView.h"
+#include "Base/WebView.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "View/Battle/BattleStrategyControlDialog.h"

@@ -1,4 +1,4 @@
-#include "Core/FacebookManager.h"
+#include "Service/FacebookManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Core/GCMManager.h"
+#include "Service/GCMManager.h"
 
 #include <gtest/gtest.h>
 
-#include "Core/LocalStoreManager.h"
-#include "Core/ServiceHooks.h"
+#include "Base/LocalStoreManager.h"
+#include "Service/ServiceHooks.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Model/MemUser.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/GameApplication.h"
+#include "App/GameApplication.h"
 #include "Core/GameController.h"
-#include "Core/JniEntry.h"
+#include "App/JniEntry.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Java/PrefStore.h"

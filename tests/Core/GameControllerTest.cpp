@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Core/GameController.h"
-#include "Core/ResourceIncreaseController.h"
+#include "Service/ResourceIncreaseController.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Net/AppMessage.h"
 #include "Util/TimeUtil.h"
-#include "View/Login/GuideManager.h"
+#include "View/Guide/GuideManager.h"
 #include "base/Clock.h"
 #include "base/Director.h"
 #include "common/GameFixture.h"

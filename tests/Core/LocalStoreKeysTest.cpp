@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "common/GameFixture.h"
 
 namespace varnhelm::test {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "common/GameFixture.h"

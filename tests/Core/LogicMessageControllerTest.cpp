@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/LogicMessageController.h"
+#include "Service/LogicMessageController.h"
 
 namespace {
 

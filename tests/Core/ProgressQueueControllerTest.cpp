@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Core/GameController.h"
-#include "Core/LocalStoreManager.h"
-#include "Core/ProgressQueueController.h"
-#include "Core/ServiceHooks.h"
+#include "Base/LocalStoreManager.h"
+#include "Service/ProgressQueueController.h"
+#include "Service/ServiceHooks.h"
 #include "Model/DataManager.h"
 #include "Net/NetSocketManager.h"
 #include "Protocol/BuildingMessages.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/GameController.h"
-#include "Core/ResourceIncreaseController.h"
+#include "Service/ResourceIncreaseController.h"
 #include "Model/DataManager.h"
 #include "Net/NetSocketManager.h"
 #include "Protocol/CityMessages.h"

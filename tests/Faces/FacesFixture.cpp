@@ -3,7 +3,7 @@
 #include "Core/EditTextManager.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
-#include "Util/GoodsUtil.h"
+#include "Service/GoodsUtil.h"
 #include "View/Widget/BuildingFace.h"
 #include "View/Widget/GoodsFace.h"
 #include "textures/TextureCache.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "Faces/FacesFixture.h"
-#include "Handler/HandlerHooks.h"
-#include "Util/GoodsUtil.h"
-#include "View/Widget/Toast.h"
-#include "View/Widget/ToastManager.h"
+#include "Service/HandlerHooks.h"
+#include "Service/GoodsUtil.h"
+#include "Core/Overlay/Toast.h"
+#include "Core/Overlay/ToastManager.h"
 #include "ui/Text.h"
 
 namespace varnhelm::test {

@@ -5,7 +5,7 @@
 
 #include "Core/EditTextManager.h"
 #include "Faces/FacesFixture.h"
-#include "View/Widget/EditText.h"
+#include "Core/Overlay/EditText.h"
 #include "base/AutoreleasePool.h"
 #include "ui/Layout.h"
 #include "ui/ScrollView.h"

@@ -2,16 +2,16 @@
 // sub-steps move the ground, and steps switch the city view.
 
 #include "CityScene/CitySceneFixture.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Core/ViewController.h"
 #include "Model/MemBuilding.h"
 #include "Scene/SceneFixture.h"
 #include "Model/DataManager.h"
 #include "View/City/Scene/InCityGround.h"
 #include "View/City/Scene/SceneBaseCity.h"
-#include "View/Login/GuideLayer.h"
-#include "View/Login/GuideManager.h"
-#include "View/Login/GuideSignals.h"
+#include "View/Guide/GuideLayer.h"
+#include "View/Guide/GuideManager.h"
+#include "View/Guide/GuideSignals.h"
 
 namespace varnhelm::test {
 namespace {

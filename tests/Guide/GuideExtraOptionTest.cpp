@@ -2,9 +2,9 @@
 
 #include "Scene/SceneFixture.h"
 #include "View/City/Bar/CityTopBar.h"
-#include "View/Login/GuideLayer.h"
-#include "View/Login/GuideManager.h"
-#include "View/Login/GuideSignals.h"
+#include "View/Guide/GuideLayer.h"
+#include "View/Guide/GuideManager.h"
+#include "View/Guide/GuideSignals.h"
 #include "View/World/SwitchCityDialog.h"
 #include "View/World/WorldTopBar.h"
 #include "common/ReplyFeeder.h"

@@ -2,7 +2,7 @@
 
 #include <json/json.h>
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Model/DataManager.h"
 #include "Model/MemBuilding.h"
 #include "ui/UILayer.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "View/City/Ground/CityGround.h"
-#include "View/Login/GuideLayer.h"
-#include "View/Login/GuideManager.h"
+#include "View/Guide/GuideLayer.h"
+#include "View/Guide/GuideManager.h"
 #include "common/GameFixture.h"
 
 namespace engine::ui {

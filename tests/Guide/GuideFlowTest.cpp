@@ -2,15 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Guide/GuideFixture.h"
-#include "Handler/HandlerHooks.h"
+#include "Service/HandlerHooks.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Model/DataManager.h"
 #include "Model/MemCity.h"
 #include "Scene/SceneFixture.h"
-#include "View/Login/GuideSignals.h"
+#include "View/Guide/GuideSignals.h"
 #include "common/SentRequests.h"
 #include "ui/UILayer.h"
 

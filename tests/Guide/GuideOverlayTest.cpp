@@ -2,9 +2,9 @@
 
 #include "Guide/GuideFixture.h"
 #include "common/ReplyFeeder.h"
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "Util/GraphicsUtil.h"
-#include "View/Login/GuideSignals.h"
+#include "View/Guide/GuideSignals.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"

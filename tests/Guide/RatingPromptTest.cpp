@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Util/LocalizationManager.h"
-#include "View/Login/ScoreConfirmLayer.h"
-#include "View/Login/ScoreLayer.h"
+#include "View/Guide/ScoreConfirmLayer.h"
+#include "View/Guide/ScoreLayer.h"
 #include "common/GameFixture.h"
 #include "common/SentRequests.h"
 #include "ui/Button.h"

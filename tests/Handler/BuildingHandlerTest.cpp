@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Handler/HandlerFixture.h"
 
 namespace varnhelm::test {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Core/GameController.h"
-#include "Core/ServiceHooks.h"
-#include "Handler/HandlerHooks.h"
+#include "Service/ServiceHooks.h"
+#include "Service/HandlerHooks.h"
 #include "Model/DataManager.h"
 #include "common/GameFixture.h"
 #include "common/ReplyFeeder.h"

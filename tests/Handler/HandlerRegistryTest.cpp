@@ -2,7 +2,7 @@
 
 #include "Handler/BaseNetHandler.h"
 #include "Handler/HandlerFixture.h"
-#include "Net/NetHandlerTable.h"
+#include "Dispatch/NetHandlerTable.h"
 #include "Protocol/UserMessages.h"
 
 namespace varnhelm::test {

@@ -6,7 +6,7 @@
 
 #include "Core/BundleData.h"
 #include "Handler/ReplyHandlerFixture.h"
-#include "View/Widget/ScrollNewsManager.h"
+#include "Service/ScrollNewsManager.h"
 
 namespace varnhelm::test {
 namespace {

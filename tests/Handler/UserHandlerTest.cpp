@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Handler/HandlerFixture.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Model/ConfigManager.h"
-#include "View/Login/AccountManager.h"
+#include "Service/AccountManager.h"
 
 namespace varnhelm::test {
 namespace {

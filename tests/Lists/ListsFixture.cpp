@@ -1,8 +1,8 @@
 #include "Lists/ListsFixture.h"
 
 #include "Audio/AudioStandIn.h"
-#include "Core/AudioManager.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Base/AudioManager.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "ui/DictionaryHelper.h"
 #include "ui/LayoutAnimationManager.h"
 

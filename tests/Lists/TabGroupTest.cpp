@@ -5,7 +5,7 @@
 
 #include "Lists/ListsFixture.h"
 #include "View/Widget/GeneralTabGroups.h"
-#include "View/Widget/UISoundButton.h"
+#include "Core/Layout/UISoundButton.h"
 #include "label/Label.h"
 #include "ui/Button.h"
 

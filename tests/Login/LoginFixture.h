@@ -9,7 +9,7 @@
 
 #include "Core/BaseSubScene.h"
 #include "Core/ViewController.h"
-#include "View/Widget/BaseDialog.h"
+#include "Core/Dialog/BaseDialog.h"
 #include "common/GameFixture.h"
 #include "peer/AccountPeer.h"
 #include "peer/GamePeer.h"

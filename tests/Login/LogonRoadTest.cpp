@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "Core/GameController.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Login/LoginFixture.h"
 #include "View/Login/LoginDialog.h"
 #include "View/Login/SceneCreateRole.h"

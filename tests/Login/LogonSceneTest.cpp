@@ -2,16 +2,16 @@
 // makes of unsafe account-server replies. Replies go through the real message controller.
 #include <gtest/gtest.h>
 
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "Core/GameController.h"
 #include "Core/GameScene.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Http/FakeTransport.h"
 #include "Http/HttpClient.h"
 #include "Login/LoginFixture.h"
 #include "Model/DataManager.h"
 #include "Net/NetSocketManager.h"
-#include "View/Login/AccountManager.h"
+#include "Service/AccountManager.h"
 #include "View/Login/LoginDialog.h"
 #include "View/Login/LoginFailDialogs.h"
 #include "View/Login/RequireUpgradeDialog.h"
@@ -19,7 +19,7 @@
 #include "View/Login/SceneLoading.h"
 #include "View/Login/SceneLogon.h"
 #include "View/Login/ServerInMaintenanceDialog.h"
-#include "View/Widget/ToastManager.h"
+#include "Core/Overlay/ToastManager.h"
 #include "common/ReplyFeeder.h"
 #include "ui/Button.h"
 

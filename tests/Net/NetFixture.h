@@ -2,9 +2,9 @@
 // A message controller on a manual clock, with its overlay calls, handlers, error handler and
 // event 39 recorded.
 
-#include "Core/LogicMessageController.h"
+#include "Service/LogicMessageController.h"
 #include "Handler/BaseNetHandler.h"
-#include "Net/NetMessageController.h"
+#include "Dispatch/NetMessageController.h"
 #include "Protocol/ErrorResponse.h"
 #include "base/Clock.h"
 

@@ -4,16 +4,16 @@
 #include <fstream>
 
 #include "Audio/AudioStandIn.h"
-#include "Core/AudioManager.h"
-#include "Core/ServiceHooks.h"
+#include "Base/AudioManager.h"
+#include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
-#include "Util/TaskUtil.h"
+#include "Service/TaskUtil.h"
 #include "View/Widget/AcquireScrollEffectManager.h"
 #include "View/Widget/GeneralTitleBar.h"
-#include "View/Widget/GlobalMaskLayer.h"
-#include "View/Widget/ScrollNewsManager.h"
-#include "View/Widget/ToastManager.h"
-#include "View/Widget/WarningDialogManager.h"
+#include "Core/Overlay/GlobalMaskLayer.h"
+#include "Service/ScrollNewsManager.h"
+#include "Core/Overlay/ToastManager.h"
+#include "Core/Dialog/WarningDialogManager.h"
 #include "platform/FileUtils.h"
 #include "textures/TextureCache.h"
 

@@ -6,7 +6,7 @@
 #include "Core/GameController.h"
 #include "Model/SocialRecords.h"
 #include "View/Widget/AcquireScrollEffectManager.h"
-#include "View/Widget/ScrollNewsManager.h"
+#include "Service/ScrollNewsManager.h"
 #include "common/GameFixture.h"
 
 namespace varnhelm::test {

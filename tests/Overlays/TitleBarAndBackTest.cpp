@@ -9,7 +9,7 @@
 #include "Util/ResourceName.h"
 #include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/GeneralTitleBar.h"
-#include "View/Widget/UISoundButton.h"
+#include "Core/Layout/UISoundButton.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"

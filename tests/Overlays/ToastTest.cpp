@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "Core/ServiceHooks.h"
-#include "Core/WebView.h"
+#include "Service/ServiceHooks.h"
+#include "Base/WebView.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Overlays/OverlayFixture.h"
-#include "View/Login/GuideManager.h"
-#include "View/Widget/Toast.h"
-#include "View/Widget/ToastManager.h"
+#include "View/Guide/GuideManager.h"
+#include "Core/Overlay/Toast.h"
+#include "Core/Overlay/ToastManager.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 

@@ -5,8 +5,8 @@
 
 #include "Overlays/OverlayFixture.h"
 #include "Util/MarkupEscape.h"
-#include "View/Widget/CommonWarningDialog.h"
-#include "View/Widget/WarningDialogManager.h"
+#include "Core/Dialog/CommonWarningDialog.h"
+#include "Core/Dialog/WarningDialogManager.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"

@@ -6,9 +6,9 @@
 
 #include "Audio/AudioStandIn.h"
 #include "Reader/ReaderFixture.h"
-#include "View/Widget/MyGUIReader.h"
-#include "View/Widget/ScrollViewSider.h"
-#include "View/Widget/UISoundButton.h"
+#include "Core/Layout/MyGUIReader.h"
+#include "Core/Layout/ScrollViewSider.h"
+#include "Core/Layout/UISoundButton.h"
 #include "sprites/SpriteFrameCache.h"
 #include "support/LayoutFixtureBuilder.h"
 #include "ui/Button.h"

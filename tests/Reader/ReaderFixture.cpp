@@ -1,9 +1,9 @@
 #include "Reader/ReaderFixture.h"
 
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "Util/LocalizationManager.h"
-#include "View/Widget/MyGUIReader.h"
-#include "View/Widget/ScrollViewSider.h"
+#include "Core/Layout/MyGUIReader.h"
+#include "Core/Layout/ScrollViewSider.h"
 #include "ui/DictionaryHelper.h"
 #include "ui/LayoutAnimationManager.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "View/Widget/ScrollViewSider.h"
+#include "Core/Layout/ScrollViewSider.h"
 #include "support/WidgetInput.h"
 #include "ui/ScrollView.h"
 

@@ -5,7 +5,7 @@
 
 #include "Audio/AudioStandIn.h"
 #include "Reader/ReaderFixture.h"
-#include "View/Widget/UISoundButton.h"
+#include "Core/Layout/UISoundButton.h"
 #include "support/WidgetInput.h"
 
 namespace varnhelm::test {

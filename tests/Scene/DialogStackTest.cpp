@@ -3,7 +3,7 @@
 #include "Scene/SceneFixture.h"
 
 #include "Core/GameController.h"
-#include "View/Widget/DialogMask.h"
+#include "Core/Dialog/DialogMask.h"
 
 namespace varnhelm::test {
 namespace {

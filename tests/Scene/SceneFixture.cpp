@@ -2,8 +2,8 @@
 
 #include "Core/ResourceManager.h"
 #include "Core/SubSceneFactory.h"
-#include "View/Widget/DialogMask.h"
-#include "View/Widget/UnvisitableWidgetManager.h"
+#include "Core/Dialog/DialogMask.h"
+#include "Core/Overlay/UnvisitableWidgetManager.h"
 
 namespace varnhelm::test {
 

@@ -9,9 +9,9 @@
 #include "Core/GameScene.h"
 #include "Core/SubSceneRoles.h"
 #include "Core/ViewController.h"
-#include "View/Widget/BaseDialog.h"
-#include "View/Widget/PopupDialog.h"
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/BaseDialog.h"
+#include "Core/Dialog/PopupDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 #include "common/GameFixture.h"
 #include "ui/Button.h"
 

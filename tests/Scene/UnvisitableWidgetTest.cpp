@@ -2,9 +2,9 @@
 
 #include "Scene/SceneFixture.h"
 
-#include "View/Widget/UnvisitableWidget.h"
-#include "View/Widget/UnvisitableWidgetManager.h"
-#include "View/Widget/WidgetQuad.h"
+#include "Core/Overlay/UnvisitableWidget.h"
+#include "Core/Overlay/UnvisitableWidgetManager.h"
+#include "Util/WidgetQuad.h"
 
 namespace varnhelm::test {
 namespace {

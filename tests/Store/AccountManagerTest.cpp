@@ -1,12 +1,12 @@
-#include "View/Login/AccountManager.h"
+#include "Service/AccountManager.h"
 
 #include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
 
-#include "Core/AppsFlyerJni.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/AppsFlyerJni.h"
+#include "Base/LocalStoreManager.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "common/GameFixture.h"

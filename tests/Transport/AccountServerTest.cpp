@@ -6,7 +6,7 @@
 #include "Net/HttpResponses.h"
 #include "Net/NetDebugLog.h"
 #include "Model/DataManager.h"
-#include "Net/NetHttpManager.h"
+#include "Service/NetHttpManager.h"
 #include "Protocol/ErrorResponse.h"
 #include "peer/AccountPeer.h"
 

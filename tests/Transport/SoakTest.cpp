@@ -5,10 +5,10 @@
 
 #include "peer/GamePeer.h"
 
-#include "Core/AudioManager.h"
-#include "Core/GCMManager.h"
+#include "Base/AudioManager.h"
+#include "Service/GCMManager.h"
 #include "Core/GameController.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Handler/ErrorHandler.h"
 #include "Java/PrefStore.h"
 #include "Java/Prefs.h"
@@ -17,11 +17,11 @@
 #include "Model/MemCity.h"
 #include "Model/MemUser.h"
 #include "Net/MessageRegistry.h"
-#include "Net/NetMessageController.h"
+#include "Dispatch/NetMessageController.h"
 #include "Net/NetSettings.h"
 #include "Net/NetSocketManager.h"
 #include "Protocol/UserMessages.h"
-#include "View/Login/AccountManager.h"
+#include "Service/AccountManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

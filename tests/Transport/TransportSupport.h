@@ -2,7 +2,7 @@
 // What the transport tests share: a message class that keeps whatever it is given, a small
 // message table, a recorder of connection events, and waits on the game thread's queue.
 
-#include "Core/NetControlEvent.h"
+#include "Net/NetControlEvent.h"
 #include "Net/AppConnectionHandler.h"
 #include "Net/AppMessage.h"
 #include "Net/MessageRegistry.h"

@@ -8,7 +8,7 @@
 #include "Core/GameController.h"
 #include "Handler/ErrorHandler.h"
 #include "Net/AppMessageFactory.h"
-#include "Net/NetMessageController.h"
+#include "Dispatch/NetMessageController.h"
 
 namespace varnhelm::test {
 

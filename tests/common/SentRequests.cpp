@@ -1,6 +1,6 @@
 #include "common/SentRequests.h"
 
-#include "Core/ServiceHooks.h"
+#include "Service/ServiceHooks.h"
 #include "Net/AppMessage.h"
 
 #include <json/json.h>

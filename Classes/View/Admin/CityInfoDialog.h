@@ -2,8 +2,8 @@
 // The city information, on its resources tab. Its screens come with their own feature; until then
 // it is the least dialog the buttons that open it need.
 
-#include "View/City/Bar/LeastDialog.h"
-#include "View/Widget/BaseDialog.h"
+#include "Core/Dialog/LeastDialog.h"
+#include "Core/Dialog/BaseDialog.h"
 
 class CityInfoDialog : public LeastDialog<BaseDialog, -32> {
 public:

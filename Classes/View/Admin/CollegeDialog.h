@@ -1,7 +1,7 @@
 #pragma once
 // The college's dialog: information and study.
 
-#include "View/City/Dialog/FeatureDialog.h"
+#include "View/BuildingDialog/FeatureDialog.h"
 
 class CollegeDialog : public FeatureDialog<General2TabGroup, -8> {
 public:

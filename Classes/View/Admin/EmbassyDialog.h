@@ -1,7 +1,7 @@
 #pragma once
 // The embassy's (temple's) dialog: information and union troops.
 
-#include "View/City/Dialog/FeatureDialog.h"
+#include "View/BuildingDialog/FeatureDialog.h"
 
 class EmbassyDialog : public FeatureDialog<General2TabGroup, -13> {
 public:

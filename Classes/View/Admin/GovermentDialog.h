@@ -1,7 +1,7 @@
 #pragma once
 // The government's dialog; the building never locks its tabs.
 
-#include "View/City/Dialog/FeatureDialog.h"
+#include "View/BuildingDialog/FeatureDialog.h"
 
 class GovermentDialog : public FeatureDialog<General3TabGroup, -7> {
 public:

@@ -2,7 +2,7 @@
 // The dialog that uses or buys goods 56, a further building queue. This is its least form:
 // it opens and closes; the goods and shop roads are added with the queue panels.
 
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class MoreBuildingQueueDialog : public SlideDialog {
 public:

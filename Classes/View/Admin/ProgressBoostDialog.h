@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class ProgressBoostDialog : public SlideDialog {
 public:

@@ -2,8 +2,8 @@
 // The resources above their maximum. Its screens come with their own feature; until then it is the
 // least dialog the buttons that open it need.
 
-#include "View/City/Bar/LeastDialog.h"
-#include "View/Widget/PopupDialog.h"
+#include "Core/Dialog/LeastDialog.h"
+#include "Core/Dialog/PopupDialog.h"
 
 class ResourceWarningDialog : public LeastDialog<PopupDialog, -202> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The barn's (warehouse's) dialog: information and store rates.
 
-#include "View/City/Dialog/FeatureDialog.h"
+#include "View/BuildingDialog/FeatureDialog.h"
 
 class WarehouseDialog : public FeatureDialog<General2TabGroup, -18> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The barrack's dialog: information, draft and training queue.
 
-#include "View/City/Dialog/FeatureDialog.h"
+#include "View/BuildingDialog/FeatureDialog.h"
 
 class BarrackDialog : public FeatureDialog<General3TabGroup, -10> {
 public:

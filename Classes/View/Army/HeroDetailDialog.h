@@ -3,8 +3,8 @@
 // least dialog the buttons that open it need.
 
 #include "Model/MemHero.h"
-#include "View/City/Bar/LeastDialog.h"
-#include "View/Widget/PopupDialog.h"
+#include "Core/Dialog/LeastDialog.h"
+#include "Core/Dialog/PopupDialog.h"
 
 class HeroDetailDialog : public LeastDialog<PopupDialog, -201> {
 public:

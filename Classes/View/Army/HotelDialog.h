@@ -1,7 +1,7 @@
 #pragma once
 // The hotel's dialog: information and its three hero tabs.
 
-#include "View/City/Dialog/FeatureDialog.h"
+#include "View/BuildingDialog/FeatureDialog.h"
 
 class HotelDialog : public FeatureDialog<General4TabGroup, -11> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The office's (recruit hall's) dialog: information, manage heroes, recall heroes.
 
-#include "View/City/Dialog/FeatureDialog.h"
+#include "View/BuildingDialog/FeatureDialog.h"
 
 class RecruitHallDialog : public FeatureDialog<General3TabGroup, -12> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The school field's dialog: information, army, wounded, tactics.
 
-#include "View/City/Dialog/FeatureDialog.h"
+#include "View/BuildingDialog/FeatureDialog.h"
 
 class SchoolFieldDialog : public FeatureDialog<General4TabGroup, -9> {
 public:

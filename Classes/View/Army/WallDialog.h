@@ -1,7 +1,7 @@
 #pragma once
 // The wall's dialog: information, draft defences and their queue.
 
-#include "View/City/Dialog/FeatureDialog.h"
+#include "View/BuildingDialog/FeatureDialog.h"
 
 class WallDialog : public FeatureDialog<General3TabGroup, -21> {
 public:

@@ -3,7 +3,7 @@
 // battle is open (no level-up banner then). The battle screen itself is the battle's own work.
 
 #include "View/Battle/BattleDialogTypes.h"
-#include "View/Widget/BaseDialog.h"
+#include "Core/Dialog/BaseDialog.h"
 
 class BattleStrategyControlDialog : public BaseDialog {
 public:

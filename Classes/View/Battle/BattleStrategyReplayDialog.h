@@ -3,7 +3,7 @@
 // replay is open (no level-up banner then). The replay itself is the battle's own work.
 
 #include "View/Battle/BattleDialogTypes.h"
-#include "View/Widget/BaseDialog.h"
+#include "Core/Dialog/BaseDialog.h"
 
 class BattleStrategyReplayDialog : public BaseDialog {
 public:

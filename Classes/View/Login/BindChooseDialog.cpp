@@ -1,6 +1,6 @@
 #include "View/Login/BindChooseDialog.h"
 
-#include "Core/FacebookManager.h"
+#include "Service/FacebookManager.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "View/Login/AccountDialogUtil.h"

@@ -6,7 +6,7 @@
 #include "Protocol/UserMessages.h"
 #include "Util/StringUtil.h"
 #include "View/Login/AccountDialogUtil.h"
-#include "View/Widget/EditText.h"
+#include "Core/Overlay/EditText.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "View/Login/AccountDialogTypes.h"
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class AppMessage;
 class EditText;

@@ -1,8 +1,8 @@
 #include "View/Login/ContactUsPanel.h"
 
-#include "Core/SupportUtil.h"
+#include "Service/SupportUtil.h"
 #include "Util/LocalizationManager.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Text.h"

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
-#include "View/Widget/SlideDialog.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class AppMessage;
 

@@ -1,11 +1,11 @@
 #include "View/Login/FeedbackDialog.h"
 
-#include "Core/SupportUtil.h"
+#include "Service/SupportUtil.h"
 #include "Util/ResourceName.h"
 #include "View/Login/AccountDialogUtil.h"
 #include "View/Login/FeedbackSelectItem.h"
 #include "View/Widget/GeneralTitleBar.h"
-#include "View/Widget/UISoundButton.h"
+#include "Core/Layout/UISoundButton.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
 

@@ -6,7 +6,7 @@
 
 #include "View/Login/AccountDialogTypes.h"
 #include "View/Login/FeedbackZoneType.h"
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class FeedbackSelectItem;
 class GeneralTitleBar;

@@ -1,6 +1,6 @@
 #include "View/Login/HelpDialog.h"
 
-#include "Core/CountlyJni.h"
+#include "Base/CountlyJni.h"
 #include "Model/DataManager.h"
 #include "Util/UrlCheck.h"
 #include "base/Log.h"

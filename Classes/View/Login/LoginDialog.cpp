@@ -1,10 +1,10 @@
 #include "View/Login/LoginDialog.h"
 
-#include "Core/FacebookManager.h"
+#include "Service/FacebookManager.h"
 #include "Core/GameController.h"
 #include "Util/StringUtil.h"
 #include "View/Login/AccountDialogUtil.h"
-#include "View/Widget/EditText.h"
+#include "Core/Overlay/EditText.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
 

@@ -2,10 +2,10 @@
 // The choice of how to log in: e-mail and password, Facebook, or a new game. It never logs
 // in itself; it raises the login events the logon scene handles.
 
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
 #include "View/Login/LoginDialogTypes.h"
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 namespace engine::ui {
 class Button;

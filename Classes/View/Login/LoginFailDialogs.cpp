@@ -1,6 +1,6 @@
 #include "View/Login/LoginFailDialogs.h"
 
-#include "Core/SupportUtil.h"
+#include "Service/SupportUtil.h"
 #include "Core/ViewController.h"
 #include "Util/DeviceUtil.h"
 #include "Util/LocalizationManager.h"

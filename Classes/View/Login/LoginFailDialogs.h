@@ -3,7 +3,7 @@
 // e-mail password was wrong. Each lives until one of its buttons acts.
 
 #include "View/Login/LoginDialogTypes.h"
-#include "View/Widget/PopupDialog.h"
+#include "Core/Dialog/PopupDialog.h"
 
 namespace engine::ui {
 class Button;

@@ -2,7 +2,7 @@
 
 #include "Core/GameController.h"
 #include "Net/NetSocketManager.h"
-#include "View/Login/AccountManager.h"
+#include "Service/AccountManager.h"
 
 namespace LoginReconnect {
 

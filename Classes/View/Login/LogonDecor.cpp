@@ -1,6 +1,6 @@
 #include "View/Login/LogonDecor.h"
 
-#include "Core/SupportUtil.h"
+#include "Service/SupportUtil.h"
 #include "base/Log.h"
 #include "label/Label.h"
 #include "sprites/Sprite.h"

@@ -3,7 +3,7 @@
 // out anyway.
 
 #include "View/Login/AccountDialogTypes.h"
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 namespace engine::ui {
 class Button;

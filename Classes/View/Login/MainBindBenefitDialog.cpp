@@ -1,6 +1,6 @@
 #include "View/Login/MainBindBenefitDialog.h"
 
-#include "Core/FacebookManager.h"
+#include "Service/FacebookManager.h"
 #include "Core/ViewController.h"
 #include "View/Login/AccountDialogUtil.h"
 #include "View/Login/BindMailDialog.h"

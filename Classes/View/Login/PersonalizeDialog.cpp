@@ -1,6 +1,6 @@
 #include "View/Login/PersonalizeDialog.h"
 
-#include "Core/GCMManager.h"
+#include "Service/GCMManager.h"
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
 #include "Protocol/EventMessages.h"
@@ -9,7 +9,7 @@
 #include "View/Login/AccountDialogUtil.h"
 #include "View/Login/PersonalizeListItem.h"
 #include "View/Widget/GeneralTitleBar.h"
-#include "View/Widget/UISoundButton.h"
+#include "Core/Layout/UISoundButton.h"
 #include "base/Log.h"
 #include "ui/ListView.h"
 

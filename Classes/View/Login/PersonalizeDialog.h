@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "View/Login/AccountDialogTypes.h"
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class AppMessage;
 class GeneralTitleBar;

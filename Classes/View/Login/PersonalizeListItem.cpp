@@ -1,7 +1,7 @@
 #include "View/Login/PersonalizeListItem.h"
 
 #include "View/Login/AccountDialogUtil.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "ui/Text.h"
 
 using namespace AccountDialogUtil;

@@ -1,9 +1,9 @@
 #include "View/Login/RequireUpgradeDialog.h"
 
-#include "Core/SupportUtil.h"
+#include "Service/SupportUtil.h"
 #include "Util/UrlCheck.h"
 #include "View/Login/AccountDialogUtil.h"
-#include "View/Login/AccountManager.h"
+#include "Service/AccountManager.h"
 #include "View/Login/LoginReconnect.h"
 #include "base/Log.h"
 #include "ui/Button.h"

@@ -5,7 +5,7 @@
 
 #include "View/Login/AppUpgradeRequire.h"
 #include "View/Login/LoginDialogTypes.h"
-#include "View/Widget/PopupDialog.h"
+#include "Core/Dialog/PopupDialog.h"
 
 namespace engine::ui {
 class Button;

@@ -4,7 +4,7 @@
 #include "Core/SubSceneFactory.h"
 #include "Net/NetSocketManager.h"
 #include "Protocol/UserMessages.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"

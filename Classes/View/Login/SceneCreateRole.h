@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Core/BaseSubScene.h"
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
 
 class AppMessage;
 namespace engine::ui {

@@ -13,7 +13,7 @@
 #include "View/Login/ContactUsPanel.h"
 #include "View/Login/LogonDecor.h"
 #include "View/Widget/BarProgressActions.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "label/Label.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Core/BaseSubScene.h"
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
 
 class AppMessage;
 namespace engine::ui {

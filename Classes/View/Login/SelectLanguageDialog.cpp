@@ -5,7 +5,7 @@
 #include "View/Login/AccountDialogUtil.h"
 #include "View/Login/LanguageSelectItem.h"
 #include "View/Widget/GeneralTitleBar.h"
-#include "View/Widget/UISoundButton.h"
+#include "Core/Layout/UISoundButton.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
 

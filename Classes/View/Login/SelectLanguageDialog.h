@@ -7,7 +7,7 @@
 
 #include "Util/LocalizationManager.h"
 #include "View/Login/AccountDialogTypes.h"
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class GeneralTitleBar;
 class LanguageSelectItem;

@@ -7,7 +7,7 @@
 
 #include "Model/ServerItem.h"
 #include "View/Login/AccountDialogTypes.h"
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class AppMessage;
 class DynamicAnimateVListView;

@@ -1,8 +1,8 @@
 #include "View/Login/ServerInMaintenanceDialog.h"
 
 #include "Core/GameController.h"
-#include "Core/SupportUtil.h"
-#include "Core/WebView.h"
+#include "Service/SupportUtil.h"
+#include "Base/WebView.h"
 #include "Util/UrlCheck.h"
 #include "View/Login/AccountDialogUtil.h"
 #include "View/Login/LoginSettings.h"

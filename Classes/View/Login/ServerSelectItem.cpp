@@ -3,7 +3,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "View/Login/AccountDialogUtil.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"

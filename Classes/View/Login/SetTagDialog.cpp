@@ -1,11 +1,11 @@
 #include "View/Login/SetTagDialog.h"
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "Util/ResourceName.h"
 #include "View/Login/AccountDialogUtil.h"
 #include "View/Login/SetTagListItem.h"
 #include "View/Widget/GeneralTitleBar.h"
-#include "View/Widget/UISoundButton.h"
+#include "Core/Layout/UISoundButton.h"
 #include "ui/ListView.h"
 
 using namespace AccountDialogUtil;

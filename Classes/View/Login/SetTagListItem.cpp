@@ -1,12 +1,12 @@
 #include "View/Login/SetTagListItem.h"
 
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "Core/GameController.h"
-#include "Core/LocalStoreManager.h"
-#include "Core/RenderJni.h"
+#include "Base/LocalStoreManager.h"
+#include "Base/RenderJni.h"
 #include "Util/LocalizationManager.h"
 #include "View/Login/AccountDialogUtil.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "ui/Text.h"
 
 using namespace AccountDialogUtil;

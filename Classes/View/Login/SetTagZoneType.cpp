@@ -1,6 +1,6 @@
 #include "View/Login/SetTagZoneType.h"
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 
 namespace {
 

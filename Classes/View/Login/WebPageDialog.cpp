@@ -1,6 +1,6 @@
 #include "View/Login/WebPageDialog.h"
 
-#include "Core/WebView.h"
+#include "Base/WebView.h"
 #include "View/Login/AccountDialogUtil.h"
 #include "base/Log.h"
 #include "ui/Button.h"

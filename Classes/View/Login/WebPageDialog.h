@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "View/Widget/PopupDialog.h"
+#include "Core/Dialog/PopupDialog.h"
 
 namespace engine::ui {
 class Button;

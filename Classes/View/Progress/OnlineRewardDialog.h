@@ -2,8 +2,8 @@
 // The online-time reward box. Its screens come with their own feature; until then it is the least
 // dialog the buttons that open it need.
 
-#include "View/City/Bar/LeastDialog.h"
-#include "View/Widget/BaseDialog.h"
+#include "Core/Dialog/LeastDialog.h"
+#include "Core/Dialog/BaseDialog.h"
 
 class OnlineRewardDialog : public LeastDialog<BaseDialog, -173> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The market's dialog: information, trade with players, trade with the merchant.
 
-#include "View/City/Dialog/FeatureDialog.h"
+#include "View/BuildingDialog/FeatureDialog.h"
 
 class MarketDialog : public FeatureDialog<General3TabGroup, -14> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue of chat emotions.
 
-#include "Core/Singleton.h"
+#include "Base/Singleton.h"
 
 class ChatEmotionManager {
     VARNHELM_DECLARE_SINGLETON(ChatEmotionManager)

@@ -7,7 +7,7 @@
 
 #include <json/json.h>
 
-#include "Handler/HandlerHooks.h"
+#include "Service/HandlerHooks.h"
 #include "Java/AtomicFile.h"
 #include "Model/DataManager.h"
 #include "Net/JsonRead.h"

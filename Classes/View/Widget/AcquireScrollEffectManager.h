@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Core/Singleton.h"
+#include "Base/Singleton.h"
 
 class AcquireScrollEffectManager {
     VARNHELM_DECLARE_SINGLETON(AcquireScrollEffectManager)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "View/Widget/SizeActions.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInterval.h"

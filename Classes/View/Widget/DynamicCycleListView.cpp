@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"

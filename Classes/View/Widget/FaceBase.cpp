@@ -4,7 +4,7 @@
 
 #include "Util/GraphicsUtil.h"
 #include "Util/ResourceUtil.h"
-#include "Util/TaskUtil.h"
+#include "Service/TaskUtil.h"
 #include "Util/UnionUtil.h"
 #include "platform/FileUtils.h"
 #include "sprites/Sprite.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Util/ResourceName.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Util/GoodsUtil.h"
+#include "Service/GoodsUtil.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceUtil.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "Util/GoodsUtil.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Service/GoodsUtil.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 

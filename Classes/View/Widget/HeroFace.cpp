@@ -5,7 +5,7 @@
 
 #include "Util/ResourceName.h"
 #include "View/Widget/FaceBase.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 

@@ -1,7 +1,7 @@
 #include "View/Widget/SettingBar.h"
 
-#include "Core/AudioManager.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Base/AudioManager.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/CheckBox.h"
 #include "ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "View/Widget/BrightnessShader.h"
 #include "base/Log.h"
 #include "spine/SkeletonAnimation.h"

@@ -6,7 +6,7 @@
 #include "Util/ResourceName.h"
 #include "Util/ResourceUtil.h"
 #include "Util/StringUtil.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"

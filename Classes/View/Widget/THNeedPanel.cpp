@@ -1,6 +1,6 @@
 #include "View/Widget/THNeedPanel.h"
 
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/ListView.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "View/Widget/UISoundButton.h"
+#include "Core/Layout/UISoundButton.h"
 #include "label/Label.h"
 #include "ui/Button.h"
 

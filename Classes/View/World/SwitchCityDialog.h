@@ -2,8 +2,8 @@
 // The player's cities, on its first tab. Its screens come with the world feature; until then it is
 // the least dialog the buttons that open it need.
 
-#include "View/City/Bar/LeastDialog.h"
-#include "View/Widget/BaseDialog.h"
+#include "Core/Dialog/LeastDialog.h"
+#include "Core/Dialog/BaseDialog.h"
 
 class SwitchCityDialog : public LeastDialog<BaseDialog, -61> {
 public:

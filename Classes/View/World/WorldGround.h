@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "2d/Node.h"
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
 
 class WorldGround : public engine::Node {
 public:

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "Model/DataManager.h"
-#include "View/Login/GuideManager.h"
-#include "View/Login/GuideSignals.h"
+#include "View/Guide/GuideManager.h"
+#include "View/Guide/GuideSignals.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "View/Widget/UnvisitableWidget.h"
+#include "Core/Overlay/UnvisitableWidget.h"
 
 namespace engine::ui {
 class Button;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
 #include "Model/MemHero.h"
-#include "View/Widget/UnvisitableWidget.h"
+#include "Core/Overlay/UnvisitableWidget.h"
 
 class AppMessage;
 class EnemyInfoEntryPanel;

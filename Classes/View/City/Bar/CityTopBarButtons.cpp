@@ -9,7 +9,7 @@
 #include "View/Battle/BattleStrategyGuideDialog.h"
 #include "View/City/Bar/BarDialogs.h"
 #include "View/City/Bar/FoodWarningDialog.h"
-#include "View/Login/GuideManager.h"
+#include "View/Guide/GuideManager.h"
 #include "View/Login/MainBindBenefitDialog.h"
 #include "View/Progress/EventDialog.h"
 #include "View/Progress/LotterySpinDialog.h"

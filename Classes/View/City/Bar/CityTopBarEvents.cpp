@@ -2,7 +2,7 @@
 #include "View/City/Bar/CityTopBar.h"
 
 #include "Core/GameController.h"
-#include "Core/ServiceHooks.h"
+#include "Service/ServiceHooks.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Model/MemHero.h"
@@ -14,7 +14,7 @@
 #include "Util/TimeUtil.h"
 #include "View/Army/HeroDetailDialog.h"
 #include "View/City/Bar/BarWidgets.h"
-#include "View/Widget/ListenerCleanup.h"
+#include "Core/Dialog/ListenerCleanup.h"
 
 using namespace BarWidgets;
 

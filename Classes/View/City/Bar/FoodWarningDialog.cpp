@@ -1,6 +1,6 @@
 #include "View/City/Bar/FoodWarningDialog.h"
 
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 
 bool FoodWarningDialog::init() {

@@ -1,7 +1,7 @@
 #pragma once
 // The small popup the food reminder opens: food production is below what the army eats.
 
-#include "View/Widget/PopupDialog.h"
+#include "Core/Dialog/PopupDialog.h"
 
 namespace engine::ui {
 class Widget;

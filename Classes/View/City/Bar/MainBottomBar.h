@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
-#include "View/Widget/UnvisitableWidget.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
+#include "Core/Overlay/UnvisitableWidget.h"
 
 class MainChatBar;
 class MainProgressPanel;

@@ -1,6 +1,6 @@
 #include "View/City/Bar/NewsLinks.h"
 
-#include "Core/SupportUtil.h"
+#include "Service/SupportUtil.h"
 #include "Util/UrlCheck.h"
 #include "base/Log.h"
 #include "richtext/HtmlText.h"

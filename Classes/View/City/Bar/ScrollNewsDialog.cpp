@@ -1,7 +1,7 @@
 #include "View/City/Bar/ScrollNewsDialog.h"
 
 #include "Core/GameController.h"
-#include "Core/ServiceHooks.h"
+#include "Service/ServiceHooks.h"
 #include "Protocol/EventMessages.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
@@ -10,7 +10,7 @@
 #include "View/City/Bar/ScrollNewsMyItem.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/EmptyListViewPanel.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "View/Widget/TabGroup.h"
 #include "base/Log.h"
 #include "ui/Button.h"

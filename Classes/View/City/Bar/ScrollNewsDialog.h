@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Model/SocialRecords.h"
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class AppMessage;
 class DynamicAnimateVListView;

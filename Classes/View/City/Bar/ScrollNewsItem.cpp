@@ -2,7 +2,7 @@
 
 #include "Util/TimeUtil.h"
 #include "View/City/Bar/NewsLinks.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/Text.h"
 

@@ -3,9 +3,9 @@
 // scrolled right to left a set number of passes each; beside them a clock of the game's show time
 // and a city status light that opens the city summary.
 
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
-#include "View/Widget/ScrollNewsManager.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
+#include "Service/ScrollNewsManager.h"
 #include "ui/Layout.h"
 
 namespace engine {

@@ -23,9 +23,9 @@
 #include "View/City/Building/BuildingTouchImage.h"
 #include "View/City/Building/ConstructionSmoke.h"
 #include "View/City/Building/FrameAnimation.h"
-#include "View/City/Dialog/BuildingFunctionDialog.h"
+#include "View/BuildingDialog/BuildingFunctionDialog.h"
 #include "View/City/Ground/CityGroundOtherNode.h"
-#include "View/Login/GuideManager.h"
+#include "View/Guide/GuideManager.h"
 #include "View/Widget/ChangeBrightnessAction.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // BaseBuilding::create: one maker per building type.
 
 #include "base/Log.h"
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "View/City/Building/BaseBuilding.h"
 #include "View/City/Building/BuildingKinds.h"
 #include "View/City/Building/Wall.h"

@@ -1,7 +1,7 @@
 // What a tap on each kind opens: its feature dialog with the tabs locked by level, or the
 // shared building dialog; then the kind's sound.
 
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Model/MemBuilding.h"

@@ -1,6 +1,6 @@
 #include "View/City/Building/BuildingQueueState.h"
 
-#include "Core/LocalStoreManager.h"
+#include "Base/LocalStoreManager.h"
 #include "label/LabelAtlas.h"
 #include "Model/DataManager.h"
 #include "Model/MemBuilding.h"

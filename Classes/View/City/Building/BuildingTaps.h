@@ -5,7 +5,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Model/MemBuilding.h"
-#include "View/City/Dialog/BuildingFunctionDialog.h"
+#include "View/BuildingDialog/BuildingFunctionDialog.h"
 
 namespace BuildingTaps {
 

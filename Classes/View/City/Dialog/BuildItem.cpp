@@ -1,10 +1,10 @@
 #include "View/City/Dialog/BuildItem.h"
 
 #include "Core/ViewController.h"
-#include "View/City/Dialog/BuildingDialogUtil.h"
+#include "View/BuildingDialog/BuildingDialogUtil.h"
 #include "View/City/Dialog/ConstructDetailDialog.h"
 #include "View/Widget/BuildingFace.h"
-#include "View/Widget/MyGUIReader.h"
+#include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"

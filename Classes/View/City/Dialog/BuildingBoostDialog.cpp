@@ -8,7 +8,7 @@
 #include "Protocol/BuildingMessages.h"
 #include "Util/CheckedFormat.h"
 #include "View/Admin/MoreBuildingQueueDialog.h"
-#include "View/City/Dialog/BuildingDialogUtil.h"
+#include "View/BuildingDialog/BuildingDialogUtil.h"
 #include "View/Widget/BuildingFace.h"
 #include "base/Log.h"
 #include "ui/Button.h"

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
 #include "Model/MemBuilding.h"
 #include "View/Admin/MoreBuildingQueueDialog.h"
-#include "View/City/Dialog/BuildingDialogUtil.h"
-#include "View/Widget/CommonWarningDialog.h"
-#include "View/Widget/SlideDialog.h"
+#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "Core/Dialog/CommonWarningDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class AppMessage;
 class BuildingFace;

@@ -4,7 +4,7 @@
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
-#include "View/City/Dialog/BuildingDialogUtil.h"
+#include "View/BuildingDialog/BuildingDialogUtil.h"
 #include "View/City/Dialog/ConstructDetailPanel.h"
 #include "base/Director.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Model/MemBuilding.h"
-#include "View/Widget/SlideDialog.h"
+#include "Core/Dialog/SlideDialog.h"
 
 class AppMessage;
 class ConstructDetailPanel;

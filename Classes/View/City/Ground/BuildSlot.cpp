@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "Core/GameController.h"
-#include "Core/LogicMessageController.h"
+#include "Service/LogicMessageController.h"
 #include "Core/ViewController.h"
 #include "Util/ResourceName.h"
 #include "View/City/Building/BaseBuilding.h"
@@ -14,8 +14,8 @@
 #include "View/City/Ground/CityGroundOtherNode.h"
 #include "View/City/Ground/GroundHitTest.h"
 #include "View/City/Ground/IsometryNode.h"
-#include "View/Login/GuideManager.h"
-#include "View/Login/GuideSignals.h"
+#include "View/Guide/GuideManager.h"
+#include "View/Guide/GuideSignals.h"
 #include "View/Widget/ChangeBrightnessAction.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"

@@ -4,8 +4,8 @@
 // its marker child shows the empty place. A slot answers hit tests, shows the touch feedback
 // and, when tapped, opens the building's own dialog or the construction dialog.
 
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
 #include "View/City/Ground/IsometrySprite.h"
 #include "View/City/Ground/MemBuildingPos.h"
 

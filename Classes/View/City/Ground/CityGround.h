@@ -15,8 +15,8 @@
 #include <set>
 
 #include "2d/Node.h"
-#include "Core/LogicTriggerEvent.h"
-#include "Core/TriggerArgs.h"
+#include "Service/LogicTriggerEvent.h"
+#include "Service/TriggerArgs.h"
 #include "View/City/Ground/MemBuildingPos.h"
 #include "View/City/Ground/MoveScaleNodeProtocol.h"
 

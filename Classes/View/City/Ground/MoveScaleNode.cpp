@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "Core/GameController.h"
-#include "Core/LogicMessageController.h"
+#include "Service/LogicMessageController.h"
 #include "View/City/Ground/MoveScaleNodeProtocol.h"
-#include "View/Login/GuideManager.h"
+#include "View/Guide/GuideManager.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"

@@ -2,7 +2,7 @@
 // What the two notices of the city-lost scene share: no back key, no mask, and a confirm
 // button that leads back to the log-on scene.
 
-#include "View/Widget/PopupDialog.h"
+#include "Core/Dialog/PopupDialog.h"
 
 namespace engine::ui {
 class Button;

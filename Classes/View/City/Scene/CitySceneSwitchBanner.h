@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "View/Widget/UnvisitableWidget.h"
+#include "Core/Overlay/UnvisitableWidget.h"
 
 namespace engine::ui {
 class ImageView;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Model/DataManager.h"
-#include "Core/ServiceHooks.h"
+#include "Service/ServiceHooks.h"
 #include "Protocol/BuildingMessages.h"
 #include "Util/GraphicsUtil.h"
 #include "Util/ResourceName.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Core/WebView.h"
+#include "Base/WebView.h"
 #include "Util/LocalizationManager.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"

@@ -1,6 +1,6 @@
 #include "View/City/Scene/OutCityGround.h"
 
-#include "Core/AudioManager.h"
+#include "Base/AudioManager.h"
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
@@ -12,8 +12,8 @@
 #include "View/City/Scene/CityCivilianOut.h"
 #include "View/City/Scene/CivilianWalkPath.h"
 #include "View/City/Scene/GroundScenery.h"
-#include "View/Login/GuideManager.h"
-#include "View/Login/GuideSignals.h"
+#include "View/Guide/GuideManager.h"
+#include "View/Guide/GuideSignals.h"
 #include "actions/ActionInterval.h"
 #include "sprites/SpriteBatchNode.h"
 

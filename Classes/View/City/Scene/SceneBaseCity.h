@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "Core/BaseSubScene.h"
-#include "Core/LogicTriggerEvent.h"
+#include "Service/LogicTriggerEvent.h"
 #include "Core/SubSceneRoles.h"
-#include "Core/TriggerArgs.h"
+#include "Service/TriggerArgs.h"
 #include "Model/MemBuilding.h"
 
 class AppMessage;

@@ -1,0 +1,167 @@
+#include "App/GameApplication.h"
+
+#include "Base/AudioManager.h"
+#include "Core/GameController.h"
+#include "App/JniEntry.h"
+#include "Base/LocalStoreManager.h"
+#include "Base/RenderJni.h"
+#include "Core/UITexMemoryManager.h"
+#include "Core/ViewController.h"
+#include "Model/ConfigManager.h"
+#include "Model/DataManager.h"
+#include "Service/NetHttpManager.h"
+#include "Net/NetSocketManager.h"
+#include "Service/GoodsUtil.h"
+#include "Util/LocalizationManager.h"
+#include "Service/TroopUtil.h"
+#include "Service/AccountManager.h"
+#include "View/City/Scene/CitySubScenes.h"
+#include "View/Guide/GuideManager.h"
+#include "View/Login/LoginSubScenes.h"
+#include "View/Social/ChatEmotionManager.h"
+#include "View/Social/ChatUtil.h"
+#include "Core/Layout/MyGUIReader.h"
+#include "Core/Overlay/ToastManager.h"
+#include "base/Director.h"
+#include "base/GLView.h"
+#include "base/Log.h"
+#include "ui/DictionaryHelper.h"
+#include "ui/LayoutAnimationManager.h"
+
+namespace {
+
+constexpr float kDesignWidth = 720.f;
+constexpr float kDesignHeight = 1280.f;
+
+GameApplication::LaunchObserver& launchObserver() {
+    static GameApplication::LaunchObserver observer;
+    return observer;
+}
+
+void step(const char* name) {
+    if (launchObserver()) launchObserver()(name);
+}
+
+// The managers initialised at launch, in the order later ones rely on.
+struct SingletonStep {
+    const char* name;
+    bool (*init)();
+};
+
+const SingletonStep kSingletonSteps[] = {
+    {"GameController::init", [] { return GameController::getInstance()->init(); }},
+    {"ConfigManager::init", [] { return ConfigManager::getInstance()->init(); }},
+    {"AccountManager::init", [] { return AccountManager::getInstance()->init(); }},
+    {"NetSocketManager::init", [] { return NetSocketManager::getInstance()->init(); }},
+    {"NetHttpManager::init", [] { return NetHttpManager::getInstance()->init(); }},
+    {"DataManager::init", [] { return DataManager::getInstance()->init(); }},
+    {"GuideManager::init", [] { return GuideManager::getInstance()->init(); }},
+    {"ChatEmotionManager::init", [] { return ChatEmotionManager::getInstance()->init(); }},
+};
+
+} // namespace
+
+void GameApplication::setLaunchObserver(LaunchObserver observer) {
+    launchObserver() = std::move(observer);
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = getSharedGLView();
+    if (view) {
+        engine::log("%f, %f", view->getFrameSize().width, view->getFrameSize().height);
+        director->setOpenGLView(view);
+    }
+
+    const bool lowFrameRate = LocalStoreManager::getInstance()->getBoolean("is_low_frame_rate", false);
+    RenderJni::setAnimationInterval(lowFrameRate ? 1.0 / 30.0 : 1.0 / 60.0);
+
+    if (view) view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::SHOW_ALL);
+    director->setProjection(engine::Projection::_2D);
+
+    connectServiceHooks();
+    initSingletons();
+    const bool stringsLoaded = initLocalization();
+
+    step("UITexMemoryManager::init");
+    UITexMemoryManager::getInstance()->init();
+
+    if (stringsLoaded) {
+        step("GameController::start");
+        GameController::getInstance()->start();
+        step("AudioManager::init");
+        AudioManager::getInstance()->init();
+    } else {
+        // Nothing to show the player without strings: end before the first scene runs.
+        step("GameController::exitGame");
+        GameController::getInstance()->exitGame();
+    }
+
+    step("ViewController::init");
+    ViewController::getInstance()->init();
+    return true;
+}
+
+void GameApplication::connectServiceHooks() {
+    // Handlers and queues reach toasts and troop notices through hooks, so they build and test
+    // without the screens; the running game connects the real ones here.
+    ToastManager::installAsToastSink();
+    TroopUtil::installAsHandlerHooks();
+    GoodsUtil::installHandlerHooks();
+    GuideManager::installHandlerHooks();
+    ChatUtil::installHooks();
+    // The sub-scenes the framework makes by type.
+    LoginSubScenes::registerAll();
+    CitySubScenes::registerAll();
+}
+
+void GameApplication::initSingletons() {
+    for (const SingletonStep& singleton : kSingletonSteps) {
+        step(singleton.name);
+        if (!singleton.init()) engine::log("%s failed", singleton.name);
+    }
+}
+
+bool GameApplication::initLocalization() {
+    LocalizationManager* localization = LocalizationManager::getInstance();
+    const std::string deviceLocale =
+        LocalizationManager::getLocaleString(LocalizationManager::getDeviceLanguageZoneType());
+    step("LocalStoreManager::getString(last_set_lang)");
+    const std::string stored = LocalStoreManager::getInstance()->getString("last_set_lang", deviceLocale);
+    const LanguageZoneType zone = LocalizationManager::getLangZoneType(stored);
+    step("LocalizationManager::init");
+    localization->init();
+    localization->setLocale(zone);
+    step("LocalizationManager::load");
+    return localization->load();
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::log("Application Enter Background");
+    engine::Director::getInstance()->stopAnimation();
+    GameController::getInstance()->onEnterBackground();
+    AudioManager::getInstance()->onEnterBackground();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::log("Application Enter Foreground");
+    // A connection event queued while in the background is handled before any frame runs.
+    GameController::getInstance()->handleNetControlEvent();
+    AudioManager::getInstance()->onEnterForegound();
+    GameController::getInstance()->onEnterForeground();
+    engine::Director::getInstance()->startAnimation();
+}
+
+GameApplication::~GameApplication() {
+    NetSocketManager::getInstance()->close();
+    ConfigManager::getInstance()->clear();
+    DataManager* data = DataManager::getInstance();
+    data->clearLogin();
+    data->clearQueues();
+    data->clearUnionChatItems();
+    LocalizationManager::getInstance()->clearData();
+    engine::ui::DictionaryHelper::purgeDictionaryHelper();
+    MyGUIReader::purgeGUIReader();
+    engine::ui::LayoutAnimationManager::purge();
+    AudioManager::getInstance()->destroy();
+}

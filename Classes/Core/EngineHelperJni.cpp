@@ -1,7 +1,0 @@
-#include "Core/EngineHelperJni.h"
-
-#include "Core/GameController.h"
-
-extern "C" void Java_engine_lib_EngineHelper_nativeEditTextDialogDidHide(JavaEnv*, jclass) {
-    GameController::getInstance()->getLogicMessageController()->trigger(NativeEditTextHidden);
-}

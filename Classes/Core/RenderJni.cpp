@@ -1,9 +1,0 @@
-#include "Core/RenderJni.h"
-
-#include "Core/JniBridge.h"
-#include "base/Director.h"
-
-void RenderJni::setAnimationInterval(double seconds) {
-    jni::callStaticVoidDouble(java::kEngineRendererClass, "setAnimationInterval", seconds);
-    engine::Director::getInstance()->setAnimationInterval(seconds);
-}

@@ -1,0 +1,166 @@
+#include "Dispatch/NetMessageController.h"
+
+#include "Service/LogicMessageController.h"
+#include "Core/ViewController.h"
+#include "Handler/BaseNetHandler.h"
+#include "Dispatch/NetHandlerTable.h"
+#include "Protocol/ErrorResponse.h"
+#include "Util/TimeUtil.h"
+#include "base/Log.h"
+
+NetMessageController::NetMessageController() = default;
+
+NetMessageController::~NetMessageController() = default;
+
+void NetMessageController::init()
+{
+    for (NetHandlerTable::HandlerFactory make : NetHandlerTable::factories())
+        addNetHandler(make());
+    setErrorHandler(&NetHandlerTable::handleError);
+}
+
+void NetMessageController::addNetHandler(BaseNetHandler* handler)
+{
+    if (!handler)
+        return;
+    std::unique_ptr<BaseNetHandler> owned(handler);
+    const char* type = owned->getType();
+    m_handlers.emplace(type ? type : "", std::move(owned));
+}
+
+BaseNetHandler* NetMessageController::getNetHandler(const std::string& type) const
+{
+    auto it = m_handlers.find(type);
+    return it == m_handlers.end() ? nullptr : it->second.get();
+}
+
+void NetMessageController::putMessage(std::shared_ptr<AppMessage> message)
+{
+    if (message)
+        m_queue.put(std::move(message));
+}
+
+void NetMessageController::checkPerFrame()
+{
+    std::shared_ptr<AppMessage> message;
+    while (m_queue.poll(message)) {
+        dispatch(std::move(message));
+        message.reset();
+    }
+}
+
+void NetMessageController::dispatch(std::shared_ptr<AppMessage> message)
+{
+    if (!message)
+        return;
+    message->dump();
+
+    std::unique_ptr<ResponseCallBack> listener;
+    for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
+        if ((*it)->type == message->typeRef() && (*it)->action == message->actionRef()) {
+            listener = std::move(*it);
+            m_listeners.erase(it);
+            break;
+        }
+    }
+
+    bool isError = false;
+    if (auto error = std::dynamic_pointer_cast<Protocol::ErrorResponse>(message)) {
+        isError = true;
+        if (m_errorSink)
+            m_errorSink(error);
+    } else if (BaseNetHandler* handler = getNetHandler(message->typeRef())) {
+        handler->dispatch(message);
+    }
+
+    if (listener) {
+        if (listener->callback)
+            listener->callback(isError, message);
+        if (listener->showRequesting)
+            --m_pending;
+    }
+    if (m_pending < 1)
+        hideRequesting();
+}
+
+void NetMessageController::addListener(const std::string& type, const std::string& action, const void* target,
+                                       std::function<void(bool, std::shared_ptr<AppMessage>)> callback,
+                                       bool requesting, int64_t timeoutMs)
+{
+    if (requesting) {
+        showRequesting();
+        ++m_pending;
+    }
+    auto listener = std::make_unique<ResponseCallBack>();
+    listener->type = type;
+    listener->action = action;
+    listener->target = target;
+    listener->callback = std::move(callback);
+    listener->showRequesting = requesting;
+    listener->created = TimeUtil::getCurrTimeMillis();
+    listener->timeout = timeoutMs;
+    m_listeners.push_back(std::move(listener));
+}
+
+void NetMessageController::removeIf(const std::function<bool(const ResponseCallBack&)>& match)
+{
+    // Records leave the list before any is destroyed, so a callback object that owns
+    // something of the caller's goes only after the list is consistent again.
+    std::list<std::unique_ptr<ResponseCallBack>> removed;
+    for (auto it = m_listeners.begin(); it != m_listeners.end();) {
+        if (match(**it)) {
+            if ((*it)->showRequesting)
+                --m_pending;
+            auto next = std::next(it);
+            removed.splice(removed.end(), m_listeners, it);
+            it = next;
+        } else {
+            ++it;
+        }
+    }
+    hideRequestingWhenIdle();
+}
+
+void NetMessageController::removeListenersOf(const void* target)
+{
+    removeIf([target](const ResponseCallBack& listener) { return listener.target == target; });
+}
+
+void NetMessageController::clearResponseEventListener()
+{
+    removeIf([](const ResponseCallBack&) { return true; });
+}
+
+void NetMessageController::showRequesting()
+{
+    ViewController::getInstance()->showRequesting();
+}
+
+void NetMessageController::hideRequesting()
+{
+    ViewController::getInstance()->hideRequesting();
+}
+
+void NetMessageController::hideRequestingWhenIdle()
+{
+    if (m_pending <= 0)
+        hideRequesting();
+}
+
+void NetMessageController::checkForTimeoutResponseCallback()
+{
+    const int64_t now = TimeUtil::getCurrTimeMillis();
+    for (const auto& listener : m_listeners) {
+        if (!listener->showRequesting || listener->timeout <= 0)
+            continue;
+        if (now - listener->created < listener->timeout)
+            continue;
+        const std::string type = listener->type;
+        const std::string action = listener->action;
+        clearResponseEventListener();
+        engine::log("net: no reply to %s.%s in time; all listeners dropped", type.c_str(), action.c_str());
+        if (m_bus)
+            m_bus->trigger(ResponseTimeOut, {type, action});
+        return;
+    }
+}

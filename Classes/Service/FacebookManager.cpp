@@ -1,0 +1,39 @@
+#include "Service/FacebookManager.h"
+
+#include "Core/GameController.h"
+#include "Base/JavaSingletonCall.h"
+
+VARNHELM_DEFINE_SINGLETON(FacebookManager)
+
+void FacebookManager::loginFacebook() {
+    connectFacebook(FACEBOOK_CONNECT_TYPE_LOGIN);
+}
+
+void FacebookManager::bindFacebook() {
+    connectFacebook(FACEBOOK_CONNECT_TYPE_BIND);
+}
+
+void FacebookManager::connectFacebook(int type) {
+    GameController::getInstance()->setReleadWhenResumeNextTime(false);
+    jni::callSingletonVoidWith(java::kFacebookManagerClass, "connectFacebook", "(I)V", type);
+}
+
+void FacebookManager::onConnectSuccess(int type, const std::string& first, const std::string& second) {
+    GameController::getInstance()->getLogicMessageController()->trigger(SocialConnectSucceeded,
+                                                                          {type, first, second});
+}
+
+void FacebookManager::onConnectFail(int type) {
+    GameController::getInstance()->getLogicMessageController()->trigger(SocialConnectFailed, {type});
+}
+
+extern "C" void Java_com_hollowmere_varnhelm_facebook_FacebookManager_nativeConnectFacebookSuccessCallback(
+    JavaEnv* env, jclass, jint type, jstring first, jstring second) {
+    FacebookManager::getInstance()->onConnectSuccess(type, jni::toUtf8(env, first), jni::toUtf8(env, second));
+}
+
+extern "C" void Java_com_hollowmere_varnhelm_facebook_FacebookManager_nativeConnectFacebookFailCallback(JavaEnv*,
+                                                                                                      jclass,
+                                                                                                      jint type) {
+    FacebookManager::getInstance()->onConnectFail(type);
+}

@@ -1,0 +1,65 @@
+#include "Service/RecruitUtil.h"
+
+#include "Model/ConfigManager.h"
+#include "Model/MemHero.h"
+
+namespace {
+
+constexpr int kMaxHeroLevel = 99;
+constexpr int kSalaryFreeAttribute = 90;
+
+int partAbove(int attribute) {
+    return attribute > kSalaryFreeAttribute ? attribute - kSalaryFreeAttribute : 0;
+}
+
+// Single precision, cut toward zero, as the hero screens have always shown it.
+int actual(int percent, int base, int add) {
+    return static_cast<int>((100.0f + static_cast<float>(percent)) / 100.0f * static_cast<float>(base + add));
+}
+
+} // namespace
+
+int RecruitUtil::getSalary(int level, int attributeA, int attributeB, int attributeC) {
+    return 20 * level + 50 * (partAbove(attributeA) + partAbove(attributeB) + partAbove(attributeC));
+}
+
+engine::Color3B RecruitUtil::getHeroStateColor(int state) {
+    switch (state) {
+    case HeroStateIdle: return engine::Color3B(0, 255, 40);
+    case HeroStateCaptured: return engine::Color3B(255, 0, 0);
+    default: return engine::Color3B(255, 255, 255);
+    }
+}
+
+int RecruitUtil::getTotalExpCorrespondingLevel(int totalExp) {
+    const ConfigManager* config = ConfigManager::getInstance();
+    for (int level = 1; level <= kMaxHeroLevel; ++level) {
+        const CfgHeroLevel* row = config->getCfgHeroLevel(level);
+        if (!row || row->totalExp > totalExp) return level - 1;
+    }
+    return kMaxHeroLevel;
+}
+
+double RecruitUtil::getCorrespondingLevelExpPercent(int totalExp) {
+    const int level = getTotalExpCorrespondingLevel(totalExp);
+    const CfgHeroLevel* row = ConfigManager::getInstance()->getCfgHeroLevel(level);
+    if (!row) return 0.0;
+    if (row->upgradeExp <= 0) return 1.0;
+    return static_cast<double>(totalExp - row->totalExp) / static_cast<double>(row->upgradeExp);
+}
+
+int RecruitUtil::getActualAffairs(const MemHero* hero) {
+    return hero ? actual(hero->affairsGoodsAddPercent, hero->affairsBase, hero->affairsAdd) : 0;
+}
+
+int RecruitUtil::getActualBravery(const MemHero* hero) {
+    return hero ? actual(hero->braveryGoodsAddPercent, hero->braveryBase, hero->braveryAdd) : 0;
+}
+
+int RecruitUtil::getActualWisdom(const MemHero* hero) {
+    return hero ? actual(hero->wisdomGoodsAddPercent, hero->wisdomBase, hero->wisdomAdd) : 0;
+}
+
+int RecruitUtil::getActualLeadership(const MemHero* hero) {
+    return hero ? actual(hero->leadGoodsAddPercent, hero->commandBase, hero->commandAdd) : 0;
+}

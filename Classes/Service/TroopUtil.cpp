@@ -1,0 +1,49 @@
+#include "Service/TroopUtil.h"
+
+#include <vector>
+
+#include "Core/GameController.h"
+#include "Service/HandlerHooks.h"
+#include "Model/DataManager.h"
+#include "Model/MemTroop.h"
+#include "Model/MemWorld.h"
+
+namespace {
+
+void handOver(MemReportTroop& copy) {
+    GameController::getInstance()->getProgressQueueController()->refreshTroopQueue(&copy, false);
+}
+
+} // namespace
+
+int TroopUtil::tileIdToGridId(int cid) {
+    return (cid / 10000) * 10000 + ((cid % 1000) / 10) * 100 + ((cid / 1000) % 10) * 10 + cid % 10;
+}
+
+void TroopUtil::endTroopGather(int wid) {
+    // Copies first: handing a copy over may rewrite the table being walked.
+    std::vector<MemReportTroop> gathering;
+    for (const auto& entry : DataManager::getInstance()->getTroopQueueTable()) {
+        if (entry.second && tileIdToGridId(entry.second->troop.targetcid) == wid) gathering.push_back(*entry.second);
+    }
+    for (MemReportTroop& copy : gathering) {
+        copy.isGather = 0;
+        copy.troop.starttime = 0;
+        handOver(copy);
+    }
+}
+
+void TroopUtil::refreshTroopQueueWithGatherInfo(const MemGatherInfo* info) {
+    if (!info) return;
+    const MemReportTroop* queued = DataManager::getInstance()->getTroopQueue(info->troopid);
+    if (!queued) return;
+    MemReportTroop copy = *queued;
+    copy.isGather = 1;
+    copy.gatherStartTime = static_cast<decltype(copy.gatherStartTime)>(info->starttime);
+    handOver(copy);
+}
+
+void TroopUtil::installAsHandlerHooks() {
+    HandlerHooks::hooks().gatherStarted = [](const MemGatherInfo& info) { refreshTroopQueueWithGatherInfo(&info); };
+    HandlerHooks::hooks().gatherEnded = [](int wid) { endTroopGather(wid); };
+}

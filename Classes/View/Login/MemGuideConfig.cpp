@@ -1,8 +1,0 @@
-#include "View/Login/MemGuideConfig.h"
-
-const MemGuideSubStep* MemGuideConfig::findSubStep(int subId) const {
-    for (const MemGuideSubStep& subStep : optionList) {
-        if (subStep.id == subId) return &subStep;
-    }
-    return nullptr;
-}
