@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "2d/Layer.h"
-#include "Core/BundleData.h"
+#include "Base/BundleData.h"
 #include "Core/ResourceSetting.h"
 #include "Core/SubSceneType.h"
 #include "ui/UILayer.h"

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "2d/Scene.h"
-#include "Core/BundleData.h"
+#include "Base/BundleData.h"
 #include "ui/UILayer.h"
 
 class BaseSubScene;

@@ -3,7 +3,7 @@
 // loading scene, which changes the loaded resources and then makes the target sub-scene, and
 // the city scene, which tells which ground it shows.
 
-#include "Core/BundleData.h"
+#include "Base/BundleData.h"
 
 // The int in a city bundle that tells the city sub-scene which ground to show.
 inline constexpr const char* kBundleKeyCitySceneType = "cityscenetype";

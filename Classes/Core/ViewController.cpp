@@ -1,7 +1,9 @@
 #include "Core/ViewController.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/BaseSubScene.h"
-#include "Core/BundleData.h"
+#include "Base/BundleData.h"
 #include "Core/GameScene.h"
 #include "Core/SubSceneRoles.h"
 #include "Core/SubSceneType.h"
@@ -65,6 +67,18 @@ void ViewController::gotoCreateRoleScene() {
 void ViewController::showDialog(BaseDialog* dialog, BaseDialog* parent) {
     if (BaseSubScene* sub = getCurrentSubScene()) sub->showDialog(dialog, parent);
 }
+
+BaseDialog* ViewController::openDialog(int dialogType, const BundleData& args, const char* className,
+                                       BaseDialog* parent) {
+    if (!getCurrentSubScene()) return nullptr;
+    BaseDialog* dialog = DialogRegistry::create(dialogType, className);
+    if (!dialog) return nullptr;
+    dialog->prepareShowWith(args);
+    showDialog(dialog, parent);
+    return dialog;
+}
+
+BaseDialog* ViewController::openDialog(int dialogType) { return openDialog(dialogType, BundleData()); }
 
 void ViewController::removeAllDialogs() {
     if (BaseSubScene* sub = getCurrentSubScene()) sub->removeAllDialogs();

@@ -7,6 +7,7 @@
 
 class BaseDialog;
 class BaseSubScene;
+class BundleData;
 class GameScene;
 
 enum ScreenType {
@@ -36,6 +37,11 @@ public:
 
     // Dialogs of the current sub-scene, bottom first.
     void showDialog(BaseDialog* dialog, BaseDialog* parent = nullptr);
+    // Makes the registered dialog of the type (of that class, for a shared type), hands it the
+    // arguments through prepareShowWith and shows it; null when none is registered.
+    BaseDialog* openDialog(int dialogType, const BundleData& args, const char* className = nullptr,
+                           BaseDialog* parent = nullptr);
+    BaseDialog* openDialog(int dialogType);
     void removeAllDialogs();
     void removeDialog(int dialogType);
     void removeDialog(BaseDialog* dialog);

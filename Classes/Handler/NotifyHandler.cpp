@@ -1,6 +1,6 @@
 #include "Handler/NotifyHandler.h"
 
-#include "Core/BundleData.h"
+#include "Base/BundleData.h"
 #include "Core/GameController.h"
 #include "Service/ProgressQueueController.h"
 #include "Core/ViewController.h"

@@ -1,6 +1,6 @@
 #include "Service/HandlerHooks.h"
 
-#include "Core/BundleData.h"
+#include "Base/BundleData.h"
 #include "Core/GameScene.h"
 #include "Core/SubSceneType.h"
 #include "Core/ViewController.h"

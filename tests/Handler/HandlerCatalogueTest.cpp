@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Core/BundleData.h"
+#include "Base/BundleData.h"
 #include "Handler/ReplyHandlerFixture.h"
 #include "Net/MessageRegistry.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Core/BundleData.h"
+#include "Base/BundleData.h"
 #include "Handler/ReplyHandlerFixture.h"
 #include "Service/ScrollNewsManager.h"
 

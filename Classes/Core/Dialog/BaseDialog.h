@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/BundleData.h"
 #include "Core/Overlay/UnvisitableWidget.h"
 
 enum DialogShowState {
@@ -22,6 +23,9 @@ class BaseDialog : public UnvisitableWidget {
 public:
     // ---- own virtual operations ----
     virtual int getDialogType() = 0;
+    // The arguments of a dialog opened by type (ViewController::openDialog); a dialog that takes
+    // any reads them here and calls its own prepareShow.
+    virtual void prepareShowWith(const BundleData& args) { (void)args; }
     virtual bool isBackable() { return true; }
     virtual bool isContainWebView() { return false; }
     virtual bool isNeedMask() { return true; }

@@ -1,6 +1,6 @@
 #include "View/Login/AccountDialogUtil.h"
 
-#include "Core/BundleData.h"
+#include "Base/BundleData.h"
 #include "Core/GameController.h"
 #include "Core/GameScene.h"
 #include "Service/ServiceHooks.h"

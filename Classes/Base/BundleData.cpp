@@ -1,4 +1,4 @@
-#include "Core/BundleData.h"
+#include "Base/BundleData.h"
 
 // Members are only ever written by the add* calls, but a bool read as an int (or the like)
 // must still give a value rather than throw.

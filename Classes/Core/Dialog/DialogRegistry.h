@@ -1,0 +1,43 @@
+#pragma once
+// Every dialog class by its dialog type, registered beside its own definition with
+// VH_REGISTER_DIALOG. Code of another feature opens a dialog through
+// ViewController::openDialog(type, args) and never includes its header. A few types are shared
+// by several classes; those register with VH_REGISTER_SHARED_DIALOG and are opened by type and
+// class name, and a lookup checks the class before use.
+
+#include <string>
+#include <vector>
+
+class BaseDialog;
+
+class DialogRegistry {
+public:
+    using Factory = BaseDialog* (*)();
+
+    struct Entry {
+        int type;
+        std::string className;
+        Factory factory;
+        bool shared;
+    };
+
+    // False, with a log line, when the type is taken and either side is not registered as shared
+    // (or the class is registered twice); the first registration stays.
+    static bool add(int type, const char* className, Factory factory, bool shared);
+    // A new dialog of the type (of that class when the type is shared); null when none is
+    // registered or the class does not match.
+    static BaseDialog* create(int type, const char* className = nullptr);
+    static const Entry* find(int type, const char* className = nullptr);
+    // In registration order.
+    static const std::vector<Entry>& entries();
+};
+
+#define VH_DIALOG_REGISTRATION(Class, Type, Shared)                                                      \
+    namespace {                                                                                          \
+    [[maybe_unused]] const bool vhDialogRegistered_##Class =                                             \
+        DialogRegistry::add((Type), #Class, []() -> BaseDialog* { return Class::create(); }, (Shared)); \
+    }
+
+// In the dialog's own .cpp, after its definitions.
+#define VH_REGISTER_DIALOG(Class, Type) VH_DIALOG_REGISTRATION(Class, Type, false)
+#define VH_REGISTER_SHARED_DIALOG(Class, Type) VH_DIALOG_REGISTRATION(Class, Type, true)
