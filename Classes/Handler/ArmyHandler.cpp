@@ -8,15 +8,15 @@
 using namespace HandlerSupport;
 namespace Army = Protocol::Army;
 
-void ArmyHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<ArmyHandler>& ArmyHandler::routes()
 {
-    static const std::vector<HandlerRoute<ArmyHandler>> routes = {
-        VH_ROUTE(ArmyHandler, "startDraftQueue", Army::StartDraftQueueRespons),
-        VH_ROUTE(ArmyHandler, "draftQueueImmediately", Army::DraftQueueImmediatelyRespons),
-        VH_ROUTE(ArmyHandler, "dissolveSoldier", Army::DissolveSoldierRespons),
-        VH_ROUTE(ArmyHandler, "stopDraftQueue", Army::StopDraftQueueRespons),
+    static const HandlerRoutes<ArmyHandler> table = {
+        VH_ROUTE(ArmyHandler, Army::StartDraftQueueRespons),
+        VH_ROUTE(ArmyHandler, Army::DraftQueueImmediatelyRespons),
+        VH_ROUTE(ArmyHandler, Army::DissolveSoldierRespons),
+        VH_ROUTE(ArmyHandler, Army::StopDraftQueueRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

@@ -5,10 +5,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/ArmyMessages.h"
 
-class ArmyHandler : public BaseNetHandler {
+class ArmyHandler : public RoutedHandler<ArmyHandler> {
 public:
-    const char* getType() const override { return "Army"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Army";
+    static const HandlerRoutes<ArmyHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Army::StartDraftQueueRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Army::DraftQueueImmediatelyRespons> reply);

@@ -15,4 +15,11 @@ public:
     // Applies one non-error message of that type; an action the handler does not know is
     // ignored.
     virtual void dispatch(std::shared_ptr<AppMessage> message) { (void)message; }
+    // Whether a route of this handler applies the message (the route check walks the
+    // catalogue with one message of each pair).
+    virtual bool routesMessage(const AppMessage& message) const
+    {
+        (void)message;
+        return false;
+    }
 };

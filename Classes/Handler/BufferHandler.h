@@ -1,15 +1,12 @@
 #pragma once
-// The "Buffer" replies are read only by the dialogs that asked; the handler routes them and
-// changes nothing.
+// The "Buffer" replies are read only by the dialogs that asked (each stands on the screen-only
+// list); the handler has no route.
 
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/BufferMessages.h"
 
-class BufferHandler : public BaseNetHandler {
+class BufferHandler : public RoutedHandler<BufferHandler> {
 public:
-    const char* getType() const override { return "Buffer"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
-
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
+    static constexpr const char* kType = "Buffer";
+    static const HandlerRoutes<BufferHandler>& routes();
 };

@@ -64,20 +64,18 @@ bool refreshHeld(const MemBuilding& building)
 
 } // namespace
 
-void BuildingHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<BuildingHandler>& BuildingHandler::routes()
 {
-    static const std::vector<HandlerRoute<BuildingHandler>> routes = {
-        VH_ROUTE(BuildingHandler, "upgrade", Building::UpgradeResponse),
-        VH_ROUTE(BuildingHandler, "stopUpgrade", Building::StopUpgradeResponse),
-        VH_ROUTE(BuildingHandler, "destroy", Building::DestroyResponse),
-        VH_ROUTE(BuildingHandler, "stopDestroy", Building::StopDestroyResponse),
-        VH_ROUTE(BuildingHandler, "allValid", Building::AllValidResponse),
-        VH_ROUTE(BuildingHandler, "getBuildingInfo", Building::GetBuildingInfoResponse),
-        VH_ROUTE(BuildingHandler, "finishBuilding", Building::FinishBuildingResponse),
-        VH_ROUTE(BuildingHandler, "upgradeImmediately", Building::UpgradeImmediatelyResponse),
-        VH_ROUTE(BuildingHandler, "getBuildingState", Building::GetBuildingStateRespons),
+    static const HandlerRoutes<BuildingHandler> table = {
+        VH_ROUTE(BuildingHandler, Building::UpgradeResponse),
+        VH_ROUTE(BuildingHandler, Building::StopUpgradeResponse),
+        VH_ROUTE(BuildingHandler, Building::DestroyResponse),
+        VH_ROUTE(BuildingHandler, Building::StopDestroyResponse),
+        VH_ROUTE(BuildingHandler, Building::FinishBuildingResponse),
+        VH_ROUTE(BuildingHandler, Building::UpgradeImmediatelyResponse),
+        VH_ROUTE(BuildingHandler, Building::GetBuildingStateRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 const char* BuildingHandler::upgradeGuideSignal(int bid, int level)

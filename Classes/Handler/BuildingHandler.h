@@ -6,10 +6,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/BuildingMessages.h"
 
-class BuildingHandler : public BaseNetHandler {
+class BuildingHandler : public RoutedHandler<BuildingHandler> {
 public:
-    const char* getType() const override { return "Building"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Building";
+    static const HandlerRoutes<BuildingHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Building::UpgradeResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Building::StopUpgradeResponse> reply);
@@ -18,9 +18,6 @@ public:
     void onMessage(std::shared_ptr<Protocol::Building::FinishBuildingResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Building::UpgradeImmediatelyResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Building::GetBuildingStateRespons> reply);
-    // Replies only the asking dialog reads ("allValid", "getBuildingInfo").
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 
     // The tutorial signal that starting work on a building of this kind and level sends, or
     // null for none.

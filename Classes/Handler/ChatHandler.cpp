@@ -8,17 +8,16 @@
 using namespace HandlerSupport;
 namespace Chat = Protocol::Chat;
 
-void ChatHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<ChatHandler>& ChatHandler::routes()
 {
-    static const std::vector<HandlerRoute<ChatHandler>> routes = {
-        VH_ROUTE(ChatHandler, "isUserOnline", Chat::IsUserOnlineRespons),
-        VH_ROUTE(ChatHandler, "GlobalChat", Chat::GlobalChatResponse),
-        VH_ROUTE(ChatHandler, "UnionChat", Chat::UnionChatResponse),
-        VH_ROUTE(ChatHandler, "PrivateChat", Chat::PrivateChatResponse),
-        VH_ROUTE(ChatHandler, "ShareSth", Chat::ShareEthRespons),
-        VH_ROUTE(ChatHandler, "getForbidInfo", Chat::GetForbidInfoRespons),
+    static const HandlerRoutes<ChatHandler> table = {
+        VH_ROUTE(ChatHandler, Chat::GlobalChatResponse),
+        VH_ROUTE(ChatHandler, Chat::UnionChatResponse),
+        VH_ROUTE(ChatHandler, Chat::PrivateChatResponse),
+        VH_ROUTE(ChatHandler, Chat::ShareEthRespons),
+        VH_ROUTE(ChatHandler, Chat::GetForbidInfoRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

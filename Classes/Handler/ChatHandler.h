@@ -5,16 +5,14 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/ChatMessages.h"
 
-class ChatHandler : public BaseNetHandler {
+class ChatHandler : public RoutedHandler<ChatHandler> {
 public:
-    const char* getType() const override { return "Chat"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Chat";
+    static const HandlerRoutes<ChatHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Chat::GlobalChatResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Chat::UnionChatResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Chat::PrivateChatResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Chat::ShareEthRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Chat::GetForbidInfoRespons> reply);
-    // Read by the asking dialog.
-    void onMessage(std::shared_ptr<Protocol::Chat::IsUserOnlineRespons>) {}
 };

@@ -12,32 +12,26 @@
 using namespace HandlerSupport;
 namespace City = Protocol::City;
 
-void CityHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<CityHandler>& CityHandler::routes()
 {
-    static const std::vector<HandlerRoute<CityHandler>> routes = {
-        VH_ROUTE(CityHandler, "changeTax", City::ChangeTaxResponse),
-        VH_ROUTE(CityHandler, "levyResource", City::LevyResourceResponse),
-        VH_ROUTE(CityHandler, "pacifyPeople", City::PacifyPeopleResponse),
-        VH_ROUTE(CityHandler, "changeCityName", City::ChangeCityNameResponse),
-        VH_ROUTE(CityHandler, "getCityField", City::GetCityFieldResponse),
-        VH_ROUTE(CityHandler, "getCityList", City::GetCityListResponse),
-        VH_ROUTE(CityHandler, "gatherFieldStart", City::GatherFieldStartResponse),
-        VH_ROUTE(CityHandler, "gatherFieldEnd", City::GatherFieldEndResponse),
-        VH_ROUTE(CityHandler, "gatherAllFieldsStart", City::GatherAllFieldsStartResponse),
-        VH_ROUTE(CityHandler, "gatherAllFieldsEnd", City::GatherAllFieldsEndResponse),
-        VH_ROUTE(CityHandler, "getPacifyPeopleInfo", City::GetPacifyPeopleInfoRespons),
-        VH_ROUTE(CityHandler, "getLevyInfo", City::GetLevyInfoRespons),
-        VH_ROUTE(CityHandler, "callBackFieldTroop", City::CallBackFieldTroopResponse),
-        VH_ROUTE(CityHandler, "kickBackFieldTroop", City::KickBackFieldTroopResponse),
-        VH_ROUTE(CityHandler, "synchCityResource", City::SynchCityResourceResponse),
-        VH_ROUTE(CityHandler, "getGlobalSetting", City::GetGlobalSettingRespons),
-        VH_ROUTE(CityHandler, "setGlobalSetting", City::SetGlobalSettingRespons),
-        VH_ROUTE(CityHandler, "discardField", City::DiscardFieldResponse),
-        VH_ROUTE(CityHandler, "discardCity", City::DiscardCityResponse),
-        VH_ROUTE(CityHandler, "getCitySoldierInfo", City::GetCitySoldierInfoRespons),
-        VH_ROUTE(CityHandler, "getCitySoldier", City::GetCitySoldierRespons),
+    static const HandlerRoutes<CityHandler> table = {
+        VH_ROUTE(CityHandler, City::ChangeTaxResponse),
+        VH_ROUTE(CityHandler, City::LevyResourceResponse),
+        VH_ROUTE(CityHandler, City::PacifyPeopleResponse),
+        VH_ROUTE(CityHandler, City::ChangeCityNameResponse),
+        VH_ROUTE(CityHandler, City::GatherFieldStartResponse),
+        VH_ROUTE(CityHandler, City::GatherFieldEndResponse),
+        VH_ROUTE(CityHandler, City::GatherAllFieldsStartResponse),
+        VH_ROUTE(CityHandler, City::GatherAllFieldsEndResponse),
+        VH_ROUTE(CityHandler, City::CallBackFieldTroopResponse),
+        VH_ROUTE(CityHandler, City::KickBackFieldTroopResponse),
+        VH_ROUTE(CityHandler, City::SynchCityResourceResponse),
+        VH_ROUTE(CityHandler, City::DiscardFieldResponse),
+        VH_ROUTE(CityHandler, City::DiscardCityResponse),
+        VH_ROUTE(CityHandler, City::GetCitySoldierInfoRespons),
+        VH_ROUTE(CityHandler, City::GetCitySoldierRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 void CityHandler::onMessage(std::shared_ptr<City::ChangeTaxResponse>)

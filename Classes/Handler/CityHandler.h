@@ -6,10 +6,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/CityMessages.h"
 
-class CityHandler : public BaseNetHandler {
+class CityHandler : public RoutedHandler<CityHandler> {
 public:
-    const char* getType() const override { return "City"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "City";
+    static const HandlerRoutes<CityHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::City::ChangeTaxResponse> reply);
     void onMessage(std::shared_ptr<Protocol::City::LevyResourceResponse> reply);
@@ -26,8 +26,4 @@ public:
     void onMessage(std::shared_ptr<Protocol::City::DiscardCityResponse> reply);
     void onMessage(std::shared_ptr<Protocol::City::GetCitySoldierInfoRespons> reply);
     void onMessage(std::shared_ptr<Protocol::City::GetCitySoldierRespons> reply);
-    // Replies only the asking dialog reads (fields, city list, levy and pacify information,
-    // the global settings).
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 };

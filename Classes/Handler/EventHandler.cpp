@@ -6,25 +6,17 @@
 using namespace HandlerSupport;
 namespace Event = Protocol::Event;
 
-void EventHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<EventHandler>& EventHandler::routes()
 {
-    static const std::vector<HandlerRoute<EventHandler>> routes = {
-        VH_ROUTE(EventHandler, "playTurntable", Event::PlayTurnTableResponse),
-        VH_ROUTE(EventHandler, "getEventList", Event::GetEventListRespons),
-        VH_ROUTE(EventHandler, "getPayConsumeInfo", Event::GetPayConsumeInfoRespons),
-        VH_ROUTE(EventHandler, "getNewComerRewardList", Event::GetNewComerRewardListRespons),
-        VH_ROUTE(EventHandler, "getSoldierKillInfo", Event::GetSoldierKillInfoRespons),
-        VH_ROUTE(EventHandler, "receivePayConsumeReward", Event::ReceivePayConsumeRewardRespons),
-        VH_ROUTE(EventHandler, "getOnlineReward", Event::GetOnlineRewardResponse),
-        VH_ROUTE(EventHandler, "getUnionKillRank", Event::GetUnionKillRankRespons),
-        VH_ROUTE(EventHandler, "getKingdomRoadInfo", Event::GetKingdomRoadInfoRespons),
-        VH_ROUTE(EventHandler, "settingGcmReg", Event::SettingGcmRegResponse),
-        VH_ROUTE(EventHandler, "getGcmRegSetting", Event::GetGcmRegSettingResponse),
-        VH_ROUTE(EventHandler, "getLoginShowInfo", Event::GetLoginShowInfoResponse),
-        VH_ROUTE(EventHandler, "signToday", Event::SignTodayResponse),
-        VH_ROUTE(EventHandler, "getOnlineTimeInfo", Event::GetOnlineTimeResponse),
+    static const HandlerRoutes<EventHandler> table = {
+        VH_ROUTE(EventHandler, Event::PlayTurnTableResponse),
+        VH_ROUTE(EventHandler, Event::GetEventListRespons),
+        VH_ROUTE(EventHandler, Event::GetOnlineRewardResponse),
+        VH_ROUTE(EventHandler, Event::GetLoginShowInfoResponse),
+        VH_ROUTE(EventHandler, Event::SignTodayResponse),
+        VH_ROUTE(EventHandler, Event::GetOnlineTimeResponse),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 void EventHandler::onMessage(std::shared_ptr<Event::PlayTurnTableResponse>)

@@ -5,10 +5,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/EventMessages.h"
 
-class EventHandler : public BaseNetHandler {
+class EventHandler : public RoutedHandler<EventHandler> {
 public:
-    const char* getType() const override { return "Event"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Event";
+    static const HandlerRoutes<EventHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Event::PlayTurnTableResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Event::GetEventListRespons> reply);
@@ -16,7 +16,4 @@ public:
     void onMessage(std::shared_ptr<Protocol::Event::GetLoginShowInfoResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Event::SignTodayResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Event::GetOnlineTimeResponse> reply);
-    // Replies only the asking dialog reads.
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 };

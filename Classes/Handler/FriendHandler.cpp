@@ -1,14 +1,7 @@
 #include "Handler/FriendHandler.h"
 
-namespace Friend = Protocol::Friend;
-
-void FriendHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<FriendHandler>& FriendHandler::routes()
 {
-    static const std::vector<HandlerRoute<FriendHandler>> routes = {
-        VH_ROUTE(FriendHandler, "getUserRelation", Friend::GetUserRelationRespons),
-        VH_ROUTE(FriendHandler, "addUserRelation", Friend::AddUserRelationRespons),
-        VH_ROUTE(FriendHandler, "removeRelation", Friend::RemoveRelationRespons),
-        VH_ROUTE(FriendHandler, "searchUser", Friend::SearchUserRespons),
-    };
-    dispatchRoutes(*this, routes, message);
+    static const HandlerRoutes<FriendHandler> table;
+    return table;
 }

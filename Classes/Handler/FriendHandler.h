@@ -1,15 +1,12 @@
 #pragma once
-// The "Friend" replies are read only by the friend dialogs; the handler routes them and
-// changes nothing.
+// The "Friend" replies are read only by the friend dialogs (each stands on the screen-only
+// list); the handler has no route.
 
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/FriendMessages.h"
 
-class FriendHandler : public BaseNetHandler {
+class FriendHandler : public RoutedHandler<FriendHandler> {
 public:
-    const char* getType() const override { return "Friend"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
-
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
+    static constexpr const char* kType = "Friend";
+    static const HandlerRoutes<FriendHandler>& routes();
 };

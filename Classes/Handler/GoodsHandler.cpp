@@ -9,28 +9,22 @@
 using namespace HandlerSupport;
 namespace Goods = Protocol::Goods;
 
-void GoodsHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<GoodsHandler>& GoodsHandler::routes()
 {
-    static const std::vector<HandlerRoute<GoodsHandler>> routes = {
-        VH_ROUTE(GoodsHandler, "useGoods", Goods::UseGoodsResponse),
-        VH_ROUTE(GoodsHandler, "changeCityPosition", Goods::ChangeCityPositionResponse),
-        VH_ROUTE(GoodsHandler, "changeCityPositionPointing", Goods::ChangeCityPositionPointingResponse),
-        VH_ROUTE(GoodsHandler, "getMojiaGoods", Goods::GetMojiaGoodsResponse),
-        VH_ROUTE(GoodsHandler, "useMojiaGoods", Goods::UseMojiaGoodsResponse),
-        VH_ROUTE(GoodsHandler, "getJiXingjunGoods", Goods::GetRapidMarchResponse),
-        VH_ROUTE(GoodsHandler, "useJiXingjun", Goods::UseRapidMarchResponse),
-        VH_ROUTE(GoodsHandler, "getXunlianshiGoods", Goods::GetTrainersResponse),
-        VH_ROUTE(GoodsHandler, "useXunlianshi", Goods::UseTrainerResponse),
-        VH_ROUTE(GoodsHandler, "getProductSpeedGoods", Goods::GetProductSpeedGoodsResponse),
-        VH_ROUTE(GoodsHandler, "useFireBarrel", Goods::UseFireBarrelResponse),
-        VH_ROUTE(GoodsHandler, "getTuiEnLingGoods", Goods::GetTuiEnLingGoodsResponse),
-        VH_ROUTE(GoodsHandler, "useTuiEnLing", Goods::UseTuiEnLingGoodsResponse),
-        VH_ROUTE(GoodsHandler, "changeUserFlagchar", Goods::ChangeUserFlagCharResponse),
-        VH_ROUTE(GoodsHandler, "getGoodsByGids", Goods::GetGoodsByGidsRespons),
-        VH_ROUTE(GoodsHandler, "useAddHeroExpBook", Goods::UseAddHeroExpBookResponse),
-        VH_ROUTE(GoodsHandler, "useHeroBufferGoods", Goods::UseHeroBufferGoodsResponse),
+    static const HandlerRoutes<GoodsHandler> table = {
+        VH_ROUTE(GoodsHandler, Goods::UseGoodsResponse),
+        VH_ROUTE(GoodsHandler, Goods::ChangeCityPositionResponse),
+        VH_ROUTE(GoodsHandler, Goods::ChangeCityPositionPointingResponse),
+        VH_ROUTE(GoodsHandler, Goods::UseMojiaGoodsResponse),
+        VH_ROUTE(GoodsHandler, Goods::UseRapidMarchResponse),
+        VH_ROUTE(GoodsHandler, Goods::UseTrainerResponse),
+        VH_ROUTE(GoodsHandler, Goods::UseFireBarrelResponse),
+        VH_ROUTE(GoodsHandler, Goods::UseTuiEnLingGoodsResponse),
+        VH_ROUTE(GoodsHandler, Goods::ChangeUserFlagCharResponse),
+        VH_ROUTE(GoodsHandler, Goods::UseAddHeroExpBookResponse),
+        VH_ROUTE(GoodsHandler, Goods::UseHeroBufferGoodsResponse),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

@@ -5,10 +5,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/GoodsMessages.h"
 
-class GoodsHandler : public BaseNetHandler {
+class GoodsHandler : public RoutedHandler<GoodsHandler> {
 public:
-    const char* getType() const override { return "Goods"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Goods";
+    static const HandlerRoutes<GoodsHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Goods::UseGoodsResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Goods::ChangeCityPositionResponse> reply);
@@ -21,7 +21,4 @@ public:
     void onMessage(std::shared_ptr<Protocol::Goods::ChangeUserFlagCharResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Goods::UseAddHeroExpBookResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Goods::UseHeroBufferGoodsResponse> reply);
-    // Goods lists only the asking dialog reads.
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 };

@@ -8,18 +8,15 @@
 using namespace HandlerSupport;
 namespace Hotel = Protocol::Hotel;
 
-void HotelHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<HotelHandler>& HotelHandler::routes()
 {
-    static const std::vector<HandlerRoute<HotelHandler>> routes = {
-        VH_ROUTE(HotelHandler, "resetRecruitHero", Hotel::ResetRecruitHeroResponse),
-        VH_ROUTE(HotelHandler, "recruitHero", Hotel::RecruitHeroResponse),
-        VH_ROUTE(HotelHandler, "getStarHero", Hotel::GetStarHeroRespons),
-        VH_ROUTE(HotelHandler, "recruitStarHero", Hotel::RecruitStarHeroRespons),
-        VH_ROUTE(HotelHandler, "getRumorList", Hotel::GetRumorListRespons),
-        VH_ROUTE(HotelHandler, "getRumor", Hotel::GetRumorRespons),
-        VH_ROUTE(HotelHandler, "askDetail", Hotel::AskDetailRespons),
+    static const HandlerRoutes<HotelHandler> table = {
+        VH_ROUTE(HotelHandler, Hotel::ResetRecruitHeroResponse),
+        VH_ROUTE(HotelHandler, Hotel::RecruitHeroResponse),
+        VH_ROUTE(HotelHandler, Hotel::RecruitStarHeroRespons),
+        VH_ROUTE(HotelHandler, Hotel::AskDetailRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

@@ -5,16 +5,13 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/HotelMessages.h"
 
-class HotelHandler : public BaseNetHandler {
+class HotelHandler : public RoutedHandler<HotelHandler> {
 public:
-    const char* getType() const override { return "Hotel"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Hotel";
+    static const HandlerRoutes<HotelHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Hotel::ResetRecruitHeroResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Hotel::RecruitHeroResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Hotel::RecruitStarHeroRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Hotel::AskDetailRespons> reply);
-    // Replies only the asking dialog reads.
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 };

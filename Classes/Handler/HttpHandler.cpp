@@ -5,12 +5,12 @@
 using namespace HandlerSupport;
 namespace Http = Protocol::Http;
 
-void HttpHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<HttpHandler>& HttpHandler::routes()
 {
-    static const std::vector<HandlerRoute<HttpHandler>> routes = {
-        VH_ROUTE(HttpHandler, "getTranslate", Http::GetTranslateRespons),
+    static const HandlerRoutes<HttpHandler> table = {
+        VH_ROUTE(HttpHandler, Http::GetTranslateRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 void HttpHandler::onMessage(std::shared_ptr<Http::GetTranslateRespons> reply)

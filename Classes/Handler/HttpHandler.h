@@ -5,10 +5,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Net/HttpResponses.h"
 
-class HttpHandler : public BaseNetHandler {
+class HttpHandler : public RoutedHandler<HttpHandler> {
 public:
-    const char* getType() const override { return "Http"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Http";
+    static const HandlerRoutes<HttpHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Http::GetTranslateRespons> reply);
 };

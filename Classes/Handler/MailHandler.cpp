@@ -7,24 +7,23 @@
 using namespace HandlerSupport;
 namespace Mail = Protocol::Mail;
 
-void MailHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<MailHandler>& MailHandler::routes()
 {
-    static const std::vector<HandlerRoute<MailHandler>> routes = {
-        VH_ROUTE(MailHandler, "getMailAttach", Mail::GetMailAttachResponse),
-        VH_ROUTE(MailHandler, "shareSth2PersonMail", Mail::ShareSth2PersonMailRespons),
-        VH_ROUTE(MailHandler, "readInboxMail", Mail::ReadInboxMailResponse),
-        VH_ROUTE(MailHandler, "getUnreadCount", Mail::GetUnreadMailCountRespons),
-        VH_ROUTE(MailHandler, "deleteInboxMail", Mail::DeleteInboxMailResponse),
-        VH_ROUTE(MailHandler, "readInboxMailInBatch", Mail::ReadInboxMailInBatchResponse),
-        VH_ROUTE(MailHandler, "sendPersonMail", Mail::SendPersonMailResponse),
-        VH_ROUTE(MailHandler, "sendUnionMail", Mail::SendUnionMailRespons),
-        VH_ROUTE(MailHandler, "deleteOutboxMail", Mail::DeleteOutboxMailResponse),
-        VH_ROUTE(MailHandler, "delFavouriteMailInBatch", Mail::DelFavouriteMailInBatchResponse),
-        VH_ROUTE(MailHandler, "delFavouriteMail", Mail::DelFavouriteMailResponse),
-        VH_ROUTE(MailHandler, "addFavouriteMail", Mail::AddFavouriteMailResponse),
-        VH_ROUTE(MailHandler, "complainSomeOne", Mail::ComplainSomeoneRespons),
+    static const HandlerRoutes<MailHandler> table = {
+        VH_ROUTE(MailHandler, Mail::GetMailAttachResponse),
+        VH_ROUTE(MailHandler, Mail::ReadInboxMailResponse),
+        VH_ROUTE(MailHandler, Mail::GetUnreadMailCountRespons),
+        VH_ROUTE(MailHandler, Mail::DeleteInboxMailResponse),
+        VH_ROUTE(MailHandler, Mail::ReadInboxMailInBatchResponse),
+        VH_ROUTE(MailHandler, Mail::SendPersonMailResponse),
+        VH_ROUTE(MailHandler, Mail::SendUnionMailRespons),
+        VH_ROUTE(MailHandler, Mail::DeleteOutboxMailResponse),
+        VH_ROUTE(MailHandler, Mail::DelFavouriteMailInBatchResponse),
+        VH_ROUTE(MailHandler, Mail::DelFavouriteMailResponse),
+        VH_ROUTE(MailHandler, Mail::AddFavouriteMailResponse),
+        VH_ROUTE(MailHandler, Mail::ComplainSomeoneRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 void MailHandler::onMessage(std::shared_ptr<Mail::GetMailAttachResponse> reply)

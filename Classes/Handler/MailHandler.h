@@ -5,10 +5,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/MailMessages.h"
 
-class MailHandler : public BaseNetHandler {
+class MailHandler : public RoutedHandler<MailHandler> {
 public:
-    const char* getType() const override { return "Mail"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Mail";
+    static const HandlerRoutes<MailHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Mail::GetMailAttachResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Mail::ReadInboxMailResponse> reply);
@@ -22,6 +22,4 @@ public:
     void onMessage(std::shared_ptr<Protocol::Mail::DelFavouriteMailResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Mail::AddFavouriteMailResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Mail::ComplainSomeoneRespons> reply);
-    // Read by the asking dialog.
-    void onMessage(std::shared_ptr<Protocol::Mail::ShareSth2PersonMailRespons>) {}
 };

@@ -6,20 +6,17 @@
 using namespace HandlerSupport;
 namespace Market = Protocol::Market;
 
-void MarketHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<MarketHandler>& MarketHandler::routes()
 {
-    static const std::vector<HandlerRoute<MarketHandler>> routes = {
-        VH_ROUTE(MarketHandler, "buyFromMerchant", Market::BuyFromMerchantResponse),
-        VH_ROUTE(MarketHandler, "sellToMerchant", Market::SellToMerchantResponse),
-        VH_ROUTE(MarketHandler, "doGetCityTrade", Market::DoGetCityTradeRespons),
-        VH_ROUTE(MarketHandler, "getUserSellData", Market::GetUserSellDataRespons),
-        VH_ROUTE(MarketHandler, "sellToUser", Market::SellToUserRespons),
-        VH_ROUTE(MarketHandler, "getUserBuyList", Market::GetUserBuyListRespons),
-        VH_ROUTE(MarketHandler, "buyFromUser", Market::BuyFromUserRespons),
-        VH_ROUTE(MarketHandler, "accelerateSell", Market::AccelerateSellRespons),
-        VH_ROUTE(MarketHandler, "cancelSell", Market::CancelSellRespons),
+    static const HandlerRoutes<MarketHandler> table = {
+        VH_ROUTE(MarketHandler, Market::BuyFromMerchantResponse),
+        VH_ROUTE(MarketHandler, Market::SellToMerchantResponse),
+        VH_ROUTE(MarketHandler, Market::SellToUserRespons),
+        VH_ROUTE(MarketHandler, Market::BuyFromUserRespons),
+        VH_ROUTE(MarketHandler, Market::AccelerateSellRespons),
+        VH_ROUTE(MarketHandler, Market::CancelSellRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

@@ -5,10 +5,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/MarketMessages.h"
 
-class MarketHandler : public BaseNetHandler {
+class MarketHandler : public RoutedHandler<MarketHandler> {
 public:
-    const char* getType() const override { return "Market"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Market";
+    static const HandlerRoutes<MarketHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Market::BuyFromMerchantResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Market::SellToMerchantResponse> reply);
@@ -16,7 +16,4 @@ public:
     void onMessage(std::shared_ptr<Protocol::Market::BuyFromUserRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Market::AccelerateSellRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Market::CancelSellRespons> reply);
-    // Trade lists only the asking page reads.
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 };

@@ -9,22 +9,20 @@
 using namespace HandlerSupport;
 namespace Office = Protocol::Office;
 
-void OfficeHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<OfficeHandler>& OfficeHandler::routes()
 {
-    static const std::vector<HandlerRoute<OfficeHandler>> routes = {
-        VH_ROUTE(OfficeHandler, "setCityChief", Office::SetCityChiefResponse),
-        VH_ROUTE(OfficeHandler, "dismissHero", Office::DismissHeroResponse),
-        VH_ROUTE(OfficeHandler, "releaseHero", Office::ReleaseHeroResponse),
-        VH_ROUTE(OfficeHandler, "trySummonHero", Office::TrySummonHeroResponse),
-        VH_ROUTE(OfficeHandler, "sureSummonHero", Office::SureSummonHeroResponse),
-        VH_ROUTE(OfficeHandler, "sureCallbackHero", Office::SureCallbackHeroResponse),
-        VH_ROUTE(OfficeHandler, "addHeroPoint", Office::AddHeroPointResponse),
-        VH_ROUTE(OfficeHandler, "clearHeroPoint", Office::ClearHeroPointResponse),
-        VH_ROUTE(OfficeHandler, "changeHeroName", Office::ChangeHeroNameResponse),
-        VH_ROUTE(OfficeHandler, "getHeroListWithLargessTime", Office::GetHeroListWithLargessRespons),
-        VH_ROUTE(OfficeHandler, "largessHero", Office::LargessHeroResponse),
+    static const HandlerRoutes<OfficeHandler> table = {
+        VH_ROUTE(OfficeHandler, Office::SetCityChiefResponse),
+        VH_ROUTE(OfficeHandler, Office::DismissHeroResponse),
+        VH_ROUTE(OfficeHandler, Office::ReleaseHeroResponse),
+        VH_ROUTE(OfficeHandler, Office::SureSummonHeroResponse),
+        VH_ROUTE(OfficeHandler, Office::SureCallbackHeroResponse),
+        VH_ROUTE(OfficeHandler, Office::AddHeroPointResponse),
+        VH_ROUTE(OfficeHandler, Office::ClearHeroPointResponse),
+        VH_ROUTE(OfficeHandler, Office::GetHeroListWithLargessRespons),
+        VH_ROUTE(OfficeHandler, Office::LargessHeroResponse),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

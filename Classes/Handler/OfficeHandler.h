@@ -5,10 +5,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/OfficeMessages.h"
 
-class OfficeHandler : public BaseNetHandler {
+class OfficeHandler : public RoutedHandler<OfficeHandler> {
 public:
-    const char* getType() const override { return "Office"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Office";
+    static const HandlerRoutes<OfficeHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Office::SetCityChiefResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Office::DismissHeroResponse> reply);
@@ -19,7 +19,4 @@ public:
     void onMessage(std::shared_ptr<Protocol::Office::ClearHeroPointResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Office::GetHeroListWithLargessRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Office::LargessHeroResponse> reply);
-    // Replies only the asking dialog reads.
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 };

@@ -6,14 +6,14 @@
 using namespace HandlerSupport;
 namespace Qa = Protocol::Qa;
 
-void QaHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<QaHandler>& QaHandler::routes()
 {
-    static const std::vector<HandlerRoute<QaHandler>> routes = {
-        VH_ROUTE(QaHandler, "addResource", Qa::AddResourceResponse),
-        VH_ROUTE(QaHandler, "addAllGoods", Qa::AddAllGoodsResponse),
-        VH_ROUTE(QaHandler, "addSoldier", Qa::AddSoldierResponse),
+    static const HandlerRoutes<QaHandler> table = {
+        VH_ROUTE(QaHandler, Qa::AddResourceResponse),
+        VH_ROUTE(QaHandler, Qa::AddAllGoodsResponse),
+        VH_ROUTE(QaHandler, Qa::AddSoldierResponse),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 void QaHandler::onMessage(std::shared_ptr<Qa::AddResourceResponse> reply)

@@ -5,10 +5,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/QaMessages.h"
 
-class QaHandler : public BaseNetHandler {
+class QaHandler : public RoutedHandler<QaHandler> {
 public:
-    const char* getType() const override { return "Qa"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Qa";
+    static const HandlerRoutes<QaHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Qa::AddResourceResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Qa::AddAllGoodsResponse> reply);

@@ -1,15 +1,12 @@
 #pragma once
-// The "Rank" replies are read only by the leaderboard dialogs; the handler routes them and
-// changes nothing.
+// The "Rank" replies are read only by the leaderboard dialogs (each stands on the screen-only
+// list); the handler has no route.
 
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/RankMessages.h"
 
-class RankHandler : public BaseNetHandler {
+class RankHandler : public RoutedHandler<RankHandler> {
 public:
-    const char* getType() const override { return "Rank"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
-
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
+    static constexpr const char* kType = "Rank";
+    static const HandlerRoutes<RankHandler>& routes();
 };

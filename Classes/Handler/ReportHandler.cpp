@@ -5,14 +5,14 @@
 using namespace HandlerSupport;
 namespace Report = Protocol::Report;
 
-void ReportHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<ReportHandler>& ReportHandler::routes()
 {
-    static const std::vector<HandlerRoute<ReportHandler>> routes = {
-        VH_ROUTE(ReportHandler, "readReport", Report::ReadReportResponse),
-        VH_ROUTE(ReportHandler, "delReport", Report::DelReportResponse),
-        VH_ROUTE(ReportHandler, "readReportInBatch", Report::ReadReportInBatchResponse),
+    static const HandlerRoutes<ReportHandler> table = {
+        VH_ROUTE(ReportHandler, Report::ReadReportResponse),
+        VH_ROUTE(ReportHandler, Report::DelReportResponse),
+        VH_ROUTE(ReportHandler, Report::ReadReportInBatchResponse),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 void ReportHandler::onMessage(std::shared_ptr<Report::ReadReportResponse>)

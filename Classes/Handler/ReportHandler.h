@@ -4,10 +4,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/ReportMessages.h"
 
-class ReportHandler : public BaseNetHandler {
+class ReportHandler : public RoutedHandler<ReportHandler> {
 public:
-    const char* getType() const override { return "Report"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Report";
+    static const HandlerRoutes<ReportHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Report::ReadReportResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Report::DelReportResponse> reply);

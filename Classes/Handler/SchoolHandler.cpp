@@ -6,24 +6,15 @@
 using namespace HandlerSupport;
 namespace School = Protocol::School;
 
-void SchoolHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<SchoolHandler>& SchoolHandler::routes()
 {
-    static const std::vector<HandlerRoute<SchoolHandler>> routes = {
-        VH_ROUTE(SchoolHandler, "getWoundedSoldier", School::GetWoundedSoldireResponse),
-        VH_ROUTE(SchoolHandler, "cureWoundedSoldier", School::CureWoundedSoldierRespons),
-        VH_ROUTE(SchoolHandler, "dismissWoundedSoldier", School::DismissWoundedSoldierRespons),
-        VH_ROUTE(SchoolHandler, "startTroop", School::StartTroopRespons),
-        VH_ROUTE(SchoolHandler, "getResistTactics", School::GetResistTacticsRespons),
-        VH_ROUTE(SchoolHandler, "getAttackTactics", School::GetAttackTacticsRespons),
-        VH_ROUTE(SchoolHandler, "getStartTroopInfo", School::GetStartTroopInfoRespons),
-        VH_ROUTE(SchoolHandler, "getBattleOperation", School::GetBattleOperationRespons),
-        VH_ROUTE(SchoolHandler, "setBattleOperation", School::SetBattleOperationRespons),
-        VH_ROUTE(SchoolHandler, "getStartTroopInfoByXY", School::GetStartTroopIndoByXYRespons),
-        VH_ROUTE(SchoolHandler, "getEscapeSoldier", School::GetEscapeSoldierRespons),
-        VH_ROUTE(SchoolHandler, "callbackEscapeSoldier", School::CallbackEscapeSoldierRespons),
-        VH_ROUTE(SchoolHandler, "dismissEscapeSoldier", School::DismissEscapeSoldierRespons),
+    static const HandlerRoutes<SchoolHandler> table = {
+        VH_ROUTE(SchoolHandler, School::CureWoundedSoldierRespons),
+        VH_ROUTE(SchoolHandler, School::DismissWoundedSoldierRespons),
+        VH_ROUTE(SchoolHandler, School::StartTroopRespons),
+        VH_ROUTE(SchoolHandler, School::CallbackEscapeSoldierRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 void SchoolHandler::onMessage(std::shared_ptr<School::CureWoundedSoldierRespons>)

@@ -5,16 +5,13 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/SchoolMessages.h"
 
-class SchoolHandler : public BaseNetHandler {
+class SchoolHandler : public RoutedHandler<SchoolHandler> {
 public:
-    const char* getType() const override { return "Ground"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Ground";
+    static const HandlerRoutes<SchoolHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::School::CureWoundedSoldierRespons> reply);
     void onMessage(std::shared_ptr<Protocol::School::DismissWoundedSoldierRespons> reply);
     void onMessage(std::shared_ptr<Protocol::School::StartTroopRespons> reply);
     void onMessage(std::shared_ptr<Protocol::School::CallbackEscapeSoldierRespons> reply);
-    // Replies only the asking dialog reads.
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 };

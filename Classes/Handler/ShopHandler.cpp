@@ -9,15 +9,14 @@
 using namespace HandlerSupport;
 namespace Shop = Protocol::Shop;
 
-void ShopHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<ShopHandler>& ShopHandler::routes()
 {
-    static const std::vector<HandlerRoute<ShopHandler>> routes = {
-        VH_ROUTE(ShopHandler, "getShopInfoByType", Shop::GetShopInfoByTypeResponse),
-        VH_ROUTE(ShopHandler, "buyGoods", Shop::BuyGoodsResponse),
-        VH_ROUTE(ShopHandler, "buyGoodsAndUse", Shop::BuyGoodsAndUseResponse),
-        VH_ROUTE(ShopHandler, "getGoldShopExpireTime", Shop::GetGoldShopExpireTimeResponse),
+    static const HandlerRoutes<ShopHandler> table = {
+        VH_ROUTE(ShopHandler, Shop::BuyGoodsResponse),
+        VH_ROUTE(ShopHandler, Shop::BuyGoodsAndUseResponse),
+        VH_ROUTE(ShopHandler, Shop::GetGoldShopExpireTimeResponse),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

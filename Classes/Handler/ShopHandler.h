@@ -5,14 +5,12 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/ShopMessages.h"
 
-class ShopHandler : public BaseNetHandler {
+class ShopHandler : public RoutedHandler<ShopHandler> {
 public:
-    const char* getType() const override { return "Shop"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Shop";
+    static const HandlerRoutes<ShopHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Shop::BuyGoodsResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Shop::BuyGoodsAndUseResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Shop::GetGoldShopExpireTimeResponse> reply);
-    // The shop list is read by the asking dialog.
-    void onMessage(std::shared_ptr<Protocol::Shop::GetShopInfoByTypeResponse>) {}
 };

@@ -7,13 +7,12 @@
 using namespace HandlerSupport;
 namespace Target = Protocol::Target;
 
-void TargetHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<TargetHandler>& TargetHandler::routes()
 {
-    static const std::vector<HandlerRoute<TargetHandler>> routes = {
-        VH_ROUTE(TargetHandler, "getTargetList", Target::GetTargetListResponse),
-        VH_ROUTE(TargetHandler, "getTargetReward", Target::GetTargetRewardResponse),
+    static const HandlerRoutes<TargetHandler> table = {
+        VH_ROUTE(TargetHandler, Target::GetTargetRewardResponse),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 void TargetHandler::onMessage(std::shared_ptr<Target::GetTargetRewardResponse> reply)

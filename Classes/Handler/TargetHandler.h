@@ -4,12 +4,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/TargetMessages.h"
 
-class TargetHandler : public BaseNetHandler {
+class TargetHandler : public RoutedHandler<TargetHandler> {
 public:
-    const char* getType() const override { return "Target"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Target";
+    static const HandlerRoutes<TargetHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Target::GetTargetRewardResponse> reply);
-    // Read by the asking dialog.
-    void onMessage(std::shared_ptr<Protocol::Target::GetTargetListResponse>) {}
 };

@@ -9,16 +9,14 @@
 using namespace HandlerSupport;
 namespace Task = Protocol::Task;
 
-void TaskHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<TaskHandler>& TaskHandler::routes()
 {
-    static const std::vector<HandlerRoute<TaskHandler>> routes = {
-        VH_ROUTE(TaskHandler, "getTaskDetail", Task::GetTaskDetailRespons),
-        VH_ROUTE(TaskHandler, "getReward", Task::GetRewardRespons),
-        VH_ROUTE(TaskHandler, "getTaskCompleteCount", Task::GetTaskCompleteCountResponse),
-        VH_ROUTE(TaskHandler, "getRecommendTask", Task::GetRecommendTaskRespons),
-        VH_ROUTE(TaskHandler, "getTaskInfoList", Task::GetTaskInfoListRespons),
+    static const HandlerRoutes<TaskHandler> table = {
+        VH_ROUTE(TaskHandler, Task::GetRewardRespons),
+        VH_ROUTE(TaskHandler, Task::GetTaskCompleteCountResponse),
+        VH_ROUTE(TaskHandler, Task::GetTaskInfoListRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

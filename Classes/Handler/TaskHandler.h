@@ -5,15 +5,12 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/TaskMessages.h"
 
-class TaskHandler : public BaseNetHandler {
+class TaskHandler : public RoutedHandler<TaskHandler> {
 public:
-    const char* getType() const override { return "Task"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Task";
+    static const HandlerRoutes<TaskHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Task::GetRewardRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Task::GetTaskCompleteCountResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Task::GetTaskInfoListRespons> reply);
-    // Read by the asking dialog.
-    void onMessage(std::shared_ptr<Protocol::Task::GetTaskDetailRespons>) {}
-    void onMessage(std::shared_ptr<Protocol::Task::GetRecommendTaskRespons>) {}
 };

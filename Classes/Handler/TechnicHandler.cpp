@@ -11,16 +11,15 @@
 using namespace HandlerSupport;
 namespace Technic = Protocol::Technic;
 
-void TechnicHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<TechnicHandler>& TechnicHandler::routes()
 {
-    static const std::vector<HandlerRoute<TechnicHandler>> routes = {
-        VH_ROUTE(TechnicHandler, "startUpgradeTechnic", Technic::StartUpgradeTechnicRespons),
-        VH_ROUTE(TechnicHandler, "stopUpgradeTechnic", Technic::StopUpgradeTechnicRespons),
-        VH_ROUTE(TechnicHandler, "finishTechnic", Technic::FinishTechnicResponse),
-        VH_ROUTE(TechnicHandler, "getTechnicDetailInfo", Technic::GetTechnicDetailInfoRespons),
-        VH_ROUTE(TechnicHandler, "upgradeImmediately", Technic::UpgradeImmediatelyRespons),
+    static const HandlerRoutes<TechnicHandler> table = {
+        VH_ROUTE(TechnicHandler, Technic::StartUpgradeTechnicRespons),
+        VH_ROUTE(TechnicHandler, Technic::StopUpgradeTechnicRespons),
+        VH_ROUTE(TechnicHandler, Technic::FinishTechnicResponse),
+        VH_ROUTE(TechnicHandler, Technic::UpgradeImmediatelyRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

@@ -5,15 +5,13 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/TechnicMessages.h"
 
-class TechnicHandler : public BaseNetHandler {
+class TechnicHandler : public RoutedHandler<TechnicHandler> {
 public:
-    const char* getType() const override { return "Technic"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Technic";
+    static const HandlerRoutes<TechnicHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Technic::StartUpgradeTechnicRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Technic::StopUpgradeTechnicRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Technic::FinishTechnicResponse> reply);
     void onMessage(std::shared_ptr<Protocol::Technic::UpgradeImmediatelyRespons> reply);
-    // The detail list is read by the asking dialog.
-    void onMessage(std::shared_ptr<Protocol::Technic::GetTechnicDetailInfoRespons>) {}
 };

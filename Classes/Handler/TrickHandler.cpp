@@ -5,13 +5,12 @@
 using namespace HandlerSupport;
 namespace Trick = Protocol::Trick;
 
-void TrickHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<TrickHandler>& TrickHandler::routes()
 {
-    static const std::vector<HandlerRoute<TrickHandler>> routes = {
-        VH_ROUTE(TrickHandler, "getTrickList", Trick::GetTrickListRespons),
-        VH_ROUTE(TrickHandler, "useTrick", Trick::UseTrickRespons),
+    static const HandlerRoutes<TrickHandler> table = {
+        VH_ROUTE(TrickHandler, Trick::UseTrickRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 void TrickHandler::onMessage(std::shared_ptr<Trick::UseTrickRespons>)

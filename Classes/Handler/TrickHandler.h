@@ -4,12 +4,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/TrickMessages.h"
 
-class TrickHandler : public BaseNetHandler {
+class TrickHandler : public RoutedHandler<TrickHandler> {
 public:
-    const char* getType() const override { return "Trick"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Trick";
+    static const HandlerRoutes<TrickHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Trick::UseTrickRespons> reply);
-    // The trick list is read by the asking dialog.
-    void onMessage(std::shared_ptr<Protocol::Trick::GetTrickListRespons>) {}
 };

@@ -6,10 +6,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/UnionMessages.h"
 
-class UnionHandler : public BaseNetHandler {
+class UnionHandler : public RoutedHandler<UnionHandler> {
 public:
-    const char* getType() const override { return "Union"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Union";
+    static const HandlerRoutes<UnionHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Union::LoadUnionInfoRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Union::CreateUnionRespons> reply);
@@ -30,7 +30,4 @@ public:
     void onMessage(std::shared_ptr<Protocol::Union::StockUnionShopGoodsRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Union::BuyUnionShopGoodsRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Union::DoUnionAllHelpRespons> reply);
-    // Replies only the asking dialog reads.
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 };

@@ -13,38 +13,28 @@
 using namespace HandlerSupport;
 namespace User = Protocol::User;
 
-void UserHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<UserHandler>& UserHandler::routes()
 {
-    static const std::vector<HandlerRoute<UserHandler>> routes = {
-        VH_ROUTE(UserHandler, "loadUserDetail", User::LoadUserDetailRespons),
-        VH_ROUTE(UserHandler, "loadUserDetailByName", User::LoadUserDetailByNameRespons),
-        VH_ROUTE(UserHandler, "loadHeroDetail", User::LoadHeroDetailRespons),
-        VH_ROUTE(UserHandler, "doLogin", User::DoLoginResponse),
-        VH_ROUTE(UserHandler, "createRole", User::CreateRoleResponse),
-        VH_ROUTE(UserHandler, "getAllQueue", User::GetAllQueueResponse),
-        VH_ROUTE(UserHandler, "checkAQueue", User::CompleteQueueResponse),
-        VH_ROUTE(UserHandler, "loadUserGoodsByType", User::LoadUserGoodsByTypeResponse),
-        VH_ROUTE(UserHandler, "loadUserTaskGoods", User::LoadUserTaskGoodsResponse),
-        VH_ROUTE(UserHandler, "getPayInfo", User::GetPayInfoResponse),
-        VH_ROUTE(UserHandler, "changeUserName", User::ChangeUserNameResponse),
-        VH_ROUTE(UserHandler, "changeUserFace", User::ChangeUserFaceResponse),
-        VH_ROUTE(UserHandler, "getCityInfo", User::GetCityInfoResponse),
-        VH_ROUTE(UserHandler, "duplicateLogin", User::DuplicateLoginResponse),
-        VH_ROUTE(UserHandler, "getNobilityInfo", User::GetNobilityInfoRespons),
-        VH_ROUTE(UserHandler, "getNobilityReward", User::GetNobilityRewardRespons),
-        VH_ROUTE(UserHandler, "levelUpNobility", User::LevelUpNobilityRespons),
-        VH_ROUTE(UserHandler, "syncGame2LongWait", User::SyncGame2LongWaitResponse),
-        VH_ROUTE(UserHandler, "bindEmail", User::BindEmailResponse),
-        VH_ROUTE(UserHandler, "bindFacebook", User::BindFacebookResponse),
-        VH_ROUTE(UserHandler, "loginByEmail", User::LoginByEmailResponse),
-        VH_ROUTE(UserHandler, "loginByFacebook", User::LoginByFacebookResponse),
-        VH_ROUTE(UserHandler, "doLogin2", User::DoLogin2Response),
-        VH_ROUTE(UserHandler, "checkNameExist", User::CheckNameExistRespons),
-        VH_ROUTE(UserHandler, "getAllTroopQueue", User::GetAllTroopQueueResponse),
-        VH_ROUTE(UserHandler, "getServerVersion", User::GetServerVersionResponse),
-        VH_ROUTE(UserHandler, "getUnionTroopCountWithMe", User::GetUnionTroopCountWithMeResponse),
+    static const HandlerRoutes<UserHandler> table = {
+        VH_ROUTE(UserHandler, User::DoLoginResponse),
+        VH_ROUTE(UserHandler, User::CreateRoleResponse),
+        VH_ROUTE(UserHandler, User::GetAllQueueResponse),
+        VH_ROUTE(UserHandler, User::CompleteQueueResponse),
+        VH_ROUTE(UserHandler, User::ChangeUserNameResponse),
+        VH_ROUTE(UserHandler, User::ChangeUserFaceResponse),
+        VH_ROUTE(UserHandler, User::GetCityInfoResponse),
+        VH_ROUTE(UserHandler, User::GetNobilityInfoRespons),
+        VH_ROUTE(UserHandler, User::GetNobilityRewardRespons),
+        VH_ROUTE(UserHandler, User::LevelUpNobilityRespons),
+        VH_ROUTE(UserHandler, User::SyncGame2LongWaitResponse),
+        VH_ROUTE(UserHandler, User::BindEmailResponse),
+        VH_ROUTE(UserHandler, User::BindFacebookResponse),
+        VH_ROUTE(UserHandler, User::LoginByEmailResponse),
+        VH_ROUTE(UserHandler, User::LoginByFacebookResponse),
+        VH_ROUTE(UserHandler, User::GetAllTroopQueueResponse),
+        VH_ROUTE(UserHandler, User::GetUnionTroopCountWithMeResponse),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

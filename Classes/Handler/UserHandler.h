@@ -6,10 +6,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/UserMessages.h"
 
-class UserHandler : public BaseNetHandler {
+class UserHandler : public RoutedHandler<UserHandler> {
 public:
-    const char* getType() const override { return "User"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "User";
+    static const HandlerRoutes<UserHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::User::DoLoginResponse> reply);
     void onMessage(std::shared_ptr<Protocol::User::LoginByEmailResponse> reply);
@@ -28,10 +28,6 @@ public:
     void onMessage(std::shared_ptr<Protocol::User::BindFacebookResponse> reply);
     void onMessage(std::shared_ptr<Protocol::User::GetAllTroopQueueResponse> reply);
     void onMessage(std::shared_ptr<Protocol::User::GetUnionTroopCountWithMeResponse> reply);
-    // Replies only the asking dialog reads (details, goods, pay info, name check, version,
-    // the second login, and the duplicate login the network layer turns into an event).
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 
 private:
     static void loginSequence(const Json::Value& data);

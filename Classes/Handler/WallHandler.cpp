@@ -8,15 +8,15 @@
 using namespace HandlerSupport;
 namespace Wall = Protocol::Wall;
 
-void WallHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<WallHandler>& WallHandler::routes()
 {
-    static const std::vector<HandlerRoute<WallHandler>> routes = {
-        VH_ROUTE(WallHandler, "startReinforceQueue", Wall::StartReinforceQueueRespons),
-        VH_ROUTE(WallHandler, "reinforceQueueImmediately", Wall::ReinforceQueueImmediatelyRespons),
-        VH_ROUTE(WallHandler, "dissolveDefence", Wall::DissolveDefenceRespons),
-        VH_ROUTE(WallHandler, "stopReinforceQueue", Wall::StopReinforceQueueRespons),
+    static const HandlerRoutes<WallHandler> table = {
+        VH_ROUTE(WallHandler, Wall::StartReinforceQueueRespons),
+        VH_ROUTE(WallHandler, Wall::ReinforceQueueImmediatelyRespons),
+        VH_ROUTE(WallHandler, Wall::DissolveDefenceRespons),
+        VH_ROUTE(WallHandler, Wall::StopReinforceQueueRespons),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 namespace {

@@ -5,10 +5,10 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/WallMessages.h"
 
-class WallHandler : public BaseNetHandler {
+class WallHandler : public RoutedHandler<WallHandler> {
 public:
-    const char* getType() const override { return "Wall"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "Wall";
+    static const HandlerRoutes<WallHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::Wall::StartReinforceQueueRespons> reply);
     void onMessage(std::shared_ptr<Protocol::Wall::ReinforceQueueImmediatelyRespons> reply);

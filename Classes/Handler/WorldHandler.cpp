@@ -7,18 +7,15 @@
 using namespace HandlerSupport;
 namespace World = Protocol::World;
 
-void WorldHandler::dispatch(std::shared_ptr<AppMessage> message)
+const HandlerRoutes<WorldHandler>& WorldHandler::routes()
 {
-    static const std::vector<HandlerRoute<WorldHandler>> routes = {
-        VH_ROUTE(WorldHandler, "getBlockData", World::GetBlockDataResponse),
-        VH_ROUTE(WorldHandler, "createCityFromLand", World::CreateCityFromLandResponse),
-        VH_ROUTE(WorldHandler, "addFavourites", World::AddFavouritesResponse),
-        VH_ROUTE(WorldHandler, "deleteFavourites", World::DeleteFavouritesResponse),
-        VH_ROUTE(WorldHandler, "setFavouritesName", World::SetFavouritesNameResponse),
-        VH_ROUTE(WorldHandler, "getTroopsInWorld", World::GetTroopsInWorldResponse),
-        VH_ROUTE(WorldHandler, "getWorldOwerRelation", World::GetWorldOwnerRelationRespons),
+    static const HandlerRoutes<WorldHandler> table = {
+        VH_ROUTE(WorldHandler, World::CreateCityFromLandResponse),
+        VH_ROUTE(WorldHandler, World::AddFavouritesResponse),
+        VH_ROUTE(WorldHandler, World::DeleteFavouritesResponse),
+        VH_ROUTE(WorldHandler, World::SetFavouritesNameResponse),
     };
-    dispatchRoutes(*this, routes, message);
+    return table;
 }
 
 void WorldHandler::onMessage(std::shared_ptr<World::CreateCityFromLandResponse> reply)

@@ -5,16 +5,13 @@
 #include "Handler/HandlerRoutes.h"
 #include "Protocol/WorldMessages.h"
 
-class WorldHandler : public BaseNetHandler {
+class WorldHandler : public RoutedHandler<WorldHandler> {
 public:
-    const char* getType() const override { return "World"; }
-    void dispatch(std::shared_ptr<AppMessage> message) override;
+    static constexpr const char* kType = "World";
+    static const HandlerRoutes<WorldHandler>& routes();
 
     void onMessage(std::shared_ptr<Protocol::World::CreateCityFromLandResponse> reply);
     void onMessage(std::shared_ptr<Protocol::World::AddFavouritesResponse> reply);
     void onMessage(std::shared_ptr<Protocol::World::DeleteFavouritesResponse> reply);
     void onMessage(std::shared_ptr<Protocol::World::SetFavouritesNameResponse> reply);
-    // Replies only the world map reads.
-    template <class Reply>
-    void onMessage(std::shared_ptr<Reply>) {}
 };

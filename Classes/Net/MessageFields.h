@@ -379,7 +379,11 @@ public: \
     void dump() override { dumpHook(); } \
     std::string describe() const override VH_DESCRIBE_BODY(Class, FIELDS)
 
-#define VH_RESPONSE(Class, TYPE, ACTION, FIELDS) VH_RESPONSE_ON(Class, AppMessage(TYPE, ACTION), FIELDS)
+// kType and kAction name the pair at compile time, for the handlers' route tables.
+#define VH_RESPONSE(Class, TYPE, ACTION, FIELDS) \
+    VH_RESPONSE_ON(Class, AppMessage(TYPE, ACTION), FIELDS) \
+    static constexpr const char* kType = TYPE; \
+    static constexpr const char* kAction = ACTION;
 
 // A record of game state: members, decode from one JSON object, encode, debug text.
 #define VH_RECORD_FIELDS(Class, FIELDS) \

@@ -19,6 +19,10 @@ namespace Notify {
 
 class NotifyResponse : public AppMessage {
 public:
+    // The pair every notification travels as; each class adds its kNotifyType.
+    static constexpr const char* kType = "Notify";
+    static constexpr const char* kAction = "Notify";
+
     int getNotifyType() const { return notifyType; }
 
     bool encode(Json::Value&) override { return true; }
@@ -26,7 +30,7 @@ public:
     void dump() override {}
 
 protected:
-    explicit NotifyResponse(int code) : AppMessage("Notify", "Notify"), notifyType(code) {}
+    explicit NotifyResponse(int code) : AppMessage(kType, kAction), notifyType(code) {}
 
     int notifyType;
 };
