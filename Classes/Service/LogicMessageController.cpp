@@ -60,6 +60,14 @@ std::size_t LogicMessageController::getDelegateCount(LogicTriggerEvent event) co
                                                   [](const TriggerDelegate& d) { return d.target != nullptr; }));
 }
 
+std::size_t LogicMessageController::getDelegateCount() const {
+    std::size_t count = 0;
+    for (const auto& entry : m_triggers)
+        count += static_cast<std::size_t>(std::count_if(entry.second.begin(), entry.second.end(),
+                                                        [](const TriggerDelegate& d) { return d.target != nullptr; }));
+    return count;
+}
+
 void LogicMessageController::clear() {
     if (m_deliveryDepth > 0) {
         // Mid-delivery: mark everything removed; the outermost delivery erases them.

@@ -49,6 +49,8 @@ public:
 
     // Delegates currently registered for the event (removed ones no longer count).
     std::size_t getDelegateCount(LogicTriggerEvent event) const;
+    // The same over every event.
+    std::size_t getDelegateCount() const;
     // Drops every subscription (a fresh game in tests).
     void clear();
 

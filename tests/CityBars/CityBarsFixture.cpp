@@ -8,7 +8,6 @@
 #include "View/City/Bar/CityTopBar.h"
 #include "View/City/Bar/MainBottomBar.h"
 #include "Core/Dialog/BaseDialog.h"
-#include "Core/Layout/MyGUIReader.h"
 #include "Service/ScrollNewsManager.h"
 #include "View/Widget/SpineButton.h"
 #include "common/ReplyFeeder.h"
@@ -39,13 +38,11 @@ void CityBarsFixture::SetUp() {
     installHandlers();
     ASSERT_NE(feedLoginFixture(), nullptr);
     sent = std::make_unique<SentRequests>();
-    MyGUIReader::shareReader()->setMissingChildObserver(
-        [this](const engine::ui::Widget*, const std::string& path) { missingPaths.push_back(path); });
+    layoutPaths.start();
 }
 
 void CityBarsFixture::TearDown() {
-    EXPECT_TRUE(missingPaths.empty()) << "first missing layout path: " << missingPaths.front();
-    MyGUIReader::shareReader()->setMissingChildObserver(nullptr);
+    layoutPaths.finish();
     sent.reset();
     SpineButton::setSkeletonFactory(nullptr);
     ScrollNewsManager::destroyInstance();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Overlays/OverlayFixture.h"
+#include "common/LayoutPathWatch.h"
 #include "common/SentRequests.h"
 
 class AppMessage;
@@ -46,8 +47,7 @@ protected:
     static engine::SkeletonAnimation* skeletonOf(SpineButton* button);
 
     std::unique_ptr<SentRequests> sent;
-    // Layout paths the code looked up and did not find.
-    std::vector<std::string> missingPaths;
+    LayoutPathWatch layoutPaths;
 };
 
 } // namespace varnhelm::test

@@ -19,6 +19,7 @@ namespace varnhelm::test {
 
 void CityBuildingFixture::SetUp() {
     SceneFixture::SetUp();
+    layoutPaths.start();
     engine::srand48(7);
     ConstructionSmoke::randomSource().reseedOnNextUse();
 
@@ -48,6 +49,11 @@ void CityBuildingFixture::SetUp() {
     scene()->addChild(labels, 2);
     setNow(kNow);
     ASSERT_TRUE(AudioManager::getInstance()->init());
+}
+
+void CityBuildingFixture::TearDown() {
+    layoutPaths.finish();
+    SceneFixture::TearDown();
 }
 
 void CityBuildingFixture::addFrame(const std::string& name, float width, float height) {

@@ -8,6 +8,7 @@
 #include "Model/MemBuilding.h"
 #include "Scene/SceneFixture.h"
 #include "View/City/Ground/CityGroundOtherNode.h"
+#include "common/LayoutPathWatch.h"
 
 class BaseBuilding;
 class IsometryNode;
@@ -20,12 +21,15 @@ namespace varnhelm::test {
 
 class CityBuildingFixture : public SceneFixture {
 protected:
+    LayoutPathWatch layoutPaths;
+
     // Every kind's pictures are 300 x 200.
     static constexpr float kPictureWidth = 300.f;
     static constexpr float kPictureHeight = 200.f;
     static constexpr long long kNow = 1000000;
 
     void SetUp() override;
+    void TearDown() override;
 
     // A frame of its own texture, or on a cached texture file.
     static void addFrame(const std::string& name, float width, float height);

@@ -40,6 +40,7 @@ constexpr const char* kStrings = R"({
 
 void CityDialogFixture::SetUp() {
     OverlayFixture::SetUp();
+    layoutPaths.start();
     loadStrings(kStrings);
     installHandlers();
     ASSERT_NE(feedFixture(kStoreFile, "login"), nullptr);
@@ -48,6 +49,7 @@ void CityDialogFixture::SetUp() {
 }
 
 void CityDialogFixture::TearDown() {
+    layoutPaths.finish();
     sent.reset();
     OverlayFixture::TearDown();
 }

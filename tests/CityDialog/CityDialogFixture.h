@@ -10,6 +10,7 @@
 #include <json/json.h>
 
 #include "Overlays/OverlayFixture.h"
+#include "common/LayoutPathWatch.h"
 #include "common/SentRequests.h"
 
 class AppMessage;
@@ -20,6 +21,8 @@ namespace varnhelm::test {
 
 class CityDialogFixture : public OverlayFixture {
 protected:
+    LayoutPathWatch layoutPaths;
+
     static constexpr const char* kStoreFile = "store/city_buildings.json";
 
     void SetUp() override;

@@ -47,7 +47,13 @@ TestGround* TestGround::create(int region) {
 
 void CityGroundFixture::SetUp() {
     GameFixture::SetUp();
+    layoutPaths.start();
     addMarkerFrames();
+}
+
+void CityGroundFixture::TearDown() {
+    layoutPaths.finish();
+    GameFixture::TearDown();
 }
 
 void addMarkerFrames() {

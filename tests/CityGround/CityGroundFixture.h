@@ -11,6 +11,7 @@
 #include "View/City/Ground/WallBuildSlot.h"
 #include "View/City/Ground/MoveScaleNodeProtocol.h"
 #include "common/GameFixture.h"
+#include "common/LayoutPathWatch.h"
 
 namespace varnhelm::test {
 
@@ -84,7 +85,10 @@ template <class Wall = WallBuildSlot> Wall* placeWall(CityGround* ground) {
 
 class CityGroundFixture : public GameFixture {
 protected:
+    LayoutPathWatch layoutPaths;
+
     void SetUp() override;
+    void TearDown() override;
 };
 
 } // namespace varnhelm::test

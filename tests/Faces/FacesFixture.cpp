@@ -60,10 +60,12 @@ void FakeNativeEditor::closeFromJava() {
 
 void FacesFixture::SetUp() {
     OverlayFixture::SetUp();
+    layoutPaths.start();
     editor.install();
 }
 
 void FacesFixture::TearDown() {
+    layoutPaths.finish();
     GoodsUtil::setGoodsPopupShower(nullptr);
     GoodsFace::setDescriptionOpener(nullptr);
     BuildingFace::setIconNamer(nullptr);

@@ -7,6 +7,7 @@
 
 #include "Java/JavaValue.h"
 #include "Overlays/OverlayFixture.h"
+#include "common/LayoutPathWatch.h"
 
 namespace varnhelm::test {
 
@@ -36,6 +37,8 @@ public:
 
 class FacesFixture : public OverlayFixture {
 protected:
+    LayoutPathWatch layoutPaths;
+
     void SetUp() override;
     void TearDown() override;
 

@@ -31,7 +31,13 @@ void RecordingGround::lightUpYx(int key) {
 
 void GuideFixture::SetUp() {
     GameFixture::SetUp();
+    layoutPaths.start();
     guide()->init();
+}
+
+void GuideFixture::TearDown() {
+    layoutPaths.finish();
+    GameFixture::TearDown();
 }
 
 void GuideFixture::freshGame() {

@@ -9,6 +9,7 @@
 #include "View/Guide/GuideLayer.h"
 #include "View/Guide/GuideManager.h"
 #include "common/GameFixture.h"
+#include "common/LayoutPathWatch.h"
 
 namespace engine::ui {
 class UILayer;
@@ -37,6 +38,8 @@ public:
 
 protected:
     void SetUp() override;
+    void TearDown() override;
+    LayoutPathWatch layoutPaths;
 
 public:
     // Fresh singletons and store, the guide initialised again (for tables of cases).

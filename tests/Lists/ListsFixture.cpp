@@ -11,15 +11,14 @@ namespace varnhelm::test {
 void ListsFixture::SetUp() {
     GameFixture::SetUp();
     ASSERT_TRUE(AudioManager::getInstance()->init());
-    MyGUIReader::shareReader()->setMissingChildObserver(
-        [this](const engine::ui::Widget*, const std::string& path) { m_missingPaths.push_back(path); });
+    m_layoutPaths.start();
     m_uiLayer = engine::ui::UILayer::create();
     ASSERT_NE(m_uiLayer, nullptr);
     scene()->addChild(m_uiLayer);
 }
 
 void ListsFixture::TearDown() {
-    EXPECT_TRUE(m_missingPaths.empty()) << "first missing layout path: " << m_missingPaths.front();
+    m_layoutPaths.finish();
     if (m_uiLayer) m_uiLayer->removeFromParent();
     m_uiLayer = nullptr;
     MyGUIReader::purgeGUIReader();

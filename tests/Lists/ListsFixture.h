@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/GameFixture.h"
+#include "common/LayoutPathWatch.h"
 #include "ui/Layout.h"
 #include "ui/UILayer.h"
 
@@ -24,8 +25,7 @@ protected:
 
 private:
     engine::ui::UILayer* m_uiLayer = nullptr;
-    // Paths the widgets looked up in their layouts and did not find.
-    std::vector<std::string> m_missingPaths;
+    LayoutPathWatch m_layoutPaths;
 };
 
 } // namespace varnhelm::test

@@ -48,6 +48,7 @@ const char* const LoginFixture::kTestAccountServer = "https://accounts.test";
 
 void LoginFixture::SetUp() {
     GameFixture::SetUp();
+    layoutPaths.start();
     LocalizationManager::getInstance()->loadData(kStrings);
     JavaCallHelper::registerStatic(java::kDeviceUtilClass, "isNetworkAvailable", "()Z",
                                    [this](const JavaCall&) { return JavaValue(network); });
@@ -73,6 +74,7 @@ void LoginFixture::SetUp() {
 }
 
 void LoginFixture::TearDown() {
+    layoutPaths.finish();
     if (NetSocketManager::hasInstance()) {
         NetSocketManager::getInstance()->setSendObserver(nullptr);
         NetSocketManager::getInstance()->close();

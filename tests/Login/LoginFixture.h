@@ -11,6 +11,7 @@
 #include "Core/ViewController.h"
 #include "Core/Dialog/BaseDialog.h"
 #include "common/GameFixture.h"
+#include "common/LayoutPathWatch.h"
 #include "peer/AccountPeer.h"
 #include "peer/GamePeer.h"
 #include "peer/PeerScript.h"
@@ -22,6 +23,8 @@ namespace varnhelm::test {
 
 class LoginFixture : public GameFixture {
 protected:
+    LayoutPathWatch layoutPaths;
+
     static const char* const kTestAccountServer;
 
     void SetUp() override;

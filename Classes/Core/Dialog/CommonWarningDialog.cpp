@@ -1,5 +1,7 @@
 #include "Core/Dialog/CommonWarningDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/ViewController.h"
 #include "Util/LocalizationManager.h"
 #include "Core/Layout/MyGUIReader.h"
@@ -119,3 +121,5 @@ void CommonWarningDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEv
     hideDialog();
     release();
 }
+
+VH_REGISTER_DIALOG(CommonWarningDialog, CommonWarningDialog::kDialogType)

@@ -1,5 +1,7 @@
 #include "Core/Dialog/DialogRegistry.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 
 namespace {
@@ -10,10 +12,24 @@ std::vector<DialogRegistry::Entry>& table()
     return entries;
 }
 
+constexpr int kSharedTypes[] = {-31, -51, -139, -158, -166, -182, -201};
+
 } // namespace
+
+bool DialogRegistry::isSharedType(int type)
+{
+    for (int shared : kSharedTypes)
+        if (shared == type) return true;
+    return false;
+}
 
 bool DialogRegistry::add(int type, const char* className, Factory factory, bool shared)
 {
+    if (shared != isSharedType(type)) {
+        engine::log("dialog %s: type %d %s", className, type,
+                    shared ? "is not a shared type" : "is shared, register it as shared");
+        return false;
+    }
     for (const Entry& entry : table()) {
         if (entry.className == className) {
             engine::log("dialog %s is registered twice", className);
@@ -40,11 +56,22 @@ BaseDialog* DialogRegistry::create(int type, const char* className)
 {
     const Entry* entry = find(type, className);
     if (!entry) {
-        engine::log("no dialog of type %d%s%s is registered", type, className ? " and class " : "",
-                    className ? className : "");
+        if (!className && isSharedType(type))
+            engine::log("dialog type %d is shared: open it by class name", type);
+        else
+            engine::log("no dialog of type %d%s%s is registered", type, className ? " and class " : "",
+                        className ? className : "");
         return nullptr;
     }
     return entry->factory();
+}
+
+void DialogRegistry::remove(const char* className)
+{
+    std::vector<Entry>& entries = table();
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [className](const Entry& entry) { return entry.className == className; }),
+                  entries.end());
 }
 
 const std::vector<DialogRegistry::Entry>& DialogRegistry::entries() { return table(); }

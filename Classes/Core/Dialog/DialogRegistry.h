@@ -21,13 +21,18 @@ public:
         bool shared;
     };
 
-    // False, with a log line, when the type is taken and either side is not registered as shared
-    // (or the class is registered twice); the first registration stays.
+    // The types that several classes share; only these register as shared, and they must.
+    static bool isSharedType(int type);
+
+    // False, with a log line, when the class is registered twice, when the type is taken and is
+    // not a shared type, or when shared does not match isSharedType; the first registration stays.
     static bool add(int type, const char* className, Factory factory, bool shared);
     // A new dialog of the type (of that class when the type is shared); null when none is
     // registered or the class does not match.
     static BaseDialog* create(int type, const char* className = nullptr);
     static const Entry* find(int type, const char* className = nullptr);
+    // Forgets the class (a test's own registrations).
+    static void remove(const char* className);
     // In registration order.
     static const std::vector<Entry>& entries();
 };

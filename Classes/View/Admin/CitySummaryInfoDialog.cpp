@@ -1,2 +1,5 @@
 #include "View/Admin/CitySummaryInfoDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
+VH_REGISTER_SHARED_DIALOG(CitySummaryInfoDialog, CitySummaryInfoDialog::kDialogType)

@@ -1,5 +1,7 @@
 #include "View/Admin/ProgressBoostDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 bool ProgressBoostDialog::init() {
     return initWithSlideDirection(SlideFromLeft, kDefaultDuration);
 }
@@ -19,3 +21,5 @@ void ProgressBoostDialog::setProgressTime(long long start, long long end, long l
     m_end = end;
     m_originalEnd = originalEnd;
 }
+
+VH_REGISTER_DIALOG(ProgressBoostDialog, ProgressBoostDialog::kDialogType)

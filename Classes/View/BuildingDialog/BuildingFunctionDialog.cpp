@@ -1,5 +1,7 @@
 #include "View/BuildingDialog/BuildingFunctionDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
@@ -160,3 +162,5 @@ void BuildingFunctionDialog::lockTab5() {
 void BuildingFunctionDialog::unlockTab5() {
     if (auto* four = dynamic_cast<General4TabGroup*>(m_tabGroup)) four->unlockTab5();
 }
+
+VH_REGISTER_DIALOG(BuildingFunctionDialog, BuildingFunctionDialog::kDialogType)

@@ -1,5 +1,7 @@
 #include "View/BuildingDialog/DestroyDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
@@ -126,3 +128,5 @@ void DestroyDialog::onButtonClick(engine::Ref* sender, TouchEventType event) {
         send(std::make_shared<Protocol::Shop::BuyGoodsRequest>(m_shopInfo.id, 1, 1));
     }
 }
+
+VH_REGISTER_DIALOG(DestroyDialog, DestroyDialog::kDialogType)

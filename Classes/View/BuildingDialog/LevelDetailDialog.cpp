@@ -1,5 +1,7 @@
 #include "View/BuildingDialog/LevelDetailDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
@@ -153,3 +155,5 @@ void LevelDetailDialog::freshPanel() {
 void LevelDetailDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {
     if (event == engine::ui::TouchEventType::ENDED && sender == m_close) hideDialog();
 }
+
+VH_REGISTER_DIALOG(LevelDetailDialog, LevelDetailDialog::kDialogType)

@@ -1,5 +1,7 @@
 #include "View/Login/BindChooseDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Service/FacebookManager.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
@@ -54,3 +56,5 @@ void BindChooseDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEvent
     }
     release();
 }
+
+VH_REGISTER_DIALOG(BindChooseDialog, AccountDialogTypeBindChoose)

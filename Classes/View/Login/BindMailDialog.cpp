@@ -1,5 +1,7 @@
 #include "View/Login/BindMailDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Net/AppMessage.h"
@@ -81,3 +83,5 @@ void BindMailDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventTy
         hideDialog();
     }
 }
+
+VH_REGISTER_DIALOG(BindMailDialog, AccountDialogTypeBindMail)

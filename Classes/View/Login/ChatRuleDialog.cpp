@@ -1,5 +1,7 @@
 #include "View/Login/ChatRuleDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "View/Login/AccountSettings.h"
 
 bool ChatRuleDialog::init() {
@@ -9,3 +11,5 @@ bool ChatRuleDialog::init() {
 std::string ChatRuleDialog::getPageUrl() const {
     return AccountSettings::termsPageUrl(kPagePath);
 }
+
+VH_REGISTER_DIALOG(ChatRuleDialog, AccountDialogTypeChatRule)

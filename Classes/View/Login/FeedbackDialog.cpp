@@ -1,5 +1,7 @@
 #include "View/Login/FeedbackDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Service/SupportUtil.h"
 #include "Util/ResourceName.h"
 #include "View/Login/AccountDialogUtil.h"
@@ -66,3 +68,5 @@ void FeedbackDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventTy
         SupportUtil::sendReportEMail(m_subject);
     }
 }
+
+VH_REGISTER_DIALOG(FeedbackDialog, AccountDialogTypeFeedback)

@@ -1,5 +1,7 @@
 #include "View/Login/LoginDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Service/FacebookManager.h"
 #include "Core/GameController.h"
 #include "Util/StringUtil.h"
@@ -116,3 +118,5 @@ void LoginDialog::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs
         break;
     }
 }
+
+VH_REGISTER_DIALOG(LoginDialog, LoginDialogTypeLogin)

@@ -1,5 +1,7 @@
 #include "View/Login/LoginFailDialogs.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Service/SupportUtil.h"
 #include "Core/ViewController.h"
 #include "Util/DeviceUtil.h"
@@ -74,3 +76,7 @@ void LoginPasswordInvalidDialog::onOtherButton(engine::ui::Widget* sender) {
     SupportUtil::sendReportEMail(
         LocalizationManager::getInstance()->getString("ui_login_txt_forget_password_mail_title"));
 }
+
+VH_REGISTER_DIALOG(CommonLoginFailDialog, LoginDialogTypeCommonLoginFail)
+VH_REGISTER_DIALOG(LoginConnectFailDialog, LoginDialogTypeConnectFail)
+VH_REGISTER_DIALOG(LoginPasswordInvalidDialog, LoginDialogTypePasswordInvalid)

@@ -1,5 +1,7 @@
 #include "View/Login/LogoutConfirmDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/ViewController.h"
 #include "View/Login/AccountDialogUtil.h"
 #include "View/Login/BindChooseDialog.h"
@@ -36,3 +38,5 @@ void LogoutConfirmDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEv
     }
     release();
 }
+
+VH_REGISTER_DIALOG(LogoutConfirmDialog, AccountDialogTypeLogoutConfirm)

@@ -1,5 +1,7 @@
 #include "View/Login/PersonalizeDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Service/GCMManager.h"
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
@@ -87,3 +89,5 @@ void PersonalizeDialog::onExit() {
 void PersonalizeDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {
     if (event == engine::ui::TouchEventType::ENDED && sender == m_titleBar->getButtonBack()) hideDialog();
 }
+
+VH_REGISTER_DIALOG(PersonalizeDialog, AccountDialogTypePersonalize)

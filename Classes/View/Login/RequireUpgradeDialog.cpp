@@ -1,5 +1,7 @@
 #include "View/Login/RequireUpgradeDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Service/SupportUtil.h"
 #include "Util/UrlCheck.h"
 #include "View/Login/AccountDialogUtil.h"
@@ -55,3 +57,5 @@ void RequireUpgradeDialog::onButtonClicked(engine::Ref* sender, engine::ui::Touc
         release();
     }
 }
+
+VH_REGISTER_DIALOG(RequireUpgradeDialog, LoginDialogTypeRequireUpgrade)

@@ -1,5 +1,7 @@
 #include "View/Login/SelectLanguageDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Util/ResourceName.h"
 #include "View/Login/AccountDialogUtil.h"
@@ -82,3 +84,5 @@ void SelectLanguageDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchE
     // The city scene stores the choice, reloads the texts and logs in again.
     bus()->trigger(LanguageChanged, {static_cast<int>(zone)});
 }
+
+VH_REGISTER_SHARED_DIALOG(SelectLanguageDialog, AccountDialogTypeSelectLanguage)

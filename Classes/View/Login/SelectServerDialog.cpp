@@ -1,5 +1,7 @@
 #include "View/Login/SelectServerDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
@@ -105,3 +107,5 @@ void SelectServerDialog::onItemShow(DynamicAnimateVListView*, int index, engine:
 void SelectServerDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {
     if (event == engine::ui::TouchEventType::ENDED && sender == m_titleBar->getButtonBack()) hideDialog();
 }
+
+VH_REGISTER_DIALOG(SelectServerDialog, AccountDialogTypeSelectServer)

@@ -1,5 +1,7 @@
 #include "View/Login/ServerInMaintenanceDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Service/SupportUtil.h"
 #include "Base/WebView.h"
@@ -71,3 +73,5 @@ void ServerInMaintenanceDialog::onButtonClicked(engine::Ref* sender, engine::ui:
         SupportUtil::sendReportEMail("");
     }
 }
+
+VH_REGISTER_DIALOG(ServerInMaintenanceDialog, LoginDialogTypeServerInMaintenance)

@@ -1,5 +1,7 @@
 #include "View/Login/ServiceTermDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "View/Login/AccountSettings.h"
 
 bool ServiceTermDialog::init() {
@@ -9,3 +11,5 @@ bool ServiceTermDialog::init() {
 std::string ServiceTermDialog::getPageUrl() const {
     return AccountSettings::termsPageUrl(kPagePath);
 }
+
+VH_REGISTER_DIALOG(ServiceTermDialog, AccountDialogTypeServiceTerm)

@@ -1,5 +1,7 @@
 #include "View/Login/SetTagDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Base/LocalStoreManager.h"
 #include "Util/ResourceName.h"
 #include "View/Login/AccountDialogUtil.h"
@@ -49,3 +51,5 @@ void SetTagDialog::setCheckBoxesZone() {
 void SetTagDialog::onButtons(engine::Ref* sender, engine::ui::TouchEventType event) {
     if (event == engine::ui::TouchEventType::ENDED && sender == m_titleBar->getButtonBack()) hideDialog();
 }
+
+VH_REGISTER_SHARED_DIALOG(SetTagDialog, AccountDialogTypeSetTag)

@@ -1,5 +1,7 @@
 #include "View/City/Bar/FoodWarningDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 
@@ -23,3 +25,5 @@ void FoodWarningDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEven
     if (type != engine::ui::TouchEventType::ENDED || sender != m_close) return;
     hideDialog();
 }
+
+VH_REGISTER_DIALOG(FoodWarningDialog, FoodWarningDialog::kDialogType)

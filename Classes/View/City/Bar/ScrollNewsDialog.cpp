@@ -1,5 +1,7 @@
 #include "View/City/Bar/ScrollNewsDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Service/ServiceHooks.h"
 #include "Protocol/EventMessages.h"
@@ -174,3 +176,5 @@ void ScrollNewsDialog::updatePerSecond(float) {
     if (m_time) m_time->setText(TimeUtil::formatTimeSecondsToDataTime(
                     static_cast<long long>(GameController::getInstance()->getShowTimeSeconds())));
 }
+
+VH_REGISTER_DIALOG(ScrollNewsDialog, ScrollNewsDialog::kDialogType)

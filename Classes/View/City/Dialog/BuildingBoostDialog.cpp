@@ -1,5 +1,7 @@
 #include "View/City/Dialog/BuildingBoostDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
@@ -191,3 +193,5 @@ void BuildingBoostDialog::onTriggerEvent(LogicTriggerEvent event, int, const Tri
         break;
     }
 }
+
+VH_REGISTER_DIALOG(BuildingBoostDialog, BuildingBoostDialog::kDialogType)

@@ -1,5 +1,7 @@
 #include "View/City/Dialog/ConstructDetailDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
@@ -50,3 +52,5 @@ void ConstructDetailDialog::onShowDidEnd() {
     SlideDialog::onShowDidEnd();
     if (!m_isWall && m_hasInfo) triggerGuideSignal(infoLoadedSignal(m_info.bid));
 }
+
+VH_REGISTER_DIALOG(ConstructDetailDialog, ConstructDetailDialog::kDialogType)

@@ -1,5 +1,7 @@
 #include "View/City/Dialog/ConstructDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
@@ -108,3 +110,5 @@ void ConstructDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventT
 void ConstructDialog::onScrollToTop(LogicTriggerEvent, int, const TriggerArgs&) {
     m_list->scrollToTop(kScrollToTopSeconds, true);
 }
+
+VH_REGISTER_DIALOG(ConstructDialog, ConstructDialog::kDialogType)

@@ -1,0 +1,5 @@
+#include "View/Army/SchoolFieldDialog.h"
+
+#include "Core/Dialog/DialogRegistry.h"
+
+VH_REGISTER_DIALOG(SchoolFieldDialog, SchoolFieldDialog::kDialogType)

@@ -1,0 +1,5 @@
+#include "View/Battle/BattleStrategyReplayDialog.h"
+
+#include "Core/Dialog/DialogRegistry.h"
+
+VH_REGISTER_DIALOG(BattleStrategyReplayDialog, BattleDialogTypeStrategyReplay)
