@@ -238,12 +238,6 @@ void setActive(engine::ui::Widget* widget, bool active) {
     widget->setVisible(active);
 }
 
-void setLit(engine::ui::Widget* widget, bool lit) {
-    if (!widget) return;
-    widget->setBright(lit);
-    widget->setTouchEnabled(lit);
-}
-
 void showQueueProgress(engine::ui::LoadingBar* bar, engine::ui::Text* timeLabel, const MemBuilding& queued) {
     const double now = nowSeconds();
     bar->setPercent(static_cast<int>(queueBarPercent(queued.stateStarttime, queued.stateEndtime, queued.originalEndtime, now)));
