@@ -1,5 +1,7 @@
 #include "View/Admin/MoreBuildingQueueDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 bool MoreBuildingQueueDialog::init() {
     return initWithSlideDirection(SlideFromBottom, kDefaultDuration);
 }
@@ -7,3 +9,5 @@ bool MoreBuildingQueueDialog::init() {
 void MoreBuildingQueueDialog::prepareShow() {
     m_prepared = true;
 }
+
+VH_REGISTER_DIALOG(MoreBuildingQueueDialog, MoreBuildingQueueDialog::kDialogType)

@@ -1,5 +1,8 @@
 #include "View/Admin/ProgressBoostDialog.h"
 
+#include "Base/BundleData.h"
+#include "Core/Dialog/DialogRegistry.h"
+
 bool ProgressBoostDialog::init() {
     return initWithSlideDirection(SlideFromLeft, kDefaultDuration);
 }
@@ -19,3 +22,10 @@ void ProgressBoostDialog::setProgressTime(long long start, long long end, long l
     m_end = end;
     m_originalEnd = originalEnd;
 }
+
+void ProgressBoostDialog::prepareShowWith(const BundleData& args) {
+    prepareShowBuilding(args.getInt64("start"), args.getInt64("end"), args.getInt64("originalEnd"),
+                        args.getInt("inner"), args.getInt("x"), args.getInt("y"), args.getInt("usedGid"));
+}
+
+VH_REGISTER_DIALOG(ProgressBoostDialog, ProgressBoostDialog::kDialogType)

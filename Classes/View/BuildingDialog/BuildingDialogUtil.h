@@ -15,6 +15,9 @@ class AppMessage;
 
 namespace BuildingDialogUtil {
 
+// The goods that adds a building queue.
+constexpr int kBuildingQueueGoodsId = 56;
+
 constexpr int64_t kReplyTimeoutMillis = 20000;
 // Below this many seconds left a queue can no longer ask for union help.
 constexpr int kUnionHelpMinSeconds = 180;
