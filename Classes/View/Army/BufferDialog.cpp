@@ -1,5 +1,7 @@
 #include "View/Army/BufferDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Core/GameController.h"
 
 bool BufferDialog::init() {
@@ -9,3 +11,5 @@ bool BufferDialog::init() {
 }
 
 void BufferDialog::prepareShow(int tab) { notePrepare({tab}); }
+
+VH_REGISTER_DIALOG(BufferDialog, BufferDialog::kDialogType)

@@ -1,5 +1,7 @@
 #include "View/Login/HelpDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Base/CountlyJni.h"
 #include "Model/DataManager.h"
 #include "Util/UrlCheck.h"
@@ -22,3 +24,5 @@ std::string HelpDialog::getPageUrl() const {
 void HelpDialog::onPageShown() {
     CountlyJni::sendEventClickHelp();
 }
+
+VH_REGISTER_DIALOG(HelpDialog, HelpDialog::kDialogType)

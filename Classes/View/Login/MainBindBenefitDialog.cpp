@@ -1,5 +1,7 @@
 #include "View/Login/MainBindBenefitDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Service/FacebookManager.h"
 #include "Core/ViewController.h"
 #include "View/Login/AccountDialogUtil.h"
@@ -32,3 +34,5 @@ void MainBindBenefitDialog::onButtonClick(engine::Ref* sender, engine::ui::Touch
         hideDialog();
     }
 }
+
+VH_REGISTER_DIALOG(MainBindBenefitDialog, MainBindBenefitDialog::kDialogType)

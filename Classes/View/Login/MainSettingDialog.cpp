@@ -1,5 +1,7 @@
 #include "View/Login/MainSettingDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 #include "Base/AudioManager.h"
 #include "Core/GameController.h"
 #include "Service/SupportUtil.h"
@@ -182,3 +184,5 @@ void MainSettingDialog::onCheckBoxSelectEvent(engine::Ref* sender, engine::ui::C
 void MainSettingDialog::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&) {
     if (event == EmailBound || event == SocialAccountBound) refreshBoundView();
 }
+
+VH_REGISTER_DIALOG(MainSettingDialog, MainSettingDialog::kDialogType)

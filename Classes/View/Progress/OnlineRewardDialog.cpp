@@ -1,3 +1,7 @@
 #include "View/Progress/OnlineRewardDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
+
 void OnlineRewardDialog::prepareShow() { notePrepare({}); }
+
+VH_REGISTER_DIALOG(OnlineRewardDialog, OnlineRewardDialog::kDialogType)

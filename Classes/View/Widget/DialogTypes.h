@@ -21,6 +21,7 @@ constexpr int kMainMail = -35;
 constexpr int kProgressBoost = -39;
 constexpr int kMoneyShop = -43;
 constexpr int kLotterySpin = -49;
+constexpr int kMainSetting = -50;
 constexpr int kTroopInfo = -60;
 constexpr int kSwitchCity = -61;
 constexpr int kBattleStrategyGuide = -83;
@@ -30,6 +31,7 @@ constexpr int kTaskDetail = -124;
 constexpr int kUnion = -126;
 constexpr int kRank = -137;
 constexpr int kFriend = -141;
+constexpr int kHelp = -164;
 constexpr int kNobility = -147;
 constexpr int kBuffer = -152;
 constexpr int kUnionJoin = -163;
@@ -40,6 +42,7 @@ constexpr int kEvent = -177;
 // Shared by CitySummaryInfoDialog and HeroDetailDialog.
 constexpr int kCitySummaryInfo = -201;
 constexpr int kResourceWarning = -202;
+constexpr int kMainBindBenefit = -216;
 constexpr int kUnionHelp = -220;
 constexpr int kTarget = -221;
 

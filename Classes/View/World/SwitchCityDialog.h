@@ -9,6 +9,7 @@
 class SwitchCityDialog : public LeastDialog<BaseDialog, -61>, public GuideEffectDialog {
 public:
     ENGINE_CREATE_FUNC(SwitchCityDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
     // The tutorial's highlight.
     void showGuideEffect() override { m_guideEffectShown = true; }
