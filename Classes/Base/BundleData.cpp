@@ -10,6 +10,14 @@ int BundleData::getInt(const std::string& key) const {
     return 0;
 }
 
+long long BundleData::getInt64(const std::string& key) const {
+    const Json::Value& member = m_value[key];
+    if (member.isBool()) return member.asBool() ? 1 : 0;
+    if (member.isInt64()) return member.asInt64();
+    if (member.isNumeric() && member.isConvertibleTo(Json::intValue)) return member.asInt();
+    return 0;
+}
+
 float BundleData::getFloat(const std::string& key) const {
     const Json::Value& member = m_value[key];
     if (member.isBool()) return member.asBool() ? 1.f : 0.f;

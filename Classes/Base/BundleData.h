@@ -12,9 +12,11 @@ public:
 
     void addInt(const std::string& key, int value) { m_value[key] = value; }
     void addBool(const std::string& key, bool value) { m_value[key] = value; }
+    void addInt64(const std::string& key, long long value) { m_value[key] = static_cast<Json::Int64>(value); }
     void addString(const std::string& key, const std::string& value) { m_value[key] = value; }
 
     int getInt(const std::string& key) const;
+    long long getInt64(const std::string& key) const;
     float getFloat(const std::string& key) const;
     std::string getString(const std::string& key) const;
     bool isMember(const std::string& key) const { return m_value.isMember(key); }

@@ -4,7 +4,7 @@
 
 #include "Core/SubSceneFactory.h"
 #include "Base/WebView.h"
-#include "View/Guide/GuideManager.h"
+#include "Core/GuideHooks.h"
 #include "Core/Dialog/BaseDialog.h"
 #include "Core/Dialog/DialogMask.h"
 #include "base/Log.h"
@@ -33,7 +33,7 @@ bool BaseSubScene::init() {
 void BaseSubScene::onExit() {
     Layer::onExit();
     // The tutorial must not point at a sub-scene that has left the stage.
-    if (GuideManager::hasInstance()) GuideManager::getInstance()->removeTargetScene(this);
+    GuideHooks::subSceneLeft(this);
 }
 
 void BaseSubScene::releaseStack() {

@@ -7,8 +7,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Util/TimeUtil.h"
-#include "View/Guide/GuideManager.h"
-#include "View/Guide/ScoreLayer.h"
+#include "Core/GuideHooks.h"
 #include "Core/Dialog/BaseDialog.h"
 #include "base/Director.h"
 #include "base/Random.h"
@@ -198,8 +197,8 @@ void GameController::setSelectedBuildPosition(int groundKind, int x, int y) {
 
 BackKeyState GameController::collectBackKeyState() const {
     BackKeyState state;
-    state.guideRunning = GuideManager::getInstance()->isGuideState();
-    state.scoreLayerShown = ScoreLayer::isAnyScoreLayerExist();
+    state.guideRunning = GuideHooks::guideRunning();
+    state.scoreLayerShown = GuideHooks::ratingPromptShown();
     state.editing = EditTextManager::getInstance()->isEditState();
     state.quitDialogShown = QuitConfirmJni::isQuitConfitmDialogShown();
     ViewController* view = ViewController::getInstance();

@@ -3,7 +3,7 @@
 #include "Model/DataManager.h"
 #include "Model/GoodsRecords.h"
 #include "View/Admin/MoreBuildingQueueDialog.h"
-#include "View/City/Dialog/BuildingBoostDialog.h"
+#include "View/BuildingDialog/BuildingBoostDialog.h"
 #include "View/BuildingDialog/BuildingFunctionDialog.h"
 #include "View/BuildingDialog/DestroyDialog.h"
 #include "Core/Dialog/CommonWarningDialog.h"

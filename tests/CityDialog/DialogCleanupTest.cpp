@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "View/City/Dialog/BuildingBoostDialog.h"
+#include "View/BuildingDialog/BuildingBoostDialog.h"
 #include "View/BuildingDialog/BuildingFunctionDialog.h"
 #include "View/City/Dialog/ConstructDetailDialog.h"
 #include "View/City/Dialog/ConstructDialog.h"

@@ -2,7 +2,7 @@
 
 #include "Model/DataManager.h"
 #include "View/Admin/ProgressBoostDialog.h"
-#include "View/City/Dialog/BuildingBoostDialog.h"
+#include "View/BuildingDialog/BuildingBoostDialog.h"
 #include "View/BuildingDialog/BuildingDialogUtil.h"
 #include "View/BuildingDialog/BuildingFunctionDialog.h"
 #include "View/BuildingDialog/BuildingInfoPanel.h"

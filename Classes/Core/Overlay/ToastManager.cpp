@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "Core/GameScene.h"
+#include "Core/GuideHooks.h"
 #include "Service/ServiceHooks.h"
 #include "Core/ViewController.h"
-#include "View/Guide/GuideManager.h"
 #include "base/Log.h"
 
 VARNHELM_DEFINE_SINGLETON(ToastManager)
 
 void ToastManager::addToast(int type, const std::string& text, bool playSound) {
-    if (GuideManager::getInstance()->isGuideState()) return;
+    if (GuideHooks::guideRunning()) return;
     ViewController* view = ViewController::getInstance();
     if (view->getDialog(kBattleCommandDialogType) || view->getDialog(kBattleReplayDialogType)) return;
     Toast* toast = createToast(type, text, playSound);

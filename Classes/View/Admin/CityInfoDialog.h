@@ -8,5 +8,6 @@
 class CityInfoDialog : public LeastDialog<BaseDialog, -32> {
 public:
     ENGINE_CREATE_FUNC(CityInfoDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

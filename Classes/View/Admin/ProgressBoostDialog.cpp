@@ -1,5 +1,6 @@
 #include "View/Admin/ProgressBoostDialog.h"
 
+#include "Base/BundleData.h"
 #include "Core/Dialog/DialogRegistry.h"
 
 bool ProgressBoostDialog::init() {
@@ -20,6 +21,11 @@ void ProgressBoostDialog::setProgressTime(long long start, long long end, long l
     m_start = start;
     m_end = end;
     m_originalEnd = originalEnd;
+}
+
+void ProgressBoostDialog::prepareShowWith(const BundleData& args) {
+    prepareShowBuilding(args.getInt64("start"), args.getInt64("end"), args.getInt64("originalEnd"),
+                        args.getInt("inner"), args.getInt("x"), args.getInt("y"), args.getInt("usedGid"));
 }
 
 VH_REGISTER_DIALOG(ProgressBoostDialog, ProgressBoostDialog::kDialogType)

@@ -20,6 +20,8 @@ public:
     // A building queue (kind 0); times in seconds; usedGid −1 when opening.
     void prepareShowBuilding(long long start, long long end, long long originalEnd, int inner, int x, int y,
                              int usedGid);
+    // "start", "end", "originalEnd", "inner", "x", "y", "usedGid": prepareShowBuilding.
+    void prepareShowWith(const BundleData& args) override;
     void setProgressTime(long long start, long long end, long long originalEnd);
 
     int getKind() const { return m_kind; }

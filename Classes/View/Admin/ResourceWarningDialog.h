@@ -8,5 +8,6 @@
 class ResourceWarningDialog : public LeastDialog<PopupDialog, -202> {
 public:
     ENGINE_CREATE_FUNC(ResourceWarningDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

@@ -8,6 +8,7 @@
 class BufferDialog : public LeastDialog<BaseDialog, -152> {
 public:
     ENGINE_CREATE_FUNC(BufferDialog)
+    void prepareShowWith(const BundleData& args) override { prepareShow(args.getInt("tab")); }
     // Building it tells the city's trick glow to stop.
     bool init() override;
     void prepareShow(int tab);

@@ -8,5 +8,6 @@
 class BattleStrategyGuideDialog : public LeastDialog<BaseDialog, -83> {
 public:
     ENGINE_CREATE_FUNC(BattleStrategyGuideDialog)
+    void prepareShowWith(const BundleData& args) override { prepareShowGuide(args.getInt("cityId")); }
     void prepareShowGuide(int cityId);
 };

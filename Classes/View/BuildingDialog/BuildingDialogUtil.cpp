@@ -10,8 +10,10 @@
 #include "Util/LocalizationManager.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
-#include "View/Admin/ProgressBoostDialog.h"
-#include "View/City/Dialog/BuildingBoostDialog.h"
+#include "Base/BundleData.h"
+#include "View/Widget/DialogOpen.h"
+#include "View/Widget/DialogTypes.h"
+#include "View/BuildingDialog/BuildingBoostDialog.h"
 #include "View/BuildingDialog/BuildingFunctionDialog.h"
 #include "View/Guide/GuideManager.h"
 #include "Core/Dialog/CommonWarningDialog.h"
@@ -192,11 +194,15 @@ void askUnionHelp(const MemBuilding& building) {
 }
 
 void openProgressBoost(const MemBuilding& building) {
-    ProgressBoostDialog* dialog = ProgressBoostDialog::create();
-    if (!dialog) return;
-    ViewController::getInstance()->showDialog(dialog);
-    dialog->prepareShowBuilding(building.stateStarttime, building.stateEndtime, building.originalEndtime,
-                                building.inner, building.x, building.y, -1);
+    BundleData args;
+    args.addInt64("start", building.stateStarttime);
+    args.addInt64("end", building.stateEndtime);
+    args.addInt64("originalEnd", building.originalEndtime);
+    args.addInt("inner", building.inner);
+    args.addInt("x", building.x);
+    args.addInt("y", building.y);
+    args.addInt("usedGid", -1);
+    DialogOpen::showThenPrepare(DialogTypes::kProgressBoost, args);
 }
 
 
@@ -236,12 +242,6 @@ void setActive(engine::ui::Widget* widget, bool active) {
     if (!widget) return;
     widget->setEnabled(active);
     widget->setVisible(active);
-}
-
-void setLit(engine::ui::Widget* widget, bool lit) {
-    if (!widget) return;
-    widget->setBright(lit);
-    widget->setTouchEnabled(lit);
 }
 
 void showQueueProgress(engine::ui::LoadingBar* bar, engine::ui::Text* timeLabel, const MemBuilding& queued) {

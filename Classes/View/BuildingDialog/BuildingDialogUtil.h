@@ -9,10 +9,14 @@
 
 #include "Model/MemBuilding.h"
 #include "View/Widget/THNeedItem.h"
+#include "View/Widget/WidgetLookup.h"
 
 class AppMessage;
 
 namespace BuildingDialogUtil {
+
+// The goods that adds a building queue.
+constexpr int kBuildingQueueGoodsId = 56;
 
 constexpr int64_t kReplyTimeoutMillis = 20000;
 // Below this many seconds left a queue can no longer ask for union help.
@@ -95,8 +99,7 @@ bool foundAll(const char* owner, const char* file, std::initializer_list<const v
 void hideBuildingFrame();
 // Enabled and shown, or disabled and hidden.
 void setActive(engine::ui::Widget* widget, bool active);
-// Bright and touchable, or dim and untouchable.
-void setLit(engine::ui::Widget* widget, bool lit);
+using WidgetLookup::setLit;
 
 // The queue's bar percentage and its time left (never below 0).
 void showQueueProgress(engine::ui::LoadingBar* bar, engine::ui::Text* timeLabel, const MemBuilding& queued);

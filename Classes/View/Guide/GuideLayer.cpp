@@ -3,8 +3,8 @@
 #include "Core/ViewController.h"
 #include "Util/GraphicsUtil.h"
 #include "Util/LocalizationManager.h"
-#include "View/City/Scene/SceneBaseCity.h"
-#include "View/Login/AccountDialogUtil.h"
+#include "View/Guide/GuideTargets.h"
+#include "View/Widget/WidgetLookup.h"
 #include "View/Guide/GuideExtraOption.h"
 #include "View/Guide/GuideFigure.h"
 #include "View/Guide/GuideManager.h"
@@ -87,7 +87,7 @@ const Point kTaskIconPosition{-335, 0};
 constexpr float kTaskIconScale = 1.2f;
 
 template <class T> T* child(Widget* root, const std::string& path) {
-    return AccountDialogUtil::widgetAt<T>(root, path, "GuideLayer");
+    return WidgetLookup::widgetAt<T>(root, path, "GuideLayer");
 }
 
 void show(engine::Node* node, bool on) {
@@ -129,7 +129,7 @@ bool GuideLayer::init() {
 
 void GuideLayer::onExit() {
     // The city scene keeps a pointer to its guide layer; it forgets it once the layer leaves.
-    SceneBaseCity* city = ViewController::hasInstance() ? SceneBaseCity::getRunning() : nullptr;
+    GuideCityScene* city = ViewController::hasInstance() ? GuideCityScene::getRunning() : nullptr;
     if (city && city->getGuideLayer() == this) city->clearGuideLayer();
     Layout::onExit();
 }

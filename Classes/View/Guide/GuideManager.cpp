@@ -2,27 +2,24 @@
 
 #include "Base/AudioManager.h"
 #include "Core/BaseSubScene.h"
+#include "Core/GuideHooks.h"
 #include "Base/CountlyJni.h"
 #include "Base/LocalStoreManager.h"
 #include "Service/ServiceHooks.h"
 #include "Core/ViewController.h"
 #include "Service/HandlerHooks.h"
 #include "Model/DataManager.h"
+#include "Model/BuildingType.h"
 #include "Model/MemBuilding.h"
 #include "Net/JsonRead.h"
 #include "Protocol/TaskMessages.h"
 #include "Util/AssetFile.h"
 #include "Service/TaskUtil.h"
-#include "View/City/Bar/CityTopBar.h"
-#include "View/City/Bar/MainBottomBar.h"
-#include "View/City/Building/BuildingKindTable.h"
-#include "View/City/Ground/CityGround.h"
-#include "View/City/Scene/SceneBaseCity.h"
+#include "Core/SubSceneRoles.h"
 #include "View/Guide/GuideLayer.h"
-#include "View/Progress/TaskDialog.h"
+#include "View/Guide/GuideTargets.h"
 #include "Core/Dialog/BaseDialog.h"
-#include "View/World/SwitchCityDialog.h"
-#include "View/World/WorldTopBar.h"
+#include "View/Widget/DialogTypes.h"
 #include "base/Log.h"
 #include "ui/UILayer.h"
 
@@ -36,10 +33,6 @@ namespace {
 constexpr int kInner = 1;
 constexpr int kOuter = 0;
 
-// The touch rectangle of the battle-guide arrow on each kind of top bar.
-constexpr int kCityTopBarBattleRectY = 856;
-constexpr int kWorldTopBarBattleRectY = 900;
-
 // Tasks of the newcomer guide whose rewards the guide claims by itself.
 constexpr int kNewerTaskIds[] = {301, 2, 315, 316, 317, 318, 82, 83, 84};
 
@@ -48,7 +41,7 @@ int slotOf(const MemBuilding& building) {
 }
 
 bool isInnerGround(engine::Node* ground) {
-    auto* city = dynamic_cast<CityGround*>(ground);
+    auto* city = dynamic_cast<GuideGround*>(ground);
     return city && city->getRegion() == kInner;
 }
 
@@ -57,6 +50,13 @@ LocalStoreManager* prefs() {
 }
 
 } // namespace
+
+GuideManager::GuideManager() {
+    GuideHooks::guideRunning.install([] { return GuideManager::hasInstance() && GuideManager::getInstance()->isGuideState(); });
+    GuideHooks::subSceneLeft.install([](BaseSubScene* scene) {
+        if (GuideManager::hasInstance()) GuideManager::getInstance()->removeTargetScene(scene);
+    });
+}
 
 GuideManager::~GuideManager() {
     if (m_guideLayer) m_guideLayer->release();
@@ -118,8 +118,8 @@ std::string GuideManager::getScriptPath(int guideType) const {
         ViewController* view = ViewController::getInstance();
         BaseDialog* top = view->getTopDialog();
         BaseDialog* first = view->getDialogAtIndex(0);
-        const bool taskOnTop = top && top->getDialogType() == TaskDialog::kDialogType;
-        const bool taskFirst = view->getDialogCount() > 1 && first && first->getDialogType() == TaskDialog::kDialogType;
+        const bool taskOnTop = top && top->getDialogType() == DialogTypes::kTask;
+        const bool taskFirst = view->getDialogCount() > 1 && first && first->getDialogType() == DialogTypes::kTask;
         return taskOnTop || taskFirst ? "Guide/guidebattle.json" : "Guide/guidebattle_1.json";
     }
     case GuideTypeLostOneCity:
@@ -294,12 +294,13 @@ void GuideManager::initLayerWithStepId(int id) {
     if (!m_guideLayer) return;
     MemGuideConfig config;
     if (!getConfigById(id, config)) return;
-    if (SceneBaseCity* city = SceneBaseCity::getRunning()) {
+    BaseSubScene* scene = ViewController::getInstance()->getCurrentSubScene();
+    if (auto* city = dynamic_cast<GuideCityScene*>(scene)) {
         if (config.initGroundType == 0 && city->getCitySceneType() != CitySceneTypeOuter) {
-            city->removeAllDialogs();
+            scene->removeAllDialogs();
             city->loadOuter();
         } else if (config.initGroundType == 1 && city->getCitySceneType() != CitySceneTypeInner) {
-            city->removeAllDialogs();
+            scene->removeAllDialogs();
             city->loadInner();
         }
     }
@@ -356,7 +357,7 @@ void GuideManager::getNewerTaskReward() {
 
 void GuideManager::moveGround(const MemGuideGroundMoveInfo& info) {
     if (info.scale <= 0.f) return;
-    auto* ground = dynamic_cast<CityGround*>(m_targetGround);
+    auto* ground = dynamic_cast<GuideGround*>(m_targetGround);
     if (!ground) return;
     ground->guideMoveSlot(info.yx, engine::Point(static_cast<float>(info.positionX), static_cast<float>(info.positionY)),
                           info.scale);
@@ -375,14 +376,14 @@ void GuideManager::stopSound() {
 }
 
 void GuideManager::manageExtraOption(int option) {
-    auto* topBar = dynamic_cast<CityTopBar*>(m_cityTopBar);
-    auto* bottomBar = dynamic_cast<MainBottomBar*>(m_bottomBar);
+    auto* topBar = dynamic_cast<GuideTopBar*>(m_cityTopBar);
+    auto* bottomBar = dynamic_cast<GuideBottomBar*>(m_bottomBar);
     switch (option) {
     case GuideExtraOptionShowTopBarButtons:
-        if (topBar && !topBar->isShowGuideButtons()) topBar->showGuideEffectButtons();
+        if (topBar) topBar->showGuideButtonsOnce();
         break;
     case GuideExtraOptionSwitchCityEffect:
-        if (auto* dialog = ViewController::getInstance()->getDialogOf<SwitchCityDialog>(SwitchCityDialog::kDialogType))
+        if (auto* dialog = ViewController::getInstance()->getDialogOf<GuideEffectDialog>(DialogTypes::kSwitchCity))
             dialog->showGuideEffect();
         break;
     case GuideExtraOptionBottomBarScrollLeft:
@@ -391,10 +392,7 @@ void GuideManager::manageExtraOption(int option) {
     case GuideExtraOptionFireBattleGuide:
         if (topBar) {
             topBar->fireBattleGuide();
-            if (m_guideLayer) m_guideLayer->getSubStep().touchRectY = kCityTopBarBattleRectY;
-        } else if (auto* worldBar = dynamic_cast<WorldTopBar*>(m_cityTopBar)) {
-            worldBar->fireBattleGuide();
-            if (m_guideLayer) m_guideLayer->getSubStep().touchRectY = kWorldTopBarBattleRectY;
+            if (m_guideLayer) m_guideLayer->getSubStep().touchRectY = topBar->getBattleGuideTouchRectY();
         }
         break;
     case GuideExtraOptionOpenBuildingQueue:

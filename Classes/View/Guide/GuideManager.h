@@ -78,7 +78,8 @@ public:
     void getNewerTaskReward();
 
 private:
-    GuideManager() = default;
+    // Installs the framework's guide hooks.
+    GuideManager();
     void clearLayer();
     const MemGuideConfig* findStep(int id) const;
 

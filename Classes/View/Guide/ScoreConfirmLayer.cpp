@@ -5,8 +5,8 @@
 #include "Service/SupportUtil.h"
 #include "Protocol/EventMessages.h"
 #include "Util/LocalizationManager.h"
-#include "View/City/Scene/SceneBaseCity.h"
-#include "View/Login/AccountDialogUtil.h"
+#include "View/Guide/GuideTargets.h"
+#include "View/Widget/WidgetLookup.h"
 #include "View/Guide/ScoreLayer.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "ui/Button.h"
@@ -23,7 +23,7 @@ constexpr int kSecondStep = 2;
 constexpr int kThirdStep = 3;
 
 template <class T> T* child(engine::ui::Widget* root, const std::string& path) {
-    return AccountDialogUtil::widgetAt<T>(root, path, "ScoreConfirmLayer");
+    return WidgetLookup::widgetAt<T>(root, path, "ScoreConfirmLayer");
 }
 
 } // namespace
@@ -44,7 +44,7 @@ bool ScoreConfirmLayer::init() {
 
 void ScoreConfirmLayer::onEnter() {
     Layout::onEnter();
-    ++ScoreLayer::onStageCount();
+    ScoreLayer::noteEntered();
 }
 
 void ScoreConfirmLayer::onExit() {
@@ -79,7 +79,7 @@ void ScoreConfirmLayer::onButtonClicked(engine::Ref* sender, engine::ui::TouchEv
 
 void ScoreConfirmLayer::finish() {
     retain();
-    if (SceneBaseCity* city = SceneBaseCity::getRunning()) city->removeScoreConfirmLayer();
+    if (GuideCityScene* city = GuideCityScene::getRunning()) city->removeScoreConfirmLayer();
     if (getParent()) removeFromParent();
     autorelease();
 }

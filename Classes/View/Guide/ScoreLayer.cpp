@@ -1,10 +1,11 @@
 #include "View/Guide/ScoreLayer.h"
 
 #include "Base/LocalStoreManager.h"
+#include "Core/GuideHooks.h"
 #include "Service/SupportUtil.h"
 #include "Util/LocalizationManager.h"
-#include "View/City/Scene/SceneBaseCity.h"
-#include "View/Login/AccountDialogUtil.h"
+#include "View/Guide/GuideTargets.h"
+#include "View/Widget/WidgetLookup.h"
 #include "View/Guide/GuideFigure.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "ui/Button.h"
@@ -23,7 +24,7 @@ constexpr const char* kFullStar = "TarnholtUI/recruit_ui/recruit_hero_star.png";
 constexpr int kGoodRating = 4;
 
 template <class T> T* child(Widget* root, const std::string& path) {
-    return AccountDialogUtil::widgetAt<T>(root, path, "ScoreLayer");
+    return WidgetLookup::widgetAt<T>(root, path, "ScoreLayer");
 }
 
 } // namespace
@@ -31,6 +32,12 @@ template <class T> T* child(Widget* root, const std::string& path) {
 int& ScoreLayer::onStageCount() {
     static int count = 0;
     return count;
+}
+
+void ScoreLayer::noteEntered() {
+    // The back key asks the framework, which reaches the prompts through its hook.
+    GuideHooks::ratingPromptShown.install(&ScoreLayer::isAnyScoreLayerExist);
+    ++onStageCount();
 }
 
 bool ScoreLayer::isAnyScoreLayerExist() {
@@ -56,7 +63,7 @@ bool ScoreLayer::init() {
     }
     if (!m_firstPage || !m_secondPage || !m_nextButton || !m_secondLabel || !m_yesButton || !m_noButton) return false;
     m_figure = GuideFigure::attach(child<Widget>(this, "pnl_first/pnl_beauty"));
-    AccountDialogUtil::setLit(m_nextButton, false);
+    WidgetLookup::setLit(m_nextButton, false);
     m_secondPage->setEnabled(false);
     m_nextButton->addTouchEventListener(this, &ScoreLayer::onButtonClicked);
     m_yesButton->addTouchEventListener(this, &ScoreLayer::onButtonClicked);
@@ -68,7 +75,7 @@ bool ScoreLayer::init() {
 
 void ScoreLayer::onEnter() {
     Layout::onEnter();
-    ++onStageCount();
+    noteEntered();
 }
 
 void ScoreLayer::onExit() {
@@ -82,7 +89,7 @@ engine::ui::Button* ScoreLayer::getStarButton(int i) const {
 }
 
 void ScoreLayer::fullStar(int stars) {
-    AccountDialogUtil::setLit(m_nextButton, true);
+    WidgetLookup::setLit(m_nextButton, true);
     m_stars = stars;
     for (std::size_t i = 0; i < m_starButtons.size(); ++i)
         m_starButtons[i]->loadTextureNormal(static_cast<int>(i) < stars ? kFullStar : kEmptyStar);
@@ -126,7 +133,7 @@ void ScoreLayer::onButtonClicked(engine::Ref* sender, engine::ui::TouchEventType
 void ScoreLayer::finish() {
     LocalStoreManager::getInstance()->setBoolean(StoreKey::SCORE_FIRST_STEP, true);
     retain();
-    if (SceneBaseCity* city = SceneBaseCity::getRunning()) city->removeScoreLayer();
+    if (GuideCityScene* city = GuideCityScene::getRunning()) city->removeScoreLayer();
     if (getParent()) removeFromParent();
     autorelease();
 }

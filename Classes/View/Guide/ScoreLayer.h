@@ -46,6 +46,7 @@ private:
     friend class ScoreConfirmLayer;
     // Rating prompts of both kinds now on stage.
     static int& onStageCount();
+    static void noteEntered();
     void finish();
 
     engine::Node* m_figure = nullptr;

@@ -44,24 +44,8 @@ void send(std::shared_ptr<AppMessage> request) {
     ServiceHooks::sendRequest(std::move(request));
 }
 
-void setLit(engine::ui::Widget* widget, bool lit) {
-    if (!widget) return;
-    widget->setBright(lit);
-    widget->setTouchEnabled(lit);
-}
-
 void setButtonTitle(engine::ui::Widget* button, const std::string& title) {
     if (auto* b = dynamic_cast<engine::ui::Button*>(button)) b->setTitleText(title);
-}
-
-engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path, const char* owner) {
-    engine::ui::Widget* widget = root ? MyGUIReader::shareReader()->getChildByPath(root, path) : nullptr;
-    if (!widget) engine::log("%s: the layout lacks \"%s\"", owner, path.c_str());
-    return widget;
-}
-
-void logWrongKind(const char* owner, const std::string& path) {
-    engine::log("%s: \"%s\" in the layout is not of the kind it should be", owner, path.c_str());
 }
 
 void setUpInput(EditText* input, engine::ui::Layout* panel, int filter, const char* placeholderKey) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "View/Widget/WidgetLookup.h"
+
 class AppMessage;
 class BaseDialog;
 class EditText;
@@ -39,20 +41,12 @@ LogicMessageController* bus();
 // To the game server, through the socket manager.
 void send(std::shared_ptr<AppMessage> request);
 
-// Bright and touchable, or dim and untouchable.
-void setLit(engine::ui::Widget* widget, bool lit);
+using WidgetLookup::setLit;
 void setButtonTitle(engine::ui::Widget* button, const std::string& title);
 
-// The widget at the path under root when it is a T; null and a log line naming the owner
-// otherwise.
-engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path, const char* owner);
-void logWrongKind(const char* owner, const std::string& path);
-template <class T> T* widgetAt(engine::ui::Widget* root, const std::string& path, const char* owner) {
-    engine::ui::Widget* widget = childAt(root, path, owner);
-    T* typed = dynamic_cast<T*>(widget);
-    if (widget && !typed) logWrongKind(owner, path);
-    return typed;
-}
+using WidgetLookup::childAt;
+using WidgetLookup::logWrongKind;
+using WidgetLookup::widgetAt;
 
 // A form input over its panel: centred, one line, at most 50 characters, the filter, and the
 // placeholder text of the key.

@@ -7,6 +7,7 @@
 class MainBindBenefitDialog : public FacebookBindDialog {
 public:
     ENGINE_CREATE_FUNC(MainBindBenefitDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
 
     static constexpr int kDialogType = AccountDialogTypeMainBindBenefit;
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_bind_account_dialog.json";

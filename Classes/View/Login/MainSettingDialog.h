@@ -22,6 +22,7 @@ class Text;
 class MainSettingDialog : public SlideDialog {
 public:
     ENGINE_CREATE_FUNC(MainSettingDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
 
     static constexpr int kDialogType = AccountDialogTypeMainSetting;
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_setting_dialog.json";

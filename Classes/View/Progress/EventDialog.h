@@ -8,5 +8,6 @@
 class EventDialog : public LeastDialog<BaseDialog, -177> {
 public:
     ENGINE_CREATE_FUNC(EventDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

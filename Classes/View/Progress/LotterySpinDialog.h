@@ -8,5 +8,6 @@
 class LotterySpinDialog : public LeastDialog<BaseDialog, -49> {
 public:
     ENGINE_CREATE_FUNC(LotterySpinDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

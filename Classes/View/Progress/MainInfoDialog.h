@@ -8,5 +8,6 @@
 class MainInfoDialog : public LeastDialog<BaseDialog, -31> {
 public:
     ENGINE_CREATE_FUNC(MainInfoDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

@@ -8,5 +8,6 @@
 class OnlineRewardDialog : public LeastDialog<BaseDialog, -173> {
 public:
     ENGINE_CREATE_FUNC(OnlineRewardDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

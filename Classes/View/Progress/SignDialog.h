@@ -8,5 +8,6 @@
 class SignDialog : public LeastDialog<BaseDialog, -174> {
 public:
     ENGINE_CREATE_FUNC(SignDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

@@ -8,5 +8,6 @@
 class TargetDialog : public LeastDialog<BaseDialog, -221> {
 public:
     ENGINE_CREATE_FUNC(TargetDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

@@ -8,5 +8,6 @@
 class TaskDetailDialog : public LeastDialog<BaseDialog, -124> {
 public:
     ENGINE_CREATE_FUNC(TaskDetailDialog)
+    void prepareShowWith(const BundleData& args) override { prepareShow(args.getInt("tid")); }
     void prepareShow(int tid);
 };

@@ -8,5 +8,6 @@
 class MainGoodsDialog : public LeastDialog<BaseDialog, -34> {
 public:
     ENGINE_CREATE_FUNC(MainGoodsDialog)
+    void prepareShowWith(const BundleData& args) override { prepareShow(args.getInt("tab"), args.getInt("catalog")); }
     void prepareShow(int tab, int catalog);
 };

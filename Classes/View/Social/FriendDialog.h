@@ -8,5 +8,6 @@
 class FriendDialog : public LeastDialog<BaseDialog, -141> {
 public:
     ENGINE_CREATE_FUNC(FriendDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

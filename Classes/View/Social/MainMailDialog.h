@@ -8,5 +8,6 @@
 class MainMailDialog : public LeastDialog<BaseDialog, -35> {
 public:
     ENGINE_CREATE_FUNC(MainMailDialog)
+    void prepareShowWith(const BundleData& args) override { prepareShow(args.getInt("tab")); }
     void prepareShow(int tab);
 };

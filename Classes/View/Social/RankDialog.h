@@ -8,5 +8,6 @@
 class RankDialog : public LeastDialog<BaseDialog, -137> {
 public:
     ENGINE_CREATE_FUNC(RankDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

@@ -8,5 +8,6 @@
 class UnionBenefitDialog : public LeastDialog<BaseDialog, -176> {
 public:
     ENGINE_CREATE_FUNC(UnionBenefitDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

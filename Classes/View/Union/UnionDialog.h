@@ -8,5 +8,6 @@
 class UnionDialog : public LeastDialog<BaseDialog, -126> {
 public:
     ENGINE_CREATE_FUNC(UnionDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

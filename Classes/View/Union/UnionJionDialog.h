@@ -8,5 +8,6 @@
 class UnionJionDialog : public LeastDialog<BaseDialog, -163> {
 public:
     ENGINE_CREATE_FUNC(UnionJionDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
 };

@@ -4,13 +4,15 @@
 
 #include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/BaseDialog.h"
+#include "View/Guide/GuideTargets.h"
 
-class SwitchCityDialog : public LeastDialog<BaseDialog, -61> {
+class SwitchCityDialog : public LeastDialog<BaseDialog, -61>, public GuideEffectDialog {
 public:
     ENGINE_CREATE_FUNC(SwitchCityDialog)
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
     void prepareShow();
     // The tutorial's highlight.
-    void showGuideEffect() { m_guideEffectShown = true; }
+    void showGuideEffect() override { m_guideEffectShown = true; }
     bool isGuideEffectShown() const { return m_guideEffectShown; }
 
 private:

@@ -8,5 +8,6 @@
 class TroopInfoDialog : public LeastDialog<BaseDialog, -60> {
 public:
     ENGINE_CREATE_FUNC(TroopInfoDialog)
+    void prepareShowWith(const BundleData& args) override { prepareShow(args.getInt("tab")); }
     void prepareShow(int tab);
 };

@@ -7,14 +7,18 @@
 #include <string>
 
 #include "Core/Overlay/UnvisitableWidget.h"
+#include "View/Guide/GuideTargets.h"
 
 namespace engine::ui {
 class Button;
 class Text;
 } // namespace engine::ui
 
-class WorldTopBar : public UnvisitableWidget {
+class WorldTopBar : public UnvisitableWidget, public GuideTopBar {
 public:
+    // The guide's touch rectangle while the battle glow shows.
+    static constexpr int kBattleGuideTouchRectY = 900;
+
     ENGINE_CREATE_FUNC(WorldTopBar)
 
     bool init() override;
@@ -22,7 +26,8 @@ public:
     void prepareShow();
     void setDestLocation(int x, int y);
     // Starts the troop-information glow (the battle guide's extra option).
-    void fireBattleGuide() { m_battleGlow = true; }
+    void fireBattleGuide() override { m_battleGlow = true; }
+    int getBattleGuideTouchRectY() const override { return kBattleGuideTouchRectY; }
 
     engine::ui::Button* getBattleButton() const { return m_battleButton; }
     engine::ui::Text* getCityNameLabel() const { return m_cityName; }

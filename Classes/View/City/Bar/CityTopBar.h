@@ -12,6 +12,7 @@
 #include "Service/TriggerArgs.h"
 #include "Model/MemHero.h"
 #include "Core/Overlay/UnvisitableWidget.h"
+#include "View/Guide/GuideTargets.h"
 
 class AppMessage;
 class EnemyInfoEntryPanel;
@@ -30,10 +31,12 @@ class Text;
 class Widget;
 }
 
-class CityTopBar : public UnvisitableWidget {
+class CityTopBar : public UnvisitableWidget, public GuideTopBar {
 public:
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_city_top.json";
     static constexpr int kGuideButtonCount = 12;
+    // The guide's touch rectangle while the battle glow shows.
+    static constexpr int kBattleGuideTouchRectY = 856;
     static constexpr int kMaxHelpCount = 10;
 
     ENGINE_CREATE_FUNC(CityTopBar)
@@ -46,7 +49,12 @@ public:
     bool isShowGuideButtons() const { return m_guideButtonsShown; }
     void hideGuideEffectButtons();
     void showGuideEffectButtons();
-    void fireBattleGuide() { startGlowTroopInfo(); }
+    // ---- GuideTopBar ----
+    void fireBattleGuide() override { startGlowTroopInfo(); }
+    int getBattleGuideTouchRectY() const override { return kBattleGuideTouchRectY; }
+    void showGuideButtonsOnce() override {
+        if (!isShowGuideButtons()) showGuideEffectButtons();
+    }
 
     virtual void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
     void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);

@@ -3,29 +3,13 @@
 
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
-#include "View/Admin/CityInfoDialog.h"
-#include "View/Admin/ResourceWarningDialog.h"
-#include "View/Army/BufferDialog.h"
-#include "View/Battle/BattleStrategyGuideDialog.h"
 #include "View/City/Bar/BarDialogs.h"
 #include "View/City/Bar/FoodWarningDialog.h"
 #include "View/Guide/GuideManager.h"
-#include "View/Login/MainBindBenefitDialog.h"
-#include "View/Progress/EventDialog.h"
-#include "View/Progress/LotterySpinDialog.h"
-#include "View/Progress/MainInfoDialog.h"
-#include "View/Progress/NobilityDialog.h"
-#include "View/Progress/OnlineRewardDialog.h"
-#include "View/Progress/SignDialog.h"
-#include "View/Progress/TargetDialog.h"
-#include "View/Progress/TaskDetailDialog.h"
-#include "View/Progress/TaskDialog.h"
-#include "View/Shop/MoneyShopDialog.h"
-#include "View/Union/UnionBenefitDialog.h"
-#include "View/Union/UnionHelpDialog.h"
+#include "View/Widget/DialogTypes.h"
 #include "View/Widget/SpineButton.h"
-#include "View/World/SwitchCityDialog.h"
-#include "View/World/TroopInfoDialog.h"
+#include "Core/Dialog/DialogRegistry.h"
+#include "Core/Dialog/PopupDialog.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
@@ -40,52 +24,54 @@ void CityTopBar::addButton(Widget* button, std::function<void()> action) {
 
 void CityTopBar::buildButtonTable() {
     auto openMainInfo = [] {
-        if (auto* dialog = BarDialogs::show<MainInfoDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kMainInfo, BundleData(), "MainInfoDialog");
     };
     addButton(m_avatar, openMainInfo);
     addButton(m_rankButton, openMainInfo);
-    addButton(m_nobilityButton, [] { BarDialogs::show<NobilityDialog>(); });
-    addButton(m_banner, [] { BarDialogs::show<NobilityDialog>(); });
+    addButton(m_nobilityButton, [] { BarDialogs::show(DialogTypes::kNobility); });
+    addButton(m_banner, [] { BarDialogs::show(DialogTypes::kNobility); });
     addButton(m_resourcePanel, [] {
         GuideManager::getInstance()->triggerSignal("touch_top_resource_button");
-        if (auto* dialog = BarDialogs::show<CityInfoDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kCityInfo);
     });
     addButton(m_taskButton, [] {
         GuideManager::getInstance()->triggerSignal("touch_top_task_button");
-        BarDialogs::show<TaskDialog>();
+        BarDialogs::show(DialogTypes::kTask);
     });
     addButton(m_cityButton, [] {
         GuideManager::getInstance()->triggerSignal("touch_switch_city_button");
-        if (auto* dialog = BarDialogs::show<SwitchCityDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kSwitchCity);
     });
-    addButton(m_purchaseButton, [] { BarDialogs::show<MoneyShopDialog>(); });
+    addButton(m_purchaseButton, [] { BarDialogs::show(DialogTypes::kMoneyShop); });
     addButton(m_recommendBack, [this] { onRecommendTask(); });
     addButton(m_trickButton, [this] {
         // Read before the dialog is made: making it stops the glow.
         const int tab = m_trickGlow ? 1 : 0;
-        if (auto* dialog = BarDialogs::show<BufferDialog>()) dialog->prepareShow(tab);
+        BundleData args;
+        args.addInt("tab", tab);
+        BarDialogs::show(DialogTypes::kBuffer, args);
     });
     addButton(m_troopButton, [this] { onTroopButton(); });
     addButton(m_activityButton, [] {
-        if (auto* dialog = BarDialogs::show<EventDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kEvent);
     });
     addButton(m_signButton, [] {
-        if (auto* dialog = BarDialogs::show<SignDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kSign);
     });
     addButton(m_unionButton, [] {
-        if (auto* dialog = BarDialogs::show<UnionBenefitDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kUnionBenefit);
     });
     addButton(m_boxButton, [] {
-        if (auto* dialog = BarDialogs::show<OnlineRewardDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kOnlineReward);
     });
     addButton(m_spinButton, [] {
-        if (auto* dialog = BarDialogs::show<LotterySpinDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kLotterySpin);
     });
     addButton(m_heroRemindButton, [this] { onHeroReminder(); });
     addButton(m_overRemindButton, [this] {
-        ResourceWarningDialog* dialog = ResourceWarningDialog::create();
+        auto* dialog = dynamic_cast<PopupDialog*>(DialogRegistry::create(DialogTypes::kResourceWarning));
         if (!dialog) return;
-        dialog->prepareShow();
+        dialog->prepareShowWith(BundleData());
         if (m_overBack) dialog->setEnterAnimateOriginPosition(m_overBack->getWorldPosition());
         ViewController::getInstance()->showDialog(dialog, nullptr);
     });
@@ -96,13 +82,13 @@ void CityTopBar::buildButtonTable() {
         ViewController::getInstance()->showDialog(dialog, nullptr);
     });
     addButton(m_bindButton, [] {
-        if (auto* dialog = BarDialogs::show<MainBindBenefitDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kMainBindBenefit);
     });
     addButton(m_goalButton, [] {
-        if (auto* dialog = BarDialogs::show<TargetDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kTarget);
     });
-    addButton(m_unionHelpButton, [] { BarDialogs::show<UnionHelpDialog>(); });
-    addButton(m_shopButton, [] { BarDialogs::show<MoneyShopDialog>(); });
+    addButton(m_unionHelpButton, [] { BarDialogs::show(DialogTypes::kUnionHelp); });
+    addButton(m_shopButton, [] { BarDialogs::show(DialogTypes::kMoneyShop); });
 }
 
 void CityTopBar::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {
@@ -120,19 +106,21 @@ void CityTopBar::onTroopButton() {
     if (guide->isGuideState() && guide->getGuideType() == 3) {
         guide->triggerSignal("touch_battle_button");
         stopGlowTroopInfo();
-        if (auto* dialog = BarDialogs::show<BattleStrategyGuideDialog>())
-            dialog->prepareShowGuide(DataManager::getInstance()->getCurrentCityId());
+        BundleData args;
+        args.addInt("cityId", DataManager::getInstance()->getCurrentCityId());
+        BarDialogs::show(DialogTypes::kBattleStrategyGuide, args);
         return;
     }
-    if (auto* dialog = BarDialogs::show<TroopInfoDialog>()) dialog->prepareShow(0);
+    BundleData args;
+    args.addInt("tab", 0);
+    BarDialogs::show(DialogTypes::kTroopInfo, args);
 }
 
 void CityTopBar::onRecommendTask() {
     if (GuideManager::getInstance()->isGuideState() || m_recommendTaskId < 1) return;
-    TaskDetailDialog* dialog = TaskDetailDialog::create();
-    if (!dialog) return;
-    dialog->prepareShow(m_recommendTaskId);
-    ViewController::getInstance()->showDialog(dialog, nullptr);
+    BundleData args;
+    args.addInt("tid", m_recommendTaskId);
+    ViewController::getInstance()->openDialog(DialogTypes::kTaskDetail, args);
 }
 
 void CityTopBar::onHeroReminder() {

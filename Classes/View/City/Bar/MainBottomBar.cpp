@@ -16,18 +16,8 @@
 #include "View/City/Bar/BarWidgets.h"
 #include "View/City/Scene/SceneBaseCity.h"
 #include "View/Guide/GuideManager.h"
-#include "View/Login/HelpDialog.h"
-#include "View/Login/MainSettingDialog.h"
-#include "View/Progress/LotterySpinDialog.h"
-#include "View/Progress/TaskDialog.h"
-#include "View/Shop/MainGoodsDialog.h"
-#include "View/Social/FriendDialog.h"
 #include "View/Social/MainChatBar.h"
-#include "View/Social/MainMailDialog.h"
-#include "View/Social/RankDialog.h"
-#include "View/Union/UnionBenefitDialog.h"
-#include "View/Union/UnionDialog.h"
-#include "View/Union/UnionJionDialog.h"
+#include "View/Widget/DialogTypes.h"
 #include "View/Widget/GeneralTabGroups.h"
 #include "Core/Dialog/ListenerCleanup.h"
 #include "Core/Layout/MyGUIReader.h"
@@ -88,38 +78,43 @@ bool MainBottomBar::init() {
     addButton(m_propsButton, [] {
         GuideManager::getInstance()->triggerSignal("touch_btm_good_button");
         closeAll();
-        if (auto* dialog = BarDialogs::show<MainGoodsDialog>()) dialog->prepareShow(0, 0);
+        BundleData args;
+        args.addInt("tab", 0);
+        args.addInt("catalog", 0);
+        BarDialogs::show(DialogTypes::kMainGoods, args);
     });
     addButton(m_leagueButton, [this] { onUnionClicked(); });
     addButton(m_taskButton, [] {
         closeAll();
-        BarDialogs::show<TaskDialog>();
+        BarDialogs::show(DialogTypes::kTask);
     });
     addButton(m_mailButton, [] {
         GuideManager::getInstance()->triggerSignal("touch_btm_mail_button");
         closeAll();
-        if (auto* dialog = BarDialogs::show<MainMailDialog>()) dialog->prepareShow(1);
+        BundleData args;
+        args.addInt("tab", 1);
+        BarDialogs::show(DialogTypes::kMainMail, args);
     });
     addButton(m_recruitButton, [this] { onHotelClicked(); });
     addButton(m_helpButton, [] {
         closeAll();
-        BarDialogs::show<HelpDialog>();
+        BarDialogs::show(DialogTypes::kHelp);
     });
     addButton(m_rankButton, [] {
         closeAll();
-        if (auto* dialog = BarDialogs::show<RankDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kRank);
     });
     addButton(m_settingButton, [] {
         closeAll();
-        if (auto* dialog = BarDialogs::show<MainSettingDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kMainSetting);
     });
     addButton(m_friendButton, [] {
         closeAll();
-        if (auto* dialog = BarDialogs::show<FriendDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kFriend);
     });
     addButton(m_casinoButton, [] {
         closeAll();
-        if (auto* dialog = BarDialogs::show<LotterySpinDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kLotterySpin);
     });
     addButton(m_forumButton, [] { SupportUtil::openForum(); });
 
@@ -330,11 +325,11 @@ void MainBottomBar::onUnionClicked() {
     closeAll();
     DataManager* data = DataManager::getInstance();
     if (data->getUser()->unionId >= 1) {
-        if (auto* dialog = BarDialogs::show<UnionDialog>()) dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kUnion);
     } else if (data->getHasUnionOnce()) {
-        if (auto* dialog = BarDialogs::show<UnionJionDialog>()) dialog->prepareShow();
-    } else if (auto* dialog = BarDialogs::show<UnionBenefitDialog>()) {
-        dialog->prepareShow();
+        BarDialogs::show(DialogTypes::kUnionJoin);
+    } else {
+        BarDialogs::show(DialogTypes::kUnionBenefit);
     }
 }
 

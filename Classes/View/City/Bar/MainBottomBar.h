@@ -11,6 +11,7 @@
 #include "Service/LogicTriggerEvent.h"
 #include "Service/TriggerArgs.h"
 #include "Core/Overlay/UnvisitableWidget.h"
+#include "View/Guide/GuideTargets.h"
 
 class MainChatBar;
 class MainProgressPanel;
@@ -24,7 +25,7 @@ class Widget;
 enum class ScrollviewEventType;
 }
 
-class MainBottomBar : public UnvisitableWidget {
+class MainBottomBar : public UnvisitableWidget, public GuideBottomBar {
 public:
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_bottom.json";
     static constexpr const char* kClickSound = "music/click_bottom.ogg";
@@ -39,8 +40,8 @@ public:
 
     // On every ground load: the mail and union badges.
     void load();
-    void scrollViewScrollToLeft();
-    void openBuildingQueuePanel();
+    void scrollViewScrollToLeft() override;
+    void openBuildingQueuePanel() override;
     // 1 inner city, 2 outer city, 3 world; other values change nothing.
     void refreshChangeButton(int mode);
     void refreshUnreadCount();

@@ -19,6 +19,7 @@
 #include "Service/TriggerArgs.h"
 #include "View/City/Ground/MemBuildingPos.h"
 #include "View/City/Ground/MoveScaleNodeProtocol.h"
+#include "View/Guide/GuideTargets.h"
 
 namespace engine {
 class Sprite;
@@ -30,7 +31,7 @@ class CityGroundOtherNode;
 class IsometryNode;
 struct MemBuilding;
 
-class CityGround : public engine::Node, public MoveScaleNodeProtocol {
+class CityGround : public engine::Node, public MoveScaleNodeProtocol, public GuideGround {
 public:
     // The picture every ground is laid out on; a picture point p sits at p - (650, 650).
     static constexpr float kPictureSize = 1300.f;
@@ -107,12 +108,12 @@ public:
     // Events 124 (toggle the level labels) and 145 (option 0: building names).
     virtual void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
     // 1 inner city, 0 outer city.
-    virtual int getRegion() const = 0;
+    int getRegion() const override = 0;
     virtual bool isInRegion(int region) const { return region == getRegion(); }
     // The tutorial brings a place into view: scale-to and move-to together over 0.3 s.
-    virtual void guideMoveSlot(int yx, const engine::Point& location, float scale);
+    void guideMoveSlot(int yx, const engine::Point& location, float scale) override;
     // Only while the tutorial runs.
-    virtual void lightUpYx(int key);
+    void lightUpYx(int key) override;
     virtual void lightOffYx(int key);
     // Empty in the base.
     virtual void initWaterFalls();

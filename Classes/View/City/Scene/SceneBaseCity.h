@@ -12,6 +12,7 @@
 #include "Core/SubSceneRoles.h"
 #include "Service/TriggerArgs.h"
 #include "Model/MemBuilding.h"
+#include "View/Guide/GuideTargets.h"
 
 class AppMessage;
 class CityGround;
@@ -28,7 +29,7 @@ class Node;
 class SkeletonAnimation;
 }
 
-class SceneBaseCity : public BaseSubScene, public CityGroundSubScene {
+class SceneBaseCity : public BaseSubScene, public CityGroundSubScene, public GuideCityScene {
 public:
     static constexpr const char* BUNDLE_KEY_TO_SCENE_TYPE = kBundleKeyCitySceneType;
     static constexpr int kScoreLayerZOrder = 100;
@@ -65,8 +66,8 @@ public:
     int getCitySceneType() const override { return m_citySceneType; }
 
     // ---- own virtual operations ----
-    virtual void loadInner();
-    virtual void loadOuter();
+    void loadInner() override;
+    void loadOuter() override;
     virtual void loadWorld();
     virtual void loadAndUnloadResouece(CitySceneType type) { (void)type; }
     virtual void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
@@ -84,12 +85,12 @@ public:
     CityTopBar* getCityTopBar() const;
     MainBottomBar* getBottomBar() const { return m_bottomBar; }
     // The guide layer this scene made, while it is still shown.
-    GuideLayer* getGuideLayer() const;
+    GuideLayer* getGuideLayer() const override;
     CitySceneSwitchBanner* getSwitchBanner() const { return m_switchBanner; }
     LevelUpBanner* getLevelUpBanner() const { return m_levelUpBanner.get(); }
     engine::SkeletonAnimation* getAlarmGlow() const { return m_alarmGlow; }
     // Forgets the guide layer (it is also forgotten once it leaves the stage).
-    void clearGuideLayer();
+    void clearGuideLayer() override;
 
     void showCitySceneSwitchBanner(CitySceneType type);
     void removeCitySceneSwitchBanner();
@@ -104,8 +105,8 @@ public:
 
     void loadScoreLayer();
     void loadScoreConfirmLayer(int step);
-    void removeScoreLayer();
-    void removeScoreConfirmLayer();
+    void removeScoreLayer() override;
+    void removeScoreConfirmLayer() override;
     bool isAnyScoreLayerExist() const;
 
     bool loadGuideLayer();

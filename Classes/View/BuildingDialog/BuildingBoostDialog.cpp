@@ -1,4 +1,4 @@
-#include "View/City/Dialog/BuildingBoostDialog.h"
+#include "View/BuildingDialog/BuildingBoostDialog.h"
 
 #include "Core/Dialog/DialogRegistry.h"
 
@@ -9,9 +9,10 @@
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
 #include "Util/CheckedFormat.h"
-#include "View/Admin/MoreBuildingQueueDialog.h"
 #include "View/BuildingDialog/BuildingDialogUtil.h"
 #include "View/Widget/BuildingFace.h"
+#include "View/Widget/DialogOpen.h"
+#include "View/Widget/DialogTypes.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -133,10 +134,7 @@ void BuildingBoostDialog::onButtonClick(engine::Ref* sender, TouchEventType even
         if (!warning) return;
         warning->setEventCallFunc(this, &BuildingBoostDialog::onStopConfirm);
     } else if (sender == m_addQueuePanel || sender == m_addQueueButton) {
-        MoreBuildingQueueDialog* dialog = MoreBuildingQueueDialog::create();
-        if (!dialog) return;
-        ViewController::getInstance()->showDialog(dialog);
-        dialog->prepareShow();
+        DialogOpen::showThenPrepare(DialogTypes::kMoreBuildingQueue);
     }
 }
 

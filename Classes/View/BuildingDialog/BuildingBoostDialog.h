@@ -9,7 +9,6 @@
 #include "Service/LogicTriggerEvent.h"
 #include "Service/TriggerArgs.h"
 #include "Model/MemBuilding.h"
-#include "View/Admin/MoreBuildingQueueDialog.h"
 #include "View/BuildingDialog/BuildingDialogUtil.h"
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "Core/Dialog/SlideDialog.h"
@@ -30,7 +29,7 @@ public:
     static constexpr int kDialogType = -156;
     static constexpr const char* kLayoutFile = "TarnholtUI/city_common_upgrade_boost_dlg.json";
     static constexpr int kHelpMinSeconds = BuildingDialogUtil::kUnionHelpMinSeconds;
-    static constexpr int kQueueGoodsId = MoreBuildingQueueDialog::kQueueGoodsId;
+    static constexpr int kQueueGoodsId = BuildingDialogUtil::kBuildingQueueGoodsId;
 
     // Opens the dialog for the queued building (a copy is taken) with its name and state.
     static BuildingBoostDialog* open(const MemBuilding& building, const std::string& name, int state);

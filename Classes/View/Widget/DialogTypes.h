@@ -1,0 +1,49 @@
+#pragma once
+// Dialog types that code outside a dialog's own feature opens or looks for by number.
+
+namespace DialogTypes {
+
+constexpr int kGoverment = -7;
+constexpr int kCollege = -8;
+constexpr int kSchoolField = -9;
+constexpr int kBarrack = -10;
+constexpr int kHotel = -11;
+constexpr int kRecruitHall = -12;
+constexpr int kEmbassy = -13;
+constexpr int kMarket = -14;
+constexpr int kWarehouse = -18;
+constexpr int kWall = -21;
+// Shared by MainInfoDialog and FavoriteEditDialog.
+constexpr int kMainInfo = -31;
+constexpr int kCityInfo = -32;
+constexpr int kMainGoods = -34;
+constexpr int kMainMail = -35;
+constexpr int kProgressBoost = -39;
+constexpr int kMoneyShop = -43;
+constexpr int kLotterySpin = -49;
+constexpr int kMainSetting = -50;
+constexpr int kTroopInfo = -60;
+constexpr int kSwitchCity = -61;
+constexpr int kBattleStrategyGuide = -83;
+constexpr int kMoreBuildingQueue = -114;
+constexpr int kTask = -123;
+constexpr int kTaskDetail = -124;
+constexpr int kUnion = -126;
+constexpr int kRank = -137;
+constexpr int kFriend = -141;
+constexpr int kHelp = -164;
+constexpr int kNobility = -147;
+constexpr int kBuffer = -152;
+constexpr int kUnionJoin = -163;
+constexpr int kSign = -174;
+constexpr int kOnlineReward = -173;
+constexpr int kUnionBenefit = -176;
+constexpr int kEvent = -177;
+// Shared by CitySummaryInfoDialog and HeroDetailDialog.
+constexpr int kCitySummaryInfo = -201;
+constexpr int kResourceWarning = -202;
+constexpr int kMainBindBenefit = -216;
+constexpr int kUnionHelp = -220;
+constexpr int kTarget = -221;
+
+} // namespace DialogTypes
