@@ -102,7 +102,7 @@ void GameController::updatePerSecond(float dt) {
     m_netMessageController.checkForTimeoutResponseCallback();
     if (m_netState == 1 && m_clock->getLoginState() == LoginStateLoggedIn) {
         getResourceIncreaseController()->checkPerFrame(static_cast<int64_t>(m_clock->getCurrentTimeMillis()),
-                                                   static_cast<double>(dt * 1000.f));
+                                                       static_cast<double>(dt * 1000.f));
         GCMManager::getInstance()->checkNeedRegister();
     }
 }
