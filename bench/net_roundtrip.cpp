@@ -66,6 +66,7 @@ public:
             reply["seq"] = request["seq"];
             return std::vector<Json::Value>{reply};
         });
+        GameController::getInstance()->receiveFromNetwork();
         manager = NetSocketManager::getInstance();
         manager->initWithFactory(new AppMessageFactory(echoRegistry()));
         manager->getSession()->regConnectionHandler(new AppConnectionHandler([this](NetControlEvent event) {

@@ -1,6 +1,7 @@
 #include "App/GameApplication.h"
 
 #include "Base/AudioManager.h"
+#include "Core/CoreHooks.h"
 #include "Core/GameController.h"
 #include "App/JniEntry.h"
 #include "Base/LocalStoreManager.h"
@@ -105,6 +106,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::connectServiceHooks() {
     // Handlers and queues reach toasts and troop notices through hooks, so they build and test
     // without the screens; the running game connects the real ones here.
+    installCoreHooks();
     ToastManager::installAsToastSink();
     TroopUtil::installAsHandlerHooks();
     GoodsUtil::installHandlerHooks();

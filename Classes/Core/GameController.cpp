@@ -6,6 +6,9 @@
 #include "Base/QuitConfirmJni.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
+#include "Net/NetInbox.h"
+#include "Net/NetSocketManager.h"
+#include "Protocol/ProtocolModules.h"
 #include "Util/TimeUtil.h"
 #include "Core/GuideHooks.h"
 #include "Core/Dialog/BaseDialog.h"
@@ -30,17 +33,21 @@ bool GameController::hasInstance() { return instanceSlot() != nullptr; }
 
 void GameController::destroyInstance() {
     GameController*& slot = instanceSlot();
-    if (!slot) return;
-    GameController* controller = slot;
-    slot = nullptr;
-    controller->release();
+    if (GameController* controller = slot) {
+        slot = nullptr;
+        controller->release();
+    }
+    GameServices::destroyInstance();
 }
 
-GameController::GameController() {
-    m_netMessageController.setLogicMessageController(&m_logicMessageController);
+GameController::GameController()
+    : m_services(GameServices::getInstance()), m_clock(m_services->getClock()) {
+    m_netMessageController.setLogicMessageController(m_services->getLogicMessageController());
 }
 
 GameController::~GameController() {
+    // The queue goes with the message controller; the events' sink goes here.
+    NetInbox::setControlSink(nullptr);
     engine::Director* director = engine::Director::getInstance();
     if (m_scheduled) {
         director->getScheduler()->unscheduleAllForTarget(this);
@@ -54,24 +61,24 @@ bool GameController::init() {
     m_applicationState = 0;
     m_netState = 2;
     m_closeReason = 0;
-    m_loginState = LoginStateNotLoggedIn;
-    m_timeOffset = 0;
+    m_clock->setLoginState(LoginStateNotLoggedIn);
+    m_clock->clearTimeOffset();
     m_netMessageController.init();
-    m_progressQueueController.init();
-    m_resourceIncreaseController.init();
-    m_reloadWhenResume = true;
+    getProgressQueueController()->init();
+    getResourceIncreaseController()->init();
+    m_services->setReleadWhenResumeNextTime(true);
+    receiveFromNetwork();
     return true;
 }
 
-void GameController::calibrateTimeOffset(int64_t serverTimeSeconds, int64_t gameTimeSeconds) {
-    m_timeOffset = serverTimeSeconds * 1000 - TimeUtil::getCurrTimeMillis();
-    m_currentTime = static_cast<double>(TimeUtil::getCurrTimeMillis() + m_timeOffset);
-    m_gameTime = static_cast<double>(gameTimeSeconds * 1000);
-    m_timeZoneOffset = TimeUtil::getTimeZoneRawOffset();
+void GameController::receiveFromNetwork() {
+    m_netMessageController.receiveFromNetwork();
+    NetInbox::setControlSink([this](NetControlEvent event) { pushNetControlEvent(event); });
+    NetSocketManager::setMessageTable(&Protocol::catalogue());
 }
 
 void GameController::start() {
-    m_resourceIncreaseController.reset(m_currentTime);
+    getResourceIncreaseController()->reset(m_clock->getCurrentTimeMillis());
     engine::Director* director = engine::Director::getInstance();
     engine::Scheduler* scheduler = director->getScheduler();
     scheduler->schedule(schedule_selector(GameController::updatePerFrame), this, 0.f, false);
@@ -83,19 +90,18 @@ void GameController::start() {
 
 void GameController::updatePerFrame(float dt) {
     const float step = dt * 1000.f;
-    m_currentTime += static_cast<double>(step);
-    m_gameTime += static_cast<double>(step);
+    m_clock->advance(static_cast<double>(step));
     AudioManager::getInstance()->updateFModSystem(dt);
     handleNetControlEvent();
     m_netMessageController.checkPerFrame();
-    m_progressQueueController.checkPerFrame(static_cast<int64_t>(getCurrentTimeSeconds()), step);
+    getProgressQueueController()->checkPerFrame(static_cast<int64_t>(getCurrentTimeSeconds()), step);
 }
 
 void GameController::updatePerSecond(float dt) {
     m_netMessageController.checkForTimeoutResponseCallback();
-    if (m_netState == 1 && m_loginState == LoginStateLoggedIn) {
-        m_resourceIncreaseController.checkPerFrame(static_cast<int64_t>(m_currentTime),
-                                                   static_cast<double>(dt * 1000.f));
+    if (m_netState == 1 && m_clock->getLoginState() == LoginStateLoggedIn) {
+        getResourceIncreaseController()->checkPerFrame(static_cast<int64_t>(m_clock->getCurrentTimeMillis()),
+                                                       static_cast<double>(dt * 1000.f));
         GCMManager::getInstance()->checkNeedRegister();
     }
 }
@@ -142,8 +148,8 @@ void GameController::handleNetControlEvent() {
 
 void GameController::onNetClosed(int reason) {
     m_netState = 2;
-    m_loginState = LoginStateNotLoggedIn;
-    m_resourceIncreaseController.toggleNetSync(false);
+    m_clock->setLoginState(LoginStateNotLoggedIn);
+    getResourceIncreaseController()->toggleNetSync(false);
     raise(NetClosed, {reason});
 }
 
@@ -155,7 +161,7 @@ void GameController::onNetStartConnect() {
 void GameController::onNetConncted() {
     m_netState = 1;
     clearResponseEventListener();
-    m_progressQueueController.reset();
+    getProgressQueueController()->reset();
     DataManager::getInstance()->clearQueues();
     raise(NetConnected);
 }
@@ -166,27 +172,19 @@ void GameController::clearResponseEventListener() {
 
 void GameController::onEnterBackground() {
     m_applicationState = 1;
-    m_lastBackgroundTime = static_cast<int64_t>(m_currentTime);
+    m_lastBackgroundTime = static_cast<int64_t>(m_clock->getCurrentTimeMillis());
     if (m_initComplete) raise(AppEnterBackground);
 }
 
 void GameController::onEnterForeground() {
     m_applicationState = 0;
-    // Re-anchor on the device clock so the time spent in the background counts; the game time
-    // is left to lag until the next calibration.
-    m_currentTime = static_cast<double>(TimeUtil::getCurrTimeMillis() + m_timeOffset);
-    m_lastForegroundTime = static_cast<int64_t>(m_currentTime);
+    m_clock->reanchor();
+    m_lastForegroundTime = static_cast<int64_t>(m_clock->getCurrentTimeMillis());
     if (m_initComplete) raise(AppEnterForeground);
 }
 
 void GameController::exitGame() {
     engine::Director::getInstance()->end();
-}
-
-bool GameController::getAndSetReleadWhenResumeNextTimeToTrue() {
-    const bool reload = m_reloadWhenResume;
-    m_reloadWhenResume = true;
-    return reload;
 }
 
 void GameController::setSelectedBuildPosition(int groundKind, int x, int y) {
@@ -232,5 +230,5 @@ void GameController::keyBackClicked() {
 }
 
 void GameController::raise(LogicTriggerEvent event, const TriggerArgs& args) {
-    m_logicMessageController.trigger(event, args);
+    getLogicMessageController()->trigger(event, args);
 }

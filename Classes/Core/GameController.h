@@ -1,7 +1,9 @@
 #pragma once
-// The hub of the client: server-calibrated clocks, the per-frame and per-second updates,
-// connection and login state from the network thread's events, the response-listener facade,
-// the back key, and the four controllers it owns. Game thread only, except pushNetControlEvent.
+// The hub of the client: the per-frame and per-second updates, connection and login state from
+// the network thread's events, the response-listener facade, the back key, and the message
+// controller it owns. The clocks, login state and the service controllers live in GameServices;
+// the methods of the same names here hand over to them. Game thread only, except
+// pushNetControlEvent.
 
 #include <cstdint>
 #include <deque>
@@ -10,42 +12,42 @@
 #include <string>
 
 #include "Core/BackKeyRule.h"
-#include "Service/LogicMessageController.h"
-#include "Net/NetControlEvent.h"
-#include "Service/ProgressQueueController.h"
-#include "Service/ResourceIncreaseController.h"
 #include "Dispatch/NetMessageController.h"
+#include "Net/NetControlEvent.h"
+#include "Service/GameServices.h"
 #include "base/KeypadDispatcher.h"
 #include "base/Ref.h"
 
 class AppMessage;
 
-enum LoginState {
-    LoginStateLoggedIn = 0,
-    LoginStateNotLoggedIn = 1,
-};
-
 class GameController : public engine::Ref, public engine::KeypadDelegate {
 public:
     static GameController* getInstance();
-    // Only for a fresh game in tests: unschedules and unregisters the controller first.
+    // Only for a fresh game in tests: unschedules and unregisters the controller first, and
+    // drops the game services with it.
     static void destroyInstance();
     // Whether the controller exists, for code that must not build it (teardown paths).
     static bool hasInstance();
 
-    static constexpr int kGameVersion = 1100;
+    static constexpr int kGameVersion = GameServices::kGameVersion;
 
+    // Also makes this controller the receiver of the network's messages and connection events,
+    // and installs the catalogue the connection reads replies with.
     virtual bool init();
+    // That wiring alone (tests that run the network without a started game).
+    void receiveFromNetwork();
     void keyBackClicked() override;
     void keyMenuClicked() override {}
 
     // Clock
-    double getCurrentTimeMillis() const { return m_currentTime; }
-    double getCurrentTimeSeconds() const { return m_currentTime / 1000.0; }
-    double getGameTimeMillis() const { return m_gameTime; }
-    double getShowTimeSeconds() const { return (m_gameTime - static_cast<double>(m_timeZoneOffset)) / 1000.0; }
-    void calibrateTimeOffset(int64_t serverTimeSeconds, int64_t gameTimeSeconds);
-    int64_t getTimeOffset() const { return m_timeOffset; }
+    double getCurrentTimeMillis() const { return m_clock->getCurrentTimeMillis(); }
+    double getCurrentTimeSeconds() const { return m_clock->getCurrentTimeSeconds(); }
+    double getGameTimeMillis() const { return m_clock->getGameTimeMillis(); }
+    double getShowTimeSeconds() const { return m_clock->getShowTimeSeconds(); }
+    void calibrateTimeOffset(int64_t serverTimeSeconds, int64_t gameTimeSeconds) {
+        m_clock->calibrateTimeOffset(serverTimeSeconds, gameTimeSeconds);
+    }
+    int64_t getTimeOffset() const { return m_clock->getTimeOffset(); }
 
     // Life and loop
     void start();
@@ -60,11 +62,11 @@ public:
     int getApplicationState() const { return m_applicationState; }
     int getNetState() const { return m_netState; }
     int getCloseReason() const { return m_closeReason; }
-    LoginState getLoginState() const { return m_loginState; }
-    void setLoginState(LoginState state) { m_loginState = state; }
+    LoginState getLoginState() const { return m_clock->getLoginState(); }
+    void setLoginState(LoginState state) { m_clock->setLoginState(state); }
     int getGameVersion() const { return kGameVersion; }
-    bool getAndSetReleadWhenResumeNextTimeToTrue();
-    void setReleadWhenResumeNextTime(bool reload) { m_reloadWhenResume = reload; }
+    bool getAndSetReleadWhenResumeNextTimeToTrue() { return m_services->getAndSetReleadWhenResumeNextTimeToTrue(); }
+    void setReleadWhenResumeNextTime(bool reload) { m_services->setReleadWhenResumeNextTime(reload); }
     int64_t getLastEnterBackgroundTimestamp() const { return m_lastBackgroundTime; }
     int64_t getLastEnterForegroundTimestamp() const { return m_lastForegroundTime; }
 
@@ -94,10 +96,12 @@ public:
     }
     void clearResponseEventListener();
 
-    ProgressQueueController* getProgressQueueController() { return &m_progressQueueController; }
-    ResourceIncreaseController* getResourceIncreaseController() { return &m_resourceIncreaseController; }
+    ProgressQueueController* getProgressQueueController() { return m_services->getProgressQueueController(); }
+    ResourceIncreaseController* getResourceIncreaseController() {
+        return m_services->getResourceIncreaseController();
+    }
     NetMessageController* getNetMessageController() { return &m_netMessageController; }
-    LogicMessageController* getLogicMessageController() { return &m_logicMessageController; }
+    LogicMessageController* getLogicMessageController() { return m_services->getLogicMessageController(); }
 
     // What the back key sees on screen now.
     BackKeyState collectBackKeyState() const;
@@ -108,24 +112,17 @@ private:
 
     void raise(LogicTriggerEvent event, const TriggerArgs& args = TriggerArgs());
 
-    double m_gameTime = 0;
-    double m_currentTime = 0;
-    int64_t m_timeOffset = 0;
-    int64_t m_timeZoneOffset = 0;
+    GameServices* m_services;
+    GameClock* m_clock;
     std::deque<NetControlEvent> m_netControlQueue;
     std::mutex m_netControlMutex;
     bool m_initComplete = false;
-    bool m_reloadWhenResume = true;
     int m_applicationState = 0;
     int m_netState = 2;
     int m_closeReason = 0;
-    LoginState m_loginState = LoginStateNotLoggedIn;
     int64_t m_lastBackgroundTime = 0;
     int64_t m_lastForegroundTime = 0;
-    ProgressQueueController m_progressQueueController;
-    ResourceIncreaseController m_resourceIncreaseController;
     NetMessageController m_netMessageController;
-    LogicMessageController m_logicMessageController;
 
     int m_selectedGroundKind = 0;
     int m_selectedX = 0;

@@ -1,16 +1,25 @@
 #include "Dispatch/NetMessageController.h"
 
 #include "Service/LogicMessageController.h"
-#include "Core/ViewController.h"
+#include "Service/ViewHooks.h"
 #include "Handler/BaseNetHandler.h"
 #include "Dispatch/NetHandlerTable.h"
+#include "Net/NetInbox.h"
 #include "Protocol/ErrorResponse.h"
 #include "Util/TimeUtil.h"
 #include "base/Log.h"
 
 NetMessageController::NetMessageController() = default;
 
-NetMessageController::~NetMessageController() = default;
+NetMessageController::~NetMessageController()
+{
+    NetInbox::releaseMessageQueue(&m_queue);
+}
+
+void NetMessageController::receiveFromNetwork()
+{
+    NetInbox::setMessageQueue(&m_queue);
+}
 
 void NetMessageController::init()
 {
@@ -133,12 +142,12 @@ void NetMessageController::clearResponseEventListener()
 
 void NetMessageController::showRequesting()
 {
-    ViewController::getInstance()->showRequesting();
+    ViewHooks::showRequesting();
 }
 
 void NetMessageController::hideRequesting()
 {
-    ViewController::getInstance()->hideRequesting();
+    ViewHooks::hideRequesting();
 }
 
 void NetMessageController::hideRequestingWhenIdle()

@@ -54,6 +54,8 @@ public:
     void setLogicMessageController(LogicMessageController* bus) { m_bus = bus; }
 
     MessageQueue* getMessageQueue() { return &m_queue; }
+    // Makes the queue the one the network side delivers into, until this controller goes.
+    void receiveFromNetwork();
     void putMessage(std::shared_ptr<AppMessage> message);
 
     // Once per frame: dispatches queued messages until the queue is empty.
@@ -107,7 +109,7 @@ public:
     }
 
 protected:
-    // The requesting overlay, through the view facade.
+    // The requesting overlay, through the view's hooks.
     virtual void showRequesting();
     virtual void hideRequesting();
 

@@ -1,6 +1,6 @@
 #include "Handler/ChatHandler.h"
 
-#include "Core/GameController.h"
+#include "Service/GameClock.h"
 #include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
@@ -26,7 +26,7 @@ enum Channel { ChannelWorld = 0, ChannelUnion = 1, ChannelPrivate = 2 };
 
 int nowSeconds()
 {
-    return static_cast<int>(game()->getCurrentTimeSeconds());
+    return static_cast<int>(gameClock()->getCurrentTimeSeconds());
 }
 
 // A line without a sender name is never the player's own.

@@ -1,7 +1,7 @@
 #include "Handler/CityHandler.h"
 
 #include "Base/AudioManager.h"
-#include "Core/GameController.h"
+#include "Service/GameClock.h"
 #include "Service/ProgressQueueController.h"
 #include "Service/ResourceIncreaseController.h"
 #include "Service/HandlerHooks.h"
@@ -118,7 +118,7 @@ void CityHandler::onMessage(std::shared_ptr<City::SynchCityResourceResponse> rep
     // Another city's resources only recalibrate the clock.
     if (reply->cityRes.cid == store()->getCurrentCityId())
         store()->getCityResource()->refresh(reply->cityRes);
-    game()->calibrateTimeOffset(reply->serverTime, reply->gameTime);
+    gameClock()->calibrateTimeOffset(reply->serverTime, reply->gameTime);
 }
 
 void CityHandler::onMessage(std::shared_ptr<City::DiscardFieldResponse> reply)

@@ -1,7 +1,7 @@
 #include "Handler/HandlerSupport.h"
 
 #include "Base/AudioManager.h"
-#include "Core/GameController.h"
+#include "Service/GameServices.h"
 #include "Service/ResourceIncreaseController.h"
 #include "Service/ServiceHooks.h"
 #include "Model/DataManager.h"
@@ -12,9 +12,9 @@
 
 namespace HandlerSupport {
 
-GameController* game()
+GameClock* gameClock()
 {
-    return GameController::getInstance();
+    return GameServices::getInstance()->getClock();
 }
 
 DataManager* store()
@@ -24,17 +24,17 @@ DataManager* store()
 
 ProgressQueueController* queues()
 {
-    return game()->getProgressQueueController();
+    return GameServices::getInstance()->getProgressQueueController();
 }
 
 ResourceIncreaseController* resources()
 {
-    return game()->getResourceIncreaseController();
+    return GameServices::getInstance()->getResourceIncreaseController();
 }
 
 void raise(LogicTriggerEvent event, std::initializer_list<TriggerArg> args)
 {
-    game()->getLogicMessageController()->trigger(event, TriggerArgs(args));
+    GameServices::getInstance()->getLogicMessageController()->trigger(event, TriggerArgs(args));
 }
 
 void toast(ToastType type, const std::string& text)

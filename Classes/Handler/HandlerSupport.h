@@ -1,6 +1,6 @@
 #pragma once
-// What the handlers reach most: the game-event bus, the store, the controllers, and the
-// toast of a localized key.
+// What the handlers reach most: the game-event bus, the store, the clocks, the controllers, and
+// the toast of a localized key.
 
 #include "Service/LogicMessageController.h"
 
@@ -11,7 +11,7 @@
 
 class AppMessage;
 class DataManager;
-class GameController;
+class GameClock;
 class ProgressQueueController;
 class ResourceIncreaseController;
 
@@ -26,7 +26,7 @@ enum ToastType {
     ToastMail = 5,
 };
 
-GameController* game();
+GameClock* gameClock();
 DataManager* store();
 ProgressQueueController* queues();
 ResourceIncreaseController* resources();

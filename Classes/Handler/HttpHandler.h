@@ -3,7 +3,7 @@
 // translation goes to the chat rows. Account-server replies are the log-on scene's.
 
 #include "Handler/HandlerRoutes.h"
-#include "Net/HttpResponses.h"
+#include "Protocol/HttpResponses.h"
 
 class HttpHandler : public RoutedHandler<HttpHandler> {
 public:

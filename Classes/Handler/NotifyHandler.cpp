@@ -1,9 +1,9 @@
 #include "Handler/NotifyHandler.h"
 
 #include "Base/BundleData.h"
-#include "Core/GameController.h"
+#include "Service/GameClock.h"
 #include "Service/ProgressQueueController.h"
-#include "Core/ViewController.h"
+#include "Service/ViewHooks.h"
 #include "Service/HandlerHooks.h"
 #include "Handler/HandlerRoutes.h"
 #include "Handler/HandlerSupport.h"
@@ -303,9 +303,8 @@ void NotifyHandler::onMessage(std::shared_ptr<Notify::UnionKickedResponse>)
 {
     store()->clearUserUnion();
     toast(ToastFail, strings()->getString("union_ui_notify_kicked_warning"));
-    ViewController* views = ViewController::getInstance();
-    if (views->getDialog(-126))
-        views->removeAllDialogs();
+    if (ViewHooks::isDialogShown(-126))
+        ViewHooks::removeAllDialogs();
     store()->clearUnionChatItems();
 }
 
@@ -538,5 +537,5 @@ void NotifyHandler::onMessage(std::shared_ptr<Notify::TargetFinishRespons>)
 void NotifyHandler::onMessage(std::shared_ptr<Notify::ReceiveNewUnionGiftRespons>)
 {
     store()->setGiftCount(store()->getGiftCount() + 1);
-    store()->setMaxGiftTime(static_cast<int>(game()->getCurrentTimeSeconds()) + 86400);
+    store()->setMaxGiftTime(static_cast<int>(gameClock()->getCurrentTimeSeconds()) + 86400);
 }

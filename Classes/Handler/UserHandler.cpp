@@ -1,8 +1,8 @@
 #include "Handler/UserHandler.h"
 
 #include "Service/GCMManager.h"
-#include "Core/GameController.h"
-#include "Core/ViewController.h"
+#include "Service/GameServices.h"
+#include "Service/ViewHooks.h"
 #include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/ConfigManager.h"
@@ -42,8 +42,8 @@ namespace {
 // Clock first, so the resource growth and everything the store fills start from server time.
 void calibrateAndResetGrowth(const Json::Value& data)
 {
-    game()->calibrateTimeOffset(JsonRead::getInt64(data, "serverTime"), JsonRead::getInt64(data, "gameTime"));
-    resources()->reset(game()->getCurrentTimeMillis());
+    gameClock()->calibrateTimeOffset(JsonRead::getInt64(data, "serverTime"), JsonRead::getInt64(data, "gameTime"));
+    resources()->reset(gameClock()->getCurrentTimeMillis());
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void calibrateAndResetGrowth(const Json::Value& data)
 void UserHandler::loginSequence(const Json::Value& data)
 {
     calibrateAndResetGrowth(data);
-    game()->setLoginState(LoginStateLoggedIn);
+    gameClock()->setLoginState(LoginStateLoggedIn);
     ConfigManager::getInstance()->refresh(data);
     store()->refreshLogin(data);
     AccountManager::getInstance()->savePassportToFile(store()->getUser()->passport);
@@ -80,7 +80,7 @@ void UserHandler::onMessage(std::shared_ptr<User::CreateRoleResponse> reply)
     // The clock waits for the next login or resynchronisation.
     ConfigManager::getInstance()->refresh(reply->data);
     store()->refreshLogin(reply->data);
-    ViewController::getInstance()->gotoInCityScene();
+    ViewHooks::gotoInCityScene();
 }
 
 void UserHandler::onMessage(std::shared_ptr<User::SyncGame2LongWaitResponse> reply)
@@ -94,7 +94,7 @@ void UserHandler::onMessage(std::shared_ptr<User::GetCityInfoResponse> reply)
 {
     // The new city's queues come with the next "getAllQueue".
     store()->clearQueues();
-    resources()->reset(game()->getCurrentTimeMillis());
+    resources()->reset(gameClock()->getCurrentTimeMillis());
     store()->refreshChangeCity(reply->data);
 }
 

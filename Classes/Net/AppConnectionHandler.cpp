@@ -1,13 +1,6 @@
 #include "Net/AppConnectionHandler.h"
 
-#include "Core/GameController.h"
-
 #include <boost/asio/error.hpp>
-
-NetControlSink gameControllerSink()
-{
-    return [](NetControlEvent event) { GameController::getInstance()->pushNetControlEvent(event); };
-}
 
 AppConnectionHandler::AppConnectionHandler(NetControlSink sink) : m_sink(std::move(sink)) {}
 

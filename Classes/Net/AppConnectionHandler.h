@@ -2,14 +2,9 @@
 // Connection changes of the network thread, reported to the game thread as connection events.
 
 #include "Net/NetControlEvent.h"
+#include "Net/NetInbox.h"
 
 #include <boost/system/error_code.hpp>
-
-#include <functional>
-
-// Where connection events go: the game controller's queue unless a test listens in between.
-using NetControlSink = std::function<void(NetControlEvent)>;
-NetControlSink gameControllerSink();
 
 class AbstractConnectionHandler {
 public:
@@ -21,7 +16,8 @@ public:
 
 class AppConnectionHandler : public AbstractConnectionHandler {
 public:
-    explicit AppConnectionHandler(NetControlSink sink = gameControllerSink());
+    // By default the events go to the sink installed in the inbox; a test may listen in between.
+    explicit AppConnectionHandler(NetControlSink sink = &NetInbox::deliverControl);
 
     // NetControlStartConnect, before the host is resolved.
     void onStartConnect() override;

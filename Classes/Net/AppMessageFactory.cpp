@@ -3,7 +3,6 @@
 #include "Net/JsonPlainWriter.h"
 #include "Net/JsonRead.h"
 #include "Net/MessageRegistry.h"
-#include "Protocol/ErrorResponse.h"
 #include "base/Log.h"
 
 #include <cstring>
@@ -28,10 +27,6 @@ bool readEnvelopeString(const Json::Value& reply, const char* key, std::string& 
 }
 
 } // namespace
-
-AppMessageFactory::AppMessageFactory() : m_registry(MessageRegistry::catalogue())
-{
-}
 
 AppMessageFactory::AppMessageFactory(const MessageRegistry& registry) : m_registry(registry)
 {
@@ -105,7 +100,12 @@ std::shared_ptr<AppMessage> AppMessageFactory::createFromValue(Json::Value& repl
 
     std::unique_ptr<AppMessage> message;
     if (ret != 0) {
-        message = std::make_unique<Protocol::ErrorResponse>(type, action);
+        message = m_registry.createError(type, action);
+        if (!message) {
+            engine::log("net: dropped a refused %s.%s reply, the table has no error class", type.c_str(),
+                        action.c_str());
+            return nullptr;
+        }
     } else if (type == kNotify && action == kNotify) {
         const int notifyType = JsonRead::getInt(reply, "notifyType", 0);
         message = m_registry.createNotify(notifyType);

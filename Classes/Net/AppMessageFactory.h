@@ -12,15 +12,13 @@ class MessageRegistry;
 
 class AppMessageFactory : public AbstractMessageFactory {
 public:
-    // Builds responses from the catalogue's table.
-    AppMessageFactory();
-    // Builds responses from another table (tests); the table must outlive the factory.
+    // Builds responses from the given table, which must outlive the factory.
     explicit AppMessageFactory(const MessageRegistry& registry);
 
     int serialize(std::shared_ptr<AppMessage> message, std::vector<uint8_t>& out, unsigned pos) override;
     std::shared_ptr<AppMessage> create(std::vector<uint8_t>& in, unsigned offset) override;
 
-    // The same from a parsed reply: an error response when "ret" is not 0, the notification
+    // The same from a parsed reply: the table's error class when "ret" is not 0, the notification
     // of "notifyType" for ("Notify", "Notify"), else the class of (type, action); null when
     // the reply yields no message.
     std::shared_ptr<AppMessage> createFromValue(Json::Value& reply) const;

@@ -1,16 +1,17 @@
 #include "Net/AppMessageHandler.h"
 
-#include "Core/GameController.h"
 #include "Net/AppMessage.h"
-#include "Dispatch/NetMessageController.h"
 
-AppMessageHandler::AppMessageHandler(NetControlSink sink) : m_sink(std::move(sink)) {}
+AppMessageHandler::AppMessageHandler(NetControlSink control, MessageSink messages)
+    : m_control(std::move(control)), m_messages(std::move(messages))
+{
+}
 
 void AppMessageHandler::onMessage(std::shared_ptr<AppMessage> message, std::shared_ptr<SocketClient>)
 {
     if (!message)
         return;
     if (message->typeRef() == "User" && message->actionRef() == "duplicateLogin")
-        m_sink(NetControlDuplicateLogin);
-    GameController::getInstance()->getNetMessageController()->getMessageQueue()->put(message);
+        m_control(NetControlDuplicateLogin);
+    m_messages(std::move(message));
 }

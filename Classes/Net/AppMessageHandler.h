@@ -2,7 +2,9 @@
 // Received messages, handed from the network thread to the game thread's message queue.
 
 #include "Net/AppConnectionHandler.h"
+#include "Net/NetInbox.h"
 
+#include <functional>
 #include <memory>
 
 class AppMessage;
@@ -16,12 +18,17 @@ public:
 
 class AppMessageHandler : public AbstractMessageHandler {
 public:
-    explicit AppMessageHandler(NetControlSink sink = gameControllerSink());
+    using MessageSink = std::function<void(std::shared_ptr<AppMessage>)>;
+
+    // By default both go to the inbox, whose queue and event sink their owners install.
+    explicit AppMessageHandler(NetControlSink control = &NetInbox::deliverControl,
+                               MessageSink messages = &NetInbox::deliver);
 
     // A ("User", "duplicateLogin") message first raises NetControlDuplicateLogin; every message,
-    // that one included, goes into the message controller's queue.
+    // that one included, then goes to the message sink.
     void onMessage(std::shared_ptr<AppMessage> message, std::shared_ptr<SocketClient> session) override;
 
 private:
-    NetControlSink m_sink;
+    NetControlSink m_control;
+    MessageSink m_messages;
 };

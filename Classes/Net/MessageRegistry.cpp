@@ -1,6 +1,5 @@
 #include "Net/MessageRegistry.h"
 
-#include "Protocol/ProtocolModules.h"
 
 void MessageRegistry::addCreator(const std::string& type, const std::string& action, Creator creator)
 {
@@ -31,6 +30,11 @@ std::unique_ptr<AppMessage> MessageRegistry::createNotify(int notifyType) const
     return row == m_notify.end() ? nullptr : row->second();
 }
 
+std::unique_ptr<AppMessage> MessageRegistry::createError(const std::string& type, const std::string& action) const
+{
+    return m_error ? m_error(type, action) : nullptr;
+}
+
 bool MessageRegistry::contains(const std::string& type, const std::string& action) const
 {
     auto byType = m_byType.find(type);
@@ -49,16 +53,4 @@ void MessageRegistry::forEachNotify(const std::function<void(int notifyType, Cre
 {
     for (const auto& row : m_notify)
         fn(row.first, row.second);
-}
-
-const MessageRegistry& MessageRegistry::catalogue()
-{
-    // Built on first use (the network thread's first reply, or a test), never during static
-    // initialisation, so no module depends on another file's statics being ready.
-    static const MessageRegistry registry = [] {
-        MessageRegistry r;
-        Protocol::registerModules(r);
-        return r;
-    }();
-    return registry;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The response classes by wire (type, action), and the pushed notifications by code. Each
-// module of the catalogue adds its rows in its own registration function; the list of those
-// functions is the one place that names every module.
+// The response classes by wire (type, action), the pushed notifications by code, and the class
+// that stands for a refused request. The wire only reads a table; which classes fill it is the
+// business of the layer above that builds it.
 
 #include "Net/AppMessage.h"
 
@@ -13,6 +13,7 @@
 class MessageRegistry {
 public:
     using Creator = std::unique_ptr<AppMessage> (*)();
+    using ErrorCreator = std::unique_ptr<AppMessage> (*)(const std::string& type, const std::string& action);
 
     // Registers T under the (type, action) that a fresh T answers. A pair that is already
     // present keeps its first class.
@@ -30,10 +31,14 @@ public:
 
     void addCreator(const std::string& type, const std::string& action, Creator creator);
     void addNotifyCreator(int notifyType, Creator creator);
+    // The class of every reply whose "ret" is not 0, made for its (type, action).
+    void setErrorCreator(ErrorCreator creator) { m_error = creator; }
 
     // A new, undecoded message, or null when nothing is registered.
     std::unique_ptr<AppMessage> create(const std::string& type, const std::string& action) const;
     std::unique_ptr<AppMessage> createNotify(int notifyType) const;
+    // Null when no error class is set.
+    std::unique_ptr<AppMessage> createError(const std::string& type, const std::string& action) const;
     bool contains(const std::string& type, const std::string& action) const;
 
     std::size_t size() const { return m_count; }
@@ -41,9 +46,6 @@ public:
     // Every row, for tests that walk the whole table.
     void forEach(const std::function<void(const std::string& type, const std::string& action, Creator)>& fn) const;
     void forEachNotify(const std::function<void(int notifyType, Creator)>& fn) const;
-
-    // The catalogue's table, filled once on first use from the module list.
-    static const MessageRegistry& catalogue();
 
 private:
     template <class T>
@@ -55,4 +57,5 @@ private:
     std::unordered_map<std::string, std::unordered_map<std::string, Creator>> m_byType;
     std::unordered_map<int, Creator> m_notify;
     std::size_t m_count = 0;
+    ErrorCreator m_error = nullptr;
 };

@@ -2,6 +2,7 @@
 // The connection events the network thread hands to the game thread.
 
 #include <cstdint>
+#include <functional>
 
 enum NetControlEvent : int32_t {
     NetControlClosed = 0,
@@ -10,3 +11,6 @@ enum NetControlEvent : int32_t {
     NetControlDuplicateLogin = 3,
     NetControlAborted = 4,
 };
+
+// Where connection events go.
+using NetControlSink = std::function<void(NetControlEvent)>;

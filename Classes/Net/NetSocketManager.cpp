@@ -14,6 +14,15 @@
 
 VARNHELM_DEFINE_SINGLETON(NetSocketManager)
 
+namespace {
+const MessageRegistry* g_messageTable = nullptr;
+}
+
+void NetSocketManager::setMessageTable(const MessageRegistry* table)
+{
+    g_messageTable = table;
+}
+
 NetSocketManager::~NetSocketManager()
 {
     close();
@@ -23,7 +32,11 @@ NetSocketManager::~NetSocketManager()
 
 bool NetSocketManager::init()
 {
-    return initWithFactory(new AppMessageFactory());
+    if (!g_messageTable) {
+        engine::log("net: no message table is installed, the connection is not set up");
+        return false;
+    }
+    return initWithFactory(new AppMessageFactory(*g_messageTable));
 }
 
 bool NetSocketManager::initWithFactory(AbstractMessageFactory* factory)

@@ -16,6 +16,7 @@
 
 class AbstractMessageFactory;
 class AppMessage;
+class MessageRegistry;
 class SocketClient;
 
 class NetSocketManager {
@@ -24,9 +25,14 @@ class NetSocketManager {
 public:
     // Closes the connection and waits for the network threads.
     virtual ~NetSocketManager();
+    // A connection whose replies are read from the installed message table; false while none
+    // is installed. Received messages and connection events go to the inbox.
     virtual bool init();
     // init with another factory (tests use their own message table). Takes ownership.
     bool initWithFactory(AbstractMessageFactory* factory);
+    // The table init() reads replies with, installed by the layer that builds it; it must
+    // outlive every connection. Kept across destroyInstance.
+    static void setMessageTable(const MessageRegistry* table);
     void close();
 
     void setHost(const std::string& host, uint16_t port);

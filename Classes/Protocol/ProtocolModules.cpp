@@ -1,6 +1,7 @@
 #include "Protocol/ProtocolModules.h"
 
 #include "Net/MessageRegistry.h"
+#include "Protocol/ErrorResponse.h"
 
 #include <vector>
 
@@ -57,12 +58,35 @@ const std::vector<ModuleRegistration>& moduleList()
     return modules;
 }
 
+std::unique_ptr<AppMessage> makeErrorResponse(const std::string& type, const std::string& action)
+{
+    return std::make_unique<ErrorResponse>(type, action);
+}
+
 } // namespace
+
+void registerErrorResponse(MessageRegistry& registry)
+{
+    registry.setErrorCreator(&makeErrorResponse);
+}
 
 void registerModules(MessageRegistry& registry)
 {
+    registerErrorResponse(registry);
     for (ModuleRegistration registerModule : moduleList())
         registerModule(registry);
+}
+
+const MessageRegistry& catalogue()
+{
+    // Built on first use (the network thread's first reply, or a test), never during static
+    // initialisation, so no module depends on another file's statics being ready.
+    static const MessageRegistry registry = [] {
+        MessageRegistry r;
+        registerModules(r);
+        return r;
+    }();
+    return registry;
 }
 
 } // namespace Protocol

@@ -5,7 +5,13 @@ class MessageRegistry;
 
 namespace Protocol {
 
-// Calls every module's registration function, in the order of the list.
+// Calls every module's registration function, in the order of the list, after setting the
+// error response as the class of refused replies.
 void registerModules(MessageRegistry& registry);
+// ErrorResponse for every reply whose "ret" is not 0.
+void registerErrorResponse(MessageRegistry& registry);
+
+// The catalogue's table, filled once on first use from the module list.
+const MessageRegistry& catalogue();
 
 } // namespace Protocol

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "Core/GameController.h"
+#include "Service/GameServices.h"
 #include "Model/DataManager.h"
 #include "Util/CodeTable.h"
 
@@ -62,7 +62,7 @@ void EventUtil::sortEventItemByEndTimeTime(std::vector<MemMainEventStartEndInfo>
 }
 
 std::pair<int, int> EventUtil::getMainEventShow() {
-    const long long now = static_cast<long long>(GameController::getInstance()->getCurrentTimeSeconds());
+    const long long now = static_cast<long long>(GameServices::getInstance()->getClock()->getCurrentTimeSeconds());
     int earliestEnd = INT_MAX;
     int earliestStart = INT_MAX;
     bool running = false;

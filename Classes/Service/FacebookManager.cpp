@@ -1,6 +1,6 @@
 #include "Service/FacebookManager.h"
 
-#include "Core/GameController.h"
+#include "Service/GameServices.h"
 #include "Base/JavaSingletonCall.h"
 
 VARNHELM_DEFINE_SINGLETON(FacebookManager)
@@ -14,17 +14,17 @@ void FacebookManager::bindFacebook() {
 }
 
 void FacebookManager::connectFacebook(int type) {
-    GameController::getInstance()->setReleadWhenResumeNextTime(false);
+    GameServices::getInstance()->setReleadWhenResumeNextTime(false);
     jni::callSingletonVoidWith(java::kFacebookManagerClass, "connectFacebook", "(I)V", type);
 }
 
 void FacebookManager::onConnectSuccess(int type, const std::string& first, const std::string& second) {
-    GameController::getInstance()->getLogicMessageController()->trigger(SocialConnectSucceeded,
+    GameServices::getInstance()->getLogicMessageController()->trigger(SocialConnectSucceeded,
                                                                           {type, first, second});
 }
 
 void FacebookManager::onConnectFail(int type) {
-    GameController::getInstance()->getLogicMessageController()->trigger(SocialConnectFailed, {type});
+    GameServices::getInstance()->getLogicMessageController()->trigger(SocialConnectFailed, {type});
 }
 
 extern "C" void Java_com_hollowmere_varnhelm_facebook_FacebookManager_nativeConnectFacebookSuccessCallback(

@@ -2,13 +2,12 @@
 
 #include "Model/DataManager.h"
 
-#include "Core/GameController.h"
 #include "Net/AccountServerSettings.h"
 #include "Net/HttpRequestPath.h"
-#include "Net/HttpResponses.h"
+#include "Protocol/HttpResponses.h"
 #include "Net/JsonRead.h"
 #include "Net/NetDebugLog.h"
-#include "Dispatch/NetMessageController.h"
+#include "Net/NetInbox.h"
 #include "Net/UrlEncodeUtil.h"
 #include "Protocol/ErrorResponse.h"
 
@@ -281,5 +280,5 @@ void NetHttpManager::onHttpResponse(HttpClient*, HttpResponse* response)
 
 void NetHttpManager::putMessage(std::shared_ptr<AppMessage> message)
 {
-    GameController::getInstance()->getNetMessageController()->putMessage(std::move(message));
+    NetInbox::deliver(std::move(message));
 }

@@ -1,6 +1,6 @@
 #include "Service/ProgressQueueController.h"
 
-#include "Core/GameController.h"
+#include "Service/GameServices.h"
 #include "Base/LocalStoreManager.h"
 #include "Service/ServiceHooks.h"
 #include "Model/DataManager.h"
@@ -22,7 +22,7 @@ constexpr int kWallKind = 20;
 
 void raise(LogicTriggerEvent event, const TriggerArgs& args = TriggerArgs())
 {
-    GameController::getInstance()->getLogicMessageController()->trigger(event, args);
+    GameServices::getInstance()->getLogicMessageController()->trigger(event, args);
 }
 
 DataManager* store()

@@ -1,6 +1,6 @@
 #include "Service/ResourceIncreaseController.h"
 
-#include "Core/GameController.h"
+#include "Service/GameServices.h"
 #include "Service/ServiceHooks.h"
 #include "Model/DataManager.h"
 #include "Protocol/CityMessages.h"
@@ -62,7 +62,7 @@ void ResourceIncreaseController::setNextResouceSyncTime(int64_t baseMillis)
 void ResourceIncreaseController::syncResource()
 {
     sendSync();
-    setNextResouceSyncTime(static_cast<int64_t>(GameController::getInstance()->getCurrentTimeMillis()));
+    setNextResouceSyncTime(static_cast<int64_t>(GameServices::getInstance()->getClock()->getCurrentTimeMillis()));
 }
 
 void ResourceIncreaseController::mockResourceItem(double& fraction, float& amount, float cap, float ratePerHour,

@@ -1,6 +1,6 @@
 #include "Service/ScrollNewsManager.h"
 
-#include "Core/GameController.h"
+#include "Service/GameServices.h"
 #include "Model/SocialRecords.h"
 #include "base/Log.h"
 
@@ -26,7 +26,7 @@ AnnounceData ScrollNewsManager::makeEntry(const MemAnnounceContent& record, int 
     entry.content = record.content;
     entry.round = record.round;
     entry.shown = 0;
-    entry.time = static_cast<int64_t>(GameController::getInstance()->getCurrentTimeSeconds());
+    entry.time = static_cast<int64_t>(GameServices::getInstance()->getClock()->getCurrentTimeSeconds());
     entry.own = own;
     return entry;
 }

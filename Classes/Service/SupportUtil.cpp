@@ -1,7 +1,7 @@
 #include "Service/SupportUtil.h"
 
 #include "Base/CountlyJni.h"
-#include "Core/GameController.h"
+#include "Service/GameServices.h"
 #include "Base/JniBridge.h"
 #include "Base/LocalStoreManager.h"
 #include "Util/LocalizationManager.h"
@@ -33,7 +33,7 @@ void SupportUtil::sendReportEMail(const std::string& text) {
     const std::string playerName;
     const int playerId = 0;
     const std::string locale = LocalizationManager::getInstance()->getCurrentLocaleString();
-    const std::string version = std::to_string(GameController::getInstance()->getGameVersion());
+    const std::string version = std::to_string(GameServices::kGameVersion);
     sendEmail(serverId, playerName, locale, version, text, playerId);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Core/GameController.h"
+#include "Service/GameServices.h"
 #include "Service/HandlerHooks.h"
 #include "Model/DataManager.h"
 #include "Model/MemTroop.h"
@@ -11,7 +11,7 @@
 namespace {
 
 void handOver(MemReportTroop& copy) {
-    GameController::getInstance()->getProgressQueueController()->refreshTroopQueue(&copy, false);
+    GameServices::getInstance()->getProgressQueueController()->refreshTroopQueue(&copy, false);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "Model/DataManager.h"
 #include "Net/MessageRegistry.h"
 #include "Net/NetSettings.h"
+#include "Protocol/ProtocolModules.h"
 #include "base/Log.h"
 #include "common/GameFixture.h"
 #include "common/ReplyFeeder.h"
@@ -119,7 +120,7 @@ const std::vector<Row>& catalogueRows()
 {
     static const std::vector<Row> rows = [] {
         std::vector<Row> all;
-        const MessageRegistry& registry = MessageRegistry::catalogue();
+        const MessageRegistry& registry = Protocol::catalogue();
         registry.forEach([&](const std::string& type, const std::string& action, MessageRegistry::Creator) {
             all.push_back(Row{type, action, 0, false});
         });

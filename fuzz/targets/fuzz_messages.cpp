@@ -11,6 +11,7 @@
 #include "Core/GameController.h"
 #include "Net/AppMessageFactory.h"
 #include "Net/JsonRead.h"
+#include "Protocol/ProtocolModules.h"
 #include "Dispatch/NetMessageController.h"
 #include "support/FuzzSupport.h"
 
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 
     fuzz::freshLoggedInStore();
     fuzz::beginInput();
-    static const AppMessageFactory factory;
+    static const AppMessageFactory factory(Protocol::catalogue());
     std::shared_ptr<AppMessage> message = factory.createFromValue(reply);
     if (fuzz::logged("decoding failed"))
         fuzz::fail("the " + row.type + "." + row.action + " decoder threw");

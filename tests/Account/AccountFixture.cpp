@@ -7,7 +7,7 @@
 #include "Java/JavaClasses.h"
 #include "Model/DataManager.h"
 #include "Net/AccountServerSettings.h"
-#include "Net/HttpResponses.h"
+#include "Protocol/HttpResponses.h"
 #include "Service/NetHttpManager.h"
 #include "Dispatch/NetMessageController.h"
 #include "Core/Dialog/BaseDialog.h"

@@ -221,6 +221,26 @@ TEST_F(GameControllerTest, ReloadWhenResumeIsTakenAndSetBack) {
     EXPECT_EQ(controller()->getGameVersion(), 1100);
 }
 
+// Handlers and services reach the clocks, login state and controllers without the game
+// controller; the controller shows the same pieces, and a fresh game starts them afresh.
+TEST_F(GameControllerTest, ServicesAreSharedWithTheControllerAndGoWithIt) {
+    startController();
+    GameServices* services = GameServices::getInstance();
+    services->getClock()->calibrateTimeOffset(1800000000, 1700000000);
+    services->getClock()->setLoginState(LoginStateLoggedIn);
+    services->setReleadWhenResumeNextTime(false);
+    EXPECT_DOUBLE_EQ(controller()->getCurrentTimeMillis(), 1800000000000.0);
+    EXPECT_EQ(controller()->getLoginState(), LoginStateLoggedIn);
+    EXPECT_EQ(controller()->getProgressQueueController(), services->getProgressQueueController());
+    EXPECT_EQ(controller()->getResourceIncreaseController(), services->getResourceIncreaseController());
+    EXPECT_EQ(controller()->getLogicMessageController(), services->getLogicMessageController());
+
+    freshGame({});
+    EXPECT_DOUBLE_EQ(GameServices::getInstance()->getClock()->getCurrentTimeMillis(), 0.0);
+    EXPECT_EQ(GameServices::getInstance()->getClock()->getLoginState(), LoginStateNotLoggedIn);
+    EXPECT_TRUE(controller()->getAndSetReleadWhenResumeNextTimeToTrue());
+}
+
 // The back key reaches the controller through the keypad once started.
 TEST_F(GameControllerTest, BackKeyShowsAndHidesTheQuitConfirmation) {
     bool quitShown = false;

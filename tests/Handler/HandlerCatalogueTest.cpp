@@ -3,6 +3,7 @@
 #include "Base/BundleData.h"
 #include "Handler/ReplyHandlerFixture.h"
 #include "Net/MessageRegistry.h"
+#include "Protocol/ProtocolModules.h"
 
 namespace varnhelm::test {
 namespace {
@@ -19,7 +20,7 @@ protected:
 // An empty reply carries none of the records a handler reads; every handler must cope.
 TEST_F(HandlerCatalogueTest, EveryEmptyReplyPassesItsHandlerWithoutHarm) {
     int fed = 0;
-    MessageRegistry::catalogue().forEach([&](const std::string& type, const std::string& action, MessageRegistry::Creator) {
+    Protocol::catalogue().forEach([&](const std::string& type, const std::string& action, MessageRegistry::Creator) {
         if (type == "Notify" || type == "User") return; // logins would reset the store under test
         Json::Value reply(Json::objectValue);
         reply["type"] = type;
@@ -34,7 +35,7 @@ TEST_F(HandlerCatalogueTest, EveryEmptyReplyPassesItsHandlerWithoutHarm) {
 
 TEST_F(HandlerCatalogueTest, EveryEmptyNotificationPassesTheNotifyHandlerWithoutHarm) {
     std::vector<int> codes;
-    MessageRegistry::catalogue().forEachNotify([&codes](int code, MessageRegistry::Creator) { codes.push_back(code); });
+    Protocol::catalogue().forEachNotify([&codes](int code, MessageRegistry::Creator) { codes.push_back(code); });
     ASSERT_EQ(codes.size(), 51u);
     for (int code : codes) notify(code);
     // Only the lost city with no city left (an empty notification counts 0 cities) leaves.

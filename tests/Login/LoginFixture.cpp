@@ -13,7 +13,7 @@
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Net/AccountServerSettings.h"
-#include "Net/HttpResponses.h"
+#include "Protocol/HttpResponses.h"
 #include "Service/NetHttpManager.h"
 #include "Net/NetSettings.h"
 #include "Net/NetSocketManager.h"

@@ -1,6 +1,7 @@
 #include "Net/AppMessageFactory.h"
 #include "Net/MessageRegistry.h"
 #include "Protocol/ErrorResponse.h"
+#include "Protocol/ProtocolModules.h"
 #include "TestMessages.h"
 #include "base/Log.h"
 
@@ -142,7 +143,7 @@ TEST(MessageRegistry, KeepsTheFirstClassOfAPair)
 // decodes an empty reply without harm.
 TEST(MessageRegistry, EveryCatalogueClassDecodesAnEmptyReply)
 {
-    const MessageRegistry& catalogue = MessageRegistry::catalogue();
+    const MessageRegistry& catalogue = Protocol::catalogue();
     catalogue.forEach([](const std::string& type, const std::string& action, MessageRegistry::Creator make) {
         auto m = make();
         ASSERT_NE(m, nullptr);

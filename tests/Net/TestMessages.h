@@ -4,6 +4,7 @@
 
 #include "Net/MessageFields.h"
 #include "Net/MessageRegistry.h"
+#include "Protocol/ProtocolModules.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -128,6 +129,7 @@ inline const MessageRegistry& registry()
 {
     static const MessageRegistry r = [] {
         MessageRegistry reg;
+        Protocol::registerErrorResponse(reg);
         reg.add<CityInfoResponse>();
         reg.add<ItemsResponse>();
         reg.add<BattleResponse>();

@@ -9,6 +9,7 @@
 #include "Net/JsonRead.h"
 #include "Net/MessageRegistry.h"
 #include "Protocol/DebugDump.h"
+#include "Protocol/ProtocolModules.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,11 @@ std::shared_ptr<AppMessage> request(Args&&... args)
     return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
-// A registry holding only the given modules.
+// A registry holding only the given modules (and the error class every table has).
 inline std::unique_ptr<MessageRegistry> registryOf(std::initializer_list<void (*)(MessageRegistry&)> modules)
 {
     auto registry = std::make_unique<MessageRegistry>();
+    Protocol::registerErrorResponse(*registry);
     for (auto add : modules)
         add(*registry);
     return registry;

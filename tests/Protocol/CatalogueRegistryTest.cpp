@@ -1,5 +1,6 @@
 #include "CatalogueTestSupport.h"
 #include "Net/MessageRegistry.h"
+#include "Protocol/ProtocolModules.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ const std::set<int> kNotifyCodes = {1001, 1002, 1003, 1004, 1008, 1901, 1902, 20
 
 TEST(CatalogueRegistry, KnowsExactlyThePairsOfTheUserBuildingAndCityModules)
 {
-    const MessageRegistry& registry = MessageRegistry::catalogue();
+    const MessageRegistry& registry = Protocol::catalogue();
     std::map<std::string, std::set<std::string>> found;
     registry.forEach([&](const std::string& type, const std::string& action, MessageRegistry::Creator) {
         if (kPairs.count(type))
@@ -49,7 +50,7 @@ TEST(CatalogueRegistry, KnowsExactlyThePairsOfTheUserBuildingAndCityModules)
 TEST(CatalogueRegistry, KnowsExactlyTheNotificationCodes)
 {
     std::set<int> found;
-    MessageRegistry::catalogue().forEachNotify([&](int code, MessageRegistry::Creator) { found.insert(code); });
+    Protocol::catalogue().forEachNotify([&](int code, MessageRegistry::Creator) { found.insert(code); });
     EXPECT_EQ(found, kNotifyCodes);
 }
 

@@ -3,6 +3,7 @@
 #include "Net/AppMessageFactory.h"
 #include "Net/JsonRead.h"
 #include "Net/MessageRegistry.h"
+#include "Protocol/ProtocolModules.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ Json::Value sent(AppMessage& request)
 
 std::shared_ptr<AppMessage> receive(const Json::Value& reply)
 {
-    static const AppMessageFactory factory;
+    static const AppMessageFactory factory(Protocol::catalogue());
     Json::Value copy(reply);
     return factory.createFromValue(copy);
 }
@@ -39,7 +40,7 @@ std::shared_ptr<AppMessage> receiveText(const std::string& replyText)
 
 std::unique_ptr<AppMessage> createUndecoded(const Json::Value& reply)
 {
-    const MessageRegistry& registry = MessageRegistry::catalogue();
+    const MessageRegistry& registry = Protocol::catalogue();
     const std::string type = JsonRead::getString(reply, "type");
     const std::string action = JsonRead::getString(reply, "action");
     if (type == "Notify" && action == "Notify")

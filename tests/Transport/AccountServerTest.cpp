@@ -3,7 +3,7 @@
 
 #include "Core/GameController.h"
 #include "Net/AccountServerSettings.h"
-#include "Net/HttpResponses.h"
+#include "Protocol/HttpResponses.h"
 #include "Net/NetDebugLog.h"
 #include "Model/DataManager.h"
 #include "Service/NetHttpManager.h"
@@ -32,6 +32,7 @@ class AccountServers : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        GameController::getInstance()->receiveFromNetwork();
         takeQueued();
         std::vector<std::string> bases;
         for (AccountPeer& peer : peers) {

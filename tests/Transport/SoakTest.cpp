@@ -7,6 +7,7 @@
 
 #include "Base/AudioManager.h"
 #include "Service/GCMManager.h"
+#include "Core/CoreHooks.h"
 #include "Core/GameController.h"
 #include "Base/LocalStoreManager.h"
 #include "Handler/ErrorHandler.h"
@@ -20,6 +21,7 @@
 #include "Dispatch/NetMessageController.h"
 #include "Net/NetSettings.h"
 #include "Net/NetSocketManager.h"
+#include "Protocol/ProtocolModules.h"
 #include "Protocol/UserMessages.h"
 #include "Service/AccountManager.h"
 #include "support/EngineFixture.h"
@@ -114,7 +116,7 @@ std::vector<Json::Value> fixtureReplies()
 std::vector<int> notifyCodes()
 {
     std::vector<int> codes;
-    MessageRegistry::catalogue().forEachNotify([&](int code, MessageRegistry::Creator) { codes.push_back(code); });
+    Protocol::catalogue().forEachNotify([&](int code, MessageRegistry::Creator) { codes.push_back(code); });
     std::sort(codes.begin(), codes.end());
     return codes;
 }
@@ -128,6 +130,7 @@ protected:
         EngineFixture::SetUp();
         java::installPrefStore(std::make_shared<java::MemoryPrefs>());
         NetSettings::setScrambleKey(peer.key());
+        installCoreHooks();
         GameController* game = GameController::getInstance();
         game->init();
         game->start();

@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         NetSettings::setScrambleKey(varnhelm::peer::kTestScrambleKey);
+        GameController::getInstance()->receiveFromNetwork();
         takeQueued(); // nothing left over from an earlier test
         ASSERT_NE(peer.start(), 0);
         manager = NetSocketManager::getInstance();

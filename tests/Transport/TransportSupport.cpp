@@ -2,6 +2,7 @@
 
 #include "Core/GameController.h"
 #include "Net/JsonRead.h"
+#include "Protocol/ProtocolModules.h"
 
 #include <thread>
 
@@ -46,6 +47,7 @@ const MessageRegistry& probeRegistry()
 {
     static const MessageRegistry registry = [] {
         MessageRegistry r;
+        Protocol::registerErrorResponse(r);
         r.addCreator("Test", "echo", &makeProbe<0>);
         r.addCreator("User", "duplicateLogin", &makeProbe<1>);
         r.addNotifyCreator(2004, &makeProbe<2>);
@@ -56,14 +58,13 @@ const MessageRegistry& probeRegistry()
 
 NetControlSink EventRecorder::sink()
 {
-    const NetControlSink forward = gameControllerSink();
-    return [this, forward](NetControlEvent event) {
+    return [this](NetControlEvent event) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_events.push_back(event);
         }
         m_cv.notify_all();
-        forward(event);
+        NetInbox::deliverControl(event);
     };
 }
 

@@ -39,7 +39,7 @@ private:
 // ("Test", "echo"), ("User", "duplicateLogin") and notification 2004.
 const MessageRegistry& probeRegistry();
 
-// Connection events in arrival order, recorded on the network thread and forwarded.
+// Connection events in arrival order, recorded on the network thread and forwarded to the inbox.
 class EventRecorder {
 public:
     NetControlSink sink();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Base/AudioManager.h"
+#include "Core/CoreHooks.h"
 #include "Core/EditTextManager.h"
 #include "Service/GCMManager.h"
 #include "App/GameApplication.h"
@@ -33,7 +34,7 @@ namespace varnhelm::test {
 
 void resetGameSingletons() {
     // The network first, so no network thread can reach the controller while it goes; then the
-    // controller: it unschedules itself and leaves the keypad.
+    // controller: it unschedules itself, leaves the keypad and takes the game services along.
     NetSocketManager::destroyInstance();
     NetHttpManager::destroyInstance();
     GameController::destroyInstance();
@@ -82,6 +83,8 @@ std::vector<std::string> EventRecorder::take() {
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
     resetGameSingletons();
+    // The view's hooks as the app installs them, so handlers reach the real screens.
+    installCoreHooks();
     prefs = std::make_shared<java::MemoryPrefs>();
     java::installPrefStore(prefs);
 }

@@ -9,6 +9,7 @@
 #include "Handler/ErrorHandler.h"
 #include "Net/AppMessageFactory.h"
 #include "Dispatch/NetMessageController.h"
+#include "Protocol/ProtocolModules.h"
 
 namespace varnhelm::test {
 
@@ -43,7 +44,7 @@ void installHandlers() {
 
 std::shared_ptr<AppMessage> feedReply(Json::Value reply) {
     installHandlers();
-    static const AppMessageFactory factory;
+    static const AppMessageFactory factory(Protocol::catalogue());
     std::shared_ptr<AppMessage> message = factory.createFromValue(reply);
     if (message) GameController::getInstance()->getNetMessageController()->dispatch(message);
     return message;

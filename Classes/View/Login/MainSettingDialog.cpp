@@ -8,7 +8,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
-#include "Net/HttpResponses.h"
+#include "Protocol/HttpResponses.h"
 #include "Service/NetHttpManager.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"

@@ -5,7 +5,7 @@
 #include "Core/SubSceneFactory.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
-#include "Net/HttpResponses.h"
+#include "Protocol/HttpResponses.h"
 #include "Net/JsonRead.h"
 #include "Service/NetHttpManager.h"
 #include "Net/NetSocketManager.h"

@@ -5,7 +5,7 @@
 #include "Core/GameController.h"
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
-#include "Net/HttpResponses.h"
+#include "Protocol/HttpResponses.h"
 #include "Service/NetHttpManager.h"
 #include "Util/ResourceName.h"
 #include "View/Login/AccountDialogUtil.h"
