@@ -4,12 +4,14 @@
 // With --play it plays a road instead: the player's steps against the loopback servers.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "App/GameApplication.h"
 #include "App/JniEntry.h"
 #include "Java/HostJavaClasses.h"
 #include "Java/JavaCallHelper.h"
+#include "Net/AccountServerSettings.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
@@ -29,9 +31,10 @@ struct Options {
     int foregroundAt = -1;
     std::string dataDir = "varnhelm-data";
     std::string assetRoot = VARNHELM_HOST_ASSETS;
-    std::string server; // host:port, for the flows that connect
+    std::string server; // the account server, host:port or a URL; empty: the built-in ones
     std::string play;   // a road to play ("main-road")
     std::string script; // the road's peer script, instead of its own
+    std::string log;    // the road's library log; empty: next to the program
     bool assetsGiven = false;
 };
 
@@ -67,6 +70,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             if (!road::isKnownRoad(options.play)) return false;
         } else if (arg == "--script" && hasValue) {
             options.script = argv[++i];
+        } else if (arg == "--log" && hasValue) {
+            options.log = argv[++i];
         } else if (arg == "--background-at" && hasValue) {
             if (!readInt(argv[++i], options.backgroundAt)) return false;
         } else if (arg == "--foreground-at" && hasValue) {
@@ -81,8 +86,24 @@ bool parseOptions(int argc, char** argv, Options& options) {
 void usage() {
     std::fprintf(stderr,
                  "usage: varnhelm [--frames N] [--size WxH] [--data-dir DIR] [--assets DIR]\n"
-                 "                [--server HOST:PORT] [--background-at FRAME] [--foreground-at FRAME]\n"
-                 "       varnhelm --play main-road [--script ROAD.json] [--assets DIR] [--size WxH]\n");
+                 "                [--server HOST:PORT|URL] [--background-at FRAME] [--foreground-at FRAME]\n"
+                 "       varnhelm --play main-road [--script ROAD.json] [--log FILE] [--assets DIR] [--size WxH]\n");
+}
+
+// A road's library log, by default beside the program (the build directory), not where the user stands.
+std::string defaultRoadLog(const char* program) {
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) self = program;
+    const std::filesystem::path log = self.parent_path() / "varnhelm-road.log";
+    // Told relative to where the user stands, when it is below it.
+    const std::filesystem::path near = std::filesystem::proximate(log, error);
+    return (!error && !near.empty() && *near.begin() != "..") ? near.string() : log.string();
+}
+
+// "host:port" as the account server's base address; a URL as it is.
+std::string accountAddress(const std::string& server) {
+    return server.find("://") == std::string::npos ? "http://" + server : server;
 }
 
 } // namespace
@@ -98,6 +119,7 @@ int main(int argc, char** argv) {
         road::RoadOptions road;
         road.road = options.play;
         road.script = options.script;
+        road.logFile = options.log.empty() ? defaultRoadLog(argv[0]) : options.log;
         if (options.assetsGiven) road.assetRoot = options.assetRoot;
         road.width = options.width;
         road.height = options.height;
@@ -110,6 +132,7 @@ int main(int argc, char** argv) {
     std::string data = options.dataDir;
     if (!data.empty() && data.back() != '/') data += '/';
     engine::FileUtils::getInstance()->setWritablePath(data);
+    if (!options.server.empty()) AccountServerSettings::setBaseAddresses({accountAddress(options.server)});
 
     // What the app's Java side does before the renderer's first surface exists.
     JavaCallHelper::setJavaVM(nullptr);

@@ -113,6 +113,10 @@ engine::ui::Button* upgradeButton() {
 
 } // namespace
 
+const char* const kMainRoadPlan =
+    "a new player's first start on server A with a new role, a change to server B from the settings, and a "
+    "farmland's upgrade through its queue";
+
 void addMainRoadSteps(RoadDriver& driver, RoadPeers& peers, MainRoadState& state) {
     RoadReporter& reporter = driver.reporter();
     auto upgraded = std::make_shared<int>(0); // the farmland's building id
@@ -275,10 +279,13 @@ bool checkMainRoad(RoadReporter& reporter, const RoadPeers& peers, const MainRoa
     };
     std::string missing;
     if (peers.receivedInOrder(order, &missing))
-        reporter.detail("check", "the peers received the road's requests in order: " + peers.journalText());
+        reporter.check("the peers received the road's requests in order: " + peers.journalText());
     else
         fail("request " + missing + " missing or out of order");
-    if (received(peers, "B", "checkAQueue") != 2) fail("checkAQueue was not asked exactly twice");
+    if (received(peers, "B", "checkAQueue") == 2)
+        reporter.check("checkAQueue asked exactly twice");
+    else
+        fail("checkAQueue was not asked exactly twice");
 
     const PeerRequest* first = lastReceived(peers, "A", "doLogin");
     const PeerRequest* second = lastReceived(peers, "B", "doLogin");
@@ -287,13 +294,13 @@ bool checkMainRoad(RoadReporter& reporter, const RoadPeers& peers, const MainRoa
         cached != state.passport)
         fail("the passport made on the first start is not the one cached and sent to B");
     else
-        reporter.detail("check", "one passport: made on the first start, cached, sent again to B");
+        reporter.check("one passport: made on the first start, cached, sent again to B");
 
     std::string host, serverId;
     int port = 0;
     AccountManager::getInstance()->getLastServerLogined(host, port, serverId);
     if (port == peers.gamePort("B"))
-        reporter.detail("check", "the last server stored is B (" + serverId + ")");
+        reporter.check("the last server stored is B (" + serverId + ")");
     else
         fail("the last server stored is " + serverId + " on port " + std::to_string(port) + ", not B");
     return ok;

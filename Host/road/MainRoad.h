@@ -16,6 +16,9 @@ struct MainRoadState {
     std::string passport;
 };
 
+// What the road plays, for its opening line.
+extern const char* const kMainRoadPlan;
+
 void addMainRoadSteps(RoadDriver& driver, RoadPeers& peers, MainRoadState& state);
 
 // What the road must have left: the peers' requests in order (among the others), one passport

@@ -90,6 +90,7 @@ bool RoadDriver::play(const std::string& roadName) {
             if (step.watch) step.watch();
             if (secondsSince(start) > step.timeoutSeconds || !frame()) {
                 m_reporter.notReached(number, step.name, step.timeoutSeconds, RoadReporter::screen());
+                m_missed = "step " + std::to_string(number) + " " + step.name;
                 return false;
             }
         }

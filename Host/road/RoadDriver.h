@@ -71,7 +71,10 @@ public:
 
     Finger& finger() { return m_finger; }
     RoadReporter& reporter() { return m_reporter; }
+    int stepCount() const { return static_cast<int>(m_steps.size()); }
     int stepsReached() const { return m_reached; }
+    // The step that did not come ("step 3 login-a"); empty while none has failed.
+    const std::string& missedStep() const { return m_missed; }
 
 private:
     bool frame();
@@ -81,6 +84,7 @@ private:
     Finger m_finger;
     std::vector<RoadStep> m_steps;
     int m_reached = 0;
+    std::string m_missed;
 };
 
 } // namespace road

@@ -41,17 +41,26 @@ std::string makeFreshDataDir() {
     return ::mkdtemp(buffer.data()) ? std::string(buffer.data()) : std::string();
 }
 
-// Every log line, kept for the secret check and still shown. The network thread logs too.
+// Every log line, kept for the secret check and written to the log file (stderr without one).
+// The network thread logs too.
 class LogJournal {
 public:
-    void install() {
+    // False when the file cannot be written; the lines then go to stderr.
+    bool install(const std::string& file) {
+        if (!file.empty()) m_file = std::fopen(file.c_str(), "w");
         engine::setLogSink([this](const std::string& line) {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_lines.push_back(line);
-            std::fprintf(stderr, "%s\n", line.c_str());
+            std::FILE* out = m_file ? m_file : stderr;
+            std::fprintf(out, "%s\n", line.c_str());
+            std::fflush(out);
         });
+        return file.empty() || m_file;
     }
-    ~LogJournal() { engine::setLogSink(nullptr); }
+    ~LogJournal() {
+        engine::setLogSink(nullptr);
+        if (m_file) std::fclose(m_file);
+    }
     std::vector<std::string> lines() const {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_lines;
@@ -60,6 +69,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
+    std::FILE* m_file = nullptr;
 };
 
 bool containsText(const std::vector<std::string>& lines, const std::string& secret) {
@@ -91,14 +101,14 @@ bool checkSecret(RoadReporter& reporter, const LogJournal& logs, const std::stri
         reporter.failed("the passport appears in the host's output or logs");
         ok = false;
     } else {
-        reporter.detail("check", "no passport in the host's output or logs");
+        reporter.check("no passport in the host's output or logs");
     }
     int calls = 0;
     if (containsText(attributionTexts(calls), secret)) {
         reporter.failed("the attribution side received the passport");
         ok = false;
     } else {
-        reporter.detail("check", "the attribution side never received the passport (" + std::to_string(calls) +
+        reporter.check("the attribution side never received the passport (" + std::to_string(calls) +
                                      " calls, and its id callback)");
     }
     return ok;
@@ -115,6 +125,15 @@ void setUpAssets(const RoadOptions& options) {
     files->setSearchPaths({sourcePath("Host/road/assets/"), ""});
 }
 
+// The opening line: what the road plays and where its servers and the library's log are.
+std::string openingLine(const RoadDriver& driver, const RoadPeers& peers, const std::string& logFile) {
+    std::string servers = "account server at " + peers.accountBaseUrl();
+    for (const std::string& name : RoadPeers::serverNames())
+        servers += ", game server " + name + " at 127.0.0.1:" + std::to_string(peers.gamePort(name));
+    return std::to_string(driver.stepCount()) + " steps, " + kMainRoadPlan + ", against servers this host starts (" +
+           servers + "); the library's log goes to " + (logFile.empty() ? std::string("stderr") : logFile);
+}
+
 } // namespace
 
 bool isKnownRoad(const std::string& road) { return road == kMainRoad; }
@@ -125,12 +144,15 @@ int playRoad(const RoadOptions& options) {
         return 2;
     }
     LogJournal logs;
-    logs.install();
     RoadReporter reporter;
+    if (!logs.install(options.logFile)) {
+        reporter.notStarted(options.road, "cannot write the log file " + options.logFile);
+        return 2;
+    }
 
     const std::string dataDir = makeFreshDataDir();
     if (dataDir.empty()) {
-        reporter.failed("no fresh data directory");
+        reporter.notStarted(options.road, "no fresh data directory");
         return 2;
     }
     setUpAssets(options);
@@ -141,11 +163,18 @@ int playRoad(const RoadOptions& options) {
     const std::string script =
         options.script.empty() ? sourcePath("tests/fixtures/peer/main_road.json") : options.script;
     if (!peers.start(script, NetSettings::scrambleKey(), &error)) {
-        reporter.failed(error);
         peers.stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+        reporter.notStarted(options.road, error);
         return 2;
     }
     AccountServerSettings::setBaseAddresses({peers.accountBaseUrl()});
+
+    RoadDriver driver(peers, reporter);
+    MainRoadState state;
+    addMainRoadSteps(driver, peers, state);
+    reporter.opening(options.road, openingLine(driver, peers, options.logFile));
 
     // What the app's Java side does before the renderer's first surface exists.
     JavaCallHelper::setJavaVM(nullptr);
@@ -153,17 +182,11 @@ int playRoad(const RoadOptions& options) {
 
     nativeRendererInit(options.width, options.height);
 
-    RoadDriver driver(peers, reporter);
-    MainRoadState state;
-    addMainRoadSteps(driver, peers, state);
     bool ok = driver.play(options.road);
     if (ok) ok = checkMainRoad(reporter, peers, state);
     // However far the road came, a passport it made never shows.
     if (!state.passport.empty() && !checkSecret(reporter, logs, state.passport)) ok = false;
-    if (!ok) {
-        reporter.detail("peers", "received: " + peers.journalText());
-        reporter.failed(options.road + " did not complete");
-    }
+    if (!ok) reporter.detail("peers", "received: " + peers.journalText());
 
     destroyGameApplication();
     engine::Director::getInstance()->reset();
@@ -171,6 +194,7 @@ int playRoad(const RoadOptions& options) {
     AccountServerSettings::setBaseAddresses({});
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);
+    reporter.verdict(options.road, driver.stepCount(), driver.stepsReached(), driver.missedStep());
     return ok ? 0 : 1;
 }
 

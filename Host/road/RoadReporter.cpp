@@ -27,6 +27,8 @@ void RoadReporter::print(const std::string& line) {
     std::fflush(stdout);
 }
 
+void RoadReporter::opening(const std::string& road, const std::string& what) { print(road + ": " + what); }
+
 void RoadReporter::step(int number, const std::string& name, const std::string& what) {
     print("step " + std::to_string(number) + " " + name + ": " + what);
 }
@@ -39,10 +41,35 @@ void RoadReporter::notReached(int number, const std::string& name, double second
     print("step " + std::to_string(number) + " " + name + " NOT REACHED within " + limit + " s; on screen: " + screen);
 }
 
-void RoadReporter::failed(const std::string& what) { print("FAILED: " + what); }
+void RoadReporter::check(const std::string& what) {
+    ++m_checksHeld;
+    detail("check", what);
+}
+
+void RoadReporter::failed(const std::string& what) {
+    if (m_failures++ == 0) m_firstFailure = what;
+    print("FAILED: " + what);
+}
 
 void RoadReporter::finished(const std::string& road, int steps) {
     print(road + " completed: " + std::to_string(steps) + " steps");
+}
+
+void RoadReporter::verdict(const std::string& road, int steps, int reached, const std::string& missedStep) {
+    const std::string counted = std::to_string(reached) + " of " + std::to_string(steps) + " steps reached";
+    if (!missedStep.empty()) {
+        print(road + " FAILED: " + missedStep + " not reached (" + counted + ")");
+    } else if (reached < steps || m_failures > 0) {
+        print(road + " FAILED: " + counted + ", " + std::to_string(m_failures) + " of " +
+              std::to_string(m_failures + m_checksHeld) + " checks did not hold, the first: " + m_firstFailure);
+    } else {
+        print(road + " PASSED: all " + std::to_string(steps) + " steps reached and all " +
+              std::to_string(m_checksHeld) + " checks held");
+    }
+}
+
+void RoadReporter::notStarted(const std::string& road, const std::string& why) {
+    print(road + " FAILED: could not start: " + why);
 }
 
 std::string RoadReporter::subSceneName() {
