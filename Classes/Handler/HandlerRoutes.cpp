@@ -2,6 +2,7 @@
 
 #include "Handler/ScreenOnlyReplies.h"
 #include "Net/MessageRegistry.h"
+#include "Protocol/ProtocolModules.h"
 
 #include "base/Log.h"
 
@@ -11,7 +12,7 @@ void noteUnrouted(const AppMessage& message)
 {
     if (ScreenOnlyReplies::contains(message))
         return;
-    if (!MessageRegistry::catalogue().contains(message.typeRef(), message.actionRef()))
+    if (!Protocol::catalogue().contains(message.typeRef(), message.actionRef()))
         return;
     engine::log("unrouted reply %s/%s", message.typeRef().c_str(), message.actionRef().c_str());
 }

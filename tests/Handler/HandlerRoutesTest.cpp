@@ -6,6 +6,7 @@
 #include "Net/MessageRegistry.h"
 #include "Protocol/CatalogueModule.h"
 #include "Protocol/CityMessages.h"
+#include "Protocol/ProtocolModules.h"
 #include "Protocol/UserMessages.h"
 #include "base/Log.h"
 
@@ -92,7 +93,7 @@ TEST(HandlerRoutes, EveryCatalogueReplyIsRoutedByItsHandlerOrLeftToItsScreen) {
         owned.emplace_back(make());
         handlers.push_back(owned.back().get());
     }
-    EXPECT_EQ(routeGaps(MessageRegistry::catalogue(), handlers, ScreenOnlyReplies::list()),
+    EXPECT_EQ(routeGaps(Protocol::catalogue(), handlers, ScreenOnlyReplies::list()),
               std::vector<std::string>{});
 }
 
