@@ -15,6 +15,10 @@
 #include "Util/LocalizationManager.h"
 #include "Service/ScrollNewsManager.h"
 
+#include "base/Log.h"
+
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 using namespace HandlerSupport;
@@ -144,15 +148,42 @@ void toastWar(const MemDeclareWar& war, int myUid)
 
 } // namespace
 
+bool NotifyHandler::isLeftAlone(int notifyType)
+{
+    // Built by the factory, but they change nothing on this client.
+    static const int codes[] = {
+        Notify::CityAttackedResponse::kNotifyType,
+        Notify::TroopUseJiXingJunResponse::kNotifyType,
+        Notify::ForbidChatResponse::kNotifyType,
+    };
+    return std::find(std::begin(codes), std::end(codes), notifyType) != std::end(codes);
+}
+
+bool NotifyHandler::routesMessage(const AppMessage& message) const
+{
+    const auto* notification = dynamic_cast<const Notify::NotifyResponse*>(&message);
+    if (!notification)
+        return false;
+    const int code = notification->getNotifyType();
+    const auto& routes = notifyRoutes();
+    return std::any_of(routes.begin(), routes.end(), [code](const NotifyRoute& route) { return route.code == code; });
+}
+
 void NotifyHandler::dispatch(std::shared_ptr<AppMessage> message)
 {
     auto notification = std::dynamic_pointer_cast<Notify::NotifyResponse>(message);
     if (!notification)
         return;
     const int code = notification->getNotifyType();
-    for (const NotifyRoute& route : notifyRoutes())
-        if (route.code == code)
+    bool routed = false;
+    for (const NotifyRoute& route : notifyRoutes()) {
+        if (route.code == code) {
             route.call(*this, message);
+            routed = true;
+        }
+    }
+    if (!routed && !isLeftAlone(code))
+        engine::log("unrouted notification %d", code);
 }
 
 void NotifyHandler::onMessage(std::shared_ptr<Notify::WarResponse> reply)

@@ -10,6 +10,9 @@ class NotifyHandler : public BaseNetHandler {
 public:
     const char* getType() const override { return "Notify"; }
     void dispatch(std::shared_ptr<AppMessage> message) override;
+    // A notification is routed by its code, or is one the client receives and leaves alone.
+    bool routesMessage(const AppMessage& message) const override;
+    static bool isLeftAlone(int notifyType);
 
 #define VH_NOTIFY_ON_MESSAGE(Class) void onMessage(std::shared_ptr<Protocol::Notify::Class> reply);
     VH_NOTIFY_ON_MESSAGE(WarResponse)

@@ -2,6 +2,7 @@
 
 #include "Dispatch/NetHandlerTable.h"
 #include "Handler/HandlerRoutes.h"
+#include "Handler/NotifyHandler.h"
 #include "Handler/ScreenOnlyReplies.h"
 #include "Net/MessageRegistry.h"
 #include "Protocol/CatalogueModule.h"
@@ -164,6 +165,35 @@ TEST(HandlerRoutes, AnUnroutedCatalogueReplyLogsOneLinePerMessage) {
         handler.dispatch(c.make());
         EXPECT_EQ(logs.lines(), c.lines) << c.name;
     }
+}
+
+
+// Notifications are told apart by code: each registered code is routed by the notify handler
+// or is one it leaves alone, never both.
+TEST(HandlerRoutes, EveryNotificationCodeIsRoutedOrLeftAlone) {
+    NotifyHandler handler;
+    std::vector<std::string> gaps;
+    int count = 0;
+    Protocol::catalogue().forEachNotify([&](int code, MessageRegistry::Creator create) {
+        ++count;
+        const bool routed = handler.routesMessage(*create());
+        const bool alone = NotifyHandler::isLeftAlone(code);
+        if (routed == alone) gaps.push_back(std::to_string(code) + (routed ? ": routed and left alone" : ": neither"));
+    });
+    EXPECT_EQ(gaps, std::vector<std::string>{});
+    EXPECT_GT(count, 40);
+}
+
+TEST(HandlerRoutes, ANotificationNoRouteTakesLogsItsCode) {
+    NotifyHandler handler;
+    engine::LogCapture logs;
+    handler.dispatch(std::make_shared<Protocol::Notify::ForbidChatResponse>());
+    EXPECT_EQ(logs.lines(), std::vector<std::string>{});
+    struct StrayNotification : Protocol::Notify::NotifyResponse {
+        StrayNotification() : NotifyResponse(9999) {}
+    };
+    handler.dispatch(std::make_shared<StrayNotification>());
+    EXPECT_EQ(logs.lines(), std::vector<std::string>{"unrouted notification 9999"});
 }
 
 } // namespace
