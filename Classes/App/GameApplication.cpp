@@ -1,6 +1,12 @@
 #include "App/GameApplication.h"
 
 #include "Base/AudioManager.h"
+#include "Base/BundleData.h"
+#include "Core/GameScene.h"
+#include "Core/SubSceneType.h"
+#include "Service/HandlerHooks.h"
+#include "View/City/Building/BaseBuilding.h"
+#include "View/Widget/AcquireScrollEffectManager.h"
 #include "Core/GameController.h"
 #include "App/JniEntry.h"
 #include "Base/LocalStoreManager.h"
@@ -33,14 +39,7 @@ namespace {
 constexpr float kDesignWidth = 720.f;
 constexpr float kDesignHeight = 1280.f;
 
-GameApplication::LaunchObserver& launchObserver() {
-    static GameApplication::LaunchObserver observer;
-    return observer;
-}
-
-void step(const char* name) {
-    if (launchObserver()) launchObserver()(name);
-}
+void step(const char* name) { GameApplication::launchObserver(name); }
 
 // The managers initialised at launch, in the order later ones rely on.
 struct SingletonStep {
@@ -61,9 +60,7 @@ const SingletonStep kSingletonSteps[] = {
 
 } // namespace
 
-void GameApplication::setLaunchObserver(LaunchObserver observer) {
-    launchObserver() = std::move(observer);
-}
+Hook<void(const char*)> GameApplication::launchObserver("GameApplication::launchObserver");
 
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
@@ -106,6 +103,13 @@ void GameApplication::connectServiceHooks() {
     // Handlers and queues reach toasts and troop notices through hooks, so they build and test
     // without the screens; the running game connects the real ones here.
     ToastManager::installAsToastSink();
+    AcquireScrollEffectManager::installAsGainEffect();
+    BaseBuilding::installFaceIconNamer();
+    HandlerHooks::cityLostSceneShown.install([](const BundleData& bundle) {
+        if (GameScene* scene = ViewController::getInstance()->getRunningScene())
+            scene->replaceScene(SubSceneTypeCityLost, bundle);
+        NetSocketManager::getInstance()->close();
+    });
     TroopUtil::installAsHandlerHooks();
     GoodsUtil::installHandlerHooks();
     GuideManager::installHandlerHooks();

@@ -29,7 +29,7 @@ constexpr const char* kStrings = R"({
 
 void CityBarsFixture::SetUp() {
     OverlayFixture::SetUp();
-    SpineButton::setSkeletonFactory(
+    SpineButton::skeletonFactory.install(
         [](const std::string& json, const std::string& atlas, float scale) -> engine::Node* {
             return engine::SkeletonAnimation::createWithFile(json, atlas, scale);
         });
@@ -47,7 +47,6 @@ void CityBarsFixture::TearDown() {
     EXPECT_TRUE(missingPaths.empty()) << "first missing layout path: " << missingPaths.front();
     MyGUIReader::shareReader()->setMissingChildObserver(nullptr);
     sent.reset();
-    SpineButton::setSkeletonFactory(nullptr);
     ScrollNewsManager::destroyInstance();
     OverlayFixture::TearDown();
 }

@@ -26,11 +26,7 @@ class GameApplicationTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        GameApplication::setLaunchObserver([this](const char* step) { steps.push_back(step); });
-    }
-    void TearDown() override {
-        GameApplication::setLaunchObserver(nullptr);
-        GameFixture::TearDown();
+        GameApplication::launchObserver.install([this](const char* step) { steps.push_back(step); });
     }
     void deviceIs(const std::string& language, const std::string& country) {
         engine::Application::setCurrentLanguageCode(language);

@@ -3,9 +3,6 @@
 #include "Core/EditTextManager.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
-#include "Service/GoodsUtil.h"
-#include "View/Widget/BuildingFace.h"
-#include "View/Widget/GoodsFace.h"
 #include "textures/TextureCache.h"
 
 namespace varnhelm::test {
@@ -63,12 +60,6 @@ void FacesFixture::SetUp() {
     editor.install();
 }
 
-void FacesFixture::TearDown() {
-    GoodsUtil::setGoodsPopupShower(nullptr);
-    GoodsFace::setDescriptionOpener(nullptr);
-    BuildingFace::setIconNamer(nullptr);
-    OverlayFixture::TearDown();
-}
 
 bool FacesFixture::isCached(const std::string& name) const {
     return engine::TextureCache::getInstance()->textureForKey(cacheKey(name)) != nullptr;

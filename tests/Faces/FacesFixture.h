@@ -37,7 +37,6 @@ public:
 class FacesFixture : public OverlayFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Puts a widget on the running game scene so that it enters the stage.
     template <class T> T* onStage(T* widget) {

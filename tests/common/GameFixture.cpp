@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Base/AudioManager.h"
+#include "Base/Hook.h"
 #include "Core/EditTextManager.h"
 #include "Service/GCMManager.h"
 #include "App/GameApplication.h"
@@ -81,13 +82,17 @@ std::vector<std::string> EventRecorder::take() {
 
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
+    // No test sees a hook an earlier one installed (the running game's, or a recorder).
+    HookRegistry::reset();
     resetGameSingletons();
     prefs = std::make_shared<java::MemoryPrefs>();
     java::installPrefStore(prefs);
 }
 
 void GameFixture::TearDown() {
-    GameApplication::setLaunchObserver(nullptr);
+    // The recorders go first: they may point into the test, and the game's own hooks would
+    // bring singletons back while the game shuts down.
+    HookRegistry::reset();
     destroyGameApplication();
     resetGameSingletons();
     EngineFixture::TearDown();
