@@ -49,6 +49,21 @@ TEST_F(GameApplicationTest, LaunchInitialisesTheSingletonsInOrderBeforeTheLangua
     EXPECT_TRUE(controller()->isInitComplete());
 }
 
+// The lower layers reach the screens only through hooks: a launch that forgot one would leave
+// that call doing nothing.
+TEST_F(GameApplicationTest, LaunchInstallsTheHooksTheLowerLayersCall) {
+    provideStringFile("Strings/en_us.json", kEnglish);
+    launch();
+    const std::vector<std::string> installed = HookRegistry::installedNames();
+    for (const char* name :
+         {"ServiceHooks::toastSink", "GoodsUtil::gainEffect", "BuildingFace::iconNamer",
+          "HandlerHooks::cityLostSceneShown", "HandlerHooks::gatherStarted", "HandlerHooks::gatherEnded",
+          "HandlerHooks::goodsGot", "HandlerHooks::goodsListText", "HandlerHooks::useGoodsShown",
+          "HandlerHooks::goodsToasted", "HandlerHooks::guideSignal", "HandlerHooks::guideShown",
+          "HandlerHooks::privateHistoryAdded", "HandlerHooks::userRenamed", "DataManager::privateHistoryLoader"})
+        EXPECT_NE(std::find(installed.begin(), installed.end(), name), installed.end()) << name;
+}
+
 TEST_F(GameApplicationTest, LanguageComesFromTheStoredChoiceElseTheDevice) {
     struct Case {
         const char* stored; // null: nothing stored
