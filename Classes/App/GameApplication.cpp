@@ -2,6 +2,12 @@
 
 #include "Base/AudioManager.h"
 #include "Core/CoreHooks.h"
+#include "Base/BundleData.h"
+#include "Core/GameScene.h"
+#include "Core/SubSceneType.h"
+#include "Service/HandlerHooks.h"
+#include "View/City/Building/BaseBuilding.h"
+#include "View/Widget/AcquireScrollEffectManager.h"
 #include "Core/GameController.h"
 #include "App/JniEntry.h"
 #include "Base/LocalStoreManager.h"
@@ -34,14 +40,7 @@ namespace {
 constexpr float kDesignWidth = 720.f;
 constexpr float kDesignHeight = 1280.f;
 
-GameApplication::LaunchObserver& launchObserver() {
-    static GameApplication::LaunchObserver observer;
-    return observer;
-}
-
-void step(const char* name) {
-    if (launchObserver()) launchObserver()(name);
-}
+void step(const char* name) { GameApplication::launchObserver(name); }
 
 // The managers initialised at launch, in the order later ones rely on.
 struct SingletonStep {
@@ -62,9 +61,7 @@ const SingletonStep kSingletonSteps[] = {
 
 } // namespace
 
-void GameApplication::setLaunchObserver(LaunchObserver observer) {
-    launchObserver() = std::move(observer);
-}
+Hook<void(const char*)> GameApplication::launchObserver("GameApplication::launchObserver");
 
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
@@ -108,6 +105,13 @@ void GameApplication::connectServiceHooks() {
     // without the screens; the running game connects the real ones here.
     installCoreHooks();
     ToastManager::installAsToastSink();
+    AcquireScrollEffectManager::installAsGainEffect();
+    BaseBuilding::installFaceIconNamer();
+    HandlerHooks::cityLostSceneShown.install([](const BundleData& bundle) {
+        if (GameScene* scene = ViewController::getInstance()->getRunningScene())
+            scene->replaceScene(SubSceneTypeCityLost, bundle);
+        NetSocketManager::getInstance()->close();
+    });
     TroopUtil::installAsHandlerHooks();
     GoodsUtil::installHandlerHooks();
     GuideManager::installHandlerHooks();

@@ -2,8 +2,7 @@
 // The application object the engine drives: launch, background, foreground, and the exit
 // order when it is destroyed. Exactly one exists, made by nativeRendererInit.
 
-#include <functional>
-
+#include "Base/Hook.h"
 #include "base/Application.h"
 
 class GameApplication : public engine::Application {
@@ -16,9 +15,8 @@ public:
     void applicationWillEnterForeground() override;
 
     // Told the name of each start-up step ("ConfigManager::init") just before it runs, so the
-    // order can be followed in logs and tests. Empty by default.
-    using LaunchObserver = std::function<void(const char* step)>;
-    static void setLaunchObserver(LaunchObserver observer);
+    // order can be followed in logs and tests. Not installed by default.
+    static Hook<void(const char* step)> launchObserver;
 
 private:
     void connectServiceHooks();

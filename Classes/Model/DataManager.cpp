@@ -255,26 +255,12 @@ void DataManager::refresh(const Json::Value& data)
     m_forbidInfo.private1 = 0;
 }
 
-namespace {
-
-DataManager::PrivateHistoryLoader& privateHistoryLoader()
-{
-    static DataManager::PrivateHistoryLoader loader;
-    return loader;
-}
-
-} // namespace
-
-void DataManager::setPrivateHistoryLoader(PrivateHistoryLoader loader)
-{
-    privateHistoryLoader() = std::move(loader);
-}
+Hook<void(DataManager&)> DataManager::privateHistoryLoader("DataManager::privateHistoryLoader");
 
 void DataManager::loadPrivateChatHistory()
 {
     // "PrivateMessage.json" is the chat utility's; until it installs its reader nothing is read.
-    if (privateHistoryLoader())
-        privateHistoryLoader()(*this);
+    privateHistoryLoader(*this);
 }
 
 void DataManager::clearChats()

@@ -3,6 +3,7 @@
 // every record it holds; lookups give non-owning pointers that stay valid until the entry is
 // removed, the store is cleared or a newer record replaces it. Game thread only.
 
+#include "Base/Hook.h"
 #include "Base/Singleton.h"
 #include "Model/ChatRecords.h"
 #include "Model/EventRecords.h"
@@ -86,9 +87,8 @@ public:
 #undef VARNHELM_DATA_ACCESSORS
 
     // Reads the stored private chat history into the store through addPrivateChatItem(copy,
-    // true); the chat utility installs it. An empty function reads nothing.
-    using PrivateHistoryLoader = std::function<void(DataManager&)>;
-    static void setPrivateHistoryLoader(PrivateHistoryLoader loader);
+    // true); the chat utility installs it. Not installed: nothing is read.
+    static Hook<void(DataManager&)> privateHistoryLoader;
 
     // ---- Whole replies
     // A login or role-creation reply: clearLogin, refresh, then the private chat history.

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "Service/HandlerHooks.h"
+#include "Service/ServiceHooks.h"
 #include "Util/CodeTable.h"
 #include "Util/LocalizationManager.h"
 #include "Util/StringUtil.h"
-#include "View/Widget/AcquireScrollEffectManager.h"
-#include "Core/Overlay/Toast.h"
-#include "Core/Overlay/ToastManager.h"
 #include "base/Log.h"
 #include "sprites/SpriteFrameCache.h"
 #include "ui/ImageView.h"
@@ -36,11 +34,6 @@ const CodeText kResourceGoodsNames[] = {{1, "resource_name_food"},  {2, "resourc
                                         {5, "resource_name_gold"},  {6, "resource_name_money"},
                                         {kSpinFirst, "resource_name_spin"}};
 
-GoodsUtil::GoodsPopupShower& popupShower() {
-    static GoodsUtil::GoodsPopupShower shower;
-    return shower;
-}
-
 std::string localized(const char* key) { return LocalizationManager::getInstance()->getString(key); }
 
 // One gain of a toast: what it is called and how much came.
@@ -62,8 +55,8 @@ void toastGains(const std::vector<Gain>& gains) {
         }
         text += ".";
     }
-    ToastManager::getInstance()->addToast(ToastTypeTreasure, text, true);
-    for (const Gain& gain : gains) AcquireScrollEffectManager::getInstance()->addScrollElement(gain.name, gain.amount);
+    ServiceHooks::showToast(ServiceHooks::kTreasureToast, text);
+    for (const Gain& gain : gains) GoodsUtil::gainEffect(gain.name, gain.amount);
 }
 
 void appendGoods(std::vector<Gain>& gains, const std::list<MemGood>& goods) {
@@ -102,11 +95,11 @@ std::list<Record> decodeList(const Json::Value& value, const char* what) {
 
 void showPopup(bool boxAnimation, const std::list<MemGood>& goods, const std::list<MemResourceGood>& resources,
                int experience) {
-    if (!popupShower()) {
+    if (!GoodsUtil::goodsPopupShower.isInstalled()) {
         engine::log("GoodsUtil: no goods-received popup to show %d goods on", static_cast<int>(goods.size()));
         return;
     }
-    popupShower()(boxAnimation, goods, resources, experience);
+    GoodsUtil::goodsPopupShower(boxAnimation, goods, resources, experience);
 }
 
 template <class Owned, class Record>
@@ -118,6 +111,10 @@ std::list<Record*> pointersOf(const std::vector<std::unique_ptr<Owned>>& owned) 
 }
 
 } // namespace
+
+Hook<void(bool, const std::list<MemGood>&, const std::list<MemResourceGood>&, int)> GoodsUtil::goodsPopupShower(
+    "GoodsUtil::goodsPopupShower");
+Hook<void(const std::string&, int)> GoodsUtil::gainEffect("GoodsUtil::gainEffect");
 
 std::string GoodsUtil::getUnionGiftIcon(int giftLevel) { return codeTextOr(kUnionGiftIcons, giftLevel); }
 
@@ -220,7 +217,7 @@ void GoodsUtil::showUseGoods(int useType, const Json::Value& gained, MemGood& us
     case 1:
     case 2:
     case 4:
-        if (!text.empty()) ToastManager::getInstance()->addToast(ToastTypeSuccess, text, true);
+        if (!text.empty()) ServiceHooks::showToast(ServiceHooks::kSuccessToast, text);
         break;
     case 3:
         showPopup(true, decodeList<MemGood>(gained, "goods"), {}, 0);
@@ -233,20 +230,19 @@ void GoodsUtil::showUseGoods(int useType, const Json::Value& gained, MemGood& us
     }
 }
 
-void GoodsUtil::setGoodsPopupShower(GoodsPopupShower shower) { popupShower() = std::move(shower); }
-
 void GoodsUtil::installHandlerHooks() {
-    HandlerHooks::Hooks& hooks = HandlerHooks::hooks();
-    hooks.goodsGot = [](const HandlerHooks::ResourceList& resources, const HandlerHooks::GoodsList& goods, int exp) {
-        toastGotGoods(pointersOf<MemResourceGood, MemResourceGood>(resources), pointersOf<MemGood, MemGood>(goods),
-                      exp);
-    };
-    hooks.goodsListText = [](const HandlerHooks::GoodsList& goods, bool withCount) {
+    HandlerHooks::goodsGot.install(
+        [](const HandlerHooks::ResourceList& resources, const HandlerHooks::GoodsList& goods, int exp) {
+            toastGotGoods(pointersOf<MemResourceGood, MemResourceGood>(resources),
+                          pointersOf<MemGood, MemGood>(goods), exp);
+        });
+    HandlerHooks::goodsListText.install([](const HandlerHooks::GoodsList& goods, bool withCount) {
         return joinGoods(pointersOf<MemGood, MemGood>(goods), withCount);
-    };
-    hooks.useGoodsShown = [](int useType, const Json::Value& gained, const MemGood& goods, const std::string& text) {
-        MemGood used = goods;
-        showUseGoods(useType, gained, used, text);
-    };
-    hooks.goodsToasted = [](const std::list<MemGood>& goods) { toastGoods(goods); };
+    });
+    HandlerHooks::useGoodsShown.install(
+        [](int useType, const Json::Value& gained, const MemGood& goods, const std::string& text) {
+            MemGood used = goods;
+            showUseGoods(useType, gained, used, text);
+        });
+    HandlerHooks::goodsToasted.install([](const std::list<MemGood>& goods) { toastGoods(goods); });
 }

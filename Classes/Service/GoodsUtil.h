@@ -1,11 +1,11 @@
 #pragma once
 // Goods icons, goods-id ranges, goods lists as text, and the toasts and popups that tell the
-// player what was gained.
+// player what was gained (shown through hooks: the toast overlay, the gain effects, the popup).
 
-#include <functional>
 #include <list>
 #include <string>
 
+#include "Base/Hook.h"
 #include "Model/GoodsRecords.h"
 
 namespace engine::ui {
@@ -54,11 +54,13 @@ public:
     // gained goods with the box animation; 5 a toast of the gained resources.
     static void showUseGoods(int useType, const Json::Value& gained, MemGood& usedGoods, const std::string& text);
 
-    // How the goods-received popup is shown (the player-progress screens install it). Empty:
-    // nothing is shown and a line is logged.
-    using GoodsPopupShower = std::function<void(bool boxAnimation, const std::list<MemGood>& goods,
-                                                const std::list<MemResourceGood>& resources, int experience)>;
-    static void setGoodsPopupShower(GoodsPopupShower shower);
+    // How the goods-received popup is shown (the player-progress screens install it). Not
+    // installed: nothing is shown and a line is logged.
+    static Hook<void(bool boxAnimation, const std::list<MemGood>& goods, const std::list<MemResourceGood>& resources,
+                     int experience)>
+        goodsPopupShower;
+    // Each gain of a toast announced to the gain effects (the scrolling gain lines install it).
+    static Hook<void(const std::string& name, int amount)> gainEffect;
 
     // Routes the goods calls that response handlers make to these functions.
     static void installHandlerHooks();

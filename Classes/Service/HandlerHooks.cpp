@@ -1,22 +1,10 @@
 #include "Service/HandlerHooks.h"
 
-#include "Base/BundleData.h"
-#include "Core/GameScene.h"
-#include "Core/SubSceneType.h"
-#include "Core/ViewController.h"
 #include "Model/GoodsRecords.h"
-#include "Net/NetSocketManager.h"
 
 namespace HandlerHooks {
 
 namespace {
-
-template <class Fn, class... Args>
-void callIfSet(const Fn& fn, Args&&... args)
-{
-    if (fn)
-        fn(std::forward<Args>(args)...);
-}
 
 std::string plainGoodsText(const GoodsList& goods, bool withCount)
 {
@@ -33,94 +21,48 @@ std::string plainGoodsText(const GoodsList& goods, bool withCount)
     return text;
 }
 
-std::string goodsText(const GoodsList& goods, bool withCount)
-{
-    const auto& fn = hooks().goodsListText;
-    return fn ? fn(goods, withCount) : plainGoodsText(goods, withCount);
-}
-
 } // namespace
 
-Hooks& hooks()
-{
-    static Hooks installed;
-    return installed;
-}
+Hook<void(const std::string&)> guideSignal("HandlerHooks::guideSignal");
+Hook<void()> noEnoughGold("HandlerHooks::noEnoughGold");
+Hook<void(const std::string&)> userRenamed("HandlerHooks::userRenamed");
+Hook<void(const MemGatherInfo&)> gatherStarted("HandlerHooks::gatherStarted");
+Hook<void(int)> gatherEnded("HandlerHooks::gatherEnded");
+Hook<void(const ResourceList&, const GoodsList&, int)> goodsGot("HandlerHooks::goodsGot");
+Hook<void(int)> guideShown("HandlerHooks::guideShown");
+Hook<void(const MemChatMessageItem&)> privateHistoryAdded("HandlerHooks::privateHistoryAdded");
+Hook<std::string(const GoodsList&, bool)> goodsListText("HandlerHooks::goodsListText", plainGoodsText);
+Hook<void(int, const Json::Value&, const MemGood&, const std::string&)> useGoodsShown("HandlerHooks::useGoodsShown");
+Hook<void(const std::list<MemGood>&)> goodsToasted("HandlerHooks::goodsToasted");
+Hook<void(const BundleData&)> cityLostSceneShown("HandlerHooks::cityLostSceneShown");
 
-void reset()
-{
-    hooks() = Hooks();
-}
+void triggerGuideSignal(const std::string& signal) { guideSignal(signal); }
 
-void triggerGuideSignal(const std::string& signal)
-{
-    callIfSet(hooks().guideSignal, signal);
-}
+void showNoEnoughGoldDialog() { noEnoughGold(); }
 
-void showNoEnoughGoldDialog()
-{
-    callIfSet(hooks().noEnoughGold);
-}
+void onChangeUserName(const std::string& newName) { userRenamed(newName); }
 
-void onChangeUserName(const std::string& newName)
-{
-    callIfSet(hooks().userRenamed, newName);
-}
+void refreshTroopQueueWithGatherInfo(const MemGatherInfo& info) { gatherStarted(info); }
 
-void refreshTroopQueueWithGatherInfo(const MemGatherInfo& info)
-{
-    callIfSet(hooks().gatherStarted, info);
-}
+void endTroopGather(int wid) { gatherEnded(wid); }
 
-void endTroopGather(int wid)
-{
-    callIfSet(hooks().gatherEnded, wid);
-}
+void toastGotGoods(const ResourceList& resources, const GoodsList& goods, int exp) { goodsGot(resources, goods, exp); }
 
-void toastGotGoods(const ResourceList& resources, const GoodsList& goods, int exp)
-{
-    callIfSet(hooks().goodsGot, resources, goods, exp);
-}
+void showGuideType(int guideType) { guideShown(guideType); }
 
-void showGuideType(int guideType)
-{
-    callIfSet(hooks().guideShown, guideType);
-}
+void addPrivateChatHistory(const MemChatMessageItem& line) { privateHistoryAdded(line); }
 
-void addPrivateChatHistory(const MemChatMessageItem& line)
-{
-    callIfSet(hooks().privateHistoryAdded, line);
-}
+std::string getGoodsListStr(const GoodsList& goods) { return goodsListText(goods, true); }
 
-std::string getGoodsListStr(const GoodsList& goods)
-{
-    return goodsText(goods, true);
-}
-
-std::string getGoodsListStrWithoutCount(const GoodsList& goods)
-{
-    return goodsText(goods, false);
-}
+std::string getGoodsListStrWithoutCount(const GoodsList& goods) { return goodsListText(goods, false); }
 
 void showUseGoods(int itemType, const Json::Value& value, const MemGood& goods, const std::string& msg)
 {
-    callIfSet(hooks().useGoodsShown, itemType, value, goods, msg);
+    useGoodsShown(itemType, value, goods, msg);
 }
 
-void toastGoods(const std::list<MemGood>& goods)
-{
-    callIfSet(hooks().goodsToasted, goods);
-}
+void toastGoods(const std::list<MemGood>& goods) { goodsToasted(goods); }
 
-void showCityLostScene(const BundleData& bundle)
-{
-    if (hooks().cityLostSceneShown) {
-        hooks().cityLostSceneShown(bundle);
-        return;
-    }
-    if (GameScene* scene = ViewController::getInstance()->getRunningScene())
-        scene->replaceScene(SubSceneTypeCityLost, bundle);
-    NetSocketManager::getInstance()->close();
-}
+void showCityLostScene(const BundleData& bundle) { cityLostSceneShown(bundle); }
 
 } // namespace HandlerHooks

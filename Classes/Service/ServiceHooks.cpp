@@ -5,52 +5,18 @@
 
 namespace ServiceHooks {
 
-namespace {
-
-RequestSender& senderSlot()
-{
-    static RequestSender sender;
-    return sender;
-}
-
-ToastSink& toastSlot()
-{
-    static ToastSink sink;
-    return sink;
-}
-
-} // namespace
-
-void setRequestSender(RequestSender sender)
-{
-    senderSlot() = std::move(sender);
-}
+Hook<void(std::shared_ptr<AppMessage>)> requestSender("ServiceHooks::requestSender",
+                                                      [](std::shared_ptr<AppMessage> request) {
+                                                          NetSocketManager::getInstance()->send(std::move(request));
+                                                      });
+Hook<void(int, const std::string&)> toastSink("ServiceHooks::toastSink");
 
 void sendRequest(std::shared_ptr<AppMessage> request)
 {
-    if (!request)
-        return;
-    if (senderSlot())
-        senderSlot()(std::move(request));
-    else
-        NetSocketManager::getInstance()->send(std::move(request));
+    if (request)
+        requestSender(std::move(request));
 }
 
-void setToastSink(ToastSink sink)
-{
-    toastSlot() = std::move(sink);
-}
-
-void showToast(int toastType, const std::string& text)
-{
-    if (toastSlot())
-        toastSlot()(toastType, text);
-}
-
-void reset()
-{
-    senderSlot() = nullptr;
-    toastSlot() = nullptr;
-}
+void showToast(int toastType, const std::string& text) { toastSink(toastType, text); }
 
 } // namespace ServiceHooks

@@ -15,11 +15,6 @@ constexpr int kGuideType = 3;
 
 enum TaskSort { SortSoldier = 3, SortDefence = 4, SortBuilding = 6, SortResearch = 7 };
 
-TaskUtil::GuideShower& guideShower() {
-    static TaskUtil::GuideShower shower;
-    return shower;
-}
-
 const std::list<MemTaskGroupInfo>* taskGroups() {
     const MemTaskInfos* infos = DataManager::getInstance()->getTaskInfos();
     return infos ? &infos->taskInfos : nullptr;
@@ -72,6 +67,8 @@ const MemTaskItemInfo* findTask(int tid) {
 }
 
 } // namespace
+
+Hook<void(int)> TaskUtil::guideShower("TaskUtil::guideShower");
 
 std::string TaskUtil::getTaskSmallIcon(int iconType, int id) {
     switch (iconType) {
@@ -148,10 +145,7 @@ MemTaskItemInfo TaskUtil::getRecommendTaskItem() {
         recommended.recommendTid != 0 && recommended.recommendTid != -1) {
         if (const MemTaskItemInfo* next = findTask(recommended.recommendTid)) recommended = *next;
     }
-    if (recommended.tid == kGuideTid && guideShower()) guideShower()(kGuideType);
+    if (recommended.tid == kGuideTid) guideShower(kGuideType);
     return recommended;
 }
 
-void TaskUtil::setGuideShower(GuideShower shower) {
-    guideShower() = std::move(shower);
-}

@@ -1,10 +1,10 @@
 #pragma once
 // Task rules: icons, finished tasks and the task to recommend.
 
-#include <functional>
 #include <list>
 #include <string>
 
+#include "Base/Hook.h"
 #include "Model/TaskRecords.h"
 
 class TaskUtil {
@@ -20,7 +20,6 @@ public:
     // An empty record when there is no candidate. Recommending task 89 shows guide 3.
     static MemTaskItemInfo getRecommendTaskItem();
 
-    // How guide 3 is shown; the tutorial installs itself here. Empty: nothing is shown.
-    using GuideShower = std::function<void(int guideType)>;
-    static void setGuideShower(GuideShower shower);
+    // How guide 3 is shown; the tutorial installs itself here. Not installed: nothing is shown.
+    static Hook<void(int guideType)> guideShower;
 };

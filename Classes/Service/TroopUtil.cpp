@@ -44,6 +44,6 @@ void TroopUtil::refreshTroopQueueWithGatherInfo(const MemGatherInfo* info) {
 }
 
 void TroopUtil::installAsHandlerHooks() {
-    HandlerHooks::hooks().gatherStarted = [](const MemGatherInfo& info) { refreshTroopQueueWithGatherInfo(&info); };
-    HandlerHooks::hooks().gatherEnded = [](int wid) { endTroopGather(wid); };
+    HandlerHooks::gatherStarted.install([](const MemGatherInfo& info) { refreshTroopQueueWithGatherInfo(&info); });
+    HandlerHooks::gatherEnded.install([](int wid) { endTroopGather(wid); });
 }

@@ -28,7 +28,7 @@ constexpr const char* kStrings = R"({
 
 void CityBarsFixture::SetUp() {
     OverlayFixture::SetUp();
-    SpineButton::setSkeletonFactory(
+    SpineButton::skeletonFactory.install(
         [](const std::string& json, const std::string& atlas, float scale) -> engine::Node* {
             return engine::SkeletonAnimation::createWithFile(json, atlas, scale);
         });
@@ -44,7 +44,6 @@ void CityBarsFixture::SetUp() {
 void CityBarsFixture::TearDown() {
     layoutPaths.finish();
     sent.reset();
-    SpineButton::setSkeletonFactory(nullptr);
     ScrollNewsManager::destroyInstance();
     OverlayFixture::TearDown();
 }

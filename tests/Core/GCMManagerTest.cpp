@@ -28,13 +28,9 @@ protected:
                                                  switches.push_back(call.getInt(i));
                                              return JavaValue();
                                          });
-        ServiceHooks::setRequestSender([this](std::shared_ptr<AppMessage> request) { sent.push_back(request); });
+        ServiceHooks::requestSender.install([this](std::shared_ptr<AppMessage> request) { sent.push_back(request); });
         user.uid = 501;
         gcm()->setUserSource([this]() -> const MemUser* { return loggedIn ? &user : nullptr; });
-    }
-    void TearDown() override {
-        ServiceHooks::reset();
-        GameFixture::TearDown();
     }
 
     GCMManager* gcm() { return GCMManager::getInstance(); }

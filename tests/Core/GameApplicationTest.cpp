@@ -26,11 +26,7 @@ class GameApplicationTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        GameApplication::setLaunchObserver([this](const char* step) { steps.push_back(step); });
-    }
-    void TearDown() override {
-        GameApplication::setLaunchObserver(nullptr);
-        GameFixture::TearDown();
+        GameApplication::launchObserver.install([this](const char* step) { steps.push_back(step); });
     }
     void deviceIs(const std::string& language, const std::string& country) {
         engine::Application::setCurrentLanguageCode(language);
@@ -51,6 +47,21 @@ TEST_F(GameApplicationTest, LaunchInitialisesTheSingletonsInOrderBeforeTheLangua
     };
     EXPECT_EQ(steps, expected);
     EXPECT_TRUE(controller()->isInitComplete());
+}
+
+// The lower layers reach the screens only through hooks: a launch that forgot one would leave
+// that call doing nothing.
+TEST_F(GameApplicationTest, LaunchInstallsTheHooksTheLowerLayersCall) {
+    provideStringFile("Strings/en_us.json", kEnglish);
+    launch();
+    const std::vector<std::string> installed = HookRegistry::installedNames();
+    for (const char* name :
+         {"ServiceHooks::toastSink", "GoodsUtil::gainEffect", "BuildingFace::iconNamer",
+          "HandlerHooks::cityLostSceneShown", "HandlerHooks::gatherStarted", "HandlerHooks::gatherEnded",
+          "HandlerHooks::goodsGot", "HandlerHooks::goodsListText", "HandlerHooks::useGoodsShown",
+          "HandlerHooks::goodsToasted", "HandlerHooks::guideSignal", "HandlerHooks::guideShown",
+          "HandlerHooks::privateHistoryAdded", "HandlerHooks::userRenamed", "DataManager::privateHistoryLoader"})
+        EXPECT_NE(std::find(installed.begin(), installed.end(), name), installed.end()) << name;
 }
 
 TEST_F(GameApplicationTest, LanguageComesFromTheStoredChoiceElseTheDevice) {

@@ -29,7 +29,7 @@ protected:
         GameFixture::SetUp();
         NetSocketManager::getInstance()->setSendObserver(
             [this](const std::shared_ptr<AppMessage>& m) { sent.push_back(m); });
-        ServiceHooks::setToastSink([this](int type, const std::string& text) {
+        ServiceHooks::toastSink.install([this](int type, const std::string& text) {
             toasts.push_back(std::to_string(type) + ":" + text);
         });
         recorder = std::make_unique<EventRecorder>(bus());
@@ -40,7 +40,6 @@ protected:
     }
     void TearDown() override {
         recorder.reset();
-        ServiceHooks::reset();
         GameFixture::TearDown();
     }
 

@@ -177,7 +177,7 @@ protected:
             engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 610, 442)), "market_5.png");
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
             engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 593, 357)), "market_1.png");
-        BuildingFace::setIconNamer([](int type, int level) {
+        BuildingFace::iconNamer.install([](int type, int level) {
             return type == 6 ? std::string(level >= 5 ? "market_5.png" : "market_1.png") : std::string();
         });
     }
@@ -206,7 +206,7 @@ TEST_F(BuildingFaces, TheLevelRecordPutsTheAnchorPixelInTheMiddle) {
 TEST_F(Faces, GoodsFaceOpensTheDescriptionFromItsCentre) {
     GoodsFace::Description opened;
     int opens = 0;
-    GoodsFace::setDescriptionOpener([&](const GoodsFace::Description& d) {
+    GoodsFace::descriptionOpener.install([&](const GoodsFace::Description& d) {
         opened = d;
         ++opens;
     });

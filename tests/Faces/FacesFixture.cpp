@@ -3,9 +3,6 @@
 #include "Core/EditTextManager.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
-#include "Service/GoodsUtil.h"
-#include "View/Widget/BuildingFace.h"
-#include "View/Widget/GoodsFace.h"
 #include "textures/TextureCache.h"
 
 namespace varnhelm::test {
@@ -66,9 +63,6 @@ void FacesFixture::SetUp() {
 
 void FacesFixture::TearDown() {
     layoutPaths.finish();
-    GoodsUtil::setGoodsPopupShower(nullptr);
-    GoodsFace::setDescriptionOpener(nullptr);
-    BuildingFace::setIconNamer(nullptr);
     OverlayFixture::TearDown();
 }
 

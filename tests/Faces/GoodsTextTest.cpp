@@ -39,8 +39,9 @@ protected:
         loadStrings(R"({"toast_get_goods_start":"You got ","toast_get_goods_none":"Nothing this time",
             "goods_txt_gold":"Gold","resource_name_food":"Food","resource_name_wood":"Wood",
             "resource_name_gold":"Silver","resource_name_money":"Money","resource_name_spin":"Spins"})");
-        GoodsUtil::setGoodsPopupShower([this](bool box, const std::list<MemGood>& g,
-                                              const std::list<MemResourceGood>& r, int exp) {
+        ToastManager::installAsToastSink();
+        GoodsUtil::goodsPopupShower.install([this](bool box, const std::list<MemGood>& g,
+                                                   const std::list<MemResourceGood>& r, int exp) {
             ++popups;
             boxAnimation = box;
             popupGoods = g;
@@ -111,7 +112,6 @@ TEST_F(GainTexts, GotGoodsShowsCopiesInThePopupWithoutTheBox) {
 }
 
 TEST_F(GainTexts, HandlerGoodsCallsReachThePopupOnceInstalled) {
-    HandlerHooks::reset(); // an earlier test may have left the running game's hooks installed
     HandlerHooks::GoodsList list;
     list.push_back(std::make_unique<MemGood>(goods(3, "Axe", 1)));
     HandlerHooks::toastGotGoods({}, list, 0);
@@ -120,7 +120,6 @@ TEST_F(GainTexts, HandlerGoodsCallsReachThePopupOnceInstalled) {
     HandlerHooks::toastGotGoods({}, list, 0);
     EXPECT_EQ(popups, 1);
     EXPECT_EQ(HandlerHooks::getGoodsListStr(list), "Axe x 1");
-    HandlerHooks::reset();
 }
 
 TEST_F(GainTexts, UsingGoodsShowsWhatEachUseTypeGained) {

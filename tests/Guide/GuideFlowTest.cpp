@@ -219,7 +219,6 @@ TEST_F(GuideFlow, HandlerHooksReachTheGuide) {
     HandlerHooks::showGuideType(GuideTypeLostOneCity);
     EXPECT_EQ(guide()->getGuideType(), GuideTypeLostOneCity);
     EXPECT_TRUE(guide()->isGuideState());
-    HandlerHooks::reset();
 }
 
 // ---- guides that run once ----

@@ -12,9 +12,9 @@ protected:
     void SetUp() override {
         HandlerFixture::SetUp();
         login();
-        HandlerHooks::hooks().gatherEnded = [this](int wid) { ended.push_back(wid); };
-        HandlerHooks::hooks().goodsGot = [this](const HandlerHooks::ResourceList& r, const HandlerHooks::GoodsList& g,
-                                                int exp) { gains.push_back({static_cast<int>(r.size()), static_cast<int>(g.size()), exp}); };
+        HandlerHooks::gatherEnded.install([this](int wid) { ended.push_back(wid); });
+        HandlerHooks::goodsGot.install([this](const HandlerHooks::ResourceList& r, const HandlerHooks::GoodsList& g,
+                                              int exp) { gains.push_back({static_cast<int>(r.size()), static_cast<int>(g.size()), exp}); });
         events->listen({CityNameChanged, GatherEnded, CityDiscarded, FieldDiscarded, FieldTroopKickedBack});
     }
     std::vector<int> ended;

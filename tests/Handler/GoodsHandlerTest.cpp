@@ -195,10 +195,10 @@ TEST_F(GoodsHandlerTest, BuyingSpinsNamesTheSpinResource) {
 TEST_F(GoodsHandlerTest, UsingGoodsPassesEmptyTextWithoutMessage) {
     std::string shownMsg = "unset";
     int shownType = -1;
-    HandlerHooks::hooks().useGoodsShown = [&](int itemType, const Json::Value&, const MemGood&, const std::string& msg) {
+    HandlerHooks::useGoodsShown.install([&](int itemType, const Json::Value&, const MemGood&, const std::string& msg) {
         shownType = itemType;
         shownMsg = msg;
-    };
+    });
     feed("Goods", "useGoods", R"({"itemType": 3, "value": 10, "goods": {"gid": 2}})");
     EXPECT_EQ(shownType, 3);
     EXPECT_EQ(shownMsg, "");

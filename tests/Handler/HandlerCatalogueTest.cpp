@@ -12,7 +12,7 @@ class HandlerCatalogueTest : public ReplyHandlerFixture {
 protected:
     void SetUp() override {
         ReplyHandlerFixture::SetUp();
-        HandlerHooks::hooks().cityLostSceneShown = [this](const BundleData&) { ++scenesLeft; };
+        HandlerHooks::cityLostSceneShown.install([this](const BundleData&) { ++scenesLeft; });
     }
     int scenesLeft = 0;
 };

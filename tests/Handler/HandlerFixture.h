@@ -21,17 +21,15 @@ protected:
         controller()->init();
         DataManager::getInstance()->init();
         installHandlers();
-        ServiceHooks::setToastSink([this](int type, const std::string& text) {
+        ServiceHooks::toastSink.install([this](int type, const std::string& text) {
             toasts.push_back(std::to_string(type) + ":" + text);
         });
-        HandlerHooks::hooks().guideSignal = [this](const std::string& s) { signals.push_back(s); };
-        HandlerHooks::hooks().noEnoughGold = [this] { ++goldDialogs; };
+        HandlerHooks::guideSignal.install([this](const std::string& s) { signals.push_back(s); });
+        HandlerHooks::noEnoughGold.install([this] { ++goldDialogs; });
         events = std::make_unique<EventRecorder>(bus());
     }
     void TearDown() override {
         events.reset();
-        HandlerHooks::reset();
-        ServiceHooks::reset();
         GameFixture::TearDown();
     }
 

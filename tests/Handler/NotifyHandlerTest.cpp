@@ -16,12 +16,12 @@ class NotifyHandlerTest : public ReplyHandlerFixture {
 protected:
     void SetUp() override {
         ReplyHandlerFixture::SetUp();
-        HandlerHooks::hooks().cityLostSceneShown = [this](const BundleData& bundle) {
+        HandlerHooks::cityLostSceneShown.install([this](const BundleData& bundle) {
             Json::StreamWriterBuilder builder;
             builder["indentation"] = "";
             lostScenes.push_back(Json::writeString(builder, bundle.getValue()));
-        };
-        HandlerHooks::hooks().guideShown = [this](int type) { guides.push_back(type); };
+        });
+        HandlerHooks::guideShown.install([this](int type) { guides.push_back(type); });
         events->listen({WarDeclared, TaskCountChanged, RankChanged, UnionNoticeCountChanged, TroopQueueRemoved,
                         TroopQueueAdded, TroopQueueChanged, BuildingQueueChanged, TechnicQueueChanged,
                         TechnicQueueSpedUp, TrickUsedOnTroop, TrickUsedOnPlayer, HeroLevelUp, WorldTroopsRefresh});

@@ -12,9 +12,9 @@ class SocialHandlerTest : public ReplyHandlerFixture {
 protected:
     void SetUp() override {
         ReplyHandlerFixture::SetUp();
-        HandlerHooks::hooks().privateHistoryAdded = [this](const MemChatMessageItem& line) {
+        HandlerHooks::privateHistoryAdded.install([this](const MemChatMessageItem& line) {
             history.push_back(line.userName + ">" + line.targetName + ":" + line.chatMessage);
-        };
+        });
         store()->readGlobalMessage();
         store()->readUnionMessage();
         store()->getGlobalChatList().clear();

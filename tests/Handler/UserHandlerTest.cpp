@@ -134,7 +134,7 @@ TEST_F(UserHandlerTest, NobilityWithoutHeldRecordsRaisesBothEvents) {
 TEST_F(UserHandlerTest, ProfileRepliesUpdateTheUserAndToast) {
     login();
     std::vector<std::string> renamedTo;
-    HandlerHooks::hooks().userRenamed = [&renamedTo](const std::string& n) { renamedTo.push_back(n); };
+    HandlerHooks::userRenamed.install([&renamedTo](const std::string& n) { renamedTo.push_back(n); });
     events->listen({UserNameChanged, UserFaceChanged});
     feed("User", "changeUserName", R"({"newName": "Annika"})");
     feed("User", "changeUserFace", R"({"money": 850, "face": 6})");

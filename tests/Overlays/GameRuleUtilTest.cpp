@@ -221,11 +221,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         DataManager::getInstance()->init();
-        TaskUtil::setGuideShower([this](int type) { guides.push_back(type); });
-    }
-    void TearDown() override {
-        TaskUtil::setGuideShower(nullptr);
-        GameFixture::TearDown();
+        TaskUtil::guideShower.install([this](int type) { guides.push_back(type); });
     }
     void loadTasks(const std::string& groupsJson) {
         DataManager::getInstance()->refresh(parse("{\"userTaskList\":" + groupsJson + "}"));
@@ -369,7 +365,6 @@ TEST_F(TroopGather, HandlerNoticesReachTheTroopRules) {
     HandlerHooks::refreshTroopQueueWithGatherInfo(info);
     EXPECT_EQ(DataManager::getInstance()->getTroopQueue(7)->isGather, 1);
     EXPECT_EQ(DataManager::getInstance()->getTroopQueue(7)->gatherStartTime, 99);
-    HandlerHooks::reset();
 }
 
 // ---- CollegeUtil ----

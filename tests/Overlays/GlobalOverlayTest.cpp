@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         OverlayFixture::SetUp();
         loadStrings(R"({"toast_message_network_unavailable": "No network"})");
-        GlobalMaskLayer::setReconnector([this] { ++reconnects; });
+        GlobalMaskLayer::reconnector.install([this] { ++reconnects; });
         JavaCallHelper::registerStatic(java::kDeviceUtilClass, "isNetworkAvailable", "()Z",
                                        [this](const JavaCall&) { return JavaValue(network); });
     }

@@ -5,12 +5,8 @@
 
 #include "Audio/AudioStandIn.h"
 #include "Base/AudioManager.h"
-#include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
-#include "Service/TaskUtil.h"
 #include "View/Widget/AcquireScrollEffectManager.h"
-#include "View/Widget/GeneralTitleBar.h"
-#include "Core/Overlay/GlobalMaskLayer.h"
 #include "Service/ScrollNewsManager.h"
 #include "Core/Overlay/ToastManager.h"
 #include "Core/Dialog/WarningDialogManager.h"
@@ -24,10 +20,6 @@ void resetOverlaySingletons() {
     WarningDialogManager::destroyInstance();
     ScrollNewsManager::destroyInstance();
     AcquireScrollEffectManager::destroyInstance();
-    GlobalMaskLayer::setReconnector(nullptr);
-    GlobalMaskLayer::setTextInputCloser(nullptr);
-    GeneralTitleBar::setMoneyShopOpener(nullptr);
-    TaskUtil::setGuideShower(nullptr);
 }
 
 void OverlayFixture::SetUp() {
@@ -45,7 +37,6 @@ void OverlayFixture::TearDown() {
     // Toasts and warnings leave the stage with the scene; the managers go after them.
     SceneFixture::TearDown();
     resetOverlaySingletons();
-    ServiceHooks::reset();
 }
 
 void OverlayFixture::addPicture(const std::string& name, int width, int height) {

@@ -16,16 +16,12 @@ class SpineButtons : public OverlayFixture {
 protected:
     void SetUp() override {
         OverlayFixture::SetUp();
-        SpineButton::setSkeletonFactory([this](const std::string& json, const std::string& atlas, float scale) {
+        SpineButton::skeletonFactory.install([this](const std::string& json, const std::string& atlas, float scale) {
             made.push_back(json + "|" + atlas + "|" + std::to_string(scale));
             engine::Node* node = engine::Node::create();
             node->setContentSize(engine::Size(100, 50));
             return node;
         });
-    }
-    void TearDown() override {
-        SpineButton::setSkeletonFactory(nullptr);
-        OverlayFixture::TearDown();
     }
     SpineButton* make() { return SpineButton::create("spine/top.json", "spine/top.atlas", 0.5f); }
     // A touch-enabled vertical scroll view of 400 x 400 over 1000 high content, with the button.
@@ -46,7 +42,7 @@ protected:
 };
 
 TEST_F(SpineButtons, NoSkeletonNoButton) {
-    SpineButton::setSkeletonFactory(nullptr);
+    SpineButton::skeletonFactory.install(nullptr);
     EXPECT_EQ(make(), nullptr);
 }
 

@@ -24,7 +24,7 @@ protected:
         addPicture(ResourceName::Image::COMMON_BACK_BUTTON, 90, 80);
         addPicture(ResourceName::Image::COMMON_UI_BUTTON_BACK_TO_MAIN, 90, 80);
         DataManager::getInstance()->init();
-        GeneralTitleBar::setMoneyShopOpener([this] { ++shopsOpened; });
+        GeneralTitleBar::moneyShopOpener.install([this] { ++shopsOpened; });
     }
     GeneralTitleBar* onStage() {
         GeneralTitleBar* bar = GeneralTitleBar::create();

@@ -22,7 +22,6 @@ protected:
         ChatUtil::installHooks();
     }
     void TearDown() override {
-        DataManager::setPrivateHistoryLoader(nullptr);
         ChatUtil::reset();
         HandlerFixture::TearDown();
     }

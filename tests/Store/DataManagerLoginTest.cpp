@@ -11,11 +11,6 @@ namespace {
 
 class StoreLoginTest : public HandlerFixture {
 protected:
-    void TearDown() override {
-        DataManager::setPrivateHistoryLoader(nullptr);
-        HandlerFixture::TearDown();
-    }
-
     static std::vector<std::string> texts(const DataManager::ChatList& list) {
         std::vector<std::string> out;
         for (const auto& m : list) out.push_back(m->chatMessage);
@@ -139,7 +134,7 @@ TEST_F(StoreLoginTest, CityChangeWithoutChatCacheLeavesTheChatLists) {
 
 TEST_F(StoreLoginTest, PrivateHistoryIsLoadedOncePerLoginOnly) {
     int loads = 0;
-    DataManager::setPrivateHistoryLoader([&loads](DataManager& s) {
+    DataManager::privateHistoryLoader.install([&loads](DataManager& s) {
         ++loads;
         auto* line = new MemChatMessageItem();
         line->channel = 2;

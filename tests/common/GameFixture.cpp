@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Base/AudioManager.h"
+#include "Base/Hook.h"
 #include "Core/CoreHooks.h"
 #include "Core/EditTextManager.h"
 #include "Service/GCMManager.h"
@@ -82,6 +83,8 @@ std::vector<std::string> EventRecorder::take() {
 
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
+    // No test sees a hook an earlier one installed (the running game's, or a recorder).
+    HookRegistry::reset();
     resetGameSingletons();
     // The view's hooks as the app installs them, so handlers reach the real screens.
     installCoreHooks();
@@ -90,7 +93,9 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
-    GameApplication::setLaunchObserver(nullptr);
+    // The recorders go first: they may point into the test, and the game's own hooks would
+    // bring singletons back while the game shuts down.
+    HookRegistry::reset();
     destroyGameApplication();
     resetGameSingletons();
     EngineFixture::TearDown();

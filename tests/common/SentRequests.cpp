@@ -8,10 +8,10 @@
 namespace varnhelm::test {
 
 SentRequests::SentRequests() {
-    ServiceHooks::setRequestSender([this](std::shared_ptr<AppMessage> request) { record(request); });
+    ServiceHooks::requestSender.install([this](std::shared_ptr<AppMessage> request) { record(request); });
 }
 
-SentRequests::~SentRequests() { ServiceHooks::setRequestSender(nullptr); }
+SentRequests::~SentRequests() { ServiceHooks::requestSender.install(nullptr); }
 
 void SentRequests::record(const std::shared_ptr<AppMessage>& request) {
     if (!request) return;

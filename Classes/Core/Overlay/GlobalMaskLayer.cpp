@@ -31,33 +31,15 @@ void defaultReconnect() {
     socket->connect();
 }
 
-GlobalMaskLayer::Reconnector& reconnector() {
-    static GlobalMaskLayer::Reconnector slot;
-    return slot;
-}
-
-GlobalMaskLayer::TextInputCloser& textInputCloser() {
-    static GlobalMaskLayer::TextInputCloser slot;
-    return slot;
-}
-
-void closeTextInput() {
-    if (textInputCloser()) {
-        textInputCloser()();
-    } else if (EditTextManager::hasInstance() && EditTextManager::getInstance()->isEditState()) {
+void askTextInputToClose() {
+    if (EditTextManager::hasInstance() && EditTextManager::getInstance()->isEditState())
         EditTextManager::getInstance()->forceHideEditTextFromCpp();
-    }
 }
 
 } // namespace
 
-void GlobalMaskLayer::setReconnector(Reconnector r) {
-    reconnector() = std::move(r);
-}
-
-void GlobalMaskLayer::setTextInputCloser(TextInputCloser closer) {
-    textInputCloser() = std::move(closer);
-}
+Hook<void()> GlobalMaskLayer::reconnector("GlobalMaskLayer::reconnector", defaultReconnect);
+Hook<void()> GlobalMaskLayer::textInputCloser("GlobalMaskLayer::textInputCloser", askTextInputToClose);
 
 bool GlobalMaskLayer::init() {
     if (!UILayer::init()) return false;
@@ -132,7 +114,7 @@ void GlobalMaskLayer::hideConnecting() {
 }
 
 void GlobalMaskLayer::showNetworkDialog(int) {
-    closeTextInput();
+    textInputCloser();
     showConnectAbortDlg();
     m_colorLayer->stopAllActions();
     m_colorLayer->setOpacity(255);
@@ -210,9 +192,5 @@ void GlobalMaskLayer::onButtonClick(engine::Ref* sender, engine::ui::TouchEventT
     panel->retain();
     hideNetworkDialog();
     panel->autorelease();
-    if (reconnector()) {
-        reconnector()();
-    } else {
-        defaultReconnect();
-    }
+    reconnector();
 }

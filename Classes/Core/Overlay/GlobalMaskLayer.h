@@ -3,8 +3,7 @@
 // requesting indicator, the connecting text and the network dialog with its retry button.
 // Any combination of the three can be shown; the game scene makes and drops the layer.
 
-#include <functional>
-
+#include "Base/Hook.h"
 #include "ui/UILayer.h"
 
 namespace engine {
@@ -25,14 +24,12 @@ public:
     static constexpr unsigned char kDimOpacity = 128;
     static constexpr float kPanelGrow = 0.2f;
 
-    // What a retry with network does once the dialog is gone; empty: close the socket and
-    // connect again. Tests put a recorder here.
-    using Reconnector = std::function<void()>;
-    static void setReconnector(Reconnector reconnector);
+    // What a retry with network does once the dialog is gone; not installed: close the socket
+    // and connect again. Tests put a recorder here.
+    static Hook<void()> reconnector;
     // Closes the native text input, which would lie above the overlay; the text input installs
-    // itself here. Empty: the text input manager is asked directly when it is editing.
-    using TextInputCloser = std::function<void()>;
-    static void setTextInputCloser(TextInputCloser closer);
+    // itself here. Not installed: the text input manager is asked directly when it is editing.
+    static Hook<void()> textInputCloser;
 
     bool init() override;
 

@@ -45,6 +45,6 @@ void ToastManager::removeToast(Toast* toast) {
 }
 
 void ToastManager::installAsToastSink() {
-    ServiceHooks::setToastSink(
+    ServiceHooks::toastSink.install(
         [](int type, const std::string& text) { ToastManager::getInstance()->addToast(type, text, true); });
 }

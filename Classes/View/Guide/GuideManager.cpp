@@ -75,10 +75,9 @@ bool GuideManager::init() {
 }
 
 void GuideManager::installHandlerHooks() {
-    HandlerHooks::hooks().guideSignal = [](const std::string& signal) {
-        GuideManager::getInstance()->triggerSignal(signal);
-    };
-    HandlerHooks::hooks().guideShown = [](int guideType) { GuideManager::getInstance()->showGuideType(guideType); };
+    HandlerHooks::guideSignal.install(
+        [](const std::string& signal) { GuideManager::getInstance()->triggerSignal(signal); });
+    HandlerHooks::guideShown.install([](int guideType) { GuideManager::getInstance()->showGuideType(guideType); });
 }
 
 // ---- targets ----

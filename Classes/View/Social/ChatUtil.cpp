@@ -321,10 +321,9 @@ std::string ChatUtil::filePath()
 
 void ChatUtil::installHooks()
 {
-    HandlerHooks::Hooks& hooks = HandlerHooks::hooks();
-    hooks.privateHistoryAdded = [](const MemChatMessageItem& line) { addMessage(line, false); };
-    hooks.userRenamed = [](const std::string& newName) { onChangeUserName(newName); };
-    DataManager::setPrivateHistoryLoader([](DataManager& data) { loadMessages(data); });
+    HandlerHooks::privateHistoryAdded.install([](const MemChatMessageItem& line) { addMessage(line, false); });
+    HandlerHooks::userRenamed.install([](const std::string& newName) { onChangeUserName(newName); });
+    DataManager::privateHistoryLoader.install([](DataManager& data) { loadMessages(data); });
 }
 
 void ChatUtil::reset()

@@ -13,6 +13,9 @@ public:
     void addScrollElement(const std::string& text, int amount);
     void addScrollElement(int resourceType, int amount);
 
+    // Takes the gains the goods toasts announce.
+    static void installAsGainEffect();
+
 private:
     AcquireScrollEffectManager() = default;
 };

@@ -20,16 +20,7 @@ const int BuildingPropertyData::kTable[kTypeCount][8] = {
     {244, 236, 150, 129, 250, 253, 150, 130},  {180, 136, 90, 68, 180, 136, 90, 68},
 };
 
-namespace {
-
-BuildingFace::IconNamer& iconNamer() {
-    static BuildingFace::IconNamer namer;
-    return namer;
-}
-
-} // namespace
-
-void BuildingFace::setIconNamer(IconNamer namer) { iconNamer() = std::move(namer); }
+Hook<std::string(int, int)> BuildingFace::iconNamer("BuildingFace::iconNamer");
 
 const int* BuildingFace::getProperty(int buildingType) {
     if (buildingType < 1 || buildingType > BuildingPropertyData::kTypeCount) return nullptr;
@@ -56,7 +47,7 @@ void BuildingFace::refresh(int buildingType, int level) {
     m_level = level;
     std::string frameName;
     if (buildingType == kWallType) frameName = kWallFrame;
-    else if (iconNamer()) frameName = iconNamer()(buildingType, level);
+    else frameName = iconNamer(buildingType, level);
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (frame) m_sprite->setSpriteFrame(frame);
     else engine::log("BuildingFace: no picture for building type %d level %d", buildingType, level);

@@ -2,9 +2,9 @@
 // A building's picture from the city sprite sheets, fitted into a box with the building's
 // anchor pixel in the middle. Sprite frames belong to their sheets, so nothing is freed here.
 
-#include <functional>
 #include <string>
 
+#include "Base/Hook.h"
 #include "ui/Layout.h"
 
 namespace engine {
@@ -35,10 +35,9 @@ public:
     int getLevel() const { return m_level; }
     engine::Sprite* getSprite() const { return m_sprite; }
 
-    // The frame name of a building's picture (the city's buildings install it). Empty: only
-    // the wall has a picture.
-    using IconNamer = std::function<std::string(int buildingType, int level)>;
-    static void setIconNamer(IconNamer namer);
+    // The frame name of a building's picture (the city's buildings install it). Not
+    // installed: only the wall has a picture.
+    static Hook<std::string(int buildingType, int level)> iconNamer;
 
 private:
     engine::Sprite* m_sprite = nullptr;

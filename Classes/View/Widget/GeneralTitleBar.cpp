@@ -14,16 +14,9 @@ namespace {
 
 constexpr const char* kLayoutFile = "TarnholtUI/city_common_dlgtop_title_pnl.json";
 
-GeneralTitleBar::MoneyShopOpener& moneyShopOpener() {
-    static GeneralTitleBar::MoneyShopOpener opener;
-    return opener;
-}
-
 } // namespace
 
-void GeneralTitleBar::setMoneyShopOpener(MoneyShopOpener opener) {
-    moneyShopOpener() = std::move(opener);
-}
+Hook<void()> GeneralTitleBar::moneyShopOpener("GeneralTitleBar::moneyShopOpener");
 
 bool GeneralTitleBar::init() {
     if (!Layout::init()) return false;
@@ -67,8 +60,8 @@ void GeneralTitleBar::toggleInAppPurchaseBtn(bool shown) {
 
 void GeneralTitleBar::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {
     if (event != engine::ui::TouchEventType::ENDED || sender != m_purchase) return;
-    if (moneyShopOpener()) {
-        moneyShopOpener()();
+    if (moneyShopOpener.isInstalled()) {
+        moneyShopOpener();
     } else {
         engine::log("the gold shop is not available");
     }

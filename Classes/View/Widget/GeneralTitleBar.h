@@ -2,9 +2,9 @@
 // The strip at the top of full-screen dialogs: a back button, the title and, when asked, the
 // player's gold with a button that opens the gold shop.
 
-#include <functional>
 #include <string>
 
+#include "Base/Hook.h"
 #include "ui/Layout.h"
 
 namespace engine::ui {
@@ -20,9 +20,8 @@ public:
 
     static constexpr const char* kBackSound = "music/click_back.ogg";
 
-    // Opens the gold shop; the shop installs itself here. Empty: the tap only logs.
-    using MoneyShopOpener = std::function<void()>;
-    static void setMoneyShopOpener(MoneyShopOpener opener);
+    // Opens the gold shop; the shop installs itself here. Not installed: the tap only logs.
+    static Hook<void()> moneyShopOpener;
 
     bool init() override;
     void update(float dt) override;

@@ -8,16 +8,7 @@
 #include "base/Log.h"
 #include "ui/ImageView.h"
 
-namespace {
-
-GoodsFace::DescriptionOpener& descriptionOpener() {
-    static GoodsFace::DescriptionOpener opener;
-    return opener;
-}
-
-} // namespace
-
-void GoodsFace::setDescriptionOpener(DescriptionOpener opener) { descriptionOpener() = std::move(opener); }
+Hook<void(const GoodsFace::Description&)> GoodsFace::descriptionOpener("GoodsFace::descriptionOpener");
 
 bool GoodsFace::init() {
     if (!Layout::init()) return false;
@@ -72,7 +63,7 @@ void GoodsFace::setFaceSize(const engine::Size& size) {
 
 void GoodsFace::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {
     (void)sender;
-    if (type != engine::ui::TouchEventType::ENDED || !descriptionOpener()) return;
+    if (type != engine::ui::TouchEventType::ENDED || !descriptionOpener.isInstalled()) return;
     Description shown;
     shown.name = m_name;
     shown.description = m_description;
@@ -82,5 +73,5 @@ void GoodsFace::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType ty
     shown.kind = m_kind;
     const engine::Size& own = getSize();
     shown.origin = convertToWorldSpace(engine::Point(own.width / 2, own.height / 2));
-    descriptionOpener()(shown);
+    descriptionOpener(shown);
 }

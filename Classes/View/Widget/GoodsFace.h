@@ -1,9 +1,9 @@
 #pragma once
 // A goods item's icon that opens the goods description when tapped.
 
-#include <functional>
 #include <string>
 
+#include "Base/Hook.h"
 #include "ui/Layout.h"
 
 namespace engine::ui {
@@ -42,8 +42,7 @@ public:
         int kind = 0;
         engine::Point origin;
     };
-    using DescriptionOpener = std::function<void(const Description&)>;
-    static void setDescriptionOpener(DescriptionOpener opener);
+    static Hook<void(const Description&)> descriptionOpener;
 
 private:
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);

@@ -10,11 +10,6 @@
 
 namespace {
 
-SpineButton::SkeletonFactory& skeletonFactory() {
-    static SpineButton::SkeletonFactory factory;
-    return factory;
-}
-
 // The engine's skeleton, in its setup pose.
 engine::Node* makeSkeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
     engine::SkeletonAnimation* skeleton = engine::SkeletonAnimation::createWithFile(skeletonFile, atlasFile, scale);
@@ -24,9 +19,8 @@ engine::Node* makeSkeleton(const std::string& skeletonFile, const std::string& a
 
 } // namespace
 
-void SpineButton::setSkeletonFactory(SkeletonFactory factory) {
-    skeletonFactory() = std::move(factory);
-}
+Hook<engine::Node*(const std::string&, const std::string&, float)> SpineButton::skeletonFactory(
+    "SpineButton::skeletonFactory", makeSkeleton);
 
 SpineButton* SpineButton::create(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
     return engine::createWithInit<SpineButton>(
@@ -45,8 +39,7 @@ bool SpineButton::init(const std::string& skeletonFile, const std::string& atlas
 }
 
 bool SpineButton::initRenderer() {
-    m_skeleton = skeletonFactory() ? skeletonFactory()(m_skeletonFile, m_atlasFile, m_scale)
-                                   : makeSkeleton(m_skeletonFile, m_atlasFile, m_scale);
+    m_skeleton = skeletonFactory(m_skeletonFile, m_atlasFile, m_scale);
     if (!m_skeleton) {
         engine::log("SpineButton: no skeleton from %s and %s", m_skeletonFile.c_str(), m_atlasFile.c_str());
         return false;

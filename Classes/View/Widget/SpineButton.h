@@ -2,9 +2,9 @@
 // A button drawn by a skeletal animation that lights up while pressed. Inside a scroll view it
 // lets go once the finger has moved more than 5 points, so the view can take the drag.
 
-#include <functional>
 #include <string>
 
+#include "Base/Hook.h"
 #include "ui/Widget.h"
 
 class SpineButton : public engine::ui::Widget {
@@ -14,10 +14,9 @@ public:
     static constexpr const char* kClickSound = "music/click_button.ogg";
 
     // Makes the skeletal animation, in its setup pose, from the two files and the scale; null
-    // when it cannot. Without one (or after setting an empty one) the engine's skeleton is made.
-    using SkeletonFactory =
-        std::function<engine::Node*(const std::string& skeletonFile, const std::string& atlasFile, float scale)>;
-    static void setSkeletonFactory(SkeletonFactory factory);
+    // when it cannot. Not installed: the engine's skeleton is made.
+    static Hook<engine::Node*(const std::string& skeletonFile, const std::string& atlasFile, float scale)>
+        skeletonFactory;
 
     // Null when the animation cannot be made.
     static SpineButton* create(const std::string& skeletonFile, const std::string& atlasFile, float scale);

@@ -46,6 +46,8 @@ public:
     static BaseBuilding* create(int type, IsometryNode* isometryNode, CityGroundOtherNode* labelLayer);
     // The kind's picture frame for a level (house pictures for an unknown type).
     static std::string getIcon(int type, int level);
+    // The building dialogs' picture widget names its frames by the buildings' table.
+    static void installFaceIconNamer();
     static std::string getImage(int type, int level);
 
     ~BaseBuilding() override;

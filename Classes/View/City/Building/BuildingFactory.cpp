@@ -18,19 +18,16 @@ const Maker kMakers[BuildingType::kLast] = {
     make<Stable>,   make<Barn>,       make<Inn>,          make<Tower>,    make<Wall>,
 };
 
-// The building dialogs' picture widget names its frames by the buildings' table: installed at
-// start-up, and again by every building made, so a reset namer comes back with the city.
-bool installIconNamer() {
-    BuildingFace::setIconNamer([](int type, int level) { return BaseBuilding::getIcon(type, level); });
-    return true;
-}
-const bool kIconNamerInstalled = installIconNamer();
 } // namespace
 
+// Installed at launch, and again by every building made, so a reset namer comes back with the city.
+void BaseBuilding::installFaceIconNamer() {
+    BuildingFace::iconNamer.install([](int type, int level) { return BaseBuilding::getIcon(type, level); });
+}
+
 BaseBuilding* BaseBuilding::create(int type, IsometryNode* isometryNode, CityGroundOtherNode* labelLayer) {
-    (void)kIconNamerInstalled;
     if (!BuildingType::isValid(type)) return nullptr;
-    installIconNamer();
+    installFaceIconNamer();
     BaseBuilding* building = kMakers[type - 1]();
     if (!building->initBase(isometryNode, labelLayer) || !building->initKind()) {
         engine::log("BaseBuilding: building of type %d could not be made", type);
