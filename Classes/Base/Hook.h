@@ -2,8 +2,8 @@
 // Late-bound calls from a lower layer into code that stands above it (a screen, the app's
 // start-up). Every hook registers itself by name in one registry: the app installs the real
 // functions at launch, tests install recorders, and HookRegistry::reset() puts every hook back
-// to its default at once. A hook called while nothing is installed runs its fallback, or does
-// nothing and gives the neutral result, and logs that once under its name.
+// to its default at once. A hook called while nothing is installed runs its fallback; one
+// without a fallback does nothing, gives the neutral result and logs that once under its name.
 
 #include <functional>
 #include <string>
@@ -56,9 +56,10 @@ public:
     {
         if (m_fn)
             return m_fn(std::forward<Args>(args)...);
-        noteMissing();
+        // A fallback is the hook's own default behaviour, not a missing piece.
         if (m_fallback)
             return m_fallback(std::forward<Args>(args)...);
+        noteMissing();
         if constexpr (!std::is_void_v<R>)
             return R();
     }

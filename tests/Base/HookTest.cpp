@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Base/Hook.h"
+#include "Core/CoreHooks.h"
 #include "Model/GoodsRecords.h"
 #include "Service/HandlerHooks.h"
 #include "Service/ServiceHooks.h"
@@ -29,31 +30,34 @@ bool isListed(const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Without a fallback the call logs once until the next reset; a fallback is the hook's own
+// default and logs nothing.
 TEST(Hooks, UninstalledGivesTheFallbackOrTheNeutralResultAndLogsOnceUntilReset) {
     struct Case {
         const char* name;
         bool withFallback;
         int expected;
+        std::size_t lines; // "not installed" lines per reset
     };
-    for (const Case& c : {Case{"test.neutral", false, 0}, Case{"test.fallback", true, 7}}) {
+    for (const Case& c : {Case{"test.neutral", false, 0, 1}, Case{"test.fallback", true, 7, 0}}) {
         Hook<int(int)> hook(c.name, c.withFallback ? Hook<int(int)>::Function([](int x) { return x + 4; }) : nullptr);
         engine::LogCapture logs;
         EXPECT_EQ(hook(3), c.expected) << c.name;
         EXPECT_EQ(hook(3), c.expected) << c.name;
-        EXPECT_EQ(missingLines(logs, c.name), 1u) << c.name;
+        EXPECT_EQ(missingLines(logs, c.name), c.lines) << c.name;
 
         hook.install([](int x) { return x * 10; });
         EXPECT_EQ(hook(3), 30) << c.name;
         EXPECT_TRUE(isListed(c.name));
-        EXPECT_EQ(missingLines(logs, c.name), 1u) << "an installed hook logs nothing";
+        EXPECT_EQ(missingLines(logs, c.name), c.lines) << "an installed hook logs nothing";
 
         hook.install(nullptr);
         EXPECT_EQ(hook(3), c.expected) << "an empty function uninstalls";
-        EXPECT_EQ(missingLines(logs, c.name), 1u) << "still once";
+        EXPECT_EQ(missingLines(logs, c.name), c.lines) << "still once";
 
         HookRegistry::reset();
         EXPECT_EQ(hook(3), c.expected);
-        EXPECT_EQ(missingLines(logs, c.name), 2u) << "a reset lets it say so again";
+        EXPECT_EQ(missingLines(logs, c.name), 2 * c.lines) << "a reset lets it say so again";
     }
 }
 
@@ -96,8 +100,14 @@ TEST_F(HookFixtureReset, AFirstTestLeavesHooksInstalled) {
     EXPECT_TRUE(isListed("ServiceHooks::toastSink"));
 }
 
+// The fixture installs the view's hooks as the app does; nothing of the earlier test remains.
 TEST_F(HookFixtureReset, TheNextTestStartsWithNone) {
-    EXPECT_TRUE(HookRegistry::installedNames().empty());
+    const std::vector<std::string> atStart = HookRegistry::installedNames();
+    EXPECT_FALSE(isListed("HandlerHooks::guideSignal"));
+    EXPECT_FALSE(isListed("ServiceHooks::toastSink"));
+    HookRegistry::reset();
+    installCoreHooks();
+    EXPECT_EQ(HookRegistry::installedNames(), atStart);
 }
 
 } // namespace

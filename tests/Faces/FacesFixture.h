@@ -40,6 +40,7 @@ protected:
     LayoutPathWatch layoutPaths;
 
     void SetUp() override;
+    void TearDown() override;
 
     // Puts a widget on the running game scene so that it enters the stage.
     template <class T> T* onStage(T* widget) {
