@@ -36,7 +36,7 @@ protected:
 
 } // namespace
 
-TEST(ImageDecode, PngGivesItsRgbaPixelsTopRowFirst) {
+TEST_F(ImageDecodeTest, PngGivesItsRgbaPixelsTopRowFirst) {
     const auto bytes = fixtureBytes("rgba4x4.png");
     engine::Image* image = engine::Image::create();
     std::string error;
@@ -69,7 +69,7 @@ TEST(ImageDecode, JpegGivesOpaquePixelsCloseToItsColours) {
     }
 }
 
-TEST(ImageDecode, OversizedDamagedAndForeignDataIsRefused) {
+TEST_F(ImageDecodeTest, OversizedDamagedAndForeignDataIsRefused) {
     const auto png = fixtureBytes("rgba4x4.png");
     const auto jpeg = fixtureBytes("two_colors.jpg");
     struct Case {
