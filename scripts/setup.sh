@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build ccache pkg-config
   libboost-dev libboost-thread-dev libboost-system-dev
   libjsoncpp-dev rapidjson-dev zlib1g-dev libcurl4-openssl-dev
+  libssl-dev libtinyxml2-dev libpng-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev)
 missing=()

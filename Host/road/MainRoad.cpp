@@ -13,7 +13,6 @@
 #include "View/City/Building/BaseBuilding.h"
 #include "View/City/Building/BuildingKindTable.h"
 #include "View/BuildingDialog/BuildingFunctionDialog.h"
-#include "View/City/Ground/BuildSlot.h"
 #include "Service/AccountManager.h"
 #include "View/Login/MainSettingDialog.h"
 #include "View/Login/SceneCreateRole.h"
@@ -24,6 +23,7 @@
 #include "road/RoadCity.h"
 #include "road/RoadDriver.h"
 #include "road/RoadPeers.h"
+#include "sprites/Sprite.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/TextField.h"
@@ -107,6 +107,15 @@ std::string serverListReport(SelectServerDialog* dialog) {
            "; current server: " + currentName;
 }
 
+// A point of a picture's trimmed rectangle in world coordinates, (0, 0) its bottom left and
+// (1, 1) its top right: where a player's finger lands on what the picture shows.
+engine::Point pictureLocation(const engine::Sprite* picture, float u, float v) {
+    if (!picture) return engine::Point(-1.f, -1.f);
+    const engine::Point origin = picture->getOffsetPosition();
+    const engine::Size size = picture->getTextureRect().size;
+    return picture->convertToWorldSpace(engine::Point(origin.x + u * size.width, origin.y + v * size.height));
+}
+
 engine::ui::Button* upgradeButton() {
     return dynamic_cast<engine::ui::Button*>(findNamed(topDialogOf<BuildingFunctionDialog>(), "btn_upgrade"));
 }
@@ -121,6 +130,7 @@ void addMainRoadSteps(RoadDriver& driver, RoadPeers& peers, MainRoadState& state
     RoadReporter& reporter = driver.reporter();
     auto upgraded = std::make_shared<int>(0); // the farmland's building id
     auto lastCountDown = std::make_shared<std::string>();
+    auto missOpened = std::make_shared<int>(-1); // what a tap on a transparent pixel opened: -1 not yet tapped
     auto farmland = [upgraded] { return DataManager::getInstance()->getBuilding(*upgraded); };
     auto queued = [upgraded] { return DataManager::getInstance()->getBuildingQueue(*upgraded) != nullptr; };
 
@@ -219,18 +229,28 @@ void addMainRoadSteps(RoadDriver& driver, RoadPeers& peers, MainRoadState& state
     driver.add(RoadStep("outer-city-b", kStepSeconds)
                    .when([] { return isOuterGround() && buildingOfKind(BuildingType::Farmland, 1) != nullptr; })
                    .tells([] { return "switched to the outer city: " + cityReport("B"); })
-                   .then([&driver, upgraded] {
+                   .then([&driver, upgraded, missOpened] {
                        BaseBuilding* building = buildingOfKind(BuildingType::Farmland, 1);
                        *upgraded = building ? building->getBuildingId() : 0;
-                       BuildSlot* slot = slotOf(building);
-                       engine::Node* marker = slot ? slot->getMarker() : nullptr;
-                       driver.bringIntoView(marker, false);
-                       driver.tap(marker);
+                       engine::Sprite* picture = building ? building->getBuildingImage() : nullptr;
+                       driver.bringIntoView(picture, false);
+                       // A transparent corner of the picture, inside its frame's rectangle, opens
+                       // nothing; its opaque middle opens the building.
+                       driver.finger().tap(pictureLocation(picture, 0.08f, 0.92f));
+                       driver.runFor(0.5);
+                       *missOpened = ViewController::getInstance()->getTopDialog() != nullptr ? 1 : 0;
+                       if (*missOpened) return;
+                       driver.finger().tap(pictureLocation(picture, 0.5f, 0.5f));
+                       driver.runFor(0.15);
                    }));
 
     // --- A farmland's upgrade through its queue ---
     driver.add(RoadStep("building-dialog", kStepSeconds)
-                   .when([] { return isReady(upgradeButton()); })
+                   .when([missOpened] { return *missOpened == 0 && isReady(upgradeButton()); })
+                   .tells([] {
+                       return "a tap on a transparent corner of the farmland's picture opened nothing, one on its "
+                              "opaque middle opened " + RoadReporter::screen();
+                   })
                    .then([&driver] { driver.tap(upgradeButton()); }));
     driver.add(RoadStep("upgrade", kStepSeconds)
                    .when([&peers, upgraded, farmland, queued] {

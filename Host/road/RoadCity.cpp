@@ -108,14 +108,6 @@ BaseBuilding* buildingById(int id) {
     return nullptr;
 }
 
-BuildSlot* slotOf(const BaseBuilding* building) {
-    CityGround* ground = cityGround();
-    if (!ground || !building) return nullptr;
-    for (const auto& entry : ground->getBuildSlots())
-        if (entry.second && entry.second->getBaseBuilding() == building) return entry.second;
-    return nullptr;
-}
-
 std::string countDownText(const BaseBuilding* building) {
     engine::Label* label = building ? building->getCountDownLabel() : nullptr;
     return label && label->isVisible() ? label->getString() : std::string();

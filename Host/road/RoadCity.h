@@ -6,7 +6,6 @@
 #include <vector>
 
 class BaseBuilding;
-class BuildSlot;
 class CityGround;
 class MainBottomBar;
 class SceneBaseCity;
@@ -23,7 +22,6 @@ std::vector<BaseBuilding*> buildingsOnGround();
 bool cityShowsItsBuildings();
 BaseBuilding* buildingOfKind(int kind, int level);
 BaseBuilding* buildingById(int id);
-BuildSlot* slotOf(const BaseBuilding* building);
 
 // The building's count-down while it shows, else empty.
 std::string countDownText(const BaseBuilding* building);

@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "sprites/SpriteFrame.h"
 #include "sprites/SpriteFrameCache.h"
+#include "textures/TextureCache.h"
 #include "textures/Texture2D.h"
 #include "View/City/Building/BaseBuilding.h"
 
@@ -56,6 +57,45 @@ TEST_F(BuildingTouch, TouchImageIsBuiltOnce) {
     EXPECT_EQ(building->getTouchImageBuilds(), 1);
     ASSERT_NE(building->getTouchImage(), nullptr);
     EXPECT_EQ(building->getTouchImage()->getWidth(), 4);
+}
+
+// The inn's picture from a decoded sheet page (tests/fixtures/images/building.plist): a 4 x 4
+// trimmed rectangle in a 6 x 6 source, offset (1, -1), so it spans (2, 0)-(6, 4) of the picture;
+// its top-right 2 x 2 quarter is transparent.
+class DecodedBuildingTouch : public CityBuildingFixture {
+protected:
+    void SetUp() override {
+        CityBuildingFixture::SetUp();
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("images/building.plist");
+        engine::Texture2D* page = engine::TextureCache::getInstance()->textureForKey("images/building.png");
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->getImage(), nullptr) << "the page did not decode";
+        building = makeBuilding(addRecord(1, 18, 1));
+        ASSERT_NE(building, nullptr);
+        step();
+    }
+    engine::Point world(float x, float y) const {
+        return building->getBuildingImage()->convertToWorldSpace(engine::Point(x, y));
+    }
+    BaseBuilding* building = nullptr;
+};
+
+TEST_F(DecodedBuildingTouch, OpaquePixelsHitTransparentOnesAndTheTrimmedMarginMiss) {
+    struct Case {
+        float x, y;
+        bool hits;
+        const char* what;
+    } cases[] = {
+        {2.5f, 0.5f, true, "the trimmed rectangle's bottom-left pixel"},
+        {5.5f, 1.5f, true, "opaque, right half, lower rows"},
+        {3.5f, 3.5f, true, "opaque, left half, upper rows"},
+        {4.5f, 2.5f, false, "the transparent quarter"},
+        {5.5f, 3.5f, false, "the transparent quarter's corner"},
+        {1.5f, 1.5f, false, "inside the source, left of the trimmed rectangle"},
+        {3.5f, 4.5f, false, "inside the source, above the trimmed rectangle"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(building->isTouched(world(c.x, c.y)), c.hits) << c.what;
+    EXPECT_EQ(building->getTouchImageBuilds(), 1);
 }
 
 } // namespace

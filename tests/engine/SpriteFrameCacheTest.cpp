@@ -142,3 +142,49 @@ TEST_F(SpriteFrameCacheTest, FrameKeepsItsTextureAliveAfterTheCacheDropsIt) {
     EXPECT_TRUE(copy->isRotated());
     frame->release();
 }
+
+TEST_F(SpriteFrameCacheTest, BadSheetFilesAreRefusedWithTheirLogLines) {
+    auto nest = [](int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += "<array>";
+            close += "</array>";
+        }
+        return "<plist>" + open + close + "</plist>";
+    };
+    const std::string frame = "<key>frames</key><dict><key>bad_frame.png</key><dict><key>frame</key>"
+                              "<string>{{0,0},{4,4}}</string></dict></dict>";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool loads;
+        std::vector<std::string> lines; // fragments, each in one log line
+    } cases[] = {
+        {"truncated", "<plist><dict>" + frame + "<key>metadata</key><dict><key>format</key><inte", false,
+         {"truncated.plist is not a property list: "}},
+        {"wrongroot", "<html><body/></html>", false, {"wrongroot.plist is not a property list: unknown element <html>"}},
+        {"arrayroot", "<plist><array/></plist>", false, {"arrayroot.plist has no frames"}},
+        {"nesting64", nest(64), false, {"nesting64.plist has no frames"}},
+        {"nesting65", nest(65), false, {"nesting65.plist is not a property list: nesting too deep"}},
+        {"absolute", "<plist><dict>" + frame + "<key>metadata</key><dict><key>format</key><integer>2</integer>"
+                     "<key>textureFileName</key><string>/etc/passwd</string></dict></dict></plist>",
+         true, {"texture name '/etc/passwd' of ", "absolute.plist leaves its folder, using the default"}},
+        {"huge_format", "<plist><dict>" + frame + "<key>metadata</key><dict><key>format</key><real>1e30</real>"
+                        "</dict></dict></plist>",
+         false, {"huge_format.plist has unsupported format 1e+30, skipped"}},
+        {"nan_format", "<plist><dict>" + frame + "<key>metadata</key><dict><key>format</key><real>nan</real>"
+                       "</dict></dict></plist>",
+         false, {"nan_format.plist has unsupported format nan, skipped"}},
+    };
+    for (const auto& c : cases) {
+        const std::string plist = writableDir() + c.name + ".plist";
+        std::ofstream(plist) << c.text;
+        copyFixtureTo("sheets/tiny.png", std::string(c.name) + ".png");
+        logs().clear();
+        frames()->addSpriteFramesWithFile(plist);
+        EXPECT_EQ(frames()->isSpriteFramesWithFileLoaded(plist), c.loads) << c.name;
+        EXPECT_EQ(frames()->getSpriteFrameByName("bad_frame.png") != nullptr, c.loads) << c.name;
+        for (const std::string& fragment : c.lines) EXPECT_TRUE(logs().contains(fragment)) << c.name << ": " << fragment;
+        frames()->removeSpriteFrames();
+    }
+}

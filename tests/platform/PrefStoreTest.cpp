@@ -11,6 +11,7 @@
 #include "Java/JavaClasses.h"
 #include "Java/ModifiedUtf8.h"
 #include "Java/PrefStore.h"
+#include "Java/Sha256.h"
 #include "PlatformTest.h"
 #include "base/Log.h"
 
@@ -251,6 +252,38 @@ TEST_F(FilePrefsTest, WidenedProtectedFileIsRestrictedAgainOnLoad) {
     ASSERT_EQ(::stat(dir.file(java::FilePrefs::kSecureFileName).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(store.getSecureString(kStoreKey, "KEY_REG_ID", ""), "r");
+}
+
+TEST(Sha256, StandardTestVectors) {
+    struct Case {
+        std::string input;
+        const char* digest;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu",
+         "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
+        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+        {std::string("\0\xff", 2), "06eb7d6a69ee19e5fbdf749018d3d2abfa04bcbd1365db312eb86dc7169389b8"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(java::sha256Hex(c.input), c.digest) << c.input.size() << " bytes";
+}
+
+TEST_F(FilePrefsTest, StoreWrittenByAnEarlierBuildReadsBack) {
+    // Written before the digest came from libcrypto: the protected group names must not move.
+    for (const char* name : {java::FilePrefs::kFileName, java::FilePrefs::kSecureFileName}) {
+        std::ifstream in(std::string(VARNHELM_FIXTURES_DIR) + "/store/prefs_written_before/" + name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        std::ofstream(dir.file(name), std::ios::binary) << in.rdbuf();
+    }
+    java::FilePrefs store(dir.path());
+    EXPECT_EQ(store.getString("shop_cd_time", ""), "2,1,1700000000");
+    EXPECT_EQ(store.getSecureString(kStoreKey, "cached_passport", ""), "passport-written-before");
+    EXPECT_EQ(store.getSecureString(kStoreKey, "KEY_REG_ID", ""), "reg-\xC3\xA9");
+    EXPECT_EQ(store.getSecureString(kOtherStoreKey, "cached_passport", ""), "other-store");
+    EXPECT_EQ(store.getSecureString("teststorekey0000000003", "cached_passport", "none"), "none");
 }
 
 TEST_F(FilePrefsTest, DamagedFilesGiveAnEmptyStoreAndALogLine) {

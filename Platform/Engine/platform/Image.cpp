@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include "base/Log.h"
+#include "platform/ImageDecode.h"
 
 namespace engine {
 
@@ -34,6 +35,16 @@ bool Image::initWithRawData(const unsigned char* data, std::size_t dataLen, int 
     m_width = width;
     m_height = height;
     m_preMulti = preMulti;
+    return true;
+}
+
+bool Image::initWithImageData(const unsigned char* data, std::size_t dataLen, std::string& error) {
+    DecodedImage decoded;
+    if (!decodeImage(data, dataLen, decoded, error)) return false;
+    m_data = std::move(decoded.rgba);
+    m_width = decoded.width;
+    m_height = decoded.height;
+    m_preMulti = false;
     return true;
 }
 

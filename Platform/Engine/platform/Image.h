@@ -1,7 +1,8 @@
 #pragma once
-// Decoded pixels, only when a test or a render target supplies them: 8-bit RGBA rows, top row first.
+// Decoded pixels: 8-bit RGBA rows, top row first, from a PNG or JPEG file, a render target or a test.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "base/Ref.h"
@@ -18,6 +19,10 @@ public:
     // or the size is not positive. Only 8 bits per component are supported.
     bool initWithRawData(const unsigned char* data, std::size_t dataLen, int width, int height,
                          int bitsPerComponent = 8, bool preMulti = false);
+
+    // Decodes a PNG or JPEG file's bytes; false (with the reason in error, nothing kept) when
+    // they do not decode or the picture is too large.
+    bool initWithImageData(const unsigned char* data, std::size_t dataLen, std::string& error);
 
     unsigned char* getData() { return m_data.empty() ? nullptr : m_data.data(); }
     const unsigned char* getData() const { return m_data.empty() ? nullptr : m_data.data(); }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <tinyxml2.h>
+
 namespace engine {
 
 std::string PlistValue::asString(const std::string& fallback) const {
@@ -83,199 +85,118 @@ PlistValue PlistValue::makeDict(std::vector<std::pair<std::string, PlistValue>> 
 
 namespace {
 
+using tinyxml2::XMLElement;
+using tinyxml2::XMLNode;
+using tinyxml2::XMLText;
+
 // Nesting deeper than this is refused, so a hostile file cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
 
-void appendUtf8(std::string& out, unsigned long cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+bool isBlank(const char* text) {
+    for (; *text; ++text)
+        if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r') return false;
+    return true;
 }
 
-class Parser {
+// Walks the document tinyxml2 parsed (with entities left as written, so that an unknown one can
+// be refused) into plist values.
+class Reader {
 public:
-    explicit Parser(const std::string& text) : m_s(text) {}
-
-    bool parseDocument(PlistValue& root) {
-        skipMisc();
-        std::string name;
-        bool selfClosing = false;
-        if (!readOpenTag(name, selfClosing)) return fail("no root element");
-        if (name == "plist") {
-            if (selfClosing) return fail("empty plist");
-            skipMisc();
-            if (peekCloseTag()) return fail("empty plist");
-            std::string inner;
-            bool innerClosing = false;
-            if (!readOpenTag(inner, innerClosing)) return fail("no value in plist");
-            if (!parseValue(inner, innerClosing, root, 1)) return false;
-            skipMisc();
-            if (!readCloseTag("plist")) return false;
-        } else if (!parseValue(name, selfClosing, root, 1)) {
-            return false;
+    bool readDocument(const tinyxml2::XMLDocument& doc, PlistValue& root) {
+        const XMLElement* top = doc.FirstChildElement();
+        if (top == nullptr) return fail("no root element", &doc);
+        if (std::strcmp(top->Name(), "plist") != 0) return readValue(top, root, 1);
+        const XMLElement* value = nullptr;
+        for (const XMLNode* child = top->FirstChild(); child; child = child->NextSibling()) {
+            if (child->ToComment()) continue;
+            const XMLText* text = child->ToText();
+            if (text && !text->CData() && isBlank(text->Value())) continue;
+            if (value != nullptr || child->ToElement() == nullptr) return fail("expected </plist>", child);
+            value = child->ToElement();
         }
-        return true;
+        if (value == nullptr) return fail("empty plist", top);
+        return readValue(value, root, 1);
     }
 
     const std::string& error() const { return m_error; }
 
 private:
-    bool fail(const std::string& why) {
-        if (m_error.empty()) m_error = why + " at offset " + std::to_string(m_pos);
+    bool fail(const std::string& why, const XMLNode* at) {
+        if (m_error.empty()) m_error = why + " at line " + std::to_string(at->GetLineNum());
         return false;
     }
 
-    bool startsWith(const char* prefix) const { return m_s.compare(m_pos, std::strlen(prefix), prefix) == 0; }
-
-    void skipSpace() {
-        while (m_pos < m_s.size() && (m_s[m_pos] == ' ' || m_s[m_pos] == '\t' || m_s[m_pos] == '\n' || m_s[m_pos] == '\r'))
-            ++m_pos;
-    }
-
-    // Skips until past the terminator; false when it never comes.
-    bool skipPast(const char* terminator) {
-        const std::size_t at = m_s.find(terminator, m_pos);
-        if (at == std::string::npos) {
-            m_pos = m_s.size();
-            return false;
-        }
-        m_pos = at + std::strlen(terminator);
-        return true;
-    }
-
-    // Whitespace, comments, processing instructions and the DOCTYPE.
-    void skipMisc() {
-        for (;;) {
-            skipSpace();
-            if (startsWith("<!--")) {
-                if (!skipPast("-->")) return;
-            } else if (startsWith("<?")) {
-                if (!skipPast("?>")) return;
-            } else if (startsWith("<!DOCTYPE")) {
-                skipDoctype();
-            } else {
-                return;
-            }
-        }
-    }
-
-    void skipDoctype() {
-        int bracket = 0;
-        while (m_pos < m_s.size()) {
-            const char c = m_s[m_pos++];
-            if (c == '[') ++bracket;
-            else if (c == ']') --bracket;
-            else if (c == '>' && bracket <= 0) return;
-        }
-    }
-
-    bool peekCloseTag() const { return startsWith("</"); }
-
-    // Reads "<name attrs...>" or "<name/>"; attributes are skipped.
-    bool readOpenTag(std::string& name, bool& selfClosing) {
-        if (m_pos >= m_s.size() || m_s[m_pos] != '<' || startsWith("</")) return false;
-        ++m_pos;
-        const std::size_t start = m_pos;
-        while (m_pos < m_s.size() && m_s[m_pos] != '>' && m_s[m_pos] != '/' && m_s[m_pos] != ' ' &&
-               m_s[m_pos] != '\t' && m_s[m_pos] != '\n' && m_s[m_pos] != '\r')
-            ++m_pos;
-        name = m_s.substr(start, m_pos - start);
-        if (name.empty()) return fail("empty tag name");
-        char quote = 0;
-        while (m_pos < m_s.size()) {
-            const char c = m_s[m_pos];
-            if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                selfClosing = m_pos > start && m_s[m_pos - 1] == '/';
-                ++m_pos;
+    // One reference ("&amp;", "&#x41;") at p, appended to out; p moves past its ';'.
+    bool readReference(const char*& p, std::string& out, const XMLNode* at) {
+        const char* semi = std::strchr(p, ';');
+        if (semi == nullptr || semi - p > 12) return fail("bad character reference", at);
+        const std::string ref(p + 1, semi);
+        p = semi + 1;
+        static const char* const kNamed[][2] = {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}};
+        for (const auto& named : kNamed) {
+            if (ref == named[0]) {
+                out += named[1];
                 return true;
             }
-            ++m_pos;
         }
-        return fail("unterminated tag <" + name + ">");
-    }
-
-    bool readCloseTag(const std::string& name) {
-        const std::string expected = "</" + name;
-        if (!startsWith(expected.c_str())) return fail("expected </" + name + ">");
-        m_pos += expected.size();
-        skipSpace();
-        if (m_pos >= m_s.size() || m_s[m_pos] != '>') return fail("bad </" + name + ">");
-        ++m_pos;
+        if (ref.size() < 2 || ref[0] != '#') return fail("unknown entity &" + ref + ";", at);
+        const bool hex = ref[1] == 'x' || ref[1] == 'X';
+        const std::string digits = ref.substr(hex ? 2 : 1);
+        if (digits.empty()) return fail("bad character reference", at);
+        char* stop = nullptr;
+        unsigned long cp = std::strtoul(digits.c_str(), &stop, hex ? 16 : 10);
+        if (*stop != '\0' || digits[0] == '-' || digits[0] == '+') return fail("bad character reference", at);
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+        char utf8[4];
+        int length = 0;
+        tinyxml2::XMLUtil::ConvertUTF32ToUTF8(cp, utf8, &length);
+        out.append(utf8, static_cast<std::size_t>(length));
         return true;
     }
 
-    // Character data up to the closing tag of name, with references and CDATA resolved.
-    bool readText(const std::string& name, std::string& out) {
-        for (;;) {
-            if (m_pos >= m_s.size()) return fail("unterminated <" + name + ">");
-            if (startsWith("<![CDATA[")) {
-                m_pos += 9;
-                const std::size_t end = m_s.find("]]>", m_pos);
-                if (end == std::string::npos) return fail("unterminated CDATA");
-                out.append(m_s, m_pos, end - m_pos);
-                m_pos = end + 3;
-            } else if (startsWith("<!--")) {
-                if (!skipPast("-->")) return fail("unterminated comment");
-            } else if (m_s[m_pos] == '<') {
-                return readCloseTag(name);
-            } else if (m_s[m_pos] == '&') {
-                if (!readReference(out)) return false;
-            } else {
-                out += m_s[m_pos++];
+    // The character data of a text element: its text and CDATA children, references resolved.
+    bool readText(const XMLElement* e, std::string& out) {
+        for (const XMLNode* child = e->FirstChild(); child; child = child->NextSibling()) {
+            if (child->ToComment()) continue;
+            const XMLText* text = child->ToText();
+            if (text == nullptr) return fail(std::string("expected </") + e->Name() + ">", child);
+            if (text->CData()) {
+                out += text->Value();
+                continue;
+            }
+            for (const char* p = text->Value(); *p;) {
+                if (*p == '&') {
+                    if (!readReference(p, out, child)) return false;
+                } else {
+                    out += *p++;
+                }
             }
         }
-    }
-
-    bool readReference(std::string& out) {
-        const std::size_t end = m_s.find(';', m_pos);
-        if (end == std::string::npos || end - m_pos > 12) return fail("bad character reference");
-        const std::string ref = m_s.substr(m_pos + 1, end - m_pos - 1);
-        m_pos = end + 1;
-        if (ref == "amp") out += '&';
-        else if (ref == "lt") out += '<';
-        else if (ref == "gt") out += '>';
-        else if (ref == "quot") out += '"';
-        else if (ref == "apos") out += '\'';
-        else if (ref.size() > 1 && ref[0] == '#') {
-            const bool hex = ref[1] == 'x' || ref[1] == 'X';
-            const std::string digits = ref.substr(hex ? 2 : 1);
-            if (digits.empty()) return fail("bad character reference");
-            char* stop = nullptr;
-            const unsigned long cp = std::strtoul(digits.c_str(), &stop, hex ? 16 : 10);
-            if (*stop != '\0') return fail("bad character reference");
-            appendUtf8(out, cp);
-        } else {
-            return fail("unknown entity &" + ref + ";");
-        }
         return true;
     }
 
-    bool parseValue(const std::string& name, bool selfClosing, PlistValue& out, int depth) {
-        if (depth > kMaxDepth) return fail("nesting too deep");
+    // The next child that is not a comment or blank text, or null at the end.
+    static const XMLNode* nextSignificant(const XMLNode* node) {
+        for (; node; node = node->NextSibling()) {
+            if (node->ToComment()) continue;
+            const XMLText* text = node->ToText();
+            if (text && !text->CData() && isBlank(text->Value())) continue;
+            return node;
+        }
+        return nullptr;
+    }
+
+    bool readValue(const XMLElement* e, PlistValue& out, int depth) {
+        if (depth > kMaxDepth) return fail("nesting too deep", e);
+        const std::string name = e->Name();
         if (name == "true" || name == "false") {
+            if (nextSignificant(e->FirstChild())) return fail("expected </" + name + ">", e);
             out = PlistValue::makeBool(name == "true");
-            return selfClosing || readCloseTag(name);
+            return true;
         }
         if (name == "string" || name == "integer" || name == "real" || name == "date" || name == "data") {
             std::string text;
-            if (!selfClosing && !readText(name, text)) return false;
+            if (!readText(e, text)) return false;
             PlistValue::Type type = PlistValue::Type::String;
             if (name == "integer") type = PlistValue::Type::Integer;
             else if (name == "real") type = PlistValue::Type::Real;
@@ -284,61 +205,56 @@ private:
         }
         if (name == "array") {
             std::vector<PlistValue> items;
-            if (!selfClosing) {
-                for (;;) {
-                    skipMisc();
-                    if (peekCloseTag()) break;
-                    std::string child;
-                    bool childClosing = false;
-                    if (!readOpenTag(child, childClosing)) return fail("bad array item");
-                    PlistValue item;
-                    if (!parseValue(child, childClosing, item, depth + 1)) return false;
-                    items.push_back(std::move(item));
-                }
-                if (!readCloseTag(name)) return false;
+            for (const XMLNode* child = nextSignificant(e->FirstChild()); child; child = nextSignificant(child->NextSibling())) {
+                const XMLElement* element = child->ToElement();
+                if (element == nullptr) return fail("bad array item", child);
+                PlistValue item;
+                if (!readValue(element, item, depth + 1)) return false;
+                items.push_back(std::move(item));
             }
             out = PlistValue::makeArray(std::move(items));
             return true;
         }
         if (name == "dict") {
             std::vector<std::pair<std::string, PlistValue>> members;
-            if (!selfClosing) {
-                for (;;) {
-                    skipMisc();
-                    if (peekCloseTag()) break;
-                    std::string keyTag;
-                    bool keyClosing = false;
-                    if (!readOpenTag(keyTag, keyClosing) || keyTag != "key") return fail("dict entry without <key>");
-                    std::string key;
-                    if (!keyClosing && !readText("key", key)) return false;
-                    skipMisc();
-                    std::string child;
-                    bool childClosing = false;
-                    if (!readOpenTag(child, childClosing)) return fail("key '" + key + "' has no value");
-                    PlistValue value;
-                    if (!parseValue(child, childClosing, value, depth + 1)) return false;
-                    members.emplace_back(std::move(key), std::move(value));
-                }
-                if (!readCloseTag(name)) return false;
+            for (const XMLNode* child = nextSignificant(e->FirstChild()); child; child = nextSignificant(child->NextSibling())) {
+                const XMLElement* keyTag = child->ToElement();
+                if (keyTag == nullptr || std::strcmp(keyTag->Name(), "key") != 0) return fail("dict entry without <key>", child);
+                std::string key;
+                if (!readText(keyTag, key)) return false;
+                child = nextSignificant(keyTag->NextSibling());
+                const XMLElement* valueTag = child ? child->ToElement() : nullptr;
+                if (valueTag == nullptr) return fail("key '" + key + "' has no value", child ? child : keyTag);
+                PlistValue value;
+                if (!readValue(valueTag, value, depth + 1)) return false;
+                members.emplace_back(std::move(key), std::move(value));
             }
             out = PlistValue::makeDict(std::move(members));
             return true;
         }
-        return fail("unknown element <" + name + ">");
+        return fail("unknown element <" + name + ">", e);
     }
 
-    const std::string& m_s;
-    std::size_t m_pos = 0;
     std::string m_error;
 };
 
 } // namespace
 
 bool parsePlist(const std::string& xml, PlistValue& root, std::string& error) {
-    Parser parser(xml);
+    tinyxml2::XMLDocument doc(false, tinyxml2::PRESERVE_WHITESPACE);
+    const tinyxml2::XMLError parsed = doc.Parse(xml.data(), xml.size());
+    if (parsed == tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED) {
+        error = "nesting too deep at line " + std::to_string(doc.ErrorLineNum());
+        return false;
+    }
+    if (parsed != tinyxml2::XML_SUCCESS) {
+        error = std::string("malformed XML (") + doc.ErrorName() + ") at line " + std::to_string(doc.ErrorLineNum());
+        return false;
+    }
+    Reader reader;
     PlistValue value;
-    if (!parser.parseDocument(value)) {
-        error = parser.error();
+    if (!reader.readDocument(doc, value)) {
+        error = reader.error();
         return false;
     }
     root = std::move(value);

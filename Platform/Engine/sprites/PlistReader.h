@@ -1,8 +1,8 @@
 #pragma once
-// A small reader of XML property lists (the sprite sheets' format): dict, array, key, string,
-// integer, real, true, false, date and data. No external XML library; comments, the XML
-// declaration, the DOCTYPE and CDATA sections are understood, the standard and numeric
-// character references decoded.
+// XML property lists (the sprite sheets' format) read through tinyxml2 into values: dict, array,
+// key, string, integer, real, true, false, date and data. Comments and CDATA sections are
+// understood; the standard and numeric character references are decoded, any other refused.
+// Nesting deeper than 64 values is refused.
 
 #include <string>
 #include <utility>

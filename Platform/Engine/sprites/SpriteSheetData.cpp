@@ -1,5 +1,8 @@
 #include "sprites/SpriteSheetData.h"
 
+#include <climits>
+#include <cmath>
+
 #include "base/Log.h"
 
 namespace engine {
@@ -72,7 +75,15 @@ bool readSpriteSheet(const PlistValue& root, const std::string& sheetName, Sheet
         return false;
     }
     if (const PlistValue* metadata = root.find("metadata")) {
-        if (const PlistValue* format = metadata->find("format")) out.format = static_cast<int>(format->asNumber(0));
+        if (const PlistValue* format = metadata->find("format")) {
+            // A number that no int holds is refused before the conversion.
+            const double number = format->asNumber(0);
+            if (!std::isfinite(number) || number <= double(INT_MIN) - 1.0 || number >= double(INT_MAX) + 1.0) {
+                log("SpriteFrameCache: %s has unsupported format %g, skipped", sheetName.c_str(), number);
+                return false;
+            }
+            out.format = static_cast<int>(number);
+        }
         if (const PlistValue* texture = metadata->find("textureFileName")) out.textureFileName = texture->asString();
     }
     if (out.format != 2 && out.format != 3) {

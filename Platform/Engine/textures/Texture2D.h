@@ -1,6 +1,6 @@
 #pragma once
-// A texture without GL: its pixel size, format and GL name, and pixels only when a test gives
-// an Image.
+// A texture without GL: its pixel size, format and GL name, and its pixels (an Image) when its
+// file decoded or a test gave them.
 
 #include <cstddef>
 #include <string>

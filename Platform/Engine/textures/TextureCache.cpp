@@ -1,5 +1,6 @@
 #include "textures/TextureCache.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "base/Director.h"
@@ -14,17 +15,28 @@ namespace engine {
 namespace {
 
 // The size sits near the start: PNG at byte 16, JPEG after its metadata segments, which
-// rarely pass this. The rest of the file is never read.
+// rarely pass this.
 constexpr std::size_t kHeaderBytes = 256 * 1024;
+// Larger files are not decoded; their size still comes from the header.
+constexpr std::size_t kMaxDecodedFileBytes = 64u * 1024u * 1024u;
 constexpr int kDefaultSide = 100;
 
-bool readHeaderSize(const std::string& fullPath, ImagePixelSize& size) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return false;
-    std::vector<unsigned char> bytes(kHeaderBytes);
+// The file's bytes, up to the decoding limit; short when the file is longer.
+std::vector<unsigned char> readFileStart(const std::string& fullPath, std::size_t limit) {
+    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> bytes;
+    if (!in) return bytes;
+    const std::streamoff length = in.tellg();
+    in.seekg(0);
+    if (length <= 0) return bytes;
+    bytes.resize(std::min(static_cast<std::size_t>(length), limit));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const std::size_t got = static_cast<std::size_t>(in.gcount());
-    return readImageSize(bytes.data(), got, size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+bool readHeaderSize(const std::vector<unsigned char>& bytes, ImagePixelSize& size) {
+    return readImageSize(bytes.data(), std::min(bytes.size(), kHeaderBytes), size);
 }
 
 } // namespace
@@ -40,9 +52,10 @@ TextureCache* TextureCache::getInstance() {
 
 TextureCache::~TextureCache() { reset(); }
 
-Size TextureCache::sizeForFile(const std::string& path, const std::string& fullPath) const {
+Size TextureCache::sizeForFile(const std::string& path, const std::string& fullPath,
+                                const std::vector<unsigned char>& bytes) const {
     ImagePixelSize header;
-    if (readHeaderSize(fullPath, header))
+    if (readHeaderSize(bytes, header))
         return Size(static_cast<float>(header.width), static_cast<float>(header.height));
     for (const std::string* key : {&fullPath, &path}) {
         auto it = m_registeredSizes.find(*key);
@@ -60,12 +73,23 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         log("TextureCache: no image file %s", path.c_str());
         return nullptr;
     }
-    const Size size = sizeForFile(path, fullPath);
+    // A file that decodes gives its pixels; any other keeps a size without pixels.
+    const std::vector<unsigned char> bytes = readFileStart(fullPath, kMaxDecodedFileBytes + 1);
     auto* texture = new Texture2D();
-    if (!texture->initWithSize(static_cast<int>(size.width), static_cast<int>(size.height))) {
-        texture->release();
-        return nullptr;
+    auto* image = new Image();
+    std::string error = "larger than the decoding limit";
+    if (bytes.size() <= kMaxDecodedFileBytes && image->initWithImageData(bytes.data(), bytes.size(), error)) {
+        texture->initWithImage(image);
+    } else {
+        log("TextureCache: %s has no pixels: %s", path.c_str(), error.c_str());
+        const Size size = sizeForFile(path, fullPath, bytes);
+        if (!texture->initWithSize(static_cast<int>(size.width), static_cast<int>(size.height))) {
+            image->release();
+            texture->release();
+            return nullptr;
+        }
     }
+    image->release();
     texture->setPath(fullPath);
     m_textures[fullPath] = texture;
     return texture;

@@ -66,7 +66,7 @@ private:
 
     void postDelivery();
     void deliverPending();
-    Size sizeForFile(const std::string& path, const std::string& fullPath) const;
+    Size sizeForFile(const std::string& path, const std::string& fullPath, const std::vector<unsigned char>& bytes) const;
 
     std::map<std::string, Texture2D*> m_textures;
     std::map<std::string, Size> m_registeredSizes;
