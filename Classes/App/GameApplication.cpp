@@ -4,6 +4,7 @@
 #include "Core/CoreHooks.h"
 #include "Core/GameController.h"
 #include "App/JniEntry.h"
+#include "App/ViewFactories.h"
 #include "Base/LocalStoreManager.h"
 #include "Base/RenderJni.h"
 #include "Core/UITexMemoryManager.h"
@@ -112,6 +113,7 @@ void GameApplication::connectServiceHooks() {
     GoodsUtil::installHandlerHooks();
     GuideManager::installHandlerHooks();
     ChatUtil::installHooks();
+    installViewFactories();
     // The sub-scenes the framework makes by type.
     LoginSubScenes::registerAll();
     CitySubScenes::registerAll();

@@ -152,7 +152,7 @@ TEST_F(MainBottomBarTest, SwitchButtonShowsTheModeThatIsLoaded) {
 }
 
 TEST_F(MainBottomBarTest, BuildingQueuePanelOpensOnceOnItsCategory) {
-    MainProgressPanel* panel = bar->getProgressPanel();
+    auto* panel = dynamic_cast<MainProgressPanel*>(bar->getProgressPanel());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getPrepareCount(), 1);
     bar->openBuildingQueuePanel();
