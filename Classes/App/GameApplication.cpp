@@ -10,6 +10,7 @@
 #include "View/Widget/AcquireScrollEffectManager.h"
 #include "Core/GameController.h"
 #include "App/JniEntry.h"
+#include "App/ViewFactories.h"
 #include "Base/LocalStoreManager.h"
 #include "Base/RenderJni.h"
 #include "Core/UITexMemoryManager.h"
@@ -116,6 +117,7 @@ void GameApplication::connectServiceHooks() {
     GoodsUtil::installHandlerHooks();
     GuideManager::installHandlerHooks();
     ChatUtil::installHooks();
+    installViewFactories();
     // The sub-scenes the framework makes by type.
     LoginSubScenes::registerAll();
     CitySubScenes::registerAll();

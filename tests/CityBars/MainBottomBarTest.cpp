@@ -13,8 +13,10 @@
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "View/City/Bar/MainBottomBar.h"
+#include "View/City/EmbeddedViews.h"
 #include "View/City/Scene/SceneBaseCity.h"
 #include "View/Shop/MainGoodsDialog.h"
+#include "View/Social/MainChatBar.h"
 #include "View/Social/MainMailDialog.h"
 #include "View/Widget/GeneralTabGroups.h"
 #include "ui/Button.h"
@@ -152,13 +154,28 @@ TEST_F(MainBottomBarTest, SwitchButtonShowsTheModeThatIsLoaded) {
 }
 
 TEST_F(MainBottomBarTest, BuildingQueuePanelOpensOnceOnItsCategory) {
-    MainProgressPanel* panel = bar->getProgressPanel();
+    auto* panel = dynamic_cast<MainProgressPanel*>(bar->getProgressPanel());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getPrepareCount(), 1);
     bar->openBuildingQueuePanel();
     bar->openBuildingQueuePanel();
     EXPECT_EQ(panel->getSwitchCount(), 1);
     EXPECT_EQ(panel->getShownCategory(), MainProgressPanel::kCategoryBuilding);
+}
+
+TEST_F(MainBottomBarTest, PanelsComeFromTheInstalledMakersOrAreLeftOut) {
+    // The fixture installs the app's makers: the other features' own panels, inside the bar.
+    ASSERT_NE(dynamic_cast<MainChatBar*>(bar->getChatBar()), nullptr);
+    EXPECT_EQ(bar->getChatBar()->getParent(), bar);
+    EXPECT_EQ(bar->getProgressPanel()->getParent(), bar);
+
+    EmbeddedViews::makeProgressPanel.reset();
+    EmbeddedViews::makeChatBar.reset();
+    MainBottomBar* bare = addBottomBar();
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getProgressPanel(), nullptr);
+    EXPECT_EQ(bare->getChatBar(), nullptr);
+    bare->openBuildingQueuePanel(); // nothing to open, and no crash
 }
 
 TEST_F(MainBottomBarTest, UnionButtonByMembershipAndHistory) {

@@ -8,6 +8,7 @@
 #include "Model/MemCity.h"
 #include "Model/SocialRecords.h"
 #include "Util/ResourceName.h"
+#include "View/Admin/CitySummaryInfoDialog.h"
 #include "View/City/Bar/CityTopBar.h"
 #include "View/City/Bar/ScrollNewsDialog.h"
 #include "View/City/Bar/ScrollNewsTopBar.h"
@@ -183,6 +184,7 @@ TEST_F(ScrollNewsTickerTest, TouchingTheStripOpensTheNewsAtSystemNews) {
     step();
     tapWidget(ticker->getSummaryButton());
     EXPECT_EQ(topDialogType(), -201);
+    EXPECT_NE(dynamic_cast<CitySummaryInfoDialog*>(topDialog()), nullptr) << "the type is the hero popup's too";
 }
 
 } // namespace

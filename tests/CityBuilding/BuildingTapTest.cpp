@@ -6,6 +6,10 @@
 #include "Model/DataManager.h"
 #include "ui/Button.h"
 #include "View/City/Building/BaseBuilding.h"
+#include "View/City/Building/BuildingTaps.h"
+#include "View/BuildingDialog/BuildingInfoPanel.h"
+#include "View/BuildingDialog/FeatureDialogBase.h"
+#include "View/Widget/DialogTypes.h"
 #include "View/BuildingDialog/BuildingFunctionDialog.h"
 #include "View/Widget/GeneralTabGroups.h"
 
@@ -60,6 +64,38 @@ TEST_F(BuildingTaps, FeatureDialogsLockTheirTabsByLevel) {
         EXPECT_EQ(dialog->getTabGroup()->getSelectedIndex(), c.selectedTab);
         EXPECT_EQ(dialog->isWithInfo(), c.level != 10);
         EXPECT_EQ(dialog->getBuildingId(), m_id);
+    }
+}
+
+TEST_F(BuildingTaps, EveryFeatureTypeOpensOnItsNextTabAndSwitchesBackToTheInformation) {
+    const int types[] = {DialogTypes::kGoverment,   DialogTypes::kCollege, DialogTypes::kSchoolField,
+                         DialogTypes::kBarrack,     DialogTypes::kHotel,   DialogTypes::kRecruitHall,
+                         DialogTypes::kEmbassy,     DialogTypes::kMarket,  DialogTypes::kWarehouse,
+                         DialogTypes::kWall};
+    addRecord(++m_id, 9, ::BuildingTaps::kHighestLevel);
+    for (int type : types) {
+        SCOPED_TRACE(type);
+        FeatureDialogBase* dialog = ::BuildingTaps::openFeatureDialog(type, m_id, ::BuildingTaps::TabRule::Standard);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getDialogType(), type);
+        EXPECT_EQ(dialog->getCurrentTab(), 1);
+        // The template's tab bar reports to the base's switch.
+        GeneralTabGroup* group = dialog->getTabGroup();
+        ASSERT_NE(group, nullptr);
+        group->selectButton(0);
+        group->fireSwitchTabEvent(1, 0);
+        EXPECT_EQ(dialog->getCurrentTab(), 0);
+        EXPECT_NE(dynamic_cast<BuildingInfoPanel*>(dialog->getCurrentTabPanel()), nullptr);
+    }
+}
+
+TEST_F(BuildingTaps, ATypeThatIsNoFeatureDialogOpensNothing) {
+    addRecord(++m_id, 9, 3);
+    for (int type : {BuildingFunctionDialog::kDialogType, DialogTypes::kTask, 4242}) {
+        SCOPED_TRACE(type);
+        const int before = view()->getDialogCount();
+        EXPECT_EQ(::BuildingTaps::openFeatureDialog(type, m_id, ::BuildingTaps::TabRule::Standard), nullptr);
+        EXPECT_EQ(view()->getDialogCount(), before);
     }
 }
 

@@ -5,12 +5,14 @@
 #include "Core/GameController.h"
 #include "View/City/Bar/CityTopBar.h"
 #include "View/City/Bar/MainBottomBar.h"
+#include "View/City/EmbeddedViews.h"
 #include "View/City/Scene/CitySceneSwitchBanner.h"
 #include "View/City/Scene/InCityGround.h"
 #include "View/City/Scene/OutCityGround.h"
 #include "View/City/Scene/SceneBaseCity.h"
 #include "View/World/WorldGround.h"
 #include "View/World/WorldTopBar.h"
+#include "Model/DataManager.h"
 #include "ui/Text.h"
 
 namespace varnhelm::test {
@@ -79,6 +81,36 @@ TEST_F(CitySceneModes, TheWorldTopBarFollowsTheView) {
     ASSERT_NE(bar, nullptr);
     ground->moveViewTo(12, 345);
     EXPECT_EQ(bar->getDestLocationText(), "(12, 345)");
+}
+
+TEST_F(CitySceneModes, TheWorldTopBarMakerIsHandedTheCityAndTheGroundJustMade) {
+    std::vector<std::pair<int, engine::Node*>> asked;
+    EmbeddedViews::makeWorldTopBar.install([&asked](int cityId, engine::Node* ground) -> engine::ui::Widget* {
+        asked.emplace_back(cityId, ground);
+        return nullptr;
+    });
+    SceneBaseCity* scene = enterCity(CitySceneTypeWorld);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, DataManager::getInstance()->getCurrentCityId());
+    EXPECT_EQ(asked[0].second, scene->getCurrentGround());
+    EXPECT_NE(dynamic_cast<WorldGround*>(asked[0].second), nullptr);
+    EXPECT_EQ(scene->getCurrentTopBar(), nullptr);
+}
+
+TEST_F(CitySceneModes, WithoutTheWorldMakersTheWorldShowsNeitherAndTheCityStillLoads) {
+    EmbeddedViews::makeWorldGround.reset();
+    EmbeddedViews::makeWorldTopBar.reset();
+    SceneBaseCity* scene = enterCity(CitySceneTypeWorld);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getCitySceneType(), CitySceneTypeWorld);
+    EXPECT_EQ(scene->getCurrentGround(), nullptr);
+    EXPECT_EQ(scene->getCurrentTopBar(), nullptr);
+    EXPECT_EQ(scene->getGameLayer()->getChildrenCount(), 0u);
+
+    scene->loadInner();
+    EXPECT_NE(dynamic_cast<InCityGround*>(scene->getCurrentGround()), nullptr);
+    EXPECT_NE(scene->getCityTopBar(), nullptr);
 }
 
 TEST_F(CitySceneModes, LoadingTheWorldOnTheWorldRefreshesTroopsAndRebuildsNothing) {

@@ -7,6 +7,7 @@
 #include "Base/AudioManager.h"
 #include "Base/Hook.h"
 #include "Core/CoreHooks.h"
+#include "App/ViewFactories.h"
 #include "Core/EditTextManager.h"
 #include "Service/GCMManager.h"
 #include "App/GameApplication.h"
@@ -88,6 +89,7 @@ void GameFixture::SetUp() {
     resetGameSingletons();
     // The view's hooks as the app installs them, so handlers reach the real screens.
     installCoreHooks();
+    installViewFactories();
     prefs = std::make_shared<java::MemoryPrefs>();
     java::installPrefStore(prefs);
 }

@@ -2,8 +2,9 @@
 // The college's dialog: information and study.
 
 #include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Widget/DialogTypes.h"
 
-class CollegeDialog : public FeatureDialog<General2TabGroup, -8> {
+class CollegeDialog : public FeatureDialog<General2TabGroup, DialogTypes::kCollege> {
 public:
     ENGINE_CREATE_FUNC(CollegeDialog)
 };

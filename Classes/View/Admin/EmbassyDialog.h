@@ -2,8 +2,9 @@
 // The embassy's (temple's) dialog: information and union troops.
 
 #include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Widget/DialogTypes.h"
 
-class EmbassyDialog : public FeatureDialog<General2TabGroup, -13> {
+class EmbassyDialog : public FeatureDialog<General2TabGroup, DialogTypes::kEmbassy> {
 public:
     ENGINE_CREATE_FUNC(EmbassyDialog)
 };

@@ -2,8 +2,9 @@
 // The government's dialog; the building never locks its tabs.
 
 #include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Widget/DialogTypes.h"
 
-class GovermentDialog : public FeatureDialog<General3TabGroup, -7> {
+class GovermentDialog : public FeatureDialog<General3TabGroup, DialogTypes::kGoverment> {
 public:
     ENGINE_CREATE_FUNC(GovermentDialog)
 };

@@ -2,18 +2,15 @@
 // The bottom bar's fold-out panel of progress queues by category (3 the building queue). Its rows
 // come with the administration feature; until then it keeps the shown state and category.
 
-#include "ui/Layout.h"
+#include "View/Widget/ProgressPanelBase.h"
 
-class MainProgressPanel : public engine::ui::Layout {
+class MainProgressPanel : public ProgressPanelBase {
 public:
-    static constexpr int kCategoryBuilding = 3;
-
     ENGINE_CREATE_FUNC(MainProgressPanel)
-    void prepareShow() { ++m_prepareCount; }
-    bool isShown() const { return m_shown; }
-    // Opens the panel on the category.
-    void buttonClickSwitchTo(int category);
-    int getShownCategory() const { return m_category; }
+    void prepareShow() override { ++m_prepareCount; }
+    bool isShown() const override { return m_shown; }
+    void buttonClickSwitchTo(int category) override;
+    int getShownCategory() const override { return m_category; }
     int getPrepareCount() const { return m_prepareCount; }
     int getSwitchCount() const { return m_switchCount; }
 

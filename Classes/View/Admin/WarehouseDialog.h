@@ -2,8 +2,9 @@
 // The barn's (warehouse's) dialog: information and store rates.
 
 #include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Widget/DialogTypes.h"
 
-class WarehouseDialog : public FeatureDialog<General2TabGroup, -18> {
+class WarehouseDialog : public FeatureDialog<General2TabGroup, DialogTypes::kWarehouse> {
 public:
     ENGINE_CREATE_FUNC(WarehouseDialog)
 };

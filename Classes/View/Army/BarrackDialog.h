@@ -2,8 +2,9 @@
 // The barrack's dialog: information, draft and training queue.
 
 #include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Widget/DialogTypes.h"
 
-class BarrackDialog : public FeatureDialog<General3TabGroup, -10> {
+class BarrackDialog : public FeatureDialog<General3TabGroup, DialogTypes::kBarrack> {
 public:
     ENGINE_CREATE_FUNC(BarrackDialog)
 };

@@ -5,12 +5,12 @@
 #include "Model/MemHero.h"
 #include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/PopupDialog.h"
+#include "View/Widget/HeroRecordView.h"
 
-class HeroDetailDialog : public LeastDialog<PopupDialog, -201> {
+class HeroDetailDialog : public LeastDialog<PopupDialog, -201>, public HeroRecordView {
 public:
     ENGINE_CREATE_FUNC(HeroDetailDialog)
-    // The dialog keeps its own copy: the caller's record may go while it is open.
-    void prepareShow(const MemHero& hero);
+    void prepareShow(const MemHero& hero) override;
     const MemHero& getHero() const { return m_hero; }
 
 private:

@@ -2,8 +2,9 @@
 // The hotel's dialog: information and its three hero tabs.
 
 #include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Widget/DialogTypes.h"
 
-class HotelDialog : public FeatureDialog<General4TabGroup, -11> {
+class HotelDialog : public FeatureDialog<General4TabGroup, DialogTypes::kHotel> {
 public:
     ENGINE_CREATE_FUNC(HotelDialog)
 };

@@ -2,8 +2,9 @@
 // The office's (recruit hall's) dialog: information, manage heroes, recall heroes.
 
 #include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Widget/DialogTypes.h"
 
-class RecruitHallDialog : public FeatureDialog<General3TabGroup, -12> {
+class RecruitHallDialog : public FeatureDialog<General3TabGroup, DialogTypes::kRecruitHall> {
 public:
     ENGINE_CREATE_FUNC(RecruitHallDialog)
 };

@@ -2,8 +2,9 @@
 // The school field's dialog: information, army, wounded, tactics.
 
 #include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Widget/DialogTypes.h"
 
-class SchoolFieldDialog : public FeatureDialog<General4TabGroup, -9> {
+class SchoolFieldDialog : public FeatureDialog<General4TabGroup, DialogTypes::kSchoolField> {
 public:
     ENGINE_CREATE_FUNC(SchoolFieldDialog)
 };

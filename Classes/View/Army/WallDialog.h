@@ -2,8 +2,9 @@
 // The wall's dialog: information, draft defences and their queue.
 
 #include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Widget/DialogTypes.h"
 
-class WallDialog : public FeatureDialog<General3TabGroup, -21> {
+class WallDialog : public FeatureDialog<General3TabGroup, DialogTypes::kWall> {
 public:
     ENGINE_CREATE_FUNC(WallDialog)
 };

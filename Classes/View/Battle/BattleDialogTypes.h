@@ -1,7 +1,9 @@
 #pragma once
 // Dialog types of the battle screens.
 
+#include "View/Widget/DialogTypes.h"
+
 enum BattleDialogType {
-    BattleDialogTypeStrategyControl = -64,
-    BattleDialogTypeStrategyReplay = -65,
+    BattleDialogTypeStrategyControl = DialogTypes::kBattleStrategyControl,
+    BattleDialogTypeStrategyReplay = DialogTypes::kBattleStrategyReplay,
 };

@@ -18,7 +18,7 @@
 //     &BuildingFunctionDialog::onResponse (or the dialog's override, which must call the
 //     frame's for everything it does not handle itself).
 //   - onButtonClick(): override for the dialog's own buttons and call the frame's for the rest.
-//   - Feature dialogs (FeatureDialog) add onTabSwitch(sender, from, to) and switchToNext() after
+//   - Feature dialogs (FeatureDialogBase) add onTabSwitch(sender, from, to) and switchToNext() after
 //     these slots.
 
 #include <memory>

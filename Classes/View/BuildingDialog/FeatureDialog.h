@@ -1,13 +1,14 @@
 #pragma once
 // The shared shape of a building's feature dialog: the building-dialog frame with a tab bar of
-// Group, whose first tab is the building information. The bar and its switching are here; the
-// feature tabs' own panels join in place. Each dialog names its tab group and dialog type.
+// Group, whose first tab is the building information. The bar is made here, its switching is in
+// FeatureDialogBase; the feature tabs' own panels join in place. Each dialog names its tab group
+// and dialog type.
 
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/BuildingDialog/FeatureDialogBase.h"
 #include "View/Widget/GeneralTabGroups.h"
 
 template <class Group, int Type>
-class FeatureDialog : public BuildingFunctionDialog {
+class FeatureDialog : public FeatureDialogBase {
 public:
     static constexpr int kDialogType = Type;
 
@@ -19,34 +20,15 @@ public:
         addChild(group);
         setTabGroup(group);
         group->selectButton(0);
-        group->addSwitchTabEventLisntener(this, &FeatureDialog::onTabSwitch);
+        group->addSwitchTabEventLisntener(this, &FeatureDialogBase::onTabSwitch);
         moveInfoPanelTabOffset();
         m_tabs = group;
         return true;
     }
     int getDialogType() override { return Type; }
 
-    // ---- own virtual operations, in slot order ----
-    // The first tab shows the building information.
-    virtual void onTabSwitch(TabGroup* sender, int oldIndex, int newIndex) {
-        (void)sender;
-        (void)oldIndex;
-        m_currentTab = newIndex;
-        if (newIndex == 0) switchToInfoPanel();
-    }
-    // Opens the next tab (the building at its highest level), as if the player had pressed it.
-    virtual void switchToNext() {
-        GeneralTabGroup* group = getTabGroup();
-        if (!group || group->getButtonsCount() < 2) return;
-        const int old = group->getSelectedIndex();
-        group->selectButton(1);
-        group->fireSwitchTabEvent(old, 1);
-    }
-
     Group* getTabs() const { return m_tabs; }
-    int getCurrentTab() const { return m_currentTab; }
 
 private:
     Group* m_tabs = nullptr;
-    int m_currentTab = 0;
 };

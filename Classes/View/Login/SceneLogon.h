@@ -9,6 +9,7 @@
 #include "Core/BaseSubScene.h"
 #include "Service/LogicTriggerEvent.h"
 #include "Service/TriggerArgs.h"
+#include "View/Widget/SceneBundleKeys.h"
 
 class AppMessage;
 namespace engine::ui {
@@ -24,7 +25,7 @@ public:
     static constexpr const char* kBundleIp = "ip";
     static constexpr const char* kBundlePort = "port";
     static constexpr const char* kBundleServerId = "serverId";
-    static constexpr const char* kBundleMaintenance = "maintenance";
+    static constexpr const char* kBundleMaintenance = SceneBundleKeys::kLogonMaintenance;
     static constexpr const char* kConnectingLayout = "TarnholtUI/game_login_pnl_fake_progress.json";
     static constexpr const char* kBgmFile = "music/loading_bgm.ogg";
     static constexpr float kBgmVolume = 0.6f;

@@ -24,6 +24,8 @@ constexpr int kLotterySpin = -49;
 constexpr int kMainSetting = -50;
 constexpr int kTroopInfo = -60;
 constexpr int kSwitchCity = -61;
+constexpr int kBattleStrategyControl = -64;
+constexpr int kBattleStrategyReplay = -65;
 constexpr int kBattleStrategyGuide = -83;
 constexpr int kMoreBuildingQueue = -114;
 constexpr int kTask = -123;
@@ -41,6 +43,7 @@ constexpr int kUnionBenefit = -176;
 constexpr int kEvent = -177;
 // Shared by CitySummaryInfoDialog and HeroDetailDialog.
 constexpr int kCitySummaryInfo = -201;
+constexpr int kHeroDetail = kCitySummaryInfo;
 constexpr int kResourceWarning = -202;
 constexpr int kMainBindBenefit = -216;
 constexpr int kUnionHelp = -220;

@@ -12,8 +12,11 @@
 #include "Protocol/OfficeMessages.h"
 #include "Protocol/ShopMessages.h"
 #include "Util/TimeUtil.h"
-#include "View/Army/HeroDetailDialog.h"
 #include "View/City/Bar/BarWidgets.h"
+#include "View/Widget/DialogTypes.h"
+#include "View/Widget/HeroRecordView.h"
+#include "Core/Dialog/DialogRegistry.h"
+#include "Core/Dialog/PopupDialog.h"
 #include "Core/Dialog/ListenerCleanup.h"
 
 using namespace BarWidgets;
@@ -88,10 +91,13 @@ void CityTopBar::onHeroDetail(const AppMessage& message) {
     if (!m_heroDetailPending) return;
     m_heroDetailPending = false;
     if (m_heroRemindButton) m_heroRemindButton->setTouchEnabled(true);
-    HeroDetailDialog* dialog = HeroDetailDialog::create();
-    if (!dialog) return;
-    dialog->prepareShow(m_hero);
-    if (m_heroBack) dialog->setEnterAnimateOriginPosition(m_heroBack->getWorldPosition());
+    // The type is shared with the city summary: the class name picks the hero popup.
+    BaseDialog* dialog = DialogRegistry::create(DialogTypes::kHeroDetail, "HeroDetailDialog");
+    auto* heroView = dynamic_cast<HeroRecordView*>(dialog);
+    if (!heroView) return;
+    heroView->prepareShow(m_hero);
+    auto* popup = dynamic_cast<PopupDialog*>(dialog);
+    if (m_heroBack && popup) popup->setEnterAnimateOriginPosition(m_heroBack->getWorldPosition());
     ViewController::getInstance()->showDialog(dialog, nullptr);
 }
 

@@ -10,15 +10,16 @@
 #include "Model/MemUser.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
-#include "View/Admin/MainProgressPanel.h"
-#include "View/Army/HotelDialog.h"
+#include "View/BuildingDialog/FeatureDialogBase.h"
 #include "View/City/Bar/BarDialogs.h"
 #include "View/City/Bar/BarWidgets.h"
 #include "View/City/Scene/SceneBaseCity.h"
 #include "View/Guide/GuideManager.h"
-#include "View/Social/MainChatBar.h"
+#include "View/City/EmbeddedViews.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/GeneralTabGroups.h"
+#include "View/Widget/ProgressPanelBase.h"
+#include "Core/Dialog/DialogRegistry.h"
 #include "Core/Dialog/ListenerCleanup.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/Overlay/ToastManager.h"
@@ -60,14 +61,14 @@ bool MainBottomBar::init() {
     for (Widget* badge : {m_mailBadge, m_taskBadge, m_unionBadge})
         if (badge) badge->setVisible(false);
 
-    m_progressPanel = MainProgressPanel::create();
+    m_progressPanel = EmbeddedViews::makeProgressPanel();
     if (m_progressPanel) {
         addChild(m_progressPanel);
         m_progressPanel->setSize(engine::Size(550, 0));
         m_progressPanel->setPosition(engine::Point(0, 220));
         m_progressPanel->prepareShow();
     }
-    m_chatBar = MainChatBar::create();
+    m_chatBar = EmbeddedViews::makeChatBar();
     if (m_chatBar) {
         addChild(m_chatBar);
         m_chatBar->setPosition(engine::Point(0, 128));
@@ -197,9 +198,9 @@ void MainBottomBar::scrollViewScrollToLeft() {
 
 void MainBottomBar::openBuildingQueuePanel() {
     if (!m_progressPanel) return;
-    if (m_progressPanel->isShown() && m_progressPanel->getShownCategory() == MainProgressPanel::kCategoryBuilding)
+    if (m_progressPanel->isShown() && m_progressPanel->getShownCategory() == ProgressPanelBase::kCategoryBuilding)
         return;
-    m_progressPanel->buttonClickSwitchTo(MainProgressPanel::kCategoryBuilding);
+    m_progressPanel->buttonClickSwitchTo(ProgressPanelBase::kCategoryBuilding);
 }
 
 void MainBottomBar::refreshChangeButton(int mode) {
@@ -341,13 +342,13 @@ void MainBottomBar::onHotelClicked() {
         return;
     }
     ViewController* view = ViewController::getInstance();
-    if (view->getDialog(HotelDialog::kDialogType)) return;
+    if (view->getDialog(DialogTypes::kHotel)) return;
     closeAll();
-    HotelDialog* dialog = HotelDialog::create();
+    auto* dialog = dynamic_cast<FeatureDialogBase*>(DialogRegistry::create(DialogTypes::kHotel));
     if (!dialog) return;
     dialog->prepareShow(hotel->id, false);
     dialog->switchToNext();
-    if (hotel->level <= 4 && dialog->getTabs()) dialog->getTabs()->lockTab5();
+    if (hotel->level <= 4) dialog->lockTab5();
     view->showDialog(dialog, nullptr);
 }
 

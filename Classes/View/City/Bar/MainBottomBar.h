@@ -13,8 +13,7 @@
 #include "Core/Overlay/UnvisitableWidget.h"
 #include "View/Guide/GuideTargets.h"
 
-class MainChatBar;
-class MainProgressPanel;
+class ProgressPanelBase;
 
 namespace engine::ui {
 class Button;
@@ -67,8 +66,8 @@ public:
     engine::ui::Text* getTaskBadgeCount() const { return m_taskBadgeCount; }
     engine::ui::Widget* getUnionBadge() const { return m_unionBadge; }
     engine::ui::Text* getUnionBadgeCount() const { return m_unionBadgeCount; }
-    MainProgressPanel* getProgressPanel() const { return m_progressPanel; }
-    MainChatBar* getChatBar() const { return m_chatBar; }
+    ProgressPanelBase* getProgressPanel() const { return m_progressPanel; }
+    engine::ui::Widget* getChatBar() const { return m_chatBar; }
     // The normal image the union button shows now.
     const std::string& getUnionImage() const { return m_unionImage; }
     const std::string& getSwitchImage() const { return m_switchImage; }
@@ -102,8 +101,8 @@ private:
     engine::ui::Text* m_taskBadgeCount = nullptr;
     engine::ui::Widget* m_unionBadge = nullptr;
     engine::ui::Text* m_unionBadgeCount = nullptr;
-    MainProgressPanel* m_progressPanel = nullptr;
-    MainChatBar* m_chatBar = nullptr;
+    ProgressPanelBase* m_progressPanel = nullptr;
+    engine::ui::Widget* m_chatBar = nullptr;
     std::vector<engine::ui::Widget*> m_rowButtons;
     // The button table: what a touch that ends on each button does.
     std::vector<std::pair<engine::Ref*, std::function<void()>>> m_buttonActions;

@@ -6,13 +6,13 @@
 #include "Util/ResourceName.h"
 #include "Util/GraphicsUtil.h"
 #include "Util/TimeUtil.h"
-#include "View/Admin/CitySummaryInfoDialog.h"
 #include "View/City/Bar/BarDialogs.h"
 #include "View/City/Bar/BarWidgets.h"
 #include "View/City/Bar/ScrollNewsDialog.h"
 #include "View/Guide/GuideManager.h"
 #include "View/Widget/BrightnessShader.h"
 #include "View/Widget/ChangeBrightnessAction.h"
+#include "View/Widget/DialogTypes.h"
 #include "Core/Dialog/ListenerCleanup.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "actions/ActionComposite.h"
@@ -202,6 +202,6 @@ void ScrollNewsTopBar::onButtonClick(engine::Ref* sender, engine::ui::TouchEvent
         if (ScrollNewsDialog* dialog = BarDialogs::show<ScrollNewsDialog>()) dialog->prepareShow();
     } else if (sender == m_summaryButton) {
         GuideManager::getInstance()->triggerSignal("touch_top_city_sumamry_button");
-        BarDialogs::show<CitySummaryInfoDialog>();
+        BarDialogs::show(DialogTypes::kCitySummaryInfo, BundleData(), "CitySummaryInfoDialog");
     }
 }

@@ -2,20 +2,14 @@
 // shared building dialog; then the kind's sound.
 
 #include "Base/AudioManager.h"
+#include "Core/Dialog/DialogRegistry.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Model/MemBuilding.h"
-#include "View/Admin/CollegeDialog.h"
-#include "View/Admin/EmbassyDialog.h"
-#include "View/Admin/GovermentDialog.h"
-#include "View/Admin/WarehouseDialog.h"
-#include "View/Army/BarrackDialog.h"
-#include "View/Army/HotelDialog.h"
-#include "View/Army/RecruitHallDialog.h"
-#include "View/Army/SchoolFieldDialog.h"
+#include "View/BuildingDialog/FeatureDialogBase.h"
 #include "View/City/Building/BuildingKinds.h"
 #include "View/City/Building/BuildingTaps.h"
-#include "View/Shop/MarketDialog.h"
+#include "View/Widget/DialogTypes.h"
 
 void BuildingTaps::playSound(int type) {
     if (const BuildingKindInfo* info = BuildingKindTable::find(type)) {
@@ -33,15 +27,31 @@ void BuildingTaps::applyTabRule(BuildingFunctionDialog* dialog, int level, TabRu
     }
 }
 
+FeatureDialogBase* BuildingTaps::openFeatureDialog(int dialogType, int buildingId, TabRule rule) {
+    MemBuilding* record = DataManager::getInstance()->getBuilding(buildingId);
+    if (!record) return nullptr;
+    auto* dialog = dynamic_cast<FeatureDialogBase*>(DialogRegistry::create(dialogType));
+    if (!dialog) return nullptr;
+    if (record->level == kHighestLevel) {
+        dialog->prepareShow(buildingId, false);
+        dialog->switchToNext();
+    } else {
+        dialog->prepareShow(buildingId, true);
+        applyTabRule(dialog, record->level, rule);
+    }
+    ViewController::getInstance()->showDialog(dialog, nullptr);
+    return dialog;
+}
+
 #define VH_DEFAULT_TAP(Kind)        \
     void Kind::onClicked() {        \
         BaseBuilding::onClicked();  \
         BuildingTaps::playSound(kType); \
     }
 
-#define VH_DIALOG_TAP(Kind, Dialog, Rule)                                              \
+#define VH_DIALOG_TAP(Kind, Type, Rule)                                              \
     void Kind::onClicked() {                                                           \
-        BuildingTaps::openFeatureDialog<Dialog>(getBuildingId(), BuildingTaps::TabRule::Rule); \
+        BuildingTaps::openFeatureDialog(DialogTypes::Type, getBuildingId(), BuildingTaps::TabRule::Rule); \
         BuildingTaps::playSound(kType);                                                \
     }
 
@@ -50,17 +60,17 @@ VH_DEFAULT_TAP(LumberMill)
 VH_DEFAULT_TAP(Quarry)
 VH_DEFAULT_TAP(IronMine)
 VH_DEFAULT_TAP(House)
-VH_DIALOG_TAP(Government, GovermentDialog, Never)
-VH_DIALOG_TAP(College, CollegeDialog, Standard)
-VH_DIALOG_TAP(SchoolField, SchoolFieldDialog, Standard)
-VH_DIALOG_TAP(Barrack, BarrackDialog, Standard)
-VH_DIALOG_TAP(Hotel, HotelDialog, Hotel)
-VH_DIALOG_TAP(Office, RecruitHallDialog, Standard)
-VH_DIALOG_TAP(HongluTemple, EmbassyDialog, Standard)
-VH_DIALOG_TAP(Market, MarketDialog, Standard)
+VH_DIALOG_TAP(Government, kGoverment, Never)
+VH_DIALOG_TAP(College, kCollege, Standard)
+VH_DIALOG_TAP(SchoolField, kSchoolField, Standard)
+VH_DIALOG_TAP(Barrack, kBarrack, Standard)
+VH_DIALOG_TAP(Hotel, kHotel, Hotel)
+VH_DIALOG_TAP(Office, kRecruitHall, Standard)
+VH_DIALOG_TAP(HongluTemple, kEmbassy, Standard)
+VH_DIALOG_TAP(Market, kMarket, Standard)
 VH_DEFAULT_TAP(BlackSmith)
 VH_DEFAULT_TAP(WarHouse)
 VH_DEFAULT_TAP(Stable)
-VH_DIALOG_TAP(Barn, WarehouseDialog, Standard)
+VH_DIALOG_TAP(Barn, kWarehouse, Standard)
 VH_DEFAULT_TAP(Inn)
 VH_DEFAULT_TAP(Tower)

@@ -2,10 +2,9 @@
 // The tap of a kind with its own feature dialog: at the highest level the dialog opens on its
 // next tab without the upgrade part; otherwise with it, and the tabs locked by level.
 
-#include "Core/ViewController.h"
-#include "Model/DataManager.h"
-#include "Model/MemBuilding.h"
 #include "View/BuildingDialog/BuildingFunctionDialog.h"
+
+class FeatureDialogBase;
 
 namespace BuildingTaps {
 
@@ -21,20 +20,8 @@ constexpr int kHotelAllTabsLevel = 5;
 void applyTabRule(BuildingFunctionDialog* dialog, int level, TabRule rule);
 void playSound(int type);
 
-template <class Dialog> Dialog* openFeatureDialog(int buildingId, TabRule rule) {
-    MemBuilding* record = DataManager::getInstance()->getBuilding(buildingId);
-    if (!record) return nullptr;
-    Dialog* dialog = Dialog::create();
-    if (!dialog) return nullptr;
-    if (record->level == kHighestLevel) {
-        dialog->prepareShow(buildingId, false);
-        dialog->switchToNext();
-    } else {
-        dialog->prepareShow(buildingId, true);
-        applyTabRule(dialog, record->level, rule);
-    }
-    ViewController::getInstance()->showDialog(dialog, nullptr);
-    return dialog;
-}
+// The feature dialog registered at the type, prepared for the building and shown; null when the
+// store has no such building or the type is not a feature dialog's.
+FeatureDialogBase* openFeatureDialog(int dialogType, int buildingId, TabRule rule);
 
 } // namespace BuildingTaps

@@ -7,11 +7,11 @@
 #include "Model/MemBuilding.h"
 #include "sprites/SpriteFrameCache.h"
 #include "textures/TextureCache.h"
-#include "View/Army/WallDialog.h"
 #include "View/City/Building/BuildingLevelLabel.h"
 #include "View/City/Building/BuildingTaps.h"
 #include "View/City/Building/ConstructionSmoke.h"
 #include "View/City/Ground/CityGroundOtherNode.h"
+#include "View/Widget/DialogTypes.h"
 
 namespace {
 struct Segment {
@@ -208,7 +208,7 @@ void Wall::runUpgradeEffect() {
 }
 
 void Wall::onClicked() {
-    BuildingTaps::openFeatureDialog<WallDialog>(getBuildingId(), BuildingTaps::TabRule::Standard);
+    BuildingTaps::openFeatureDialog(DialogTypes::kWall, getBuildingId(), BuildingTaps::TabRule::Standard);
     BuildingTaps::playSound(kType);
 }
 

@@ -16,9 +16,9 @@
 #include "Protocol/UserMessages.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
-#include "View/Battle/BattleDialogTypes.h"
 #include "View/City/Bar/CityTopBar.h"
 #include "View/City/Bar/MainBottomBar.h"
+#include "View/City/EmbeddedViews.h"
 #include "View/City/Scene/CitySceneSwitchBanner.h"
 #include "View/City/Scene/CitySky.h"
 #include "View/City/Scene/InCityGround.h"
@@ -28,11 +28,10 @@
 #include "View/Guide/GuideLayer.h"
 #include "View/Guide/GuideManager.h"
 #include "View/Guide/GuideSignals.h"
-#include "View/Login/SceneLogon.h"
 #include "View/Guide/ScoreConfirmLayer.h"
 #include "View/Guide/ScoreLayer.h"
-#include "View/World/WorldGround.h"
-#include "View/World/WorldTopBar.h"
+#include "View/Widget/DialogTypes.h"
+#include "View/Widget/SceneBundleKeys.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
@@ -235,11 +234,10 @@ void SceneBaseCity::makeCityGround(CitySceneType mode) {
 }
 
 void SceneBaseCity::makeWorldGround() {
-    WorldGround* ground = WorldGround::create();
+    engine::Node* ground = EmbeddedViews::makeWorldGround(DataManager::getInstance()->getCurrentCityId());
     if (!ground) return;
     getGameLayer()->addChild(ground);
     m_currentGround = ground;
-    ground->load(DataManager::getInstance()->getCurrentCityId());
 }
 
 void SceneBaseCity::makeCityTopBar() {
@@ -255,16 +253,11 @@ void SceneBaseCity::makeCityTopBar() {
 void SceneBaseCity::makeWorldTopBar() {
     if (m_currentTopBar) m_currentTopBar->removeFromParent();
     m_currentTopBar = nullptr;
-    WorldTopBar* bar = WorldTopBar::create();
+    engine::ui::Widget* bar =
+        EmbeddedViews::makeWorldTopBar(DataManager::getInstance()->getCurrentCityId(), m_currentGround);
     if (!bar) return;
     getUILayer()->addWidget(bar);
     m_currentTopBar = bar;
-    bar->prepareShow();
-    const int cityId = DataManager::getInstance()->getCurrentCityId();
-    bar->setDestLocation(cityId % 1000, cityId / 1000);
-    if (auto* ground = dynamic_cast<WorldGround*>(m_currentGround)) {
-        ground->addMoveEventHandler(bar, &WorldTopBar::setDestLocation);
-    }
 }
 
 void SceneBaseCity::changeResource(CitySceneType type) {
@@ -312,7 +305,8 @@ void SceneBaseCity::stopGlowEnemyInfo() {
 
 void SceneBaseCity::upgradeAnimation(const MemBuildingLevelUpInfo& info) {
     ViewController* view = ViewController::getInstance();
-    if (view->getDialog(BattleDialogTypeStrategyControl) || view->getDialog(BattleDialogTypeStrategyReplay)) return;
+    if (view->getDialog(DialogTypes::kBattleStrategyControl) || view->getDialog(DialogTypes::kBattleStrategyReplay))
+        return;
     m_levelUpBanner->play(info);
 }
 
@@ -601,7 +595,7 @@ void SceneBaseCity::onResponse(bool isError, std::shared_ptr<AppMessage> message
             auto* error = dynamic_cast<Protocol::ErrorResponse*>(message.get());
             if (error && error->getRetCode() == kMaintenanceCode) {
                 BundleData bundle;
-                bundle.addBool(SceneLogon::kBundleMaintenance, true);
+                bundle.addBool(SceneBundleKeys::kLogonMaintenance, true);
                 if (GameScene* scene = ViewController::getInstance()->getRunningScene()) {
                     scene->replaceScene(SubSceneTypeLogon, bundle);
                 }

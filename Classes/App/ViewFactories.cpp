@@ -1,0 +1,25 @@
+#include "App/ViewFactories.h"
+
+#include "View/Admin/MainProgressPanel.h"
+#include "View/City/EmbeddedViews.h"
+#include "View/Social/MainChatBar.h"
+#include "View/World/WorldGround.h"
+#include "View/World/WorldTopBar.h"
+
+void installViewFactories() {
+    EmbeddedViews::makeProgressPanel.install([]() -> ProgressPanelBase* { return MainProgressPanel::create(); });
+    EmbeddedViews::makeChatBar.install([]() -> engine::ui::Widget* { return MainChatBar::create(); });
+    EmbeddedViews::makeWorldGround.install([](int cityId) -> engine::Node* {
+        WorldGround* ground = WorldGround::create();
+        if (ground) ground->load(cityId);
+        return ground;
+    });
+    EmbeddedViews::makeWorldTopBar.install([](int cityId, engine::Node* ground) -> engine::ui::Widget* {
+        WorldTopBar* bar = WorldTopBar::create();
+        if (!bar) return nullptr;
+        bar->prepareShow();
+        bar->setDestLocation(cityId % 1000, cityId / 1000);
+        if (auto* world = dynamic_cast<WorldGround*>(ground)) world->addMoveEventHandler(bar, &WorldTopBar::setDestLocation);
+        return bar;
+    });
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What every building feature dialog has beyond the frame, without its tab group's class: code
+// that opens one by its dialog type (the buildings' taps, the bottom bar) casts to this.
+
+#include "View/BuildingDialog/BuildingFunctionDialog.h"
+
+class TabGroup;
+
+class FeatureDialogBase : public BuildingFunctionDialog {
+public:
+    // ---- own virtual operations, in slot order ----
+    // The first tab shows the building information.
+    virtual void onTabSwitch(TabGroup* sender, int oldIndex, int newIndex);
+    // Opens the next tab (the building at its highest level), as if the player had pressed it.
+    virtual void switchToNext();
+
+    int getCurrentTab() const { return m_currentTab; }
+
+private:
+    int m_currentTab = 0;
+};
