@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Base/Hook.h"
-#include "Core/CoreHooks.h"
 #include "Model/GoodsRecords.h"
 #include "Service/HandlerHooks.h"
 #include "Service/ServiceHooks.h"
@@ -106,7 +105,7 @@ TEST_F(HookFixtureReset, TheNextTestStartsWithNone) {
     EXPECT_FALSE(isListed("HandlerHooks::guideSignal"));
     EXPECT_FALSE(isListed("ServiceHooks::toastSink"));
     HookRegistry::reset();
-    installCoreHooks();
+    installAppHooks();
     EXPECT_EQ(HookRegistry::installedNames(), atStart);
 }
 

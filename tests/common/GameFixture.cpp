@@ -82,14 +82,18 @@ std::vector<std::string> EventRecorder::take() {
     return taken;
 }
 
+void GameFixture::installAppHooks() {
+    // The view's hooks as the app installs them, so handlers reach the real screens.
+    installCoreHooks();
+    installViewFactories();
+}
+
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
     // No test sees a hook an earlier one installed (the running game's, or a recorder).
     HookRegistry::reset();
     resetGameSingletons();
-    // The view's hooks as the app installs them, so handlers reach the real screens.
-    installCoreHooks();
-    installViewFactories();
+    installAppHooks();
     prefs = std::make_shared<java::MemoryPrefs>();
     java::installPrefStore(prefs);
 }

@@ -42,6 +42,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The hooks every test starts with: the ones the app installs for the view.
+    static void installAppHooks();
+
     GameController* controller();
     LogicMessageController* bus();
     // init() and start() of the game controller, as a successful launch does.
