@@ -194,6 +194,8 @@ void addMainRoadSteps(RoadDriver& driver, RoadPeers& peers, MainRoadState& state
                    })
                    .tells([] { return serverListReport(topDialogOf<SelectServerDialog>()); })
                    .then([&driver, &peers] {
+                       // The rows slide in; a tap on a row still moving can miss it.
+                       driver.runFor(1.0);
                        for (ServerSelectItem* row : serverRows(topDialogOf<SelectServerDialog>()))
                            if (row->getServerItem().port == peers.gamePort("B") && !row->isCurrentServer()) {
                                driver.tap(row);
