@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for a fixed time with a fixed seed, all four at once, from seed corpora
-# made from the test fixtures. Any crash, leak, sanitizer report or time-out fails the run and
-# names the reproducer it left. Usage: fuzz/run.sh <build-dir> [seconds per target, default 40]
+# Runs every fuzz target for a fixed time with a fixed seed, all at once (one core each), from
+# seed corpora made from the test fixtures. Any crash, leak, sanitizer report or time-out fails
+# the run and names the reproducer it left. Usage: fuzz/run.sh <build-dir> [seconds per target, default 40]
 set -uo pipefail
 build=$(cd "${1:?usage: fuzz/run.sh <build-dir> [seconds]}" && pwd)
 seconds=${2:-40}
@@ -10,22 +10,27 @@ rm -rf "$out"
 mkdir -p "$out"
 "$build/fuzz/fuzz_corpus" "$out/seeds" || exit 1
 
-declare -A dict=([frames]=protocol [messages]=protocol [layouts]=layout [stored_files]=stored)
-declare -A maxlen=([frames]=65536 [messages]=16384 [layouts]=32768 [stored_files]=16384)
+targets=(frames messages layouts stored_files rich_text editor_text tactics assets)
+declare -A dict=([frames]=protocol [messages]=protocol [layouts]=layout [stored_files]=stored
+                 [rich_text]=markup [tactics]=protocol)
+declare -A maxlen=([frames]=65536 [messages]=16384 [layouts]=32768 [stored_files]=16384
+                   [rich_text]=4096 [editor_text]=4096 [tactics]=16384 [assets]=65536)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 pids=()
-for t in frames messages layouts stored_files; do
-  mkdir -p "$out/$t/corpus" "$out/$t/findings"
+for t in "${targets[@]}"; do
+  mkdir -p "$out/$t/corpus" "$out/$t/findings" "$out/seeds/$t"
+  dictArg=()
+  [ -n "${dict[$t]:-}" ] && dictArg=(-dict="$out/seeds/${dict[$t]}.dict")
   "$build/fuzz/fuzz_$t" -seed=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
-    -max_len="${maxlen[$t]}" -dict="$out/seeds/${dict[$t]}.dict" -print_final_stats=1 \
+    -max_len="${maxlen[$t]}" "${dictArg[@]}" -print_final_stats=1 \
     -artifact_prefix="$out/$t/findings/" "$out/$t/corpus" "$out/seeds/$t" >"$out/$t/log" 2>&1 &
   pids+=($!)
 done
 
 failed=0
 i=0
-for t in frames messages layouts stored_files; do
+for t in "${targets[@]}"; do
   wait "${pids[$i]}"
   rc=$?
   i=$((i + 1))

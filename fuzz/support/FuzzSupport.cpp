@@ -16,6 +16,7 @@
 #include "Net/NetSettings.h"
 #include "Protocol/ProtocolModules.h"
 #include "base/Log.h"
+#include "platform/FileUtils.h"
 #include "common/GameFixture.h"
 #include "common/ReplyFeeder.h"
 
@@ -95,6 +96,23 @@ bool logged(const std::string& fragment)
 const std::string& writableDir()
 {
     return game().writable();
+}
+
+void writeAsset(const std::string& name, const uint8_t* data, std::size_t size)
+{
+    static const std::string dir = [] {
+        const std::string path = writableDir() + "fuzz-assets/";
+        std::filesystem::create_directories(path);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        std::vector<std::string> paths{path};
+        for (const std::string& p : files->getSearchPaths())
+            paths.push_back(p);
+        files->setSearchPaths(paths);
+        return path;
+    }();
+    std::filesystem::create_directories(std::filesystem::path(dir + name).parent_path());
+    if (!writeFile(dir + name, data, size))
+        fail("cannot write " + dir + name);
 }
 
 void stepFrame()

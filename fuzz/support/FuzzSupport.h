@@ -25,6 +25,9 @@ void endInput();
 // Whether a line logged during this input contains the fragment.
 bool logged(const std::string& fragment);
 const std::string& writableDir();
+// Writes a file into a directory searched before the fixture's asset root, so the game's own
+// loaders find it by name as they find their assets.
+void writeAsset(const std::string& name, const uint8_t* data, std::size_t size);
 void stepFrame();
 
 // Fresh game singletons, the handlers registered, then the login reply of the tests' store

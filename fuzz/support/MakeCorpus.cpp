@@ -1,9 +1,11 @@
 // Writes the seed corpora and dictionaries of the fuzz targets from the project's own test
 // fixtures, through the real frame codec and message registry:
 //   fuzz_corpus <out-dir>
-// gives <out-dir>/{frames,messages,layouts,stored_files}/ and <out-dir>/{protocol,layout,stored}.dict.
+// gives <out-dir>/{frames,messages,layouts,stored_files,rich_text,editor_text,tactics,assets}/ and
+// <out-dir>/{protocol,layout,stored,markup}.dict.
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <json/json.h>
 
 #include "Java/FilePrefs.h"
+#include "Java/ModifiedUtf8.h"
 #include "Model/DataManager.h"
 #include "Net/JsonPlainWriter.h"
 #include "Net/NetSettings.h"
@@ -267,6 +270,69 @@ void storedFileSeeds(Corpus& corpus, const fs::path& fixtures)
     writeDictionary(corpus.root / "stored.dict", words);
 }
 
+std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string& extension)
+{
+    std::vector<fs::path> files;
+    if (fs::is_directory(dir))
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().extension() == extension)
+                files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Label markup as the game builds it, and the editor's texts: plain, accented, an emoji (four
+// bytes, two surrogates in Java), a NUL and a lone surrogate.
+void textSeeds(Corpus& corpus)
+{
+    const char* const markups[] = {
+        "plain text",
+        "<font color='#ff0000'>full</font>",
+        "<font color=\"#00ff00\">a<font color='#0000ff'>b</font>c</font>",
+        "Load: <font color='#ff0000'>quiet</font><br/>next line",
+        "<a href='city:205030' name='Ann'>Ann</a> &amp; &lt;friends&gt; &quot;x&quot; &apos;y&apos;",
+        "<![CDATA[<font>kept</font>]]> after",
+        "caf\xc3\xa9 \xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80 a long line that wraps somewhere in the middle",
+    };
+    for (const char* markup : markups)
+        for (std::initializer_list<uint8_t> look : {std::initializer_list<uint8_t>{20, 0, 0, 0}, {14, 60, 4, 4}})
+            corpus.add("rich_text", withPrefix(look, Bytes(markup, markup + std::strlen(markup))));
+    writeDictionary(corpus.root / "markup.dict",
+                    {"<font color='#", "'>", "</font>", "<br/>", "<a href='", "</a>", "<![CDATA[", "]]>", "&amp;",
+                     "&lt;", "&gt;", "&quot;", "&apos;", "\n"});
+
+    for (const char* text : {"hello", "a</font>b", "caf\xc3\xa9", "\xf0\x9f\x98\x80!", "]]>"}) {
+        corpus.add("editor_text", withPrefix({1}, Bytes(text, text + std::strlen(text))));
+        Bytes units{0};
+        for (char16_t unit : java::utf8ToUtf16(text)) {
+            units.push_back(uint8_t(unit >> 8));
+            units.push_back(uint8_t(unit));
+        }
+        corpus.add("editor_text", units);
+    }
+    corpus.add("editor_text", Bytes{0, 0, 'a', 0, 0, 0xd8, 0x3d, 0, 'b'});
+    corpus.add("editor_text", Bytes{1, 'a', 0, 0xc0, 0x80, 0xed, 0xa0, 0xbd});
+}
+
+void fileSeeds(Corpus& corpus, const fs::path& fixtures)
+{
+    const auto seed = [&](const char* target, uint8_t pick, const fs::path& file) {
+        const std::string text = fuzz::readFile(file.string());
+        corpus.add(target, withPrefix({pick}, Bytes(text.begin(), text.end())));
+    };
+    seed("tactics", 0, fixtures / "protocol" / "defaultResistTactic.txt");
+    seed("tactics", 1, fixtures / "protocol" / "defaultAttackTactic.txt");
+    for (const char* dir : {"sheets", "images", "Images"}) {
+        for (const fs::path& file : filesWithExtension(fixtures / dir, ".plist"))
+            seed("assets", 0, file);
+        for (const fs::path& file : filesWithExtension(fixtures / dir, ".png"))
+            seed("assets", 2, file);
+        for (const fs::path& file : filesWithExtension(fixtures / dir, ".jpg"))
+            seed("assets", 3, file);
+    }
+    seed("assets", 1, fixtures / "handlers" / "strings.json");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -283,6 +349,8 @@ int main(int argc, char** argv)
     protocolSeeds(corpus, fixtures);
     layoutSeeds(corpus, fixtures);
     storedFileSeeds(corpus, fixtures);
+    textSeeds(corpus);
+    fileSeeds(corpus, fixtures);
     for (const auto& [target, count] : corpus.counts)
         std::printf("%s: %d seeds\n", target.c_str(), count);
     return 0;

@@ -13,6 +13,7 @@
 #include "Net/CAsyn_session.h"
 #include "Net/NetSettings.h"
 #include "Net/TransportMessage.h"
+#include "Protocol/ProtocolModules.h"
 #include "support/FuzzSupport.h"
 
 namespace {
@@ -27,7 +28,7 @@ public:
     }
 
 private:
-    AppMessageFactory m_factory;
+    AppMessageFactory m_factory{Protocol::catalogue()};
 };
 
 // 1 to 16 bytes, then steps of 17 up to about 4 KiB; 255 hands everything over at once.

@@ -9,6 +9,7 @@
 #include "View/Login/MainBindBenefitDialog.h"
 #include "Core/Overlay/EditText.h"
 #include "ui/Button.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -161,7 +162,7 @@ TEST_P(FacebookBinding, FailedConnectOrRefusalToastsAndKeepsTheButton) {
     EXPECT_TRUE(dialog->getFacebookButton()->isTouchEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOffers, FacebookBinding, ::testing::Values("choose", "benefit"));
+INSTANTIATE_TEST_SUITE_P(BothOffers, FacebookBinding, ::testing::Values("choose", "benefit"), ::varnhelm::test::CaseName());
 
 TEST_F(Binding, LogoutWarningOffersTheBindChoice) {
     setBinding(true, false);

@@ -7,6 +7,7 @@
 #include "Base/AudioManager.h"
 #include "Base/LocalStoreManager.h"
 #include "common/GameFixture.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -119,7 +120,7 @@ TEST_P(AudioMuteSetting, SoundsStartWithTheStoredSwitches) {
 
 INSTANTIATE_TEST_SUITE_P(Audio, AudioMuteSetting,
                          ::testing::Values(MuteSettingCase{1, 0, true, false}, MuteSettingCase{0, 1, false, true},
-                                           MuteSettingCase{0, 0, false, false}));
+                                           MuteSettingCase{0, 0, false, false}), ::varnhelm::test::CaseName());
 
 TEST_F(Audio, CommitWritesBothSwitchesAsFloats) {
     start();

@@ -6,6 +6,7 @@
 
 #include "CityIsometry/IsometryFixture.h"
 #include "View/City/Ground/IsometryQuads.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -71,7 +72,7 @@ TEST_P(IsometryPainterProperty, EveryEntryDrawnOnceAndOverlapsInPaintersOrder) {
     EXPECT_EQ(node->getDrawCount(), static_cast<int>(draws().size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, IsometryPainterProperty, ::testing::Values(1u, 7u, 42u, 2026u));
+INSTANTIATE_TEST_SUITE_P(Seeds, IsometryPainterProperty, ::testing::Values(1u, 7u, 42u, 2026u), ::varnhelm::test::CaseName());
 
 } // namespace
 } // namespace varnhelm::test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Handler/ReplyHandlerFixture.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpeedUpKindCase{"useMojiaGoods", 2, {"GoodsUsed()"}},
                       SpeedUpKindCase{"useXunlianshi", 0, {"BarrackQueueSpedUp(ptr)", "GoodsUsed()"}},
                       SpeedUpKindCase{"useXunlianshi", 1, {"DefenceQueueSpedUp(ptr)", "GoodsUsed()"}},
-                      SpeedUpKindCase{"useXunlianshi", 2, {"GoodsUsed()"}}));
+                      SpeedUpKindCase{"useXunlianshi", 2, {"GoodsUsed()"}}), ::varnhelm::test::CaseName());
 
 TEST_F(GoodsHandlerTest, FireBarrelOnTheWallClearsDefencesBeforeRemovingIt) {
     holdBuilding(20, 20);
@@ -138,7 +139,7 @@ TEST_P(GoodsNobilityTest, PromotionStoresTheRankAndNamesItWithinTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GoodsNobilityTest,
                          ::testing::Values(NobilityCase{3, "1:nobility Viscount"}, NobilityCase{11, "1:nobility Legend"},
-                                           NobilityCase{12, "1:nobility Commoner"}, NobilityCase{-1, "1:nobility Commoner"}));
+                                           NobilityCase{12, "1:nobility Commoner"}, NobilityCase{-1, "1:nobility Commoner"}), ::varnhelm::test::CaseName());
 
 struct MerchantCase {
     const char* action;
@@ -160,7 +161,7 @@ TEST_P(MarketMerchantTest, EveryMerchantTradeCostsAFixedFeeWithoutFloor) {
 INSTANTIATE_TEST_SUITE_P(Table, MarketMerchantTest,
                          ::testing::Values(MerchantCase{"sellToMerchant", 500, 400, "1:sold"},
                                            MerchantCase{"sellToMerchant", 50, -50, "1:sold"},
-                                           MerchantCase{"buyFromMerchant", 100, 0, "1:bought"}));
+                                           MerchantCase{"buyFromMerchant", 100, 0, "1:bought"}), ::varnhelm::test::CaseName());
 
 TEST_F(GoodsHandlerTest, BuyingFromAPlayerAnnouncesTheTradeBeforeAskingTheBuildingState) {
     int requestsAtEvent = -1;

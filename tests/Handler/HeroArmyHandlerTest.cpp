@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Handler/ReplyHandlerFixture.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -41,7 +42,7 @@ TEST_P(HeroCountTest, HeroListSplitsTheCitysHeroesFromItsCaptives) {
 
 INSTANTIATE_TEST_SUITE_P(Table, HeroCountTest,
                          ::testing::Values(HeroCountCase{{0, 5, 1, 5, 2}, 3, 2}, HeroCountCase{{}, 0, 0},
-                                           HeroCountCase{{5}, 0, 1}));
+                                           HeroCountCase{{5}, 0, 1}), ::varnhelm::test::CaseName());
 
 TEST_F(HeroArmyHandlerTest, DismissRemovesOnlyTheFirstPointEntryAndCountsWithoutFloor) {
     store()->getPointHeroIdList() = {4, 9, 4};

@@ -7,6 +7,7 @@
 #include "Base/BundleData.h"
 #include "Handler/ReplyHandlerFixture.h"
 #include "Service/ScrollNewsManager.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FollowUpCase{2004, "{}", {"Mail.getUnreadCount"}},
                       FollowUpCase{2028, R"({"targetCid": 1})", {"User.getAllTroopQueue"}},
                       FollowUpCase{2030, R"({"battleId": 1})", {"User.getAllTroopQueue"}},
-                      FollowUpCase{2054, "{}", {}}, FollowUpCase{1901, "{}", {}}, FollowUpCase{3001, "{}", {}}));
+                      FollowUpCase{2054, "{}", {}}, FollowUpCase{1901, "{}", {}}, FollowUpCase{3001, "{}", {}}), ::varnhelm::test::CaseName());
 
 TEST_F(NotifyHandlerTest, UnionEnterLoadsTheUnionOnlyForAPlayerWithoutOne) {
     notify(2054);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Handler/ReplyHandlerFixture.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -130,7 +131,7 @@ TEST_P(ChatShareTest, SharedItemGoesToItsOwnChannelEvenFromThePlayer) {
 INSTANTIATE_TEST_SUITE_P(Table, ChatShareTest,
                          ::testing::Values(ShareCase{0, 1, 0, {"GlobalChatArrived(ptr)"}},
                                            ShareCase{1, 0, 1, {"UnionChatArrived(ptr)"}},
-                                           ShareCase{2, 0, 0, {"PrivateChatArrived(ptr)"}}, ShareCase{5, 0, 0, {}}));
+                                           ShareCase{2, 0, 0, {"PrivateChatArrived(ptr)"}}, ShareCase{5, 0, 0, {}}), ::varnhelm::test::CaseName());
 
 struct UnreadCase {
     int mail;
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MailUnreadTest,
     ::testing::Values(UnreadCase{3, 1, {}}, UnreadCase{3, 4, {"UnreadReportCountChanged(4)"}},
                       UnreadCase{0, 1, {"UnreadMailCountChanged(0)"}},
-                      UnreadCase{5, 2, {"UnreadMailCountChanged(5)", "UnreadReportCountChanged(2)"}}));
+                      UnreadCase{5, 2, {"UnreadMailCountChanged(5)", "UnreadReportCountChanged(2)"}}), ::varnhelm::test::CaseName());
 
 TEST_F(SocialHandlerTest, DeletingInboxMailToastsOnceAndAsksTheCountsOnce) {
     feed("Mail", "deleteInboxMail", R"({"inboxMids": "1,2"})");

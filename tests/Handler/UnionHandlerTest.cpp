@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Handler/ReplyHandlerFixture.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -43,7 +44,7 @@ TEST_P(UnionGiftTimeTest, RefreshRaisesTheGiftTimeButNeverLowersIt) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UnionGiftTimeTest,
                          ::testing::Values(GiftTimeCase{200, 100, 200}, GiftTimeCase{200, 200, 200},
-                                           GiftTimeCase{200, 300, 300}, GiftTimeCase{0, -5, 0}));
+                                           GiftTimeCase{200, 300, 300}, GiftTimeCase{0, -5, 0}), ::varnhelm::test::CaseName());
 
 TEST_F(UnionHandlerTest, RefreshStoresMembershipAndCountersBeforeAnnouncingThem) {
     bool storedFirst = false;
@@ -123,7 +124,7 @@ TEST_P(UnionRelationToastTest, TowardHostileSucceedsAtOnceOtherwiseWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UnionRelationToastTest,
                          ::testing::Values(RelationCase{1, 2, "1:relation changed"}, RelationCase{0, 1, "1:relation changed"},
-                                           RelationCase{2, 0, "1:relation waits"}, RelationCase{1, 1, "1:relation waits"}));
+                                           RelationCase{2, 0, "1:relation waits"}, RelationCase{1, 1, "1:relation waits"}), ::varnhelm::test::CaseName());
 
 TEST_F(UnionHandlerTest, LeavingClearsMembershipButKeepsHistoryAndCounters) {
     store()->setHasUnionOnce(true);

@@ -5,6 +5,7 @@
 #include "Lists/ListsFixture.h"
 #include "View/Widget/DynamicVListView.h"
 #include "View/Widget/EmptyListViewPanel.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DynamicVListEmptyPanel,
                                            EmptyPanelCase{{199, 100}, 0, true, false},
                                            EmptyPanelCase{{200, 99}, 0, true, false},
                                            EmptyPanelCase{{720, 1000}, 0, false, false},
-                                           EmptyPanelCase{{720, 1000}, 2, true, false}));
+                                           EmptyPanelCase{{720, 1000}, 2, true, false}), ::varnhelm::test::CaseName());
 
 TEST_F(DynamicVList, EmptyPanelAppearsWhenTheLastRowGoesAndIsCentredAtMost105Percent) {
     DraggableVList* list = makeList(2);

@@ -8,6 +8,7 @@
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/TextField.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -58,7 +59,7 @@ TEST_P(CreateRoleForm, SendsProvinceOneAndTheSexOfTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, CreateRoleForm,
                          ::testing::Values(FormCase{"", true, 0}, FormCase{"x", true, 0}, FormCase{"", false, 1},
-                                           FormCase{"7", false, 1}));
+                                           FormCase{"7", false, 1}), ::varnhelm::test::CaseName());
 
 TEST_F(CreateRoleScene, EmptyNamesAreSentForTheServerToJudge) {
     tapWidget(scene->getConfirmButton());

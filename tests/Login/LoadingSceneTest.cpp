@@ -18,6 +18,7 @@
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Percents, LoadingHead,
                          ::testing::Values(HeadCase{0, false, 0, 0}, HeadCase{3, false, 0, 0},
                                            HeadCase{4, true, -276.f, 0.2f}, HeadCase{10, true, -240.f, 0.5f},
                                            HeadCase{50, true, 0.f, 1.f}, HeadCase{94, true, 264.f, 1.f},
-                                           HeadCase{95, false, 0, 0}, HeadCase{100, false, 0, 0}));
+                                           HeadCase{95, false, 0, 0}, HeadCase{100, false, 0, 0}), ::varnhelm::test::CaseName());
 
 struct FromCase {
     int fromType;
@@ -218,7 +219,7 @@ TEST_P(LoadingFrom, ShowsTipAndContactOnlyAfterTheLogonScene) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LoadingFrom,
                          ::testing::Values(FromCase{SubSceneTypeLogon, true}, FromCase{SubSceneTypeCreateRole, false},
-                                           FromCase{SubSceneTypeCity, false}));
+                                           FromCase{SubSceneTypeCity, false}), ::varnhelm::test::CaseName());
 
 TEST_F(LoadingScene, NoTipsGiveAnEmptyTip) {
     LocalizationManager::getInstance()->loadData(R"({"loading_ui_txt_current_progress": "<0>"})");

@@ -20,6 +20,7 @@
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -243,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UpgradeCase{AppUpgradeRequireForced, "https://store.test/app", "openLinkInBrowser"},
                       UpgradeCase{AppUpgradeRequireForced, "http://store.test/app", "openMarketLink"},
                       UpgradeCase{AppUpgradeRequireOptional, "", "openMarketLink"},
-                      UpgradeCase{AppUpgradeRequireOptional, "javascript:alert(1)", "openMarketLink"}));
+                      UpgradeCase{AppUpgradeRequireOptional, "javascript:alert(1)", "openMarketLink"}), ::varnhelm::test::CaseName());
 
 TEST_F(LoginDialogs, UpgradeLaterSkipsTheVersionCheckAndReconnects) {
     AccountManager::getInstance()->setPassportLoginInfo("game.test", 4100, "s7", "pp-1");
@@ -288,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(ServerIds, MaintenanceDialog,
                          ::testing::Values(MaintenanceCase{"s7", true}, MaintenanceCase{"east_2-b", true},
                                            MaintenanceCase{"", false}, MaintenanceCase{"../x", false},
                                            MaintenanceCase{"s7/../../admin", false},
-                                           MaintenanceCase{"s7?q=1", false}));
+                                           MaintenanceCase{"s7?q=1", false}), ::varnhelm::test::CaseName());
 
 TEST_F(LoginDialogs, MaintenancePageLiesOnTheMaintenanceServer) {
     LoginSettings::setMaintenanceWebServer("https://status.test");

@@ -22,6 +22,7 @@
 #include "Core/Overlay/ToastManager.h"
 #include "common/ReplyFeeder.h"
 #include "ui/Button.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -82,7 +83,7 @@ TEST_P(LogonVersion, ComparesTheServerVersionWithTheClient) {
 INSTANTIATE_TEST_SUITE_P(Versions, LogonVersion,
                          ::testing::Values(VersionCase{1100, false, false}, VersionCase{1099, false, false},
                                            VersionCase{1101, true, false}, VersionCase{1199, true, false},
-                                           VersionCase{1200, true, true}));
+                                           VersionCase{1200, true, true}), ::varnhelm::test::CaseName());
 
 TEST_F(LogonScene, RefusedVersionCheckShowsTheCommonFailure) {
     scene->checkVersion();
@@ -133,7 +134,7 @@ TEST_P(EmailRefusal, ShowsTheDialogOfTheCode) {
 INSTANTIATE_TEST_SUITE_P(Codes, EmailRefusal,
                          ::testing::Values(RefusalCase{3021, LoginDialogTypePasswordInvalid},
                                            RefusalCase{3023, LoginDialogTypePasswordInvalid},
-                                           RefusalCase{3022, LoginDialogTypeCommonLoginFail}));
+                                           RefusalCase{3022, LoginDialogTypeCommonLoginFail}), ::varnhelm::test::CaseName());
 
 TEST_F(LogonScene, RefusedPassportLoginShowsTheCommonFailureWhateverTheCode) {
     scene->sendLoginRequest();
@@ -201,7 +202,7 @@ TEST_P(CloseReason, AsksTheAccountServerForTheServerById) {
     EXPECT_NE(urls.front().find("s7"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reasons, CloseReason, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Reasons, CloseReason, ::testing::Values(0, 1), ::varnhelm::test::CaseName());
 
 TEST_F(LogonScene, ServerByIdAtTheSameAddressMeansMaintenance) {
     answerAccountServer("/server!getServer.action",
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LogonTimeout,
                                            TimeoutCase{"User", "doLogin", true},
                                            TimeoutCase{"User", "loginByEmail", true},
                                            TimeoutCase{"User", "getServerVersion", false},
-                                           TimeoutCase{"Http", "getServerLastLogin", false}));
+                                           TimeoutCase{"Http", "getServerLastLogin", false}), ::varnhelm::test::CaseName());
 
 TEST_F(LogonScene, NoNetworkShowsTheConnectFailureInsteadOfConnecting) {
     network = false;
@@ -320,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(Bindings, ChangeServer,
                          ::testing::Values(BindingCase{"ann@example.test", "", LoginTypePassport, ""},
                                            BindingCase{"ann@example.test", "fb-ann", LoginTypePassport, ""},
                                            BindingCase{"", "fb-ann", LoginTypeFacebook, "fb-ann"},
-                                           BindingCase{"", "", LoginTypePassport, ""}));
+                                           BindingCase{"", "", LoginTypePassport, ""}), ::varnhelm::test::CaseName());
 
 TEST_F(LogonScene, ChangeServerBundleTakesTheNewServer) {
     BundleData bundle;
@@ -379,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnsafeServerCase{"getDefaultServer", "evil.test", 70000, LoginDialogTypeCommonLoginFail, "before.test"},
         UnsafeServerCase{"getServerById", "evil.test", 0, LoginDialogTypeServerInMaintenance, "before.test"},
         // The last-login question failing leaves the device's own last server.
-        UnsafeServerCase{"getServerLastLogin", "", 4100, 0, "old.test"}));
+        UnsafeServerCase{"getServerLastLogin", "", 4100, 0, "old.test"}), ::varnhelm::test::CaseName());
 
 TEST_F(LogonScene, AccountServerBodyWithPortZeroNeverReachesTheSocket) {
     answerAccountServer("/server!one.action", R"({"serverId":"s9","ip":"evil.test","port":0,"name":"Nine"})");

@@ -9,10 +9,10 @@
 
 namespace {
 
-using recordsb::parse;
-using recordsb::recordCase;
+using recordtable::parse;
+using recordtable::recordCase;
 
-const recordsb::RecordCase kBattleRecords[] = {
+const recordtable::RecordCase kBattleRecords[] = {
     recordCase<MemBattleMainInfo>("battle", "MemBattleMainInfo"),
     recordCase<MemBattleNewRoundInfo>("battle", "MemBattleNewRoundInfo"),
     recordCase<MemBattleSoldier>("battle", "MemBattleSoldier"),

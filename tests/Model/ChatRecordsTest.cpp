@@ -7,11 +7,11 @@
 
 namespace {
 
-using recordsb::parse;
-using recordsb::recordCase;
-using recordsb::text;
+using recordtable::parse;
+using recordtable::recordCase;
+using recordtable::text;
 
-const recordsb::RecordCase kChatRecords[] = {
+const recordtable::RecordCase kChatRecords[] = {
     recordCase<MemChatUnionRequestItem>("social", "MemChatUnionRequestItem"),
     recordCase<MemForbidInfo>("social", "MemForbidInfo"),
 };
@@ -26,14 +26,14 @@ MemChatMessageItem message(const std::string& json, int mode = 0)
 
 TEST(ChatRecords, FullMessageReadsCommonKeysAndSharedReport)
 {
-    const Json::Value full = recordsb::fixture("social", "MemChatMessageItem");
+    const Json::Value full = recordtable::fixture("social", "MemChatMessageItem");
     MemChatMessageItem m;
     m.decode(full);
     Json::Value common = full;
     common.removeMember("data");
     common.removeMember("inviteContent");
-    EXPECT_EQ(text(recordsb::encoded(m)), text(common));
-    EXPECT_EQ(text(recordsb::encoded(m.sharedReport)), text(full["data"]));
+    EXPECT_EQ(text(recordtable::encoded(m)), text(common));
+    EXPECT_EQ(text(recordtable::encoded(m.sharedReport)), text(full["data"]));
     EXPECT_EQ(m.inviteContent, full["inviteContent"].asString());
     EXPECT_EQ(m.channel, full["channel"].asInt());
 }

@@ -5,10 +5,10 @@
 
 namespace {
 
-using recordsb::parse;
-using recordsb::recordCase;
+using recordtable::parse;
+using recordtable::recordCase;
 
-const recordsb::RecordCase kCityAdminRecords[] = {
+const recordtable::RecordCase kCityAdminRecords[] = {
     recordCase<ProductInfo>("cityadmin", "ProductInfo"),
     recordCase<CityResAdd>("cityadmin", "CityResAdd"),
     recordCase<MemStoreInfo>("cityadmin", "MemStoreInfo"),

@@ -5,10 +5,10 @@
 
 namespace {
 
-using recordsb::parse;
-using recordsb::recordCase;
+using recordtable::parse;
+using recordtable::recordCase;
 
-const recordsb::RecordCase kEventRecords[] = {
+const recordtable::RecordCase kEventRecords[] = {
     recordCase<MemEventItem>("event", "MemEventItem"),
     recordCase<MemEventGoodInfoItem>("event", "MemEventGoodInfoItem"),
     recordCase<MemEventExchangeScoreItem>("event", "MemEventExchangeScoreItem"),

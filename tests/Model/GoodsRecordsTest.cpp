@@ -5,10 +5,10 @@
 
 namespace {
 
-using recordsb::parse;
-using recordsb::recordCase;
+using recordtable::parse;
+using recordtable::recordCase;
 
-const recordsb::RecordCase kGoodsRecords[] = {
+const recordtable::RecordCase kGoodsRecords[] = {
     recordCase<MemGood>("goods", "MemGood"),
     recordCase<MemThing>("goods", "MemThing"),
     recordCase<MemResourceGood>("goods", "MemResourceGood"),

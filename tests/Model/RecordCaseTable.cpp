@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-namespace recordsb {
+namespace recordtable {
 
 namespace {
 
@@ -19,7 +19,7 @@ const Json::Value& partFile(const std::string& part)
     auto found = loaded.find(part);
     if (found != loaded.end())
         return found->second;
-    std::ifstream in(std::string(VARNHELM_FIXTURES_DIR) + "/records-b/" + part + ".json");
+    std::ifstream in(std::string(VARNHELM_FIXTURES_DIR) + "/full-records/" + part + ".json");
     std::stringstream content;
     content << in.rdbuf();
     return loaded[part] = parse(content.str());
@@ -191,4 +191,4 @@ TEST_P(RecordTable, SecondDecodeAppendsOrEmptiesLists)
 // The instantiations live with each group of records.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RecordTable);
 
-} // namespace recordsb
+} // namespace recordtable

@@ -1,6 +1,6 @@
 #pragma once
 // One table row per record: how to decode, encode and refresh it, and what its full fixture
-// (tests/fixtures/records-b/<part>.json, one object per record, every key the server sends
+// (tests/fixtures/full-records/<part>.json, one object per record, every key the server sends
 // with a distinct value) should give. The shared table tests (RecordCaseTable.cpp) run each
 // row through the full fixture, a sparse one, wrong types, non-objects, refresh and a
 // second decode.
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace recordsb {
+namespace recordtable {
 
 // The fixture of one record of a part's file.
 Json::Value fixture(const std::string& part, const std::string& record);
@@ -110,7 +110,7 @@ protected:
 
 // Runs the shared table tests over a group's rows.
 #define VH_RECORD_TABLE(Group, rows) \
-    using ::recordsb::RecordTable; \
-    INSTANTIATE_TEST_SUITE_P(Group, RecordTable, ::testing::ValuesIn(rows), ::recordsb::caseName)
+    using ::recordtable::RecordTable; \
+    INSTANTIATE_TEST_SUITE_P(Group, RecordTable, ::testing::ValuesIn(rows), ::recordtable::caseName)
 
-} // namespace recordsb
+} // namespace recordtable

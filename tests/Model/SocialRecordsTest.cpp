@@ -5,10 +5,10 @@
 
 namespace {
 
-using recordsb::parse;
-using recordsb::recordCase;
+using recordtable::parse;
+using recordtable::recordCase;
 
-const recordsb::RecordCase kSocialRecords[] = {
+const recordtable::RecordCase kSocialRecords[] = {
     recordCase<MemRankUserItem>("social", "MemRankUserItem"),
     recordCase<MemRankUnionItem>("social", "MemRankUnionItem").keeps({"maxMember"}),
     recordCase<MemRankHeroItem>("social", "MemRankHeroItem"),

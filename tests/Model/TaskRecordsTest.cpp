@@ -9,11 +9,11 @@
 
 namespace {
 
-using recordsb::parse;
-using recordsb::recordCase;
-using recordsb::text;
+using recordtable::parse;
+using recordtable::recordCase;
+using recordtable::text;
 
-const recordsb::RecordCase kTaskRecords[] = {
+const recordtable::RecordCase kTaskRecords[] = {
     recordCase<MemTaskInfos>("task", "MemTaskInfos").empties({"taskInfos"}),
     recordCase<MemTaskGroupInfo>("task", "MemTaskGroupInfo").empties({"taskDetailList"}),
     recordCase<MemTaskItemInfo>("task", "MemTaskItemInfo"),
@@ -48,7 +48,7 @@ TEST(TaskRecords, TaskListIsTheSameFromABareArrayAndFromTaskInfos)
     MemTaskInfos fromObject;
     fromObject.decode(parse(R"({"taskInfos":)" + groups + "}"));
     ASSERT_EQ(fromArray.taskInfos.size(), 2u);
-    EXPECT_EQ(text(recordsb::encoded(fromArray)), text(recordsb::encoded(fromObject)));
+    EXPECT_EQ(text(recordtable::encoded(fromArray)), text(recordtable::encoded(fromObject)));
     EXPECT_EQ(tids(fromArray.taskInfos.back().taskDetailList), (std::vector<int>{3, 2}));
 
     fromObject.decode(parse(R"({"other":[]})"));

@@ -5,8 +5,8 @@
 
 namespace {
 
-using recordsb::parse;
-using recordsb::recordCase;
+using recordtable::parse;
+using recordtable::recordCase;
 
 // A gift without resources or goods marks the missing part with -1.
 void giftAbsentParts(Json::Value& expected, const Json::Value& input)
@@ -17,7 +17,7 @@ void giftAbsentParts(Json::Value& expected, const Json::Value& input)
         expected["goods"]["gid"] = -1;
 }
 
-const recordsb::RecordCase kUnionRecords[] = {
+const recordtable::RecordCase kUnionRecords[] = {
     recordCase<MemLoadUnionInfo>("union", "MemLoadUnionInfo"),
     recordCase<MemUnionDetail>("union", "MemUnionDetail"),
     recordCase<MemUnionMemberInfo>("union", "MemUnionMemberInfo").drops({"passport", "passtype"}),

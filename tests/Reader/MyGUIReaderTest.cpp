@@ -19,6 +19,7 @@
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
 #include "ui/TextField.h"
+#include "support/CaseName.h"
 
 namespace varnhelm::test {
 namespace {
@@ -84,7 +85,7 @@ TEST_P(ReaderVersion, ChoosesTheReaderGeneration) {
 INSTANTIATE_TEST_SUITE_P(Reader, ReaderVersion,
                          ::testing::Values(VersionCase{"0.2.4.9", false}, VersionCase{"1.0", false},
                                            VersionCase{"0.2.5.0", true}, VersionCase{"0.3.0.0", true},
-                                           VersionCase{"1.0.0.0", true}));
+                                           VersionCase{"1.0.0.0", true}), ::varnhelm::test::CaseName());
 
 TEST(ReaderVersionInteger, WeighsTheFourParts) {
     EXPECT_EQ(MyGUIReader::getVersionInteger("0.2.5.0"), 250);
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReaderText,
                                            TextCase{"lbl_braces", "{}"}, TextCase{"lbl_letter", "a"},
                                            // Only the opening brace is checked; the last character goes.
                                            TextCase{"lbl_open", "Title"}, TextCase{"lbl_area", "Title"},
-                                           TextCase{"lbl_empty", ""}));
+                                           TextCase{"lbl_empty", ""}), ::varnhelm::test::CaseName());
 
 TEST_F(Reader, ButtonAndTextFieldOptions) {
     Widget* root = buildDialog();
@@ -321,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReaderPath,
                                            PathCase{"lbl_key/scroll_inner", ""}, PathCase{"pnl_holder/nothing", ""},
                                            PathCase{"/", ""},
                                            // Without "/" the name is used whole, blanks included.
-                                           PathCase{"pnl_holder scroll_inner", ""}));
+                                           PathCase{"pnl_holder scroll_inner", ""}), ::varnhelm::test::CaseName());
 
 } // namespace
 } // namespace varnhelm::test

@@ -16,6 +16,7 @@
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 #include "ui/WidgetReader.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TreeCase{"img_back/bar_progress", "LoadingBar", Size(80, 40), Point(320, 60)},
                       // An unknown class is skipped with everything under it.
                       TreeCase{"img_back/fancy", "", Size(), Point()},
-                      TreeCase{"img_back/fancy/btn_hidden", "", Size(), Point()}));
+                      TreeCase{"img_back/fancy/btn_hidden", "", Size(), Point()}), ::varnhelm::test::CaseName());
 
 TEST_F(LayoutReader, PropertiesReachTheWidgets) {
     Widget* root = GUIReader::widgetFromJsonFile("TarnholtUI/ui_test_dialog.json");
@@ -137,7 +138,7 @@ TEST_P(LayoutReaderBadFile, BuildsNothingAndLogsWhy) {
 INSTANTIATE_TEST_SUITE_P(Files, LayoutReaderBadFile,
                          ::testing::Values(BadFileCase{"TarnholtUI/ui_test_no_version.json", "no version"},
                                            BadFileCase{"TarnholtUI/ui_test_broken.json", "does not parse"},
-                                           BadFileCase{"TarnholtUI/missing.json", "cannot read"}));
+                                           BadFileCase{"TarnholtUI/missing.json", "cannot read"}), ::varnhelm::test::CaseName());
 
 struct VersionCase {
     const char* text;
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, LayoutReaderVersion,
                                            // Digits past int's range saturate instead of overflowing.
                                            VersionCase{"333333330.3.0.0", INT_MAX},
                                            VersionCase{"99999999999999999999.0.0.0", INT_MAX},
-                                           VersionCase{"-333333330.0.0.0", INT_MIN}));
+                                           VersionCase{"-333333330.0.0.0", INT_MIN}), ::varnhelm::test::CaseName());
 
 struct ResourceCase {
     const char* json;
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResourceCase{R"({"resourceType":0})", false, "", TextureResType::LOCAL},
                       ResourceCase{R"({"resourceType":2,"path":"a.png"})", false, "", TextureResType::LOCAL},
                       ResourceCase{R"({"resourceType":"0","path":"a.png"})", false, "", TextureResType::LOCAL},
-                      ResourceCase{R"("a.png")", false, "", TextureResType::LOCAL}));
+                      ResourceCase{R"("a.png")", false, "", TextureResType::LOCAL}), ::varnhelm::test::CaseName());
 
 // The game's reader replaces some setters; the builder must reach the replacement.
 class CountingReader : public WidgetPropertiesReader0300 {

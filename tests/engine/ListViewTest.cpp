@@ -4,6 +4,7 @@
 
 #include "support/WidgetInput.h"
 #include "ui/ListView.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -123,7 +124,7 @@ TEST_P(ListViewGravityTable, PlacesAnItemByItsAnchor) {
 
 INSTANTIATE_TEST_SUITE_P(Gravity, ListViewGravityTable,
                          ::testing::Values(GravityCase{ListViewGravity::LEFT, 50}, GravityCase{ListViewGravity::RIGHT, 250},
-                                           GravityCase{ListViewGravity::CENTER_HORIZONTAL, 150}));
+                                           GravityCase{ListViewGravity::CENTER_HORIZONTAL, 150}), ::varnhelm::test::CaseName());
 
 TEST_F(ListViewFixture, HorizontalListRunsLeftToRight) {
     list->setDirection(ScrollViewDir::HORIZONTAL);

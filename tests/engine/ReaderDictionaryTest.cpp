@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/DictionaryHelper.h"
+#include "support/CaseName.h"
 
 using engine::ui::DictionaryHelper;
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReaderDictionaryTyped,
                                            TypedCase{"b", -1, -1, true, "dflt"},
                                            TypedCase{"s", -1, -1, false, "text"},
                                            TypedCase{"obj", -1, -1, false, "dflt"},
-                                           TypedCase{"missing", -1, -1, false, "dflt"}));
+                                           TypedCase{"missing", -1, -1, false, "dflt"}), ::varnhelm::test::CaseName());
 
 TEST_F(ReaderDictionary, ArraysAndSubDictionariesAreBoundsChecked) {
     EXPECT_EQ(h().getArrayCount_json(doc, "arr"), 3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "richtext/HtmlText.h"
+#include "support/CaseName.h"
 
 using namespace engine::html;
 
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, RichTextMeasure,
                                            // "hello world" at 5 per code point in 30: breaks at the space.
                                            MeasureCase{"hello world", 10, 30, 0, 25, 20},
                                            // A word longer than the width breaks between code points.
-                                           MeasureCase{"abcdefgh", 10, 15, 0, 15, 30}));
+                                           MeasureCase{"abcdefgh", 10, 15, 0, 15, 30}), ::varnhelm::test::CaseName());
 
 TEST(RichTextWrap, DropsTheSpaceItBreaksAt) {
     std::vector<TextLine> lines = wrapLines("aa bb cc", 10, 25);

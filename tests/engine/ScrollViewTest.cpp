@@ -4,6 +4,7 @@
 
 #include "support/WidgetInput.h"
 #include "ui/ScrollView.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -144,7 +145,7 @@ TEST_P(ScrollViewTimed, TimedScrollFollowsItsCurve) {
 
 // Attenuated: s + (d − s)(2u − u²) at u = ½ is three quarters of the way.
 INSTANTIATE_TEST_SUITE_P(Curve, ScrollViewTimed,
-                         ::testing::Values(TimedCase{true, -100}, TimedCase{false, -200}));
+                         ::testing::Values(TimedCase{true, -100}, TimedCase{false, -200}), ::varnhelm::test::CaseName());
 
 TEST_F(ScrollViewFixture, TouchStopsATimedScroll) {
     make(600);
@@ -182,7 +183,7 @@ TEST_P(ScrollViewPercent, PercentZeroIsTheTopOrTheLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Percent, ScrollViewPercent,
                          ::testing::Values(PercentCase{0, 0, Point(0, -400)}, PercentCase{100, 100, Point(-200, 0)},
-                                           PercentCase{50, 25, Point(-50, -200)}));
+                                           PercentCase{50, 25, Point(-50, -200)}), ::varnhelm::test::CaseName());
 
 TEST_F(ScrollViewFixture, JumpsReportAMoveAndEachNewArrival) {
     make(600, false, ScrollViewDir::BOTH, 400);

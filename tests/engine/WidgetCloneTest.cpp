@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WidgetCloneKind,
                                            kind<PageView>("PageView")),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
-// A list row that rebuilds itself as the Parts' rows do.
+// A list row that builds its clone through its own create(), as the game's list rows do.
 class Row : public Layout {
 public:
     ENGINE_CREATE_FUNC(Row)

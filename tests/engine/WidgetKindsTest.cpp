@@ -18,6 +18,7 @@
 #include "ui/TextAtlas.h"
 #include "ui/TextBMFont.h"
 #include "ui/TextField.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -96,7 +97,7 @@ TEST_P(LoadingBarPercent, ClampsAndShowsThatShareOfTheWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Percent, LoadingBarPercent,
-                         ::testing::Values(PercentCase{-5, 0, 0}, PercentCase{25, 25, 20}, PercentCase{150, 100, 80}));
+                         ::testing::Values(PercentCase{-5, 0, 0}, PercentCase{25, 25, 20}, PercentCase{150, 100, 80}), ::varnhelm::test::CaseName());
 
 TEST_F(WidgetKinds, TextFieldTypesWithinItsLimitsAndMasksPasswords) {
     TextField* field = placed(TextField::create());

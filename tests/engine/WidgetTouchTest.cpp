@@ -9,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/Layout.h"
 #include "ui/ScrollView.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -282,6 +283,6 @@ TEST_P(ScrollViewDragThreshold, TakesTheChildsDragOnlyBeyondFivePoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threshold, ScrollViewDragThreshold,
-                         ::testing::Values(DragCase{4, "shown:ended", 0}, DragCase{6, "shown:canceled", 6}));
+                         ::testing::Values(DragCase{4, "shown:ended", 0}, DragCase{6, "shown:canceled", 6}), ::varnhelm::test::CaseName());
 
 } // namespace
