@@ -11,6 +11,7 @@
 #include "Model/MemCity.h"
 #include "Scene/SceneFixture.h"
 #include "View/Guide/GuideSignals.h"
+#include "base/Log.h"
 #include "common/SentRequests.h"
 #include "ui/UILayer.h"
 
@@ -190,6 +191,69 @@ TEST_F(GuideFlow, NextIdAboveTheStepCountEndsTheGuide) {
     EXPECT_EQ(layer->getParent(), nullptr);
     EXPECT_EQ(savedStep(), 16);
     layer->release();
+}
+
+// Steps without sub-steps end as soon as they are shown and go to their next step.
+struct LoopCase {
+    const char* name;
+    int guideType;
+    const char* script;
+    // Empty: the walk starts at step 1; else step 1 is shown and this signal ends it.
+    const char* signal;
+};
+
+TEST_F(GuideFlow, WalkBackToAStepPassedWithoutASubStepEndsTheGuide) {
+    const LoopCase cases[] = {
+        {"self", GuideTypeNewcomer, R"({"guideList":[{"id":1,"nextId":1}]})", ""},
+        {"self, other guide", GuideTypeSecondCity, R"({"guideList":[{"id":1,"nextId":1}]})", ""},
+        {"ends by its own trigger", GuideTypeSecondCity, R"({"guideList":[{"id":1,"nextId":1,"endTrigger":"x"}]})", ""},
+        {"two steps", GuideTypeSecondCity, R"({"guideList":[{"id":1,"nextId":2},{"id":2,"nextId":1}]})", ""},
+        {"after a shown step", GuideTypeSecondCity,
+         R"({"guideList":[{"id":1,"nextId":2,"endTrigger":"go","optionList":[{"id":1}]},)"
+         R"({"id":2,"nextId":3},{"id":3,"nextId":2}]})",
+         "go"},
+    };
+    // Made before the scripts: a provided asset hides the overlay's layout file.
+    GuideLayer* layer = attachLayer();
+    layer->retain();
+    for (const LoopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        guide()->initGuideType(c.guideType);
+        provideAsset("Guide/loop.json", c.script);
+        ASSERT_TRUE(guide()->initData("Guide/loop.json"));
+        if (!layer->getParent()) uiLayer()->addWidget(layer);
+        guide()->setTargetLayer(layer);
+        engine::LogCapture logs;
+        if (*c.signal) {
+            guide()->initLayerWithStepId(1);
+            ASSERT_EQ(shownStep(), 1);
+            EXPECT_FALSE(logs.contains("loops back"));
+            guide()->triggerSignal(c.signal);
+        } else {
+            guide()->initLayerWithStepId(1);
+        }
+        EXPECT_FALSE(guide()->isGuideState());
+        EXPECT_EQ(layer->getParent(), nullptr);
+        EXPECT_TRUE(logs.contains("loops back")) << (logs.lines().empty() ? "" : logs.lines().front());
+    }
+    layer->release();
+}
+
+TEST_F(GuideFlow, WalkBackToAStepThatShowsASubStepGoesOn) {
+    attachLayer();
+    guide()->initGuideType(GuideTypeSecondCity);
+    provideAsset("Guide/back.json", R"({"guideList":[{"id":1,"nextId":2,"endTrigger":"go","optionList":[{"id":1}]},)"
+                                    R"({"id":2,"nextId":1}]})");
+    ASSERT_TRUE(guide()->initData("Guide/back.json"));
+    engine::LogCapture logs;
+    guide()->initLayerWithStepId(1);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        guide()->triggerSignal("go");
+        EXPECT_EQ(shownStep(), 1);
+        EXPECT_EQ(guide()->getTargetLayer()->getSubStep().id, 1);
+    }
+    EXPECT_FALSE(logs.contains("loops back")) << logs.lines().front();
 }
 
 TEST_F(GuideFlow, StepWithoutConfigLeavesTheShownStep) {

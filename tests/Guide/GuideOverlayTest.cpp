@@ -138,8 +138,8 @@ TEST_F(GuideOverlay, ArrowBouncesBetweenFarAndNearPoints) {
         shown.touchRectW = 121;
         shown.touchRectH = 61;
         shown.arrowRotation = c.rotation;
-        EXPECT_EQ(GuideLayer::arrowFarPoint(shown), c.farPoint);
-        EXPECT_EQ(GuideLayer::arrowNearPoint(shown), c.nearPoint);
+        EXPECT_EQ(GuideLayer::arrowFarPoint(shown, layer->getSize()), c.farPoint);
+        EXPECT_EQ(GuideLayer::arrowNearPoint(shown, layer->getSize()), c.nearPoint);
     }
     // Shown: placed at the near point, rotated, then half a second later at the far point.
     guide()->triggerSignal(GuideSignal::GUIDE_LAYER_PRESS_NEXT);
@@ -150,6 +150,50 @@ TEST_F(GuideOverlay, ArrowBouncesBetweenFarAndNearPoints) {
     EXPECT_NEAR(arrow->getPosition().x, 440.f, 0.5f);
     stepFor(0.5);
     EXPECT_NEAR(arrow->getPosition().x, 420.f, 0.5f);
+}
+
+// Script rectangles whose arrow points lie past 32 bits or off the screen.
+struct FarArrowCase {
+    const char* name;
+    int x, y, w, h;
+    int rotation;
+    int layerDirection;
+    engine::Point nearPoint;
+    engine::Point farPoint;
+};
+
+TEST_F(GuideOverlay, ArrowFromHugeRectanglesStaysOnTheScreen) {
+    const FarArrowCase cases[] = {
+        {"x near 2^31 with a width", 2147483600, 400, 100, 60, 90, 0, {720, 430}, {720, 430}},
+        {"centre past 2^31", 2147483600, 400, 100, 60, 0, 0, {720, 460}, {720, 480}},
+        {"below -2^31 upwards", 300, -2147483640, 120, 60, 180, 0, {360, 0}, {360, 0}},
+        {"left of -2^31", -2147483640, 400, 120, 60, 270, 0, {0, 430}, {0, 430}},
+        {"largest size", 300, 400, 2147483647, 2147483647, 90, 0, {720, 1280}, {720, 1280}},
+        {"top edge", 300, 1250, 120, 60, 0, 0, {360, 1280}, {360, 1280}},
+        {"landscape", 2147483600, 100, 100, 60, 90, 1, {1280, 130}, {1280, 130}},
+    };
+    for (const FarArrowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json::Value step;
+        step["id"] = 1;
+        step["layerDirection"] = c.layerDirection;
+        Json::Value& sub = step["optionList"][0];
+        sub["id"] = 1;
+        sub["showArrow"] = 1;
+        sub["arrowRotation"] = c.rotation;
+        sub["touchRectX"] = c.x;
+        sub["touchRectY"] = c.y;
+        sub["touchRectW"] = c.w;
+        sub["touchRectH"] = c.h;
+        MemGuideConfig config;
+        config.decode(step);
+        layer->prepareShow(config);
+        engine::ui::Widget* arrow = layer->getArrow();
+        EXPECT_EQ(arrow->getPosition(), c.nearPoint);
+        stepFor(0.5);
+        EXPECT_NEAR(arrow->getPosition().x, c.farPoint.x, 0.5f);
+        EXPECT_NEAR(arrow->getPosition().y, c.farPoint.y, 0.5f);
+    }
 }
 
 TEST_F(GuideOverlay, GuideSoundPlaysReplaysAndStopsWithTheWords) {

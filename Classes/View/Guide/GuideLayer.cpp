@@ -17,6 +17,9 @@
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
+#include <algorithm>
+#include <cstdint>
+
 using engine::Point;
 using engine::Size;
 using engine::ui::Button;
@@ -245,32 +248,45 @@ int arrowRotationOf(const MemGuideSubStep& s) {
     return s.arrowRotation == 90 || s.arrowRotation == 180 || s.arrowRotation == 270 ? s.arrowRotation : 0;
 }
 
-Point arrowPoint(const MemGuideSubStep& s, int reach) {
-    const int x = s.touchRectX, y = s.touchRectY, w = s.touchRectW, h = s.touchRectH;
+// Script integers may sit near the ends of int: the sums are taken in 64 bits.
+float clampToScreen(std::int64_t value, float extent) {
+    const auto top = std::max<std::int64_t>(0, static_cast<std::int64_t>(extent));
+    return static_cast<float>(std::clamp<std::int64_t>(value, 0, top));
+}
+
+Point arrowPoint(const MemGuideSubStep& s, int reach, const Size& screen) {
+    const std::int64_t x = s.touchRectX, y = s.touchRectY, w = s.touchRectW, h = s.touchRectH;
+    std::int64_t px = x + w / 2, py = y + h + reach;
     switch (arrowRotationOf(s)) {
     case 90:
-        return Point(static_cast<float>(x + w + reach), static_cast<float>(y + h / 2));
+        px = x + w + reach;
+        py = y + h / 2;
+        break;
     case 180:
-        return Point(static_cast<float>(x + w / 2), static_cast<float>(y - reach));
+        py = y - reach;
+        break;
     case 270:
-        return Point(static_cast<float>(x - reach), static_cast<float>(y + h / 2));
+        px = x - reach;
+        py = y + h / 2;
+        break;
     default:
-        return Point(static_cast<float>(x + w / 2), static_cast<float>(y + h + reach));
+        break;
     }
+    return Point(clampToScreen(px, screen.width), clampToScreen(py, screen.height));
 }
 } // namespace
 
-Point GuideLayer::arrowFarPoint(const MemGuideSubStep& subStep) {
-    return arrowPoint(subStep, kArrowReach);
+Point GuideLayer::arrowFarPoint(const MemGuideSubStep& subStep, const Size& screen) {
+    return arrowPoint(subStep, kArrowReach, screen);
 }
 
-Point GuideLayer::arrowNearPoint(const MemGuideSubStep& subStep) {
-    return arrowPoint(subStep, 0);
+Point GuideLayer::arrowNearPoint(const MemGuideSubStep& subStep, const Size& screen) {
+    return arrowPoint(subStep, 0, screen);
 }
 
 void GuideLayer::placeArrow() {
-    const Point nearPoint = arrowNearPoint(m_subStep);
-    const Point farPoint = arrowFarPoint(m_subStep);
+    const Point nearPoint = arrowNearPoint(m_subStep, getSize());
+    const Point farPoint = arrowFarPoint(m_subStep, getSize());
     m_arrow->stopAllActions();
     m_arrow->setRotation(static_cast<float>(arrowRotationOf(m_subStep)));
     m_arrow->setPosition(nearPoint);

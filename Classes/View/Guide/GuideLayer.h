@@ -59,9 +59,10 @@ public:
     engine::ui::ImageView* getTaskIcon() const { return m_taskIcon; }
     float getDelayTime() const { return m_delayTime; }
     bool isRectActive() const { return m_rectActive; }
-    // The arrow's bounce ends for the shown sub-step's rectangle and rotation.
-    static engine::Point arrowFarPoint(const MemGuideSubStep& subStep);
-    static engine::Point arrowNearPoint(const MemGuideSubStep& subStep);
+    // The arrow's bounce ends for the shown sub-step's rectangle and rotation, kept on a screen
+    // of that size (the overlay's own size in its coordinates).
+    static engine::Point arrowFarPoint(const MemGuideSubStep& subStep, const engine::Size& screen);
+    static engine::Point arrowNearPoint(const MemGuideSubStep& subStep, const engine::Size& screen);
 
 private:
     void layoutForDirection(bool landscape);

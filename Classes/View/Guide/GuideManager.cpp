@@ -290,7 +290,55 @@ bool GuideManager::checkDoSecondGuide() {
 // ---- showing steps ----
 
 void GuideManager::initLayerWithStepId(int id) {
+    walkFrom(id, false);
+}
+
+void GuideManager::triggerStepId(int id) {
+    walkFrom(id, true);
+}
+
+// A step without a sub-step ends while it is being shown and asks for its next step from inside
+// the layer; that request is only noted here and the walk below takes it, so a script whose
+// steps lead back cannot recurse.
+void GuideManager::walkFrom(int id, bool skipInvalid) {
     if (!m_guideLayer) return;
+    if (m_walk) {
+        m_walk->next = id;
+        m_walk->skipInvalid = skipInvalid;
+        m_walk->hasNext = true;
+        return;
+    }
+    Walk walk;
+    m_walk = &walk;
+    // The steps passed since a sub-step was last shown.
+    std::vector<int> passed;
+    for (;;) {
+        if (skipInvalid) {
+            while (!checkStepValid(id) && id > 0 && id < maxStep()) ++id;
+            if (id > maxStep()) {
+                endGuide();
+                break;
+            }
+        }
+        if (std::find(passed.begin(), passed.end(), id) != passed.end()) {
+            engine::log("GuideManager: step %d loops back without showing anything; the guide ends", id);
+            endGuide();
+            break;
+        }
+        showStep(id);
+        if (!m_guideLayer || !walk.hasNext) break;
+        if (m_guideLayer->getSubStep().id > 0)
+            passed.clear();
+        else
+            passed.push_back(id);
+        id = walk.next;
+        skipInvalid = walk.skipInvalid;
+        walk.hasNext = false;
+    }
+    m_walk = nullptr;
+}
+
+void GuideManager::showStep(int id) {
     MemGuideConfig config;
     if (!getConfigById(id, config)) return;
     BaseSubScene* scene = ViewController::getInstance()->getCurrentSubScene();
@@ -308,14 +356,9 @@ void GuideManager::initLayerWithStepId(int id) {
     m_guideLayer->prepareShow(config);
 }
 
-void GuideManager::triggerStepId(int id) {
-    if (!m_guideLayer) return;
-    while (!checkStepValid(id) && id > 0 && id < maxStep()) ++id;
-    if (id <= maxStep()) {
-        initLayerWithStepId(id);
-        return;
-    }
+void GuideManager::endGuide() {
     GuideLayer* layer = m_guideLayer;
+    if (!layer) return;
     layer->retain();
     setTargetLayer(nullptr);
     layer->removeFromParent();

@@ -82,6 +82,17 @@ private:
     GuideManager();
     void clearLayer();
     const MemGuideConfig* findStep(int id) const;
+    // Shows steps from id on, as a loop; a request made while one runs is taken by it.
+    void walkFrom(int id, bool skipInvalid);
+    void showStep(int id);
+    void endGuide();
+
+    // The step asked for while a walk runs.
+    struct Walk {
+        int next = 0;
+        bool skipInvalid = false;
+        bool hasNext = false;
+    };
 
     GuideLayer* m_guideLayer = nullptr;
     engine::Node* m_targetGround = nullptr;
@@ -93,4 +104,5 @@ private:
     BaseSubScene* m_cityScene = nullptr;
     int m_lastRewardTid = 0;
     bool m_guideState = false;
+    Walk* m_walk = nullptr;
 };
