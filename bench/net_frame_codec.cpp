@@ -18,7 +18,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-const std::string& key() { return NetSettings::scrambleKey(); }
+std::string key() { return NetSettings::scrambleKey(); }
 
 // Reply-like JSON: many small records with varying numbers, as a city or list reply holds.
 Bytes replyText(size_t size)

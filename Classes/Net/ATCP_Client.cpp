@@ -9,6 +9,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
+#include <cassert>
 #include <cstring>
 #include <exception>
 #include <sstream>
@@ -45,8 +46,14 @@ void ATCP_Client::bindApp(CAsyn_session* session)
     m_session = session;
 }
 
+void ATCP_Client::assertOnIoThread() const
+{
+    assert(m_ioThread == std::this_thread::get_id() && "ATCP_Client state belongs to the network thread");
+}
+
 void ATCP_Client::start(const std::string& host, uint16_t port, asio::io_context& io)
 {
+    m_ioThread = std::this_thread::get_id();
     m_host = host;
     m_port = port;
     // A new connection starts clean: nothing written for an earlier one goes out on it.
@@ -71,7 +78,10 @@ void ATCP_Client::start(const std::string& host, uint16_t port, asio::io_context
         engine::log("reconnect %s", endpointText(endpoint).c_str());
     }
     auto socket = m_socket;
-    socket->async_connect(endpoint, [this, socket](const boost::system::error_code& error) { OnConnect(error); });
+    socket->async_connect(endpoint, [self = shared_from_this(), socket](const boost::system::error_code& error) {
+        if (self->m_session)
+            self->OnConnect(error);
+    });
 }
 
 void ATCP_Client::stop()
@@ -85,6 +95,7 @@ void ATCP_Client::stop()
 
 void ATCP_Client::OnConnect(const boost::system::error_code& ec)
 {
+    assertOnIoThread();
     if (ec) {
         // A failed socket is not connected again; the next start opens it afresh.
         if (m_socket) {
@@ -100,10 +111,13 @@ void ATCP_Client::OnConnect(const boost::system::error_code& ec)
     engine::log("Successful connection");
     m_session->onConnected(ec);
     clearBuffer();
-    asio::post(m_strand, [this] {
-        m_connected = true;
-        if (!m_writeQueue.empty())
-            write();
+    asio::post(m_strand, [self = shared_from_this()] {
+        if (!self->m_session)
+            return;
+        self->assertOnIoThread();
+        self->m_connected = true;
+        if (!self->m_writeQueue.empty())
+            self->write();
     });
     startReceive();
 }
@@ -114,11 +128,15 @@ void ATCP_Client::startReceive()
         return;
     auto socket = m_socket;
     socket->async_receive(asio::buffer(m_buffer + m_fillIndex, kReceiveBufferSize - m_fillIndex),
-                          [this, socket](const boost::system::error_code& ec, std::size_t n) { OnRecv(ec, n); });
+                          [self = shared_from_this(), socket](const boost::system::error_code& ec, std::size_t n) {
+                              if (self->m_session)
+                                  self->OnRecv(ec, n);
+                          });
 }
 
 void ATCP_Client::OnRecv(const boost::system::error_code& ec, std::size_t bytes)
 {
+    assertOnIoThread();
     m_fillIndex += static_cast<uint32_t>(bytes);
     if (ec || bytes == 0) {
         engine::log("OnRecv() error:%s", ec.message().c_str());
@@ -158,6 +176,7 @@ void ATCP_Client::OnRecv(const boost::system::error_code& ec, std::size_t bytes)
 
 void ATCP_Client::OnClose(const boost::system::error_code& ec)
 {
+    assertOnIoThread();
     engine::log("connection OnClose()");
     m_connected = false;
     if (m_socket) {
@@ -171,13 +190,14 @@ void ATCP_Client::OnClose(const boost::system::error_code& ec)
 void ATCP_Client::write(std::shared_ptr<ByteBuffer> frame)
 {
     const uint64_t attempt = m_session->currentAttempt();
-    asio::post(m_strand, [this, frame, attempt] { writeImpl(frame, attempt); });
+    asio::post(m_strand, [self = shared_from_this(), frame, attempt] { self->writeImpl(frame, attempt); });
 }
 
 void ATCP_Client::writeImpl(std::shared_ptr<ByteBuffer> frame, uint64_t attempt)
 {
-    if (attempt != m_attempt)
+    if (!m_session || attempt != m_attempt)
         return; // sent while no connection was up; dropped like any send without one
+    assertOnIoThread();
     m_writeQueue.push_back(std::move(frame));
     if (m_writeQueue.size() > 1 || !m_connected)
         return;
@@ -186,18 +206,23 @@ void ATCP_Client::writeImpl(std::shared_ptr<ByteBuffer> frame, uint64_t attempt)
 
 void ATCP_Client::write()
 {
+    assertOnIoThread();
     if (m_writeQueue.empty() || !m_socket)
         return;
     std::shared_ptr<ByteBuffer> frame = m_writeQueue.front();
     std::vector<uint8_t>& bytes = frame->getRawBuf();
     auto socket = m_socket;
     asio::async_write(*socket, asio::buffer(bytes),
-                      asio::bind_executor(m_strand, [this, socket, frame](const boost::system::error_code& ec,
-                                                                          std::size_t n) { writeHandler(ec, n); }));
+                      asio::bind_executor(m_strand, [self = shared_from_this(), socket, frame](
+                                                        const boost::system::error_code& ec, std::size_t n) {
+                          if (self->m_session)
+                              self->writeHandler(ec, n);
+                      }));
 }
 
 void ATCP_Client::writeHandler(const boost::system::error_code& ec, std::size_t)
 {
+    assertOnIoThread();
     if (!m_writeQueue.empty())
         m_writeQueue.pop_front();
     if (ec) {

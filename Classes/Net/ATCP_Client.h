@@ -1,6 +1,13 @@
 #pragma once
 // The asynchronous TCP client of the game-server connection: one fixed receive buffer cut in
 // place, and a write queue on a strand that keeps exactly one write outstanding.
+//
+// Threads: one network thread at a time runs the io_context (each connect's thread joins the
+// older ones first), and it is the thread that started the client. Everything but write(frame)
+// runs there, so the socket, the buffer, the write queue and the connected flag are touched by
+// that thread only; debug builds assert it. The game thread only posts through write(frame).
+// Every handler holds the client by a shared pointer, so one left in the io_context after its
+// session went away still finds the client; without a session it does nothing.
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/io_context_strand.hpp>
@@ -11,11 +18,12 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 
 class ByteBuffer;
 class CAsyn_session;
 
-class ATCP_Client {
+class ATCP_Client : public std::enable_shared_from_this<ATCP_Client> {
 public:
     static constexpr uint32_t kReceiveBufferSize = 5120000;
 
@@ -24,6 +32,7 @@ public:
     ATCP_Client(const ATCP_Client&) = delete;
     ATCP_Client& operator=(const ATCP_Client&) = delete;
 
+    // Null detaches the client from a session that is going away.
     virtual void bindApp(CAsyn_session* session);
     // Network thread: resolves the host and starts the connect.
     virtual void start(const std::string& host, uint16_t port, boost::asio::io_context& io);
@@ -45,6 +54,8 @@ public:
 
 private:
     void startReceive();
+    // Debug builds: stops when called off the network thread that started the client.
+    void assertOnIoThread() const;
 
     boost::asio::io_context& m_io;
     std::shared_ptr<boost::asio::ip::tcp::socket> m_socket;
@@ -58,4 +69,5 @@ private:
     uint16_t m_port = 0;
     uint64_t m_attempt = 0;
     bool m_connected = false; // writes wait until the connect has succeeded
+    std::thread::id m_ioThread; // the network thread that started the client last
 };

@@ -189,19 +189,6 @@ void ByteBuffer::resize(uint32_t n)
     m_writePos = 0;
 }
 
-std::vector<uint8_t>& ByteBuffer::getRawBuf()
-{
-    const uint32_t end = m_writePos < m_bytes.size() ? m_writePos : static_cast<uint32_t>(m_bytes.size());
-    if (m_readPos > 0 && m_readPos < end) {
-        const uint32_t count = end - m_readPos;
-        std::memmove(m_bytes.data(), m_bytes.data() + m_readPos, count);
-        m_bytes.resize(count);
-        m_writePos = count;
-        m_readPos = 0;
-    }
-    return m_bytes;
-}
-
 void ByteBuffer::replace(uint8_t key, uint8_t replacement, uint32_t start, bool firstOnly)
 {
     for (std::size_t i = start; i < m_bytes.size(); ++i) {

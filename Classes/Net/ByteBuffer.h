@@ -70,8 +70,9 @@ public:
     void resize(uint32_t n);
     // Room for n bytes in all, without changing the content.
     void reserve(uint32_t n) { m_bytes.reserve(n); }
-    // Moves the unread bytes up to the write position to the front and returns the vector.
-    std::vector<uint8_t>& getRawBuf();
+    // The whole vector as it is: bytes and positions stay put, so a pointer taken from it with
+    // the read position still names the bytes it did.
+    std::vector<uint8_t>& getRawBuf() { return m_bytes; }
     const std::vector<uint8_t>& bytes() const { return m_bytes; }
     void replace(uint8_t key, uint8_t replacement, uint32_t start = 0, bool firstOnly = false);
 

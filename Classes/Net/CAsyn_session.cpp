@@ -2,20 +2,34 @@
 
 #include "Net/ATCP_Client.h"
 #include "Net/ByteBuffer.h"
+#include "Net/NetSettings.h"
 #include "Net/TransportMessage.h"
 #include "Net/Utils.h"
 
-CAsyn_session::CAsyn_session() = default;
+CAsyn_session::CAsyn_session() : m_sendKey(NetSettings::scrambleKey()), m_receiveKey(m_sendKey) {}
 
 CAsyn_session::~CAsyn_session()
 {
-    delete m_tcpClient.exchange(nullptr);
+    // Handlers still queued in the io_context keep the client; they find it detached.
+    if (std::shared_ptr<ATCP_Client> client = std::atomic_exchange(&m_tcpClient, std::shared_ptr<ATCP_Client>()))
+        client->bindApp(nullptr);
+}
+
+std::shared_ptr<ATCP_Client> CAsyn_session::tcpClient() const
+{
+    return std::atomic_load(&m_tcpClient);
+}
+
+uint64_t CAsyn_session::beginAttempt(const std::string& key)
+{
+    m_sendKey = key;
+    return ++m_attempt;
 }
 
 void CAsyn_session::onMessageRcv(std::shared_ptr<ByteBuffer> frame)
 {
     auto message = std::make_shared<TransportMessage>();
-    if (message->decode(frame))
+    if (message->decode(frame, m_receiveKey))
         onMessage(message);
 }
 
@@ -43,32 +57,34 @@ unsigned CAsyn_session::decode(const uint8_t* bytes, uint32_t length)
     return static_cast<unsigned>(frameLength);
 }
 
-void CAsyn_session::connect(const std::string& host, uint16_t port, boost::asio::io_context& io)
+void CAsyn_session::connect(const std::string& host, uint16_t port, boost::asio::io_context& io,
+                            const std::string& key)
 {
-    ATCP_Client* client = m_tcpClient.load();
+    m_receiveKey = key;
+    std::shared_ptr<ATCP_Client> client = tcpClient();
     if (!client) {
-        client = new ATCP_Client(io, this);
-        m_tcpClient.store(client);
+        client = std::make_shared<ATCP_Client>(io, this);
+        std::atomic_store(&m_tcpClient, client);
     }
     client->start(host, port, io);
 }
 
 void CAsyn_session::close()
 {
-    if (ATCP_Client* client = m_tcpClient.load())
+    if (std::shared_ptr<ATCP_Client> client = tcpClient())
         client->stop();
 }
 
 void CAsyn_session::closeFor(uint64_t attempt)
 {
-    ATCP_Client* client = m_tcpClient.load();
+    std::shared_ptr<ATCP_Client> client = tcpClient();
     if (client && attempt >= client->startedAttempt())
         client->stop();
 }
 
 void CAsyn_session::send(std::shared_ptr<TransportMessage> message, bool hexPrint)
 {
-    std::shared_ptr<ByteBuffer> frame = message->encode();
+    std::shared_ptr<ByteBuffer> frame = message->encode(m_sendKey);
     if (!frame || frame->size() == 0)
         return;
     send(frame, hexPrint);
@@ -76,7 +92,7 @@ void CAsyn_session::send(std::shared_ptr<TransportMessage> message, bool hexPrin
 
 void CAsyn_session::send(std::shared_ptr<ByteBuffer> frame, bool hexPrint)
 {
-    ATCP_Client* client = m_tcpClient.load();
+    std::shared_ptr<ATCP_Client> client = tcpClient();
     if (!client)
         return;
     // Printed before the hand-over: from then on the frame belongs to the network thread.

@@ -30,16 +30,18 @@ public:
     // no whole frame is buffered.
     virtual unsigned decode(const uint8_t* bytes, uint32_t length);
 
-    // Network thread: makes the TCP client on first use, then starts it.
-    void connect(const std::string& host, uint16_t port, boost::asio::io_context& io);
+    // Network thread: makes the TCP client on first use, then starts it. The scrambling key is
+    // the copy the game thread took for this connection; received frames are read with it.
+    void connect(const std::string& host, uint16_t port, boost::asio::io_context& io, const std::string& key);
     // Stops the TCP client when there is one.
     void close();
     // Game thread: frames the message and hands it to the TCP client.
     void send(std::shared_ptr<TransportMessage> message, bool hexPrint = false);
     void send(std::shared_ptr<ByteBuffer> frame, bool hexPrint = false);
 
-    // Each connection attempt gets a number; work posted for an older attempt is dropped.
-    uint64_t beginAttempt() { return ++m_attempt; }
+    // Game thread: each connection attempt gets a number, and work posted for an older attempt
+    // is dropped. The key is this connection's copy of the scrambling key; sends use it.
+    uint64_t beginAttempt(const std::string& key);
     uint64_t currentAttempt() const { return m_attempt.load(); }
     // Network thread: a close asked for during the given attempt; it is ignored when the client
     // has since been started for a newer one, so no close carries over into a later connection.
@@ -52,9 +54,13 @@ public:
 
 protected:
     // Made by the network thread at the first connect and read by the game thread's send, so
-    // it is published atomically; owned by the session.
-    std::atomic<ATCP_Client*> m_tcpClient{nullptr};
+    // it is published through atomic loads and stores. Shared with the client's own pending
+    // handlers, which keep it alive until they have run or the io_context is gone.
+    std::shared_ptr<ATCP_Client> tcpClient() const;
 
 private:
+    std::shared_ptr<ATCP_Client> m_tcpClient; // std::atomic_load / std::atomic_store only
     std::atomic<uint64_t> m_attempt{0};
+    std::string m_sendKey;    // game thread
+    std::string m_receiveKey; // network thread
 };

@@ -1,5 +1,7 @@
 #include "Net/JsonRead.h"
 
+#include "base/RealToInt.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -8,6 +10,8 @@
 namespace JsonRead {
 
 namespace {
+
+const char* const kWhat = "json";
 
 const Json::Value& nullValue()
 {
@@ -77,19 +81,15 @@ bool fitsInt(const Json::Value& v)
 {
     if (v.isInt())
         return true;
-    if (v.isDouble() && !v.isIntegral()) {
-        double d = v.asDouble();
-        return std::isfinite(d) && d > -2147483649.0 && d < 2147483648.0;
-    }
-    return false;
+    return v.type() == Json::realValue && engine::realToInt<int>(v.asDouble()).has_value();
 }
 
 int toInt(const Json::Value& v, int def)
 {
     if (v.isInt())
         return v.asInt();
-    if (fitsInt(v))
-        return static_cast<int>(v.asDouble());
+    if (v.type() == Json::realValue)
+        return engine::realToIntOr<int>(v.asDouble(), def, kWhat);
     return def;
 }
 
@@ -97,11 +97,8 @@ int64_t toInt64(const Json::Value& v, int64_t def)
 {
     if (v.isInt64())
         return v.asInt64();
-    if (v.type() == Json::realValue) {
-        double d = v.asDouble();
-        if (std::isfinite(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
-            return static_cast<int64_t>(d);
-    }
+    if (v.type() == Json::realValue)
+        return engine::realToIntOr<int64_t>(v.asDouble(), def, kWhat);
     return def;
 }
 
@@ -109,11 +106,8 @@ uint32_t toUInt(const Json::Value& v, uint32_t def)
 {
     if (v.isUInt())
         return v.asUInt();
-    if (v.type() == Json::realValue) {
-        double d = v.asDouble();
-        if (std::isfinite(d) && d > -1.0 && d < 4294967296.0)
-            return static_cast<uint32_t>(d);
-    }
+    if (v.type() == Json::realValue)
+        return engine::realToIntOr<uint32_t>(v.asDouble(), def, kWhat);
     return def;
 }
 
@@ -124,12 +118,7 @@ double toDouble(const Json::Value& v, double def)
 
 float toFloat(const Json::Value& v, float def)
 {
-    if (!v.isDouble())
-        return def;
-    double d = v.asDouble();
-    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
-        return def;
-    return static_cast<float>(d);
+    return v.isDouble() ? engine::realToFloatOr(v.asDouble(), def, kWhat) : def;
 }
 
 bool toBool(const Json::Value& v, bool def)

@@ -8,7 +8,9 @@ class NetSettings {
 public:
     // The 17 capital letters that both sides XOR their payloads with. Obfuscation only:
     // anyone with the client has it, so nothing relies on it for secrecy.
-    static const std::string& scrambleKey();
+    // A copy: the game thread may set the key while a network thread runs, so each connection
+    // takes its own copy when it is asked for and never reads the setting again.
+    static std::string scrambleKey();
     // Tests and other deployments set their own; an empty key restores the default.
     static void setScrambleKey(const std::string& key);
 

@@ -3,6 +3,7 @@
 #include "Net/AppConnectionHandler.h"
 #include "Net/AppMessageFactory.h"
 #include "Net/AppMessageHandler.h"
+#include "Net/NetSettings.h"
 #include "Net/SocketClient.h"
 
 #include "base/Log.h"
@@ -58,15 +59,21 @@ void NetSocketManager::connect()
 {
     if (!m_session)
         return;
-    m_session->beginAttempt();
+    // The connection's own copy of the key: a later setting changes the next connection only.
+    const std::string key = NetSettings::scrambleKey();
+    m_session->beginAttempt(key);
     // Held while the thread is made, so the new thread finds itself in the list.
     boost::mutex::scoped_lock lock(m_threadsMutex);
     ++m_runningThreads;
+    // The thread holds its session, which a later initWithFactory may replace on the game thread.
     m_threads.push_back(std::make_shared<boost::thread>(
-        [this, host = m_host, port = m_port] { runIOService(host, port); }));
+        [this, session = m_session, host = m_host, port = m_port, key]() mutable {
+            runIOService(std::move(session), std::move(host), port, std::move(key));
+        }));
 }
 
-void NetSocketManager::runIOService(std::string host, uint16_t port)
+void NetSocketManager::runIOService(std::shared_ptr<SocketClient> session, std::string host, uint16_t port,
+                                    std::string key)
 {
     // The older threads end first: one connection's I/O runs at a time.
     std::vector<std::shared_ptr<boost::thread>> older;
@@ -85,14 +92,15 @@ void NetSocketManager::runIOService(std::string host, uint16_t port)
             thread->join();
 
     m_ioService.restart();
-    m_session->onStartConnect();
+    session->onStartConnect();
     try {
-        m_session->connect(host, port, m_ioService);
+        session->connect(host, port, m_ioService, key);
         m_ioService.run();
     } catch (const std::exception& e) {
         engine::log("network thread stopped: %s", e.what());
         m_ioService.stop();
     }
+    session.reset(); // before the count drops: the game thread may then destroy what it holds
     boost::mutex::scoped_lock lock(m_threadsMutex);
     --m_runningThreads;
 }

@@ -54,7 +54,7 @@ public:
 
 private:
     NetSocketManager() = default;
-    void runIOService(std::string host, uint16_t port);
+    void runIOService(std::shared_ptr<SocketClient> session, std::string host, uint16_t port, std::string key);
 
     boost::asio::io_context m_ioService; // before the session, which it outlives
     std::shared_ptr<SocketClient> m_session;

@@ -6,9 +6,8 @@
 
 namespace {
 
-void scramble(std::vector<uint8_t>& bytes)
+void scramble(std::vector<uint8_t>& bytes, const std::string& key)
 {
-    const std::string& key = NetSettings::scrambleKey();
     Utils::XOR(bytes.data(), bytes.size(), reinterpret_cast<const uint8_t*>(key.data()), key.size());
 }
 
@@ -16,7 +15,17 @@ void scramble(std::vector<uint8_t>& bytes)
 
 std::shared_ptr<ByteBuffer> TransportMessage::encode()
 {
-    scramble(m_payload);
+    return encode(NetSettings::scrambleKey());
+}
+
+bool TransportMessage::decode(std::shared_ptr<ByteBuffer> frame)
+{
+    return decode(std::move(frame), NetSettings::scrambleKey());
+}
+
+std::shared_ptr<ByteBuffer> TransportMessage::encode(const std::string& key)
+{
+    scramble(m_payload, key);
     // Room for 4096 bytes at least, and for a whole uncompressed frame.
     const std::size_t room = m_payload.size() + kHeaderSize;
     auto frame = std::make_shared<ByteBuffer>(static_cast<uint32_t>(room > 4096 ? room : 4096));
@@ -37,7 +46,7 @@ std::shared_ptr<ByteBuffer> TransportMessage::encode()
     return frame;
 }
 
-bool TransportMessage::decode(std::shared_ptr<ByteBuffer> frame)
+bool TransportMessage::decode(std::shared_ptr<ByteBuffer> frame, const std::string& key)
 {
     if (!frame)
         return false;
@@ -53,13 +62,13 @@ bool TransportMessage::decode(std::shared_ptr<ByteBuffer> frame)
         return false;
     }
 
+    // Both kinds: the payload is the length bytes from the read position, the frame untouched.
+    const uint8_t* payload = frame->bytes().data() + frame->getReadPos();
     if (m_kind == kPlain) {
-        const uint8_t* start = frame->bytes().data() + frame->getReadPos();
-        m_payload.assign(start, start + length);
+        m_payload.assign(payload, payload + length);
     } else if (m_kind == kCompressed) {
-        std::vector<uint8_t>& compressed = frame->getRawBuf();
         auto inflated = std::make_shared<ByteBuffer>(4096);
-        if (Utils::gzdecompress(compressed.data(), length, inflated) != 0 || inflated->size() == 0) {
+        if (Utils::gzdecompress(payload, length, inflated) != 0 || inflated->size() == 0) {
             engine::log("net: dropped a compressed frame that did not inflate (%u bytes)", length);
             return false;
         }
@@ -68,6 +77,6 @@ bool TransportMessage::decode(std::shared_ptr<ByteBuffer> frame)
         engine::log("net: dropped a frame of unknown kind %u", static_cast<unsigned>(m_kind));
         return false;
     }
-    scramble(m_payload);
+    scramble(m_payload, key);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TransportMessage {
@@ -19,8 +20,12 @@ public:
 
     // Scrambles the payload in place and returns the whole frame; payloads above 4096 bytes
     // are compressed. Null, with a log line, when compression fails: nothing is to be sent.
+    std::shared_ptr<ByteBuffer> encode(const std::string& key);
+    // Takes one whole frame apart into kind and plain payload; false when it is dropped. Both
+    // kinds take the payload from the frame's read position on, behind the header.
+    bool decode(std::shared_ptr<ByteBuffer> frame, const std::string& key);
+    // The same with the key set now (codec tools and tests; a connection keeps its own copy).
     std::shared_ptr<ByteBuffer> encode();
-    // Takes one whole frame apart into kind and plain payload; false when it is dropped.
     bool decode(std::shared_ptr<ByteBuffer> frame);
 
     uint8_t getKind() const { return m_kind; }

@@ -1,11 +1,11 @@
 #include "Net/Utils.h"
 
 #include "Net/NetSettings.h"
+#include "base/Log.h"
 
 #include <zlib.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -121,7 +121,7 @@ int Utils::gzdecompress(const uint8_t* bytes, std::size_t length, std::shared_pt
 
     int endRet = inflateEnd(&strm);
     if (endRet != Z_OK) {
-        std::printf("inflateEnd error:%d\n", endRet);
+        engine::log("net: inflateEnd error %d", endRet);
         return -1;
     }
     return overCap ? -1 : 0;

@@ -81,16 +81,20 @@ TEST(ByteBuffer, AppendingAfterAPositionalWriteOverwritesFromThere)
     EXPECT_EQ(b.bytes(), (Bytes{1, 9, 7, 1, 2}));
 }
 
-TEST(ByteBuffer, RawBufMovesUnreadBytesToTheFront)
+// The raw vector is handed out as it is: a caller that reads from the read position on (as the
+// frame decoder does) must not find the bytes moved under it.
+TEST(ByteBuffer, RawBufLeavesBytesAndPositionsAlone)
 {
     const uint8_t data[] = {8, 0, 0, 0, 3, 'a', 'b', 'c'};
     ByteBuffer b(data, 8);
     b.get();
     b.getInt();
     std::vector<uint8_t>& raw = b.getRawBuf();
-    EXPECT_EQ(raw, (Bytes{'a', 'b', 'c'}));
-    EXPECT_EQ(b.getReadPos(), 0u);
-    EXPECT_EQ(b.getWritePos(), 3u);
+    EXPECT_EQ(raw, (Bytes{8, 0, 0, 0, 3, 'a', 'b', 'c'}));
+    EXPECT_EQ(b.getReadPos(), 5u);
+    EXPECT_EQ(b.getWritePos(), 8u);
+    EXPECT_EQ(Bytes(raw.begin() + b.getReadPos(), raw.end()), (Bytes{'a', 'b', 'c'}));
+    EXPECT_EQ(b.copy()->bytes(), (Bytes{'a', 'b', 'c'})); // the unread bytes, at the front of a copy
 
     ByteBuffer fresh(data, 8);
     EXPECT_EQ(fresh.getRawBuf().size(), 8u); // nothing read: unchanged

@@ -113,6 +113,30 @@ TEST_F(FrameCodec, RoundTripsSmallAndLargePayloads)
     }
 }
 
+// Both kinds read the payload at the frame's read position and leave the frame as it was:
+// the same frame decodes again, and bytes ahead of the frame are never taken for it.
+TEST_F(FrameCodec, BothKindsDecodeFromTheReadPositionAndLeaveTheFrameWhole)
+{
+    const std::string text = "{\"type\":\"User\",\"pad\":\"" + noisyText(5000) + "\"}";
+    const Bytes scrambled = xorWithKey(bytesOf(text), kTestKey);
+    const struct {
+        const char* name;
+        Bytes frame;
+    } cases[] = {{"plain", frame(4, scrambled)}, {"compressed", frame(8, plainGzip(scrambled))}};
+    for (const auto& c : cases) {
+        Bytes bytes{0xEE, 0xEE, 0xEE};
+        bytes.insert(bytes.end(), c.frame.begin(), c.frame.end());
+        auto buffer = bufferOf(bytes);
+        for (int pass = 1; pass <= 2; ++pass) {
+            buffer->setReadPos(3);
+            TransportMessage received;
+            ASSERT_TRUE(received.decode(buffer)) << c.name << " pass " << pass;
+            EXPECT_EQ(textOf(received.getPayload()), text) << c.name << " pass " << pass;
+            EXPECT_EQ(buffer->bytes(), bytes) << c.name << " pass " << pass;
+        }
+    }
+}
+
 TEST_F(FrameCodec, ReadsGzipFromAPlainWriter)
 {
     const std::string text = "{\"type\":\"User\",\"pad\":\"" + noisyText(5000) + "\"}";

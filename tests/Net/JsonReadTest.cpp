@@ -1,6 +1,11 @@
 #include "Net/JsonRead.h"
 
+#include "base/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 #include <string>
 
@@ -69,8 +74,43 @@ TEST(JsonRead, ReadingMembersOfANonObjectNeverThrows)
 TEST(JsonRead, FloatOutOfRangeGivesTheDefault)
 {
     const Json::Value obj = parsed("{\"big\":1e300,\"ok\":2.5}");
+    engine::LogCapture log;
     EXPECT_EQ(JsonRead::getFloat(obj, "big", 1.0f), 1.0f);
+    EXPECT_TRUE(log.contains("json:"));
     EXPECT_EQ(JsonRead::getFloat(obj, "ok"), 2.5f);
+}
+
+// A real from the network that the integer cannot hold gives the default and says so; a value
+// the server may not send as text (NaN, infinity) is still refused when it comes in a built value.
+TEST(JsonRead, RealsOutOfTheIntegerRangeGiveTheDefaultWithALogLine)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        Json::Value v;
+        int asInt;
+        int64_t asInt64;
+        uint32_t asUInt;
+        bool logged;
+    } cases[] = {
+        {Json::Value(1e30), 7, 7, 7u, true},
+        {Json::Value(-1e30), 7, 7, 7u, true},
+        {Json::Value(std::nan("")), 7, 7, 7u, true},
+        {Json::Value(inf), 7, 7, 7u, true},
+        {Json::Value(-inf), 7, 7, 7u, true},
+        {Json::Value(9223372036854775808.0), 7, 7, 7u, true},
+        {Json::Value(2147483647.5), 2147483647, 2147483647, 2147483647u, false},
+        {Json::Value(-1.5), -1, -1, 7u, true},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        EXPECT_EQ(JsonRead::toInt(c.v, 7), c.asInt) << c.v.asDouble();
+        EXPECT_EQ(JsonRead::toInt64(c.v, 7), c.asInt64) << c.v.asDouble();
+        EXPECT_EQ(JsonRead::toUInt(c.v, 7), c.asUInt) << c.v.asDouble();
+        EXPECT_EQ(log.contains("json:"), c.logged) << c.v.asDouble();
+    }
+    engine::LogCapture log;
+    EXPECT_EQ(JsonRead::getInt(parsed("{\"v\":1e300}"), "v", 3), 3);
+    EXPECT_TRUE(log.contains("json: 1e+300"));
 }
 
 TEST(JsonRead, ForEachElementVisitsArraysOnly)

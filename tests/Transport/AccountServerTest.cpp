@@ -216,7 +216,8 @@ TEST_F(AccountServers, TranslationGoesOnceToItsOwnAddressAndAnEmptyTextSendsNoth
     http->getTranslate("7", "", "de");
     engine::network::HttpClient::getInstance()->waitIdle(1000);
     engine::runGameThreadDeliveries();
-    EXPECT_TRUE(takeSettled().empty());
+    // The request that follows is the sentinel: its target is the only one the peer sees.
+    EXPECT_TRUE(takeQueued().empty());
     EXPECT_TRUE(peers[1].requests().empty());
 
     Json::Value translated;

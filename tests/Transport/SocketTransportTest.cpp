@@ -71,6 +71,31 @@ protected:
         manager->send(new ProbeMessage("Test", "echo", fields));
     }
 
+    // What arrived ahead of a sentinel echo that the peer pushes now.
+    std::vector<std::shared_ptr<AppMessage>> takeBeforeSentinel()
+    {
+        EXPECT_TRUE(peer.push(echo(kSentinelSeq)));
+        bool arrived = false;
+        auto before = takeUntilSentinel(arrived);
+        EXPECT_TRUE(arrived) << "the sentinel echo came";
+        return before;
+    }
+
+    // The frames the peer received ahead of a sentinel echo sent now (one strand keeps the order).
+    std::vector<varnhelm::peer::ReceivedFrame> receivedBeforeSentinel()
+    {
+        sendEcho(kSentinelSeq);
+        for (size_t count = 1; peer.waitForFrames(count); ++count) {
+            const auto frames = peer.received();
+            for (size_t i = 0; i < frames.size(); ++i)
+                if (frames[i].isJson && frames[i].json["seq"].asInt() == kSentinelSeq)
+                    return std::vector<varnhelm::peer::ReceivedFrame>(frames.begin(), frames.begin() + i);
+            count = frames.size();
+        }
+        ADD_FAILURE() << "the sentinel echo never reached the peer";
+        return peer.received();
+    }
+
     static uint16_t closedPort()
     {
         boost::asio::io_context io;
@@ -110,9 +135,10 @@ TEST_F(SocketTransport, FrameSplitOverThreeReadsIsCutWhenCompleteAndTheRestKept)
     EXPECT_TRUE(takeSettled().empty());
     ASSERT_TRUE(peer.sendRaw(third));
     EXPECT_EQ(seqsOf(takeMessages(1)), std::vector<int>{1});
-    EXPECT_TRUE(takeSettled().empty());
+    EXPECT_TRUE(takeSettled().empty()); // the next frame's start is buffered: no sentinel can follow yet
     ASSERT_TRUE(peer.sendRaw(Bytes(second.begin() + 4, second.end())));
     EXPECT_EQ(seqsOf(takeMessages(1)), std::vector<int>{2});
+    EXPECT_TRUE(takeBeforeSentinel().empty());
 }
 
 TEST_F(SocketTransport, FiveByteFrameWaitsForOneMoreByteAndIsThenDropped)
@@ -122,7 +148,7 @@ TEST_F(SocketTransport, FiveByteFrameWaitsForOneMoreByteAndIsThenDropped)
     EXPECT_TRUE(takeSettled().empty());
     ASSERT_TRUE(peer.push(echo(7)));
     EXPECT_EQ(seqsOf(takeMessages(1)), std::vector<int>{7});
-    EXPECT_TRUE(takeSettled().empty());
+    EXPECT_TRUE(takeBeforeSentinel().empty());
     EXPECT_EQ(events.events(), (Events{NetControlStartConnect, NetControlConnected}));
 }
 
@@ -153,7 +179,7 @@ TEST_F(SocketTransport, BadFramesAreDroppedAndTheConnectionStaysUp)
         ASSERT_TRUE(peer.sendRaw(both));
         EXPECT_EQ(seqsOf(takeMessages(1)), std::vector<int>{seq}) << c.name;
     }
-    EXPECT_TRUE(takeSettled().empty());
+    EXPECT_TRUE(takeBeforeSentinel().empty());
     EXPECT_EQ(events.events(), (Events{NetControlStartConnect, NetControlConnected}));
 }
 
@@ -184,7 +210,7 @@ TEST_F(SocketTransport, PushedNotificationsArriveWithoutARequest)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0]->getType(), "Notify");
     EXPECT_EQ(seqsOf(messages), std::vector<int>{3});
-    EXPECT_TRUE(takeSettled().empty());
+    EXPECT_TRUE(takeBeforeSentinel().empty());
 }
 
 TEST_F(SocketTransport, LargestFrameTheBufferHoldsIsDelivered)
@@ -263,9 +289,7 @@ TEST_F(SocketTransport, NothingQueuedBeforeACloseIsSentOnTheNextConnection)
     sendEcho(2);
     connectAndWait(2);
     sendEcho(3);
-    ASSERT_TRUE(peer.waitForFrames(1));
-    std::this_thread::sleep_for(kSettle);
-    const auto frames = peer.received();
+    const auto frames = receivedBeforeSentinel();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].json["seq"].asInt(), 3);
     EXPECT_EQ(frames[0].connection, 2u);
@@ -278,11 +302,10 @@ TEST_F(SocketTransport, SendBeforeAnyConnectIsDroppedButStillObserved)
     sendEcho(1);
     connectAndWait();
     sendEcho(2);
-    ASSERT_TRUE(peer.waitForFrames(1));
-    std::this_thread::sleep_for(kSettle);
-    ASSERT_EQ(peer.received().size(), 1u);
-    EXPECT_EQ(peer.received()[0].json["seq"].asInt(), 2);
-    EXPECT_EQ(observed, (std::vector<std::string>{"echo", "echo"}));
+    const auto frames = receivedBeforeSentinel();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].json["seq"].asInt(), 2);
+    EXPECT_EQ(observed, (std::vector<std::string>{"echo", "echo", "echo"})); // the last is the sentinel
 }
 
 TEST_F(SocketTransport, FramesArePrintedInHexOnlyWhileDebuggingAndNeverForCredentials)
@@ -302,6 +325,49 @@ TEST_F(SocketTransport, FramesArePrintedInHexOnlyWhileDebuggingAndNeverForCreden
     }
     NetDebugLog::setEnabled(false);
     EXPECT_TRUE(peer.waitForFrames(4)) << "printing or not, every frame goes out";
+}
+
+// --- Thread hand-offs ---
+
+// The key is copied for each connection when it is asked for: setting another one on the game
+// thread while frames flow neither races with the network thread nor changes how the running
+// connection reads and writes.
+TEST_F(SocketTransport, KeySetDuringAConnectionChangesOnlyTheNextOne)
+{
+    connectAndWait();
+    std::thread setter([] {
+        for (int i = 0; i < 200; ++i)
+            NetSettings::setScrambleKey(i % 2 ? "AAAAAAAAAAAAAAAAA" : "BBBBBBBBBBBBBBBBB");
+    });
+    for (int seq = 1; seq <= 20; ++seq)
+        ASSERT_TRUE(peer.push(echo(seq)));
+    setter.join();
+    EXPECT_EQ(takeMessages(20).size(), 20u) << "every frame read with the connection's key";
+    sendEcho(21);
+    const auto frames = receivedBeforeSentinel();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_TRUE(frames[0].isJson) << "written with the connection's key";
+    EXPECT_EQ(frames[0].json["seq"].asInt(), 21);
+}
+
+// A send posted while no network thread runs stays in the io_context; the session it was made
+// for is then replaced. The next connection runs that handler: it must find its client alive
+// (held by the handler) and detached, and send nothing.
+TEST_F(SocketTransport, HandlerLeftByAReplacedSessionRunsHarmlessly)
+{
+    connectAndWait();
+    closeAndWait();
+    manager->joinNetworkThreads();
+    sendEcho(1);
+    manager->initWithFactory(new AppMessageFactory(probeRegistry()));
+    manager->getSession()->regConnectionHandler(new AppConnectionHandler(events.sink()));
+    manager->getSession()->regMessageHandler(new AppMessageHandler(events.sink()));
+    connectAndWait(2);
+    sendEcho(2);
+    const auto frames = receivedBeforeSentinel();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].json["seq"].asInt(), 2);
+    EXPECT_EQ(frames[0].connection, 2u);
 }
 
 // --- Connection events ---
@@ -358,7 +424,8 @@ TEST_F(SocketTransport, CloseRightAfterConnectEndsThatAttemptOnly)
     manager->connect();
     ASSERT_TRUE(events.waitFor(NetControlConnected));
     ASSERT_TRUE(peer.waitForConnections(before + 1));
-    std::this_thread::sleep_for(kSettle);
+    // A round trip: the network thread has run whatever was posted to it before.
+    EXPECT_TRUE(takeBeforeSentinel().empty());
     EXPECT_EQ(events.events(), (Events{NetControlStartConnect, NetControlConnected}));
     EXPECT_TRUE(peer.clientConnected());
 }
@@ -366,8 +433,11 @@ TEST_F(SocketTransport, CloseRightAfterConnectEndsThatAttemptOnly)
 TEST_F(SocketTransport, CloseWithoutAConnectionDoesNothing)
 {
     manager->close();
-    std::this_thread::sleep_for(kSettle);
     EXPECT_TRUE(events.events().empty());
+    // Anything the close had left behind would come before the next connection's events.
+    connectAndWait();
+    EXPECT_TRUE(takeBeforeSentinel().empty());
+    EXPECT_EQ(events.events(), (Events{NetControlStartConnect, NetControlConnected}));
 }
 
 TEST_F(SocketTransport, ReconnectMakesANewSocketWithAClearedBuffer)
@@ -376,7 +446,7 @@ TEST_F(SocketTransport, ReconnectMakesANewSocketWithAClearedBuffer)
     connectAndWait();
     const Bytes frame = peer.frame(echo(1));
     ASSERT_TRUE(peer.sendRaw(Bytes(frame.begin(), frame.begin() + 8))); // half a frame stays buffered
-    EXPECT_TRUE(takeSettled().empty());
+    EXPECT_TRUE(takeSettled().empty()); // no sentinel can follow half a frame
     closeAndWait();
     connectAndWait(2);
     ASSERT_TRUE(peer.push(echo(2)));

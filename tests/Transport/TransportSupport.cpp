@@ -106,6 +106,28 @@ std::vector<std::shared_ptr<AppMessage>> takeMessages(size_t count, std::chrono:
     return out;
 }
 
+std::vector<std::shared_ptr<AppMessage>> takeUntilSentinel(bool& arrived, std::chrono::milliseconds timeout)
+{
+    auto* queue = GameController::getInstance()->getNetMessageController()->getMessageQueue();
+    std::vector<std::shared_ptr<AppMessage>> out;
+    arrived = false;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::shared_ptr<AppMessage> message;
+        if (!queue->poll(message)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        auto* probe = dynamic_cast<ProbeMessage*>(message.get());
+        if (probe && probe->seq() == kSentinelSeq) {
+            arrived = true;
+            break;
+        }
+        out.push_back(message);
+    }
+    return out;
+}
+
 std::vector<std::shared_ptr<AppMessage>> takeSettled()
 {
     std::this_thread::sleep_for(kSettle);

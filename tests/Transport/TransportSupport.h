@@ -19,8 +19,12 @@
 namespace transport_test {
 
 constexpr std::chrono::milliseconds kWait{3000};
-// How long a test waits before it concludes that nothing more arrives.
+// How long a test waits before it concludes that nothing more arrives, where no sentinel can
+// follow (half a frame, teardown).
 constexpr std::chrono::milliseconds kSettle{80};
+// The seq of the echo sent after the frames under check: TCP keeps order, so once it has come
+// everything sent before it has been read, however slow the machine.
+constexpr int kSentinelSeq = 424242;
 
 // A request or reply of any (type, action): encodes the given members, keeps the reply whole.
 class ProbeMessage : public AppMessage {
@@ -59,6 +63,8 @@ std::vector<std::shared_ptr<AppMessage>> takeMessages(size_t count, std::chrono:
 // Everything queued now; and everything queued after a short settle time.
 std::vector<std::shared_ptr<AppMessage>> takeQueued();
 std::vector<std::shared_ptr<AppMessage>> takeSettled();
+// Messages taken until the sentinel echo comes, without it; `arrived` tells whether it came.
+std::vector<std::shared_ptr<AppMessage>> takeUntilSentinel(bool& arrived, std::chrono::milliseconds timeout = kWait);
 std::vector<int> seqsOf(const std::vector<std::shared_ptr<AppMessage>>& messages);
 
 Json::Value echo(int seq);

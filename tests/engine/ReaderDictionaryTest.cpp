@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
+#include "base/Log.h"
+#include "base/RealToInt.h"
 #include "ui/DictionaryHelper.h"
 #include "support/CaseName.h"
 
@@ -77,3 +83,52 @@ TEST_F(ReaderDictionary, NonObjectRootGivesDefaults) {
 }
 
 } // namespace
+
+// Reals that no int or float holds, from a layout file: the default and a log line, never a
+// conversion that C++ leaves undefined.
+TEST_F(ReaderDictionary, RealsOutOfRangeGiveTheDefaultWithALogLine) {
+    rapidjson::Document reals;
+    reals.Parse(R"({"huge":1e300,"neg":-1e30,"edge":2147483648.0,"low":-2147483648.5,"ok":2147483647.9})");
+    ASSERT_FALSE(reals.HasParseError());
+    const struct {
+        const char* key;
+        int asInt;
+        bool intLogged;
+        float asFloat;
+        bool floatLogged;
+    } cases[] = {
+        {"huge", -1, true, -1.f, true},
+        {"neg", -1, true, -1e30f, false},
+        {"edge", -1, true, 2147483648.f, false},
+        {"low", -2147483647 - 1, false, -2147483648.f, false},
+        {"ok", 2147483647, false, 2147483648.f, false},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        EXPECT_EQ(h().getIntValue_json(reals, c.key, -1), c.asInt) << c.key;
+        EXPECT_EQ(log.contains("layout:"), c.intLogged) << c.key;
+        log.clear();
+        EXPECT_FLOAT_EQ(h().getFloatValue_json(reals, c.key, -1), c.asFloat) << c.key;
+        EXPECT_EQ(log.contains("layout:"), c.floatLogged) << c.key;
+        log.clear();
+        EXPECT_EQ(h().getIntValueFromArray_json(reals, c.key, 0, -1), -1) << "no array";
+    }
+}
+
+TEST(RealToInt, RefusesWhatTheIntegerCannotHold) {
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double refused : {nan, inf, -inf, 1e30, -1e30, 2147483648.0, -2147483649.0}) {
+        EXPECT_FALSE(engine::realToInt<int>(refused).has_value()) << refused;
+    }
+    EXPECT_EQ(engine::realToInt<int>(-2147483648.9), std::optional<int>(-2147483647 - 1));
+    EXPECT_EQ(engine::realToInt<int>(-0.9), std::optional<int>(0));
+    EXPECT_EQ(engine::realToInt<uint32_t>(4294967295.5), std::optional<uint32_t>(4294967295u));
+    EXPECT_FALSE(engine::realToInt<uint32_t>(4294967296.0).has_value());
+    EXPECT_FALSE(engine::realToInt<uint32_t>(-1.0).has_value());
+    EXPECT_EQ(engine::realToInt<int64_t>(-9223372036854775808.0), std::optional<int64_t>(INT64_MIN));
+    EXPECT_FALSE(engine::realToInt<int64_t>(9223372036854775808.0).has_value());
+    engine::LogCapture log;
+    EXPECT_EQ(engine::realToIntOr<int>(nan, 5, "sheet"), 5);
+    EXPECT_TRUE(log.contains("sheet: nan"));
+}

@@ -1,9 +1,9 @@
 #include "sprites/SpriteSheetData.h"
 
-#include <climits>
-#include <cmath>
+#include <optional>
 
 #include "base/Log.h"
+#include "base/RealToInt.h"
 
 namespace engine {
 
@@ -78,11 +78,12 @@ bool readSpriteSheet(const PlistValue& root, const std::string& sheetName, Sheet
         if (const PlistValue* format = metadata->find("format")) {
             // A number that no int holds is refused before the conversion.
             const double number = format->asNumber(0);
-            if (!std::isfinite(number) || number <= double(INT_MIN) - 1.0 || number >= double(INT_MAX) + 1.0) {
+            const std::optional<int> converted = realToInt<int>(number);
+            if (!converted) {
                 log("SpriteFrameCache: %s has unsupported format %g, skipped", sheetName.c_str(), number);
                 return false;
             }
-            out.format = static_cast<int>(number);
+            out.format = *converted;
         }
         if (const PlistValue* texture = metadata->find("textureFileName")) out.textureFileName = texture->asString();
     }

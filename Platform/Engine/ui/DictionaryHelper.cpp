@@ -1,5 +1,7 @@
 #include "ui/DictionaryHelper.h"
 
+#include "base/RealToInt.h"
+
 namespace engine::ui {
 
 namespace {
@@ -7,13 +9,12 @@ DictionaryHelper* g_helper = nullptr;
 
 int toInt(const rapidjson::Value& v, int def) {
     if (v.IsInt()) return v.GetInt();
-    if (v.IsNumber()) {
-        double d = v.GetDouble();
-        if (d >= -2147483648.0 && d <= 2147483647.0) return static_cast<int>(d);
-    }
+    if (v.IsDouble()) return realToIntOr<int>(v.GetDouble(), def, "layout");
     return def;
 }
-float toFloat(const rapidjson::Value& v, float def) { return v.IsNumber() ? static_cast<float>(v.GetDouble()) : def; }
+float toFloat(const rapidjson::Value& v, float def) {
+    return v.IsNumber() ? realToFloatOr(v.GetDouble(), def, "layout") : def;
+}
 bool toBool(const rapidjson::Value& v, bool def) { return v.IsBool() ? v.GetBool() : def; }
 const char* toString(const rapidjson::Value& v, const char* def) { return v.IsString() ? v.GetString() : def; }
 }
