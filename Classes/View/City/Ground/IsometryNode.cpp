@@ -1,12 +1,13 @@
 #include "View/City/Ground/IsometryNode.h"
 
+#include <cstring>
+
 #include "View/City/Ground/IsometryQuads.h"
 #include "View/City/Ground/IsometrySprite.h"
 #include "base/Log.h"
 #include "renderer/GL.h"
 #include "renderer/GLProgram.h"
 #include "renderer/ShaderCache.h"
-#include "sprites/DrawRecorder.h"
 #include "textures/Texture2D.h"
 
 namespace gl = engine::gl;
@@ -62,36 +63,149 @@ void IsometryNode::draw() {
 
 void IsometryNode::collectEntries() {
     m_entries.clear();
-    Each(this, [this](engine::Node* node) {
-        auto* sprite = dynamic_cast<IsometrySprite*>(node);
-        if (sprite == nullptr || !sprite->isVisible()) return;
-        sprite->sortAllChildren();
-        sprite->updateTransform();
-        Entry entry;
-        entry.texture = sprite->getTexture() ? sprite->getTexture()->getName() : 0;
-        entry.quad = sprite->getQuad();
-        entry.blend = sprite->getBlendFunc();
-        entry.brightness = sprite->getBrightness();
-        entry.sprite = sprite;
-        m_entries.push_back(entry);
-    });
+    m_bounds.clear();
+    collectFrom(this);
+}
+
+// The walk of Each, without a function object per node.
+void IsometryNode::collectFrom(engine::Node* node) {
+    for (engine::Node* child : node->getChildrenInDrawOrder()) {
+        auto* sprite = dynamic_cast<IsometrySprite*>(child);
+        if (sprite != nullptr && sprite->isVisible()) {
+            sprite->sortAllChildren();
+            sprite->updateTransform();
+            Entry entry;
+            entry.texture = sprite->getTexture() ? sprite->getTexture()->getName() : 0;
+            entry.quad = sprite->getQuad();
+            entry.blend = sprite->getBlendFunc();
+            entry.brightness = sprite->getBrightness();
+            entry.sprite = sprite;
+            m_entries.push_back(entry);
+            m_bounds.push_back(QuadBoundsOf(entry.quad));
+        }
+        collectFrom(child);
+    }
+}
+
+namespace {
+bool sameBounds(const QuadBounds& a, const QuadBounds& b) {
+    return std::memcmp(&a, &b, sizeof(QuadBounds)) == 0;
+}
+
+bool sameKey(const IsometryNode::Entry& a, const IsometryNode::Entry& b) {
+    return a.texture == b.texture && a.blend.src == b.blend.src && a.blend.dst == b.blend.dst &&
+           a.brightness == b.brightness;
+}
+} // namespace
+
+void IsometryNode::setOverlapRow(std::size_t row) {
+    const std::size_t count = m_entries.size();
+    uint64_t* bits = &m_overlaps[row * m_words];
+    const QuadBounds& bounds = m_bounds[row];
+    for (std::size_t j = 0; j < count; ++j) {
+        const uint64_t bit = uint64_t{1} << (j % 64);
+        uint64_t* column = &m_overlaps[j * m_words + row / 64];
+        const uint64_t rowBit = uint64_t{1} << (row % 64);
+        if (j != row && BoundsOverlap(bounds, m_bounds[j])) {
+            bits[j / 64] |= bit;
+            *column |= rowBit;
+        } else {
+            bits[j / 64] &= ~bit;
+            *column &= ~rowBit;
+        }
+    }
+}
+
+void IsometryNode::updateOverlaps() {
+    const std::size_t count = m_entries.size();
+    const bool kept = count == m_keptCount && m_keptBounds.size() == count;
+    std::size_t moved = 0;
+    if (kept) {
+        for (std::size_t i = 0; i < count; ++i) moved += !sameBounds(m_bounds[i], m_keptBounds[i]);
+    }
+    if (kept && moved * 4 <= count) {
+        for (std::size_t i = 0; i < count && moved > 0; ++i) {
+            if (sameBounds(m_bounds[i], m_keptBounds[i])) continue;
+            setOverlapRow(i);
+            --moved;
+        }
+    } else {
+        m_words = (count + 63) / 64;
+        m_overlaps.assign(count * m_words, 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t j = i + 1; j < count; ++j) {
+                if (!BoundsOverlap(m_bounds[i], m_bounds[j])) continue;
+                m_overlaps[i * m_words + j / 64] |= uint64_t{1} << (j % 64);
+                m_overlaps[j * m_words + i / 64] |= uint64_t{1} << (i % 64);
+            }
+        }
+    }
+    m_keptBounds.assign(m_bounds.begin(), m_bounds.end());
+    m_keptCount = count;
+    // Each entry waits for the earlier entries it overlaps.
+    m_waiting.resize(count);
+    for (std::size_t d = 0; d < count; ++d) {
+        const uint64_t* bits = &m_overlaps[d * m_words];
+        uint32_t waiting = 0;
+        for (std::size_t w = 0; w < d / 64; ++w) waiting += static_cast<uint32_t>(__builtin_popcountll(bits[w]));
+        const uint64_t below = (uint64_t{1} << (d % 64)) - 1;
+        waiting += static_cast<uint32_t>(__builtin_popcountll(bits[d / 64] & below));
+        m_waiting[d] = waiting;
+    }
+}
+
+void IsometryNode::groupEntries() {
+    const std::size_t count = m_entries.size();
+    m_groupKeys.clear();
+    m_groupOf.resize(count);
+    for (std::size_t d = 0; d < count; ++d) {
+        std::size_t g = 0;
+        while (g < m_groupKeys.size() && !sameKey(m_groupKeys[g], m_entries[d])) ++g;
+        if (g == m_groupKeys.size()) m_groupKeys.push_back(m_entries[d]);
+        m_groupOf[d] = static_cast<uint32_t>(g);
+    }
+    const std::size_t groups = m_groupKeys.size();
+    m_groupStart.assign(groups + 1, 0);
+    for (std::size_t d = 0; d < count; ++d) ++m_groupStart[m_groupOf[d] + 1];
+    for (std::size_t g = 0; g < groups; ++g) m_groupStart[g + 1] += m_groupStart[g];
+    m_groupCursor.assign(m_groupStart.begin(), m_groupStart.end() - 1);
+    m_members.resize(count);
+    for (std::size_t d = 0; d < count; ++d) m_members[m_groupCursor[m_groupOf[d]]++] = static_cast<uint32_t>(d);
+    m_groupCursor.assign(m_groupStart.begin(), m_groupStart.end() - 1);
+}
+
+void IsometryNode::releaseOverlapped(std::size_t d) {
+    const uint64_t* bits = &m_overlaps[d * m_words];
+    for (std::size_t w = d / 64; w < m_words; ++w) {
+        uint64_t word = bits[w];
+        if (w == d / 64) word &= ~((uint64_t{2} << (d % 64)) - 1);
+        while (word != 0) {
+            const std::size_t j = w * 64 + static_cast<std::size_t>(__builtin_ctzll(word));
+            --m_waiting[j];
+            word &= word - 1;
+        }
+    }
 }
 
 // The frame's draw list shows the batch as this node's draw; the GL side counted the call.
 void IsometryNode::recordBatch(const Entry& key) {
-    engine::DrawRecord draw;
-    draw.node = this;
-    draw.program = m_shaderProgramName;
-    draw.texture = key.texture;
-    draw.blend = key.blend;
-    draw.quads = static_cast<unsigned int>(m_vertexBuffer.Quads());
-    engine::DrawRecorder::getInstance()->record(draw, false);
+    m_batchRecord.node = this;
+    if (m_batchRecord.program != m_shaderProgramName) m_batchRecord.program = m_shaderProgramName;
+    m_batchRecord.texture = key.texture;
+    m_batchRecord.blend = key.blend;
+    m_batchRecord.quads = static_cast<unsigned int>(m_vertexBuffer.Quads());
+    engine::DrawRecorder::getInstance()->record(m_batchRecord, false);
 }
 
+// Passes in painter's order: a pass takes the key of the entry at `start` and draws every
+// entry of that key whose earlier overlapping entries are all drawn. Everything before
+// `start` is drawn; the key entry itself may be, and then the pass may place nothing.
 void IsometryNode::Process() {
     collectEntries();
+    updateOverlaps();
+    groupEntries();
     const std::size_t count = m_entries.size();
-    m_drawn.assign(count, false);
+    m_drawn.assign(count, 0);
     std::size_t remaining = count;
     std::size_t start = 0;
     int32_t draws = 0;
@@ -100,30 +214,22 @@ void IsometryNode::Process() {
     while (remaining > 0) {
         m_vertexBuffer.Clear();
         m_alone.clear();
-        // The key entry may already be drawn; a pass that places nothing moves start on.
-        const Entry key = m_entries[start];
-        bool leading = true;
-        for (std::size_t d = start; d < count; ++d) {
-            if (m_drawn[d]) continue;
-            if (leading) start = d;
-            leading = false;
+        const Entry& key = m_groupKeys[m_groupOf[start]];
+        const uint32_t group = m_groupOf[start];
+        while (m_drawn[start]) ++start;
+        uint32_t& cursor = m_groupCursor[group];
+        const uint32_t end = m_groupStart[group + 1];
+        while (cursor < end && m_drawn[m_members[cursor]]) ++cursor;
+        for (uint32_t k = cursor; k < end; ++k) {
+            const std::size_t d = m_members[k];
+            if (m_drawn[d] || m_waiting[d] > 0) continue;
             const Entry& entry = m_entries[d];
-            if (entry.texture != key.texture || entry.blend.src != key.blend.src || entry.blend.dst != key.blend.dst ||
-                entry.brightness != key.brightness)
-                continue;
-            bool blocked = false;
-            for (std::size_t i = d; i-- > start;) {
-                if (!m_drawn[i] && QuadOverlaps(entry.quad, m_entries[i].quad)) {
-                    blocked = true;
-                    break;
-                }
-            }
-            if (blocked) continue;
             m_vertexBuffer.AddQuad(entry.quad);
             if (entry.brightness != 1.f) m_alone.push_back(entry.sprite);
             else entry.sprite->markDrawnInBatch();
-            m_drawn[d] = true;
+            m_drawn[d] = 1;
             --remaining;
+            releaseOverlapped(d);
             if (d == start) start = d + 1;
         }
         if (m_vertexBuffer.Quads() > 0 && m_alone.empty()) {

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "2d/Node.h"
+#include "View/City/Ground/IsometryQuads.h"
 #include "View/City/Ground/IsometryVertexBuffer.h"
 #include "sprites/BlendFunc.h"
+#include "sprites/DrawRecorder.h"
 #include "sprites/Quad.h"
 
 class IsometrySprite;
@@ -42,6 +44,8 @@ public:
     void draw() override;
     // Collects the entries and draws them in passes.
     void Process();
+    // The next frame builds the overlap order afresh instead of keeping last frame's.
+    void forgetOverlapOrder() { m_keptCount = 0; }
 
     const std::vector<Entry>& getEntries() const { return m_entries; }
     // Draws of the last frame.
@@ -51,12 +55,34 @@ public:
 
 private:
     void collectEntries();
+    void collectFrom(engine::Node* node);
+    // The overlap rows of last frame, redone only for entries whose bounds changed.
+    void updateOverlaps();
+    void setOverlapRow(std::size_t row);
+    void groupEntries();
+    // Entry d is drawn: the later entries it overlapped wait for one entry less.
+    void releaseOverlapped(std::size_t d);
     void recordBatch(const Entry& key);
 
     VertexBuffer m_vertexBuffer;
     std::vector<Entry> m_entries;
-    std::vector<bool> m_drawn;
+    std::vector<QuadBounds> m_bounds;
+    std::vector<QuadBounds> m_keptBounds;
+    std::size_t m_keptCount = 0;
+    // Symmetric bit matrix: bit j of row i is set when entries i and j overlap.
+    std::vector<uint64_t> m_overlaps;
+    std::size_t m_words = 0;
+    // Per entry: the earlier entries it overlaps that are not drawn yet.
+    std::vector<uint32_t> m_waiting;
+    std::vector<char> m_drawn;
+    // Entries sharing texture, blend and brightness, each group's members in entry order.
+    std::vector<uint32_t> m_groupOf;
+    std::vector<Entry> m_groupKeys;
+    std::vector<uint32_t> m_groupStart; // into m_members, one past the last group too
+    std::vector<uint32_t> m_groupCursor;
+    std::vector<uint32_t> m_members;
     std::vector<IsometrySprite*> m_alone;
+    engine::DrawRecord m_batchRecord;
     int32_t m_drawCount = 0;
     unsigned int m_glServerState = 0;
 };

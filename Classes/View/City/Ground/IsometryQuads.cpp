@@ -5,26 +5,16 @@
 #include "renderer/GL.h"
 
 namespace {
-struct Bounds {
-    float minX, maxX, minY, maxY;
-};
-
-Bounds boundsOf(const engine::V3F_C4B_T2F_Quad& q) {
-    return Bounds{std::min(q.tl.vertices.x, q.tr.vertices.x), std::max(q.tl.vertices.x, q.tr.vertices.x),
-                  std::min(q.tl.vertices.y, q.bl.vertices.y), std::max(q.tl.vertices.y, q.bl.vertices.y)};
-}
-
 engine::Point at(const engine::V3F_C4B_T2F& v) { return engine::Point(v.vertices.x, v.vertices.y); }
 } // namespace
 
+QuadBounds QuadBoundsOf(const engine::V3F_C4B_T2F_Quad& q) {
+    return QuadBounds{std::min(q.tl.vertices.x, q.tr.vertices.x), std::max(q.tl.vertices.x, q.tr.vertices.x),
+                      std::min(q.tl.vertices.y, q.bl.vertices.y), std::max(q.tl.vertices.y, q.bl.vertices.y)};
+}
+
 bool QuadOverlaps(const engine::V3F_C4B_T2F_Quad& a, const engine::V3F_C4B_T2F_Quad& b) {
-    const Bounds ba = boundsOf(a);
-    const Bounds bb = boundsOf(b);
-    if (ba.maxX < bb.minX) return false;
-    if (bb.maxX < ba.minX) return false;
-    if (ba.maxY < bb.minY) return false;
-    if (bb.maxY < ba.minY) return false;
-    return true;
+    return BoundsOverlap(QuadBoundsOf(a), QuadBoundsOf(b));
 }
 
 void SetQuadColors(engine::V3F_C4B_T2F_Quad& quad, const engine::Color4B& color) {

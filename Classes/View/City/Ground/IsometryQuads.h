@@ -6,6 +6,13 @@
 
 // Bounds from the top-left and top-right (x) and top-left and bottom-left (y) vertices;
 // touching edges count as overlapping. The bottom-right vertex takes no part.
+struct QuadBounds {
+    float minX, maxX, minY, maxY;
+};
+QuadBounds QuadBoundsOf(const engine::V3F_C4B_T2F_Quad& quad);
+inline bool BoundsOverlap(const QuadBounds& a, const QuadBounds& b) {
+    return !(a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY);
+}
 bool QuadOverlaps(const engine::V3F_C4B_T2F_Quad& a, const engine::V3F_C4B_T2F_Quad& b);
 
 // Debugging aids; nothing in the frame calls them.

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CityIsometry/IsometryFixture.h"
+
+namespace varnhelm::test {
+namespace {
+
+namespace gl = engine::gl;
+
+// What a frame drew: each call and the bytes of each vertex upload.
+struct FrameDraws {
+    struct Call {
+        gl::CallKind kind;
+        unsigned int texture;
+        int count;
+        const engine::Node* source;
+        bool operator==(const Call& o) const {
+            return kind == o.kind && texture == o.texture && count == o.count && source == o.source;
+        }
+    };
+    std::vector<Call> calls;
+    std::vector<std::vector<unsigned char>> uploads;
+};
+
+FrameDraws captured() {
+    FrameDraws out;
+    for (const gl::DrawCall& draw : gl::recorder().draws()) out.calls.push_back({draw.kind, draw.texture, draw.count, draw.source});
+    for (const gl::Upload* upload : gl::recorder().uploads(gl::ARRAY_BUFFER)) out.uploads.push_back(upload->bytes);
+    return out;
+}
+
+struct WalkerMove {
+    const char* name;
+    float fromX, fromY, toX, toY;
+    int drawsAfter;
+};
+
+void PrintTo(const WalkerMove& c, std::ostream* out) { *out << c.name; }
+
+class IsometryKeptOrder : public IsometryFixture, public ::testing::WithParamInterface<WalkerMove> {};
+
+// A (texture 0), B (1), the walker (0), C (0), D (1) in painter's order. A frame keeps the
+// overlap order of the one before for what did not move; after the walker's move it must
+// draw what a node building the order afresh draws.
+TEST_P(IsometryKeptOrder, MovedWalkerDrawsAsAnOrderBuiltAfresh) {
+    const WalkerMove& c = GetParam();
+    place(0, 50, 50);
+    place(1, 100, 50);
+    IsometrySprite* walker = place(0, c.fromX, c.fromY);
+    place(0, 150, 50);
+    place(1, 250, 50);
+    frame();
+    frame();
+    walker->setPosition(engine::Point(c.toX, c.toY));
+    frame();
+    const FrameDraws kept = captured();
+    EXPECT_EQ(static_cast<int>(kept.calls.size()), c.drawsAfter);
+    node->forgetOverlapOrder();
+    frame();
+    const FrameDraws afresh = captured();
+    EXPECT_EQ(kept.calls, afresh.calls);
+    EXPECT_EQ(kept.uploads, afresh.uploads);
+    // And the frame after, with nothing moved, keeps drawing the same.
+    frame();
+    const FrameDraws still = captured();
+    EXPECT_EQ(still.calls, afresh.calls);
+    EXPECT_EQ(still.uploads, afresh.uploads);
+}
+
+INSTANTIATE_TEST_SUITE_P(IsometryKeptOrder, IsometryKeptOrder,
+                         ::testing::Values(WalkerMove{"IntoAnOverlap", 50, 200, 100, 55, 3},
+                                           WalkerMove{"OutOfAnOverlap", 100, 55, 50, 200, 2},
+                                           WalkerMove{"AcrossToALaterEntry", 100, 55, 250, 55, 2},
+                                           WalkerMove{"AcrossFromALaterEntry", 250, 55, 100, 55, 3},
+                                           WalkerMove{"WithinAnOverlap", 100, 55, 104, 57, 3},
+                                           WalkerMove{"ToTouchingEdges", 50, 200, 120, 50, 3},
+                                           WalkerMove{"ClearToClear", 50, 200, 60, 260, 2}),
+                         [](const ::testing::TestParamInfo<WalkerMove>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace varnhelm::test
