@@ -1,10 +1,16 @@
 // One frame of the inner city as the city scene shows it: every slot built on, the 30 trees,
 // the walkers of the six paths, the patrol, the crowd, the guards, the water and the sky, all
 // stepping. Reports the time per frame beside the 16.7 ms budget, the whole frame's draw calls
-// and, apart, the ground's batching pass (Process) with its own draws and entries.
+// and, apart, the ground's batching pass (Process) with its own draws and entries. Beside the
+// frame, in the same run: Process's share of it, a bare visit of the same node tree (the floor
+// of any frame) and the heap allocations per frame, counted by the global allocator below. The
+// headless recorders' own cost is measured on its own line.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <regex>
 #include <set>
 #include <string>
@@ -27,12 +33,32 @@
 #include "platform/Image.h"
 #include "base/Random.h"
 #include "renderer/GL.h"
+#include "sprites/DrawRecorder.h"
 #include "sprites/SpriteFrame.h"
 #include "sprites/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
 
+// Every heap allocation of the program is counted.
 namespace {
+std::atomic<long long> g_allocations{0};
+} // namespace
+
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+// Out of line, so the compiler does not pair an inlined free with a new-expression.
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+long long allocations() { return g_allocations.load(std::memory_order_relaxed); }
 
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr float kFrame = 1.f / 60.f;
@@ -217,6 +243,108 @@ void BM_InnerCityProcess(benchmark::State& state) {
     director->reset();
 }
 BENCHMARK(BM_InnerCityProcess)->Unit(benchmark::kMicrosecond);
+
+// Every node of the tree in draw order, doing nothing at each: what any frame must at least cost.
+long long bareVisit(engine::Node* node) {
+    long long nodes = 1;
+    for (engine::Node* child : node->getChildrenInDrawOrder()) nodes += bareVisit(child);
+    return nodes;
+}
+
+using Clock = std::chrono::steady_clock;
+double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The frame beside its floor and its batching pass, alternating in each iteration. The
+// allocations are the frame's own, counted after a few frames have settled the buffers.
+void BM_InnerCityFrameShares(benchmark::State& state) {
+    engine::Director* director = engine::Director::getInstance();
+    InCityGround* ground = startCity();
+    IsometryNode* node = ground->getDepthLayer();
+    for (int i = 0; i < 10; ++i) director->stepFrame(kFrame);
+    double frameSeconds = 0.0, visitSeconds = 0.0, processSeconds = 0.0;
+    long long frameAllocations = 0, processAllocations = 0, draws = 0, nodes = 0;
+    for (auto _ : state) {
+        engine::gl::recorder().clear();
+        long long before = allocations();
+        auto start = Clock::now();
+        director->stepFrame(kFrame);
+        frameSeconds += since(start);
+        frameAllocations += allocations() - before;
+        draws += drawCalls();
+
+        start = Clock::now();
+        nodes = bareVisit(director->getRunningScene());
+        visitSeconds += since(start);
+        benchmark::DoNotOptimize(nodes);
+
+        // The pass again over the frame's state, as the frame's draw ran it.
+        engine::gl::recorder().clear();
+        before = allocations();
+        start = Clock::now();
+        node->Process();
+        processSeconds += since(start);
+        processAllocations += allocations() - before;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    if (frames > 0) {
+        const double frameUs = frameSeconds * 1e6 / frames;
+        const double visitUs = visitSeconds * 1e6 / frames;
+        const double processUs = processSeconds * 1e6 / frames;
+        state.counters["frame_us"] = frameUs;
+        state.counters["bare_visit_us"] = visitUs;
+        state.counters["frame_over_visit"] = visitUs > 0 ? frameUs / visitUs : 0.0;
+        state.counters["process_us"] = processUs;
+        state.counters["process_share"] = frameUs > 0 ? processUs / frameUs : 0.0;
+        state.counters["draws_per_frame"] = static_cast<double>(draws) / frames;
+        state.counters["allocs_per_frame"] = static_cast<double>(frameAllocations) / frames;
+        state.counters["process_allocs"] = static_cast<double>(processAllocations) / frames;
+        state.counters["nodes"] = static_cast<double>(nodes);
+    }
+    director->reset();
+}
+BENCHMARK(BM_InnerCityFrameShares)->Unit(benchmark::kMicrosecond);
+
+// The stand-in's cost: the headless GL and draw recorders taking one frame's uploads, draws
+// and draw records again, with nothing else around them.
+void BM_InnerCityRecorderStandIn(benchmark::State& state) {
+    namespace gl = engine::gl;
+    engine::Director* director = engine::Director::getInstance();
+    startCity();
+    for (int i = 0; i < 10; ++i) director->stepFrame(kFrame);
+    gl::recorder().clear();
+    director->stepFrame(kFrame);
+    std::vector<gl::Upload> uploads = gl::recorder().uploads();
+    std::vector<gl::DrawCall> calls = gl::recorder().draws();
+    std::vector<engine::DrawRecord> records = engine::DrawRecorder::getInstance()->getDraws();
+    gl::GLuint buffer = 0;
+    gl::genBuffers(1, &buffer);
+    long long allocated = 0;
+    for (auto _ : state) {
+        const long long before = allocations();
+        for (const gl::Upload& upload : uploads) {
+            gl::bindBuffer(upload.target, buffer);
+            gl::bufferData(upload.target, static_cast<gl::GLsizeiptr>(upload.bytes.size()), upload.bytes.data(), upload.usage);
+            gl::bindBuffer(upload.target, 0);
+        }
+        for (const gl::DrawCall& call : calls) {
+            if (call.kind == gl::CallKind::DrawElements) gl::drawElements(call.mode, call.count, call.type, call.offset);
+            else gl::drawArrays(call.mode, call.first, call.count, call.source);
+        }
+        for (const engine::DrawRecord& record : records) engine::DrawRecorder::getInstance()->record(record, false);
+        allocated += allocations() - before;
+        state.PauseTiming();
+        gl::recorder().clear();
+        engine::DrawRecorder::getInstance()->clear();
+        state.ResumeTiming();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["uploads"] = static_cast<double>(uploads.size());
+    state.counters["draws"] = static_cast<double>(calls.size());
+    state.counters["records"] = static_cast<double>(records.size());
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocated) / frames : 0.0;
+    director->reset();
+}
+BENCHMARK(BM_InnerCityRecorderStandIn)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
