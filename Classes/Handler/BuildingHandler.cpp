@@ -8,6 +8,7 @@
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 
 using namespace HandlerSupport;
@@ -170,7 +171,8 @@ void BuildingHandler::onMessage(std::shared_ptr<Building::UpgradeImmediatelyResp
         raise(BuildingWorkStarted, {1, held});
     }
     raise(BuildingWorkFinished, {1, held});
-    store()->getUser()->money -= reply->goldCost;
+    MemUser* user = store()->getUser();
+    user->money = SaturatingMath::subtract32(user->money, reply->goldCost);
     resources()->syncResource();
     sendSignal(immediateGuideSignal(building.bid, building.level));
     promptRating(building);

@@ -4,6 +4,7 @@
 #include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
+#include "Util/SaturatingMath.h"
 
 using namespace HandlerSupport;
 namespace Chat = Protocol::Chat;
@@ -26,7 +27,7 @@ enum Channel { ChannelWorld = 0, ChannelUnion = 1, ChannelPrivate = 2 };
 
 int nowSeconds()
 {
-    return static_cast<int>(gameClock()->getCurrentTimeSeconds());
+    return SaturatingMath::to32(static_cast<int64_t>(gameClock()->getCurrentTimeSeconds()));
 }
 
 // A line without a sender name is never the player's own.

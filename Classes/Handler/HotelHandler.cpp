@@ -4,6 +4,7 @@
 #include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
+#include "Util/SaturatingMath.h"
 
 using namespace HandlerSupport;
 namespace Hotel = Protocol::Hotel;
@@ -23,8 +24,9 @@ namespace {
 
 void countRecruit(const MemHero& hero)
 {
-    store()->getCity()->currentCityHeroCount += 1;
-    store()->setTotalHeroCount(store()->getTotalHeroCount() + 1);
+    MemCity* city = store()->getCity();
+    city->currentCityHeroCount = SaturatingMath::add32(city->currentCityHeroCount, 1);
+    store()->setTotalHeroCount(SaturatingMath::add32(store()->getTotalHeroCount(), 1));
     toastFormat(ToastSuccess, "toast_message_hero_recruit_success", {hero.name});
 }
 

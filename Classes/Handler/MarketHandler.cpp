@@ -2,6 +2,7 @@
 
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
+#include "Util/SaturatingMath.h"
 
 using namespace HandlerSupport;
 namespace Market = Protocol::Market;
@@ -27,7 +28,8 @@ constexpr int kMerchantFee = 100;
 void merchantTraded(const MemCityResource& resource, const char* toastKeyName)
 {
     store()->getCityResource()->refresh(resource);
-    store()->getUser()->money -= kMerchantFee;
+    MemUser* user = store()->getUser();
+    user->money = SaturatingMath::subtract32(user->money, kMerchantFee);
     toastKey(toastKeyName);
 }
 

@@ -13,6 +13,7 @@
 #include "Protocol/UnionMessages.h"
 #include "Protocol/UserMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Service/ScrollNewsManager.h"
 
 #include "base/Log.h"
@@ -550,7 +551,7 @@ void NotifyHandler::onMessage(std::shared_ptr<Notify::UnionHelpRespons> reply)
 
 void NotifyHandler::onMessage(std::shared_ptr<Notify::UnionHelpCountAddRespons>)
 {
-    store()->setHelpQueueCount(store()->getHelpQueueCount() + 1);
+    store()->setHelpQueueCount(SaturatingMath::add32(store()->getHelpQueueCount(), 1));
 }
 
 void NotifyHandler::onMessage(std::shared_ptr<Notify::UnionHelpCountDelRespons>)
@@ -567,6 +568,8 @@ void NotifyHandler::onMessage(std::shared_ptr<Notify::TargetFinishRespons>)
 
 void NotifyHandler::onMessage(std::shared_ptr<Notify::ReceiveNewUnionGiftRespons>)
 {
-    store()->setGiftCount(store()->getGiftCount() + 1);
-    store()->setMaxGiftTime(static_cast<int>(gameClock()->getCurrentTimeSeconds()) + 86400);
+    store()->setGiftCount(SaturatingMath::add32(store()->getGiftCount(), 1));
+    // The calibrated clock may lie past 2038; the store keeps 32-bit seconds.
+    const int64_t now = static_cast<int64_t>(gameClock()->getCurrentTimeSeconds());
+    store()->setMaxGiftTime(SaturatingMath::to32(SaturatingMath::add(now, 86400)));
 }

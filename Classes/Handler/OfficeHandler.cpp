@@ -3,6 +3,7 @@
 #include "Service/HandlerHooks.h"
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
+#include "Util/SaturatingMath.h"
 
 #include <algorithm>
 
@@ -33,9 +34,9 @@ constexpr int kCaptiveState = 5;
 void addHeroCounts(int cityHeroes, int captives, int total)
 {
     MemCity* city = store()->getCity();
-    city->currentCityHeroCount += cityHeroes;
-    city->currentCityCaptiveHeroCount += captives;
-    store()->setTotalHeroCount(store()->getTotalHeroCount() + total);
+    city->currentCityHeroCount = SaturatingMath::add32(city->currentCityHeroCount, cityHeroes);
+    city->currentCityCaptiveHeroCount = SaturatingMath::add32(city->currentCityCaptiveHeroCount, captives);
+    store()->setTotalHeroCount(SaturatingMath::add32(store()->getTotalHeroCount(), total));
 }
 
 } // namespace

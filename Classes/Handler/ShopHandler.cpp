@@ -5,6 +5,7 @@
 #include "Model/DataManager.h"
 #include "Service/GoodsUtil.h"
 #include "Util/StringUtil.h"
+#include "Util/SaturatingMath.h"
 
 using namespace HandlerSupport;
 namespace Shop = Protocol::Shop;
@@ -29,7 +30,8 @@ constexpr int kSpinResource = 999900;
 
 void ShopHandler::onMessage(std::shared_ptr<Shop::BuyGoodsResponse> reply)
 {
-    store()->getUser()->money -= reply->moneyCost;
+    MemUser* user = store()->getUser();
+    user->money = SaturatingMath::subtract32(user->money, reply->moneyCost);
     const MemGood& goods = reply->goods;
     toastFormat(ToastSuccess, "toast_message_shop_buy_goods_success", {goods.name, StringUtil::intToString(goods.count)});
     raise(GoodsBought, {&reply->goods, reply->mySpinCount});
@@ -38,7 +40,8 @@ void ShopHandler::onMessage(std::shared_ptr<Shop::BuyGoodsResponse> reply)
 
 void ShopHandler::onMessage(std::shared_ptr<Shop::BuyGoodsAndUseResponse> reply)
 {
-    store()->getUser()->money -= reply->moneyCost;
+    MemUser* user = store()->getUser();
+    user->money = SaturatingMath::subtract32(user->money, reply->moneyCost);
     const std::string spinName = GoodsUtil::getResourceGoodsName(kSpinResource);
     toastFormat(ToastSuccess, "toast_message_shop_buy_and_use_goods_success",
                 {spinName, StringUtil::intToString(kSpinPackSpins)});

@@ -5,6 +5,7 @@
 #include "Model/DataManager.h"
 #include "Net/JsonRead.h"
 #include "Service/TaskUtil.h"
+#include "Util/SaturatingMath.h"
 
 using namespace HandlerSupport;
 namespace Task = Protocol::Task;
@@ -37,7 +38,7 @@ void TaskHandler::onMessage(std::shared_ptr<Task::GetRewardRespons> reply)
 {
     for (const MemTaskDetailRewardInfo& reward : reply->rewardList)
         if (reward.type == kGoldRewardType && reward.sort == kGoldRewardSort)
-            store()->getUser()->money += reward.count;
+            store()->getUser()->money = SaturatingMath::add32(store()->getUser()->money, reward.count);
     syncResource();
     HandlerHooks::triggerGuideSignal("get_reward");
     if (JsonRead::has(reply->data, "taskInfos"))

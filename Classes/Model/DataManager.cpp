@@ -1,6 +1,7 @@
 #include "Model/DataManager.h"
 
 #include "Net/JsonRead.h"
+#include "Util/SaturatingMath.h"
 
 #include <algorithm>
 
@@ -423,13 +424,13 @@ void DataManager::refreshDefenceOwneds(const std::vector<MemDefenceOwned>& defen
 void DataManager::addSoldiers(int sid, int n)
 {
     if (MemSoldierOwned* s = getSoldierOwned(sid))
-        s->count += n;
+        s->count = SaturatingMath::add32(s->count, n);
 }
 
 void DataManager::addDefences(int did, int n)
 {
     if (MemDefenceOwned* d = getDefenceOwned(did))
-        d->count += n;
+        d->count = SaturatingMath::add32(d->count, n);
 }
 
 MemSoldierInfo* DataManager::getSoldierInfo(int sid)

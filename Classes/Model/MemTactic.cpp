@@ -1,5 +1,7 @@
 #include "Model/MemTactic.h"
 
+#include "Util/SaturatingMath.h"
+
 #include <list>
 
 namespace {
@@ -33,7 +35,7 @@ void MemResistTactic::afterDecode(const Json::Value&)
 {
     // Defences travel as their kind + 12 (the battle's target ids); the set request adds it again.
     for (MemResistDefence& defence : defences)
-        defence.stype -= kDefenceStypeOffset;
+        defence.stype = SaturatingMath::subtract32(defence.stype, kDefenceStypeOffset);
     depatrol.decode(depatrolAction, depatrolJoin);
 }
 

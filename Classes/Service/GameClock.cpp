@@ -1,13 +1,32 @@
 #include "Service/GameClock.h"
 
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
+#include "base/Log.h"
 
-void GameClock::calibrateTimeOffset(int64_t serverTimeSeconds, int64_t gameTimeSeconds)
+namespace {
+
+// Far beyond any real date, and small enough that every millisecond sum stays exact in a double.
+constexpr int64_t kMaxServerSeconds = 100000000000LL;
+
+bool plausible(int64_t seconds) { return seconds >= 0 && seconds <= kMaxServerSeconds; }
+
+} // namespace
+
+bool GameClock::calibrateTimeOffset(int64_t serverTimeSeconds, int64_t gameTimeSeconds)
 {
-    m_timeOffset = serverTimeSeconds * 1000 - TimeUtil::getCurrTimeMillis();
-    m_currentTime = static_cast<double>(TimeUtil::getCurrTimeMillis() + m_timeOffset);
-    m_gameTime = static_cast<double>(gameTimeSeconds * 1000);
+    if (!plausible(serverTimeSeconds) || !plausible(gameTimeSeconds)) {
+        engine::log("GameClock: calibration refused: serverTime %lld, gameTime %lld",
+                    static_cast<long long>(serverTimeSeconds), static_cast<long long>(gameTimeSeconds));
+        return false;
+    }
+    using SaturatingMath::add;
+    using SaturatingMath::secondsToMillis;
+    m_timeOffset = add(secondsToMillis(serverTimeSeconds), -TimeUtil::getCurrTimeMillis());
+    m_currentTime = static_cast<double>(add(TimeUtil::getCurrTimeMillis(), m_timeOffset));
+    m_gameTime = static_cast<double>(secondsToMillis(gameTimeSeconds));
     m_timeZoneOffset = TimeUtil::getTimeZoneRawOffset();
+    return true;
 }
 
 void GameClock::advance(double stepMillis)
@@ -18,5 +37,5 @@ void GameClock::advance(double stepMillis)
 
 void GameClock::reanchor()
 {
-    m_currentTime = static_cast<double>(TimeUtil::getCurrTimeMillis() + m_timeOffset);
+    m_currentTime = static_cast<double>(SaturatingMath::add(TimeUtil::getCurrTimeMillis(), m_timeOffset));
 }

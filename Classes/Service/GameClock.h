@@ -16,7 +16,8 @@ public:
     double getCurrentTimeSeconds() const { return m_currentTime / 1000.0; }
     double getGameTimeMillis() const { return m_gameTime; }
     double getShowTimeSeconds() const { return (m_gameTime - static_cast<double>(m_timeZoneOffset)) / 1000.0; }
-    void calibrateTimeOffset(int64_t serverTimeSeconds, int64_t gameTimeSeconds);
+    // Seconds outside 0..10^11 are refused with a log line and the clocks stay as they were.
+    bool calibrateTimeOffset(int64_t serverTimeSeconds, int64_t gameTimeSeconds);
     int64_t getTimeOffset() const { return m_timeOffset; }
     // A fresh start: no offset until the first calibration.
     void clearTimeOffset() { m_timeOffset = 0; }

@@ -7,6 +7,7 @@
 #include "Protocol/BuildingMessages.h"
 #include "Protocol/UserMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 
 #include <memory>
@@ -133,7 +134,7 @@ int64_t ProgressQueueController::getWaitMillis(int n)
         return 0;
     if (n > 52)
         n = 52;
-    return ((int64_t(1) << n) - 1) * 1000;
+    return SaturatingMath::secondsToMillis((int64_t(1) << n) - 1);
 }
 
 int ProgressQueueController::incAndGetRetryCount(int queueType, int id)

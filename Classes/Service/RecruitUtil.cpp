@@ -2,6 +2,7 @@
 
 #include "Model/ConfigManager.h"
 #include "Model/MemHero.h"
+#include "Util/SaturatingMath.h"
 
 namespace {
 
@@ -14,13 +15,15 @@ int partAbove(int attribute) {
 
 // Single precision, cut toward zero, as the hero screens have always shown it.
 int actual(int percent, int base, int add) {
-    return static_cast<int>((100.0f + static_cast<float>(percent)) / 100.0f * static_cast<float>(base + add));
+    return static_cast<int>((100.0f + static_cast<float>(percent)) / 100.0f * static_cast<float>(SaturatingMath::add32(base, add)));
 }
 
 } // namespace
 
 int RecruitUtil::getSalary(int level, int attributeA, int attributeB, int attributeC) {
-    return 20 * level + 50 * (partAbove(attributeA) + partAbove(attributeB) + partAbove(attributeC));
+    using namespace SaturatingMath;
+    const int64_t above = add(add(partAbove(attributeA), partAbove(attributeB)), partAbove(attributeC));
+    return to32(add(multiply(20, level), multiply(50, above)));
 }
 
 engine::Color3B RecruitUtil::getHeroStateColor(int state) {
@@ -45,7 +48,7 @@ double RecruitUtil::getCorrespondingLevelExpPercent(int totalExp) {
     const CfgHeroLevel* row = ConfigManager::getInstance()->getCfgHeroLevel(level);
     if (!row) return 0.0;
     if (row->upgradeExp <= 0) return 1.0;
-    return static_cast<double>(totalExp - row->totalExp) / static_cast<double>(row->upgradeExp);
+    return (static_cast<double>(totalExp) - static_cast<double>(row->totalExp)) / static_cast<double>(row->upgradeExp);
 }
 
 int RecruitUtil::getActualAffairs(const MemHero* hero) {

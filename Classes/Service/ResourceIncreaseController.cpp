@@ -6,6 +6,7 @@
 #include "Protocol/CityMessages.h"
 #include "base/Random.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -74,9 +75,10 @@ void ResourceIncreaseController::mockResourceItem(double& fraction, float& amoun
     if (total >= static_cast<double>(cap)) {
         fraction = 0;
     } else if (total > 0) {
-        const int64_t whole = static_cast<int64_t>(fraction);
-        amount = static_cast<float>(static_cast<double>(amount) + static_cast<double>(whole));
-        fraction -= static_cast<double>(whole);
+        // Whole units move to the amount; trunc, as a huge fraction would not fit an integer.
+        const double whole = std::trunc(fraction);
+        amount = static_cast<float>(static_cast<double>(amount) + whole);
+        fraction -= whole;
     } else {
         amount = 0;
         fraction = 0;

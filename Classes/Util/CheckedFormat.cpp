@@ -71,6 +71,11 @@ bool parse(const std::string& format, std::vector<Conversion>& conversions, std:
             problem = std::string("flag not defined for '") + c + "'";
             return false;
         }
+        // C leaves a precision on %c undefined.
+        if (c == 'c' && conversion.head.find('.') != std::string::npos) {
+            problem = "precision not defined for 'c'";
+            return false;
+        }
         conversion.letter = c;
         conversion.end = j + 1;
         conversions.push_back(conversion);

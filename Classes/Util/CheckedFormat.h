@@ -31,7 +31,8 @@ private:
 };
 
 // Integers fill d, i, u, o, x, X and c; reals fill f, F, e, E, g, G, a and A; texts fill s.
-// Flags, width and precision are kept; "*", "%n" and "%p" are refused; "%%" is a percent sign.
+// Flags, width and precision are kept (no precision on c); "*", "%n" and "%p" are refused; "%%" is
+// a percent sign.
 // The argument count must equal the specifier count. ok, when given, tells whether it filled.
 std::string formatChecked(const std::string& format, std::initializer_list<FormatArg> args, bool* ok = nullptr);
 

@@ -13,6 +13,7 @@ TEST(CheckedFormat, FillsSpecifiersThatMatchTheirArguments) {
     EXPECT_EQ(formatChecked("[%-4d|%05d|%x]", {12, 42, 255}), "[12  |00042|ff]");
     EXPECT_EQ(formatChecked("%lld and %ld", {9000000000LL, 3}), "9000000000 and 3");
     EXPECT_EQ(formatChecked("%c%s", {'A', std::string("BC")}), "ABC");
+    EXPECT_EQ(formatChecked("[%3c|%-2c]", {'A', 'B'}), "[  A|B ]");
     EXPECT_EQ(formatChecked("100%% sure", {}), "100% sure");
 }
 
@@ -38,6 +39,8 @@ TEST(CheckedFormat, RefusesAMismatchAndGivesTheFormatUnfilled) {
     expectRefused("%99999d", {1});
     expectRefused("%#s", {"x"});
     expectRefused("%05s", {"x"});
+    expectRefused("%.2c", {'A'}); // C leaves a precision on %c undefined
+    expectRefused("%5.c", {'A'});
     expectRefused("ends with %", {});
 }
 
