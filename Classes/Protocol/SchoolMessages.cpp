@@ -1,6 +1,7 @@
 #include "Protocol/SchoolMessages.h"
 
 #include "Net/CommaText.h"
+#include "Util/SaturatingMath.h"
 
 #include <vector>
 
@@ -75,7 +76,7 @@ bool SetResistTacticsRequest::encode(Json::Value& obj)
     appendRows(obj, "deplunders", tactic.deplunders);
     appendRows(obj, "deinvades", tactic.deinvades);
     appendRows(obj, "defences", tactic.defences, [](Json::Value& item) {
-        item["stype"] = Json::Int(JsonRead::getInt(item, "stype") + kDefenceStypeOffset);
+        item["stype"] = Json::Int(SaturatingMath::add32(JsonRead::getInt(item, "stype"), kDefenceStypeOffset));
     });
     obj["depatrolJoin"] = Json::Int(tactic.depatrolJoin);
     obj["depatrolAction"] = Json::Int(tactic.depatrolAction);

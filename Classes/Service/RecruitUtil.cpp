@@ -1,5 +1,10 @@
 #include "Service/RecruitUtil.h"
 
+#include "base/RealToInt.h"
+
+#include <climits>
+#include <optional>
+
 #include "Model/ConfigManager.h"
 #include "Model/MemHero.h"
 #include "Util/SaturatingMath.h"
@@ -15,7 +20,11 @@ int partAbove(int attribute) {
 
 // Single precision, cut toward zero, as the hero screens have always shown it.
 int actual(int percent, int base, int add) {
-    return static_cast<int>((100.0f + static_cast<float>(percent)) / 100.0f * static_cast<float>(SaturatingMath::add32(base, add)));
+    const float value =
+        (100.0f + static_cast<float>(percent)) / 100.0f * static_cast<float>(SaturatingMath::add32(base, add));
+    // Server percents can push the product past the int range: it saturates there.
+    if (const std::optional<int> cut = engine::realToInt<int>(value)) return *cut;
+    return value > 0 ? INT_MAX : INT_MIN;
 }
 
 } // namespace

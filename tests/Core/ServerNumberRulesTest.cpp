@@ -7,6 +7,7 @@
 #include <json/json.h>
 
 #include "Model/DataManager.h"
+#include "Model/MemHero.h"
 #include "Model/MemTactic.h"
 #include "Service/RecruitUtil.h"
 #include "common/GameFixture.h"
@@ -19,6 +20,17 @@ TEST(ServerNumberRules, SalaryOfHugeLevelsAndAttributesSaturates) {
     EXPECT_EQ(RecruitUtil::getSalary(1, INT_MAX, INT_MAX, INT_MAX), INT_MAX);
     EXPECT_EQ(RecruitUtil::getSalary(INT_MIN, 0, 0, 0), INT_MIN);
     EXPECT_EQ(RecruitUtil::getSalary(3, 95, 0, 91), 60 + 50 * 6) << "in range, as before";
+}
+
+TEST(ServerNumberRules, AttributesOfHugeGoodsPercentsSaturate) {
+    MemHero hero;
+    hero.affairsBase = 1000;
+    hero.affairsGoodsAddPercent = INT_MAX;
+    EXPECT_EQ(RecruitUtil::getActualAffairs(&hero), INT_MAX);
+    hero.affairsGoodsAddPercent = INT_MIN;
+    EXPECT_EQ(RecruitUtil::getActualAffairs(&hero), INT_MIN);
+    hero.affairsGoodsAddPercent = 50;
+    EXPECT_EQ(RecruitUtil::getActualAffairs(&hero), 1500);
 }
 
 TEST(ServerNumberRules, DefenceKindAtTheBottomOfTheRangeStaysThere) {
