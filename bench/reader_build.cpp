@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "Util/LocalizationManager.h"
@@ -18,9 +19,19 @@
 
 namespace {
 
+// __FILE__ is relative when the compiler cache rewrites paths, so the fixtures are also looked
+// for above the executable.
 std::string fixturesDir() {
+    namespace fs = std::filesystem;
     const std::string source = __FILE__;
-    return source.substr(0, source.rfind('/') + 1) + "../tests/fixtures/";
+    const fs::path beside = fs::path(source.substr(0, source.rfind('/') + 1)) / "../tests/fixtures/";
+    std::error_code error;
+    if (fs::path(source).is_absolute() && fs::exists(beside, error)) return beside.string();
+    for (fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path(); !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path()) {
+        if (fs::exists(dir / "tests/fixtures/TarnholtUI", error)) return (dir / "tests/fixtures/").string();
+    }
+    return fs::absolute(beside, error).string();
 }
 
 void setUpEngine() {

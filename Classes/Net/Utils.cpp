@@ -107,12 +107,15 @@ int Utils::gzdecompress(const uint8_t* bytes, std::size_t length, std::vector<ui
     strm.next_in = const_cast<Bytef*>(bytes);
     strm.avail_in = static_cast<uInt>(length);
 
-    // The output is taken in passes of twice the input: a pass in which inflation fails is
-    // dropped whole, so a broken stream gives the passes before the break. The buffer is
-    // independent of the passes; it only saves the copies out of a scratch chunk.
+    // What a broken stream gives is what inflating in passes of twice the input gave, each
+    // pass kept only when it ended without an error: the passes before the break. Inflation
+    // itself runs in as few calls as the buffer allows.
     std::size_t pass = 2 * length;
     if (pass < kMinInflateChunk)
         pass = kMinInflateChunk;
+    // Past the cap the pass holding the first byte too many still runs to its end (into a
+    // discard chunk), to tell a stream that breaks there from one that is merely too long.
+    const std::size_t overCapPassEnd = (maxOutput / pass + 1) * pass;
     const std::size_t base = out.size();
     out.resize(base + inflatedSizeHint(bytes, length, maxOutput));
     uint8_t discard[4096];
@@ -121,10 +124,10 @@ int Utils::gzdecompress(const uint8_t* bytes, std::size_t length, std::vector<ui
     std::size_t committed = 0;
     bool overCap = false;
     while (true) {
-        // Past the cap the pass still runs to its end (into a discard chunk) to tell a
-        // stream that breaks there from one that is merely too long.
         uint8_t* dest = discard;
-        std::size_t room = sizeof discard;
+        std::size_t room = overCapPassEnd - produced;
+        if (room > sizeof discard)
+            room = sizeof discard;
         if (produced < maxOutput) {
             if (base + produced == out.size()) {
                 // The trailer was wrong: grow, never past the cap.
@@ -134,26 +137,26 @@ int Utils::gzdecompress(const uint8_t* bytes, std::size_t length, std::vector<ui
             dest = out.data() + base + produced;
             room = out.size() - base - produced;
         }
-        const std::size_t passLeft = pass - (produced - committed);
-        if (room > passLeft)
-            room = passLeft;
         strm.next_out = dest;
         strm.avail_out = static_cast<uInt>(room);
-        const int ret = inflate(&strm, Z_SYNC_FLUSH);
+        const uInt inBefore = strm.avail_in;
+        // Z_FINISH spares the window copy of a call that ends the stream; a call that does
+        // not end it reports Z_BUF_ERROR even after progress, which is no error.
+        int ret = inflate(&strm, Z_FINISH);
         produced += room - strm.avail_out;
-        if (ret != Z_OK && ret != Z_STREAM_END)
-            break;
-        // A pass ends where a single call over the whole pass would have returned.
-        const bool passEnds = ret == Z_STREAM_END || strm.avail_out > 0 || produced - committed == pass;
-        if (!passEnds)
-            continue;
-        if (produced > maxOutput) {
-            overCap = true;
+        if (ret == Z_BUF_ERROR && (strm.avail_in != inBefore || strm.avail_out != room))
+            ret = Z_OK;
+        if (ret != Z_OK && ret != Z_STREAM_END) {
+            // An error found with the output at a pass's end belongs to that pass.
+            committed = produced == 0 ? 0 : (produced - 1) / pass * pass;
             break;
         }
-        committed = produced;
-        if (ret == Z_STREAM_END)
+        // Done at the stream's end, when the input runs out, and past the cap at that pass's end.
+        if (ret == Z_STREAM_END || strm.avail_out > 0 || produced == overCapPassEnd) {
+            overCap = produced > maxOutput;
+            committed = overCap ? (produced - 1) / pass * pass : produced;
             break;
+        }
     }
     out.resize(base + committed);
 
