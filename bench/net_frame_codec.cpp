@@ -1,5 +1,5 @@
 // Frame encode and decode against a baseline that calls zlib and XOR directly on the same
-// bytes; after the runs, each case's time is printed as a ratio to its baseline.
+// bytes, the two alternating in one loop; after the runs each case's ratio is printed.
 
 #include "Net/NetSettings.h"
 #include "Net/TransportMessage.h"
@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -113,18 +114,33 @@ Bytes codecDecode(const Bytes& received)
     return std::move(message.getPayload());
 }
 
-template <Bytes (*Fn)(const Bytes&), bool Decode>
-void run(benchmark::State& state)
+// Both sides in one loop, alternating call by call (and which goes first), each timed on its
+// own: load on the machine falls on both alike. The ratio is the counter "codec/baseline".
+template <Bytes (*Base)(const Bytes&), Bytes (*Codec)(const Bytes&), bool Decode>
+void runPair(benchmark::State& state)
 {
+    using Clock = std::chrono::steady_clock;
     const Bytes text = replyText(static_cast<size_t>(state.range(0)));
     const Bytes input = Decode ? baselineEncode(text) : text;
     if (Decode && codecDecode(input) != text)
         state.SkipWithError("decode does not restore the text");
+    Clock::duration base{};
+    Clock::duration codec{};
+    bool baseFirst = true;
     for (auto _ : state) {
-        Bytes out = Fn(input);
-        benchmark::DoNotOptimize(out.data());
+        for (int side = 0; side < 2; ++side) {
+            const bool isBase = (side == 0) == baseFirst;
+            const Clock::time_point start = Clock::now();
+            Bytes out = isBase ? Base(input) : Codec(input);
+            benchmark::DoNotOptimize(out.data());
+            (isBase ? base : codec) += Clock::now() - start;
+        }
+        baseFirst = !baseFirst;
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["baseline_us"] = std::chrono::duration<double, std::micro>(base).count() / iterations;
+    state.counters["codec_us"] = std::chrono::duration<double, std::micro>(codec).count() / iterations;
+    state.counters["codec/baseline"] = base.count() > 0 ? static_cast<double>(codec.count()) / base.count() : 0;
 }
 
 const int64_t kSizes[] = {1 << 10, 4 << 10, 64 << 10, 1 << 20};
@@ -134,31 +150,29 @@ void configure(benchmark::internal::Benchmark* b, int64_t size)
     b->Arg(size)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 }
 
-// Each codec case runs right after its baseline, repeated, and the medians are compared, so
-// load on the machine shifts both sides alike.
 void registerPairs()
 {
-    for (int64_t size : kSizes) {
-        configure(benchmark::RegisterBenchmark("Encode/baseline", run<baselineEncode, false>), size);
-        configure(benchmark::RegisterBenchmark("Encode/codec", run<codecEncode, false>), size);
-    }
-    for (int64_t size : kSizes) {
-        configure(benchmark::RegisterBenchmark("Decode/baseline", run<baselineDecode, true>), size);
-        configure(benchmark::RegisterBenchmark("Decode/codec", run<codecDecode, true>), size);
-    }
+    for (int64_t size : kSizes)
+        configure(benchmark::RegisterBenchmark("Encode", runPair<baselineEncode, codecEncode, false>), size);
+    for (int64_t size : kSizes)
+        configure(benchmark::RegisterBenchmark("Decode", runPair<baselineDecode, codecDecode, true>), size);
 }
 
-// Keeps each run's time so the ratios can be printed at the end.
+// Keeps each pair's median ratio so the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+                continue;
+            auto ratio = run.counters.find("codec/baseline");
+            if (ratio != run.counters.end())
+                ratios[run.run_name.function_name + "/" + run.run_name.args] = ratio->second.value;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, double> ratios;
 };
 
 } // namespace
@@ -169,14 +183,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\ncodec time / baseline time (1.00 = no overhead; the aim is at most 1.10)\n");
+    std::printf("\ncodec time / baseline time, medians of the paired runs (1.00 = no overhead;\n"
+                "the aim is at most 1.10 for encode, 1.03 for decode)\n");
     for (const char* op : {"Encode", "Decode"}) {
         for (const char* size : {"1024", "4096", "65536", "1048576"}) {
-            const std::string suffix = std::string("/") + size;
-            auto codec = reporter.times.find(std::string(op) + "/codec" + suffix);
-            auto base = reporter.times.find(std::string(op) + "/baseline" + suffix);
-            if (codec != reporter.times.end() && base != reporter.times.end() && base->second > 0)
-                std::printf("%s %8s bytes: %.2f\n", op, size, codec->second / base->second);
+            auto ratio = reporter.ratios.find(std::string(op) + "/" + size);
+            if (ratio != reporter.ratios.end())
+                std::printf("%s %8s bytes: %.3f\n", op, size, ratio->second);
         }
     }
     benchmark::Shutdown();

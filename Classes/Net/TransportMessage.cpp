@@ -67,12 +67,12 @@ bool TransportMessage::decode(std::shared_ptr<ByteBuffer> frame, const std::stri
     if (m_kind == kPlain) {
         m_payload.assign(payload, payload + length);
     } else if (m_kind == kCompressed) {
-        auto inflated = std::make_shared<ByteBuffer>(4096);
-        if (Utils::gzdecompress(payload, length, inflated) != 0 || inflated->size() == 0) {
+        if (Utils::gzdecompress(payload, length, m_payload, NetSettings::kReceiveBufferSize) != 0 ||
+            m_payload.empty()) {
+            m_payload.clear();
             engine::log("net: dropped a compressed frame that did not inflate (%u bytes)", length);
             return false;
         }
-        m_payload.swap(inflated->getRawBuf());
     } else {
         engine::log("net: dropped a frame of unknown kind %u", static_cast<unsigned>(m_kind));
         return false;

@@ -16,6 +16,9 @@ public:
     static int gzcompress(const uint8_t* bytes, std::size_t length, std::vector<uint8_t>& out);
     // 0 with the inflated bytes appended to out (a stream that breaks off gives what came
     // before the break), or -1. Inflation stops with -1 once out would pass maxOutput bytes.
+    // Inflates in place into out, sized from a gzip trailer and grown only when it is wrong.
+    static int gzdecompress(const uint8_t* bytes, std::size_t length, std::vector<uint8_t>& out,
+                            std::size_t maxOutput);
     static int gzdecompress(const uint8_t* bytes, std::size_t length, std::shared_ptr<ByteBuffer> out,
                             std::size_t maxOutput);
     static int gzdecompress(const uint8_t* bytes, std::size_t length, std::shared_ptr<ByteBuffer> out);

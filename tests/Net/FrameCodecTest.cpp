@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace nettest;
 
 namespace {
@@ -216,6 +218,121 @@ TEST_F(FrameCodec, DropsAFrameThatInflatesPastTheReceiveBuffer)
     TransportMessage exact;
     EXPECT_TRUE(exact.decode(bufferOf(frame(8, plainGzip(fits)))));
     EXPECT_EQ(exact.getPayload().size(), NetSettings::kReceiveBufferSize);
+}
+
+// How frames inflated before the output went straight into the payload: passes of twice the
+// input through a scratch chunk, a failing pass dropped whole, the cap checked per pass.
+bool chunkedReferenceDecode(const Bytes& gzip, Bytes& text)
+{
+    text.clear();
+    z_stream s{};
+    if (inflateInit2(&s, 47) != Z_OK)
+        return false;
+    const size_t chunkSize = std::max<size_t>(2 * gzip.size(), 64);
+    Bytes chunk(chunkSize);
+    s.next_in = const_cast<Bytef*>(gzip.data());
+    s.avail_in = static_cast<uInt>(gzip.size());
+    bool overCap = false;
+    while (true) {
+        s.next_out = chunk.data();
+        s.avail_out = static_cast<uInt>(chunkSize);
+        const int ret = inflate(&s, Z_SYNC_FLUSH);
+        if (ret != Z_OK && ret != Z_STREAM_END)
+            break;
+        const size_t pass = chunkSize - s.avail_out;
+        if (text.size() + pass > NetSettings::kReceiveBufferSize) {
+            overCap = true;
+            break;
+        }
+        text.insert(text.end(), chunk.begin(), chunk.begin() + pass);
+        if (ret == Z_STREAM_END)
+            break;
+    }
+    inflateEnd(&s);
+    return !overCap && !text.empty();
+}
+
+Bytes withTrailerSize(Bytes gzip, uint32_t size)
+{
+    for (int i = 0; i < 4; ++i)
+        gzip[gzip.size() - 4 + i] = static_cast<uint8_t>(size >> (8 * i));
+    return gzip;
+}
+
+// The payload is inflated into a buffer sized from the gzip trailer. The trailer is only a
+// hint: whatever it claims, a frame decodes to its text or is dropped exactly as before.
+TEST_F(FrameCodec, ATrailerThatLiesDecodesOrIsDroppedAsBefore)
+{
+    const struct {
+        const char* name;
+        Bytes text;
+    } texts[] = {
+        {"noisy, one pass", bytesOf(noisyText(6000))},
+        {"reply-like, several passes", bytesOf("{\"grids\":[" + [] {
+             std::string rows;
+             for (int i = 0; i < 3000; ++i)
+                 rows += "{\"x\":" + std::to_string(i % 800) + ",\"cid\":" + std::to_string(i * 7) + "},";
+             return rows;
+         }() + "{}]}")},
+        {"repetitive, many passes", bytesOf(std::string(300000, 'a'))},
+        {"past the cap", Bytes(NetSettings::kReceiveBufferSize + 1, 'a')},
+    };
+    const struct {
+        const char* name;
+        uint32_t (*claim)(uint32_t size);
+    } lies[] = {
+        {"true", [](uint32_t n) { return n; }},
+        {"zero", [](uint32_t) { return 0u; }},
+        {"one short", [](uint32_t n) { return n - 1; }},
+        {"half", [](uint32_t n) { return n / 2; }},
+        {"one over", [](uint32_t n) { return n + 1; }},
+        {"three times", [](uint32_t n) { return n * 3; }},
+        {"past the cap", [](uint32_t) { return static_cast<uint32_t>(NetSettings::kReceiveBufferSize + 1); }},
+        {"largest", [](uint32_t) { return 0xFFFFFFFFu; }},
+    };
+    for (const auto& t : texts) {
+        const Bytes scrambled = xorWithKey(t.text, kTestKey);
+        const Bytes gzip = plainGzip(scrambled);
+        for (const auto& lie : lies) {
+            const Bytes told = withTrailerSize(gzip, lie.claim(static_cast<uint32_t>(t.text.size())));
+            Bytes expected;
+            const bool expectedOk = chunkedReferenceDecode(told, expected);
+            TransportMessage received;
+            const bool ok = received.decode(bufferOf(frame(8, told)));
+            EXPECT_EQ(ok, expectedOk) << t.name << ", trailer " << lie.name;
+            if (!ok) {
+                EXPECT_TRUE(received.getPayload().empty()) << t.name << ", trailer " << lie.name;
+                continue;
+            }
+            const Bytes got = xorWithKey(received.getPayload(), kTestKey);
+            EXPECT_EQ(got.size(), expected.size()) << t.name << ", trailer " << lie.name;
+            EXPECT_TRUE(got == expected) << t.name << ", trailer " << lie.name;
+            // Never other bytes than the text's: all of it, or the passes before the check failed.
+            ASSERT_LE(got.size(), scrambled.size());
+            EXPECT_TRUE(std::equal(got.begin(), got.end(), scrambled.begin())) << t.name << ", trailer " << lie.name;
+            if (std::string(lie.name) == "true") {
+                EXPECT_EQ(got, scrambled) << t.name;
+            }
+        }
+    }
+}
+
+TEST(FrameUtils, GzdecompressIntoAVectorAppendsAndKeepsTheCap)
+{
+    const Bytes text = bytesOf(noisyText(20000));
+    const Bytes gzip = plainGzip(text);
+    Bytes out{'>', ' '};
+    ASSERT_EQ(Utils::gzdecompress(gzip.data(), gzip.size(), out, NetSettings::kReceiveBufferSize), 0);
+    ASSERT_EQ(out.size(), text.size() + 2);
+    EXPECT_TRUE(std::equal(text.begin(), text.end(), out.begin() + 2));
+
+    // A cap right at the text's length holds; one byte less refuses it.
+    Bytes exact;
+    EXPECT_EQ(Utils::gzdecompress(gzip.data(), gzip.size(), exact, text.size()), 0);
+    EXPECT_EQ(exact, text);
+    Bytes under;
+    EXPECT_EQ(Utils::gzdecompress(gzip.data(), gzip.size(), under, text.size() - 1), -1);
+    EXPECT_LE(under.size(), text.size() - 1);
 }
 
 TEST(FrameUtils, GzcompressWritesAStreamAPlainReaderReads)

@@ -1,6 +1,6 @@
 #pragma once
-// One parsed layout file, alive for one build: its version, names, design size and its own
-// copy of the document.
+// One parsed layout file, alive for one build: its version, names, design size and the
+// document itself.
 
 #include <string>
 
@@ -10,9 +10,9 @@
 
 class JsonDictionaryHolder {
 public:
-    // Deep-copies the document into the holder's own memory pool.
+    // Takes the parsed document over as it is (its values and pool move, nothing is copied).
     JsonDictionaryHolder(const std::string& fileName, const std::string& fullPath, int version,
-                         const engine::Size& designSize, const rapidjson::Value& document);
+                         const engine::Size& designSize, rapidjson::Document&& document);
     JsonDictionaryHolder(const JsonDictionaryHolder&) = delete;
     JsonDictionaryHolder& operator=(const JsonDictionaryHolder&) = delete;
 

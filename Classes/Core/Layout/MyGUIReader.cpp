@@ -1,6 +1,7 @@
 #include "Core/Layout/MyGUIReader.h"
 
 #include <sstream>
+#include <utility>
 
 #include <rapidjson/document.h>
 
@@ -75,7 +76,8 @@ std::unique_ptr<JsonDictionaryHolder> MyGUIReader::loadJsonFile(const char* file
         engine::log("Read design size error!");
         design = engine::Director::getInstance()->getWinSize();
     }
-    return std::make_unique<JsonDictionaryHolder>(name, fullPath, getVersionInteger(version), design, document);
+    return std::make_unique<JsonDictionaryHolder>(name, fullPath, getVersionInteger(version), design,
+                                                  std::move(document));
 }
 
 Widget* MyGUIReader::widgetFromJsonFile(const char* fileName, bool) {
