@@ -161,7 +161,10 @@ void GameApplication::applicationWillEnterForeground() {
 }
 
 GameApplication::~GameApplication() {
+    // The network thread's last work (the close event, a log line) is done before the game
+    // goes, so no caller tears anything down under it.
     NetSocketManager::getInstance()->close();
+    NetSocketManager::getInstance()->joinNetworkThreads();
     ConfigManager::getInstance()->clear();
     DataManager* data = DataManager::getInstance();
     data->clearLogin();

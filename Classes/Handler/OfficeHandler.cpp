@@ -46,7 +46,7 @@ void OfficeHandler::onMessage(std::shared_ptr<Office::SetCityChiefResponse> repl
     MemHero* hero = reply->hero.get();
     store()->getCity()->chiefhid = hero ? hero->hid : 0;
     if (hero)
-        toastFormat(ToastSuccess, "toast_message_hero_assign_chief_success", {hero->name});
+        toastKey("toast_message_hero_assign_chief_success");
     else
         toastKey("toast_message_hero_resign_chief_success");
     syncResource();

@@ -42,6 +42,15 @@ bool NetSocketManager::init()
 
 bool NetSocketManager::initWithFactory(AbstractMessageFactory* factory)
 {
+    // close() and posted work reach only the current session, so the old connection ends here.
+    bool running = false;
+    {
+        boost::mutex::scoped_lock lock(m_threadsMutex);
+        running = m_runningThreads > 0;
+    }
+    if (running)
+        close();
+    joinNetworkThreads();
     auto session = std::make_shared<SocketClient>(factory);
     session->regConnectionHandler(new AppConnectionHandler());
     session->regMessageHandler(new AppMessageHandler());
@@ -65,6 +74,7 @@ void NetSocketManager::connect()
     // Held while the thread is made, so the new thread finds itself in the list.
     boost::mutex::scoped_lock lock(m_threadsMutex);
     ++m_runningThreads;
+    ++m_counts.started;
     // The thread holds its session, which a later initWithFactory may replace on the game thread.
     m_threads.push_back(std::make_shared<boost::thread>(
         [this, session = m_session, host = m_host, port = m_port, key]() mutable {
@@ -90,6 +100,10 @@ void NetSocketManager::runIOService(std::shared_ptr<SocketClient> session, std::
     for (const auto& thread : older)
         if (thread->joinable())
             thread->join();
+    if (!older.empty()) {
+        boost::mutex::scoped_lock lock(m_threadsMutex);
+        m_counts.joined += static_cast<int>(older.size());
+    }
 
     m_ioService.restart();
     session->onStartConnect();
@@ -152,4 +166,12 @@ void NetSocketManager::joinNetworkThreads()
     for (const auto& thread : threads)
         if (thread->joinable())
             thread->join();
+    boost::mutex::scoped_lock lock(m_threadsMutex);
+    m_counts.joined += static_cast<int>(threads.size());
+}
+
+NetSocketManager::ThreadCounts NetSocketManager::threadCounts() const
+{
+    boost::mutex::scoped_lock lock(m_threadsMutex);
+    return m_counts;
 }

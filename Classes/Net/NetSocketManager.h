@@ -28,7 +28,8 @@ public:
     // A connection whose replies are read from the installed message table; false while none
     // is installed. Received messages and connection events go to the inbox.
     virtual bool init();
-    // init with another factory (tests use their own message table). Takes ownership.
+    // init with another factory (tests use their own message table). Takes ownership. A running
+    // connection is closed and its thread joined first: it holds the session it started with.
     bool initWithFactory(AbstractMessageFactory* factory);
     // The table init() reads replies with, installed by the layer that builds it; it must
     // outlive every connection. Kept across destroyInstance.
@@ -51,6 +52,12 @@ public:
     std::shared_ptr<SocketClient> getSession() const { return m_session; }
     // Waits until no network thread runs any more (shutdown, tests).
     void joinNetworkThreads();
+    // The network threads started and joined so far: equal once none is left.
+    struct ThreadCounts {
+        int started = 0;
+        int joined = 0;
+    };
+    ThreadCounts threadCounts() const;
 
 private:
     NetSocketManager() = default;
@@ -61,7 +68,8 @@ private:
     std::string m_host;
     uint16_t m_port = 0;
     std::list<std::shared_ptr<boost::thread>> m_threads;
-    boost::mutex m_threadsMutex; // guards m_threads and m_runningThreads
+    mutable boost::mutex m_threadsMutex; // guards m_threads, m_runningThreads and m_counts
     int m_runningThreads = 0;
+    ThreadCounts m_counts;
     SendObserver m_sendObserver;
 };

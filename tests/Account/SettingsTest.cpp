@@ -7,6 +7,7 @@
 #include "Base/LocalStoreManager.h"
 #include "Java/JavaCallHelper.h"
 #include "Model/DataManager.h"
+#include "Net/AccountServerSettings.h"
 #include "Scene/SceneFixture.h"
 #include "Util/LocalizationManager.h"
 #include "Service/AccountManager.h"
@@ -15,6 +16,7 @@
 #include "View/Login/FeedbackDialog.h"
 #include "View/Login/FeedbackSelectItem.h"
 #include "View/Login/HelpDialog.h"
+#include "View/Login/LoginSettings.h"
 #include "View/Login/LanguageSelectItem.h"
 #include "View/Login/MainSettingDialog.h"
 #include "View/Login/SelectLanguageDialog.h"
@@ -38,6 +40,26 @@ protected:
     // Where the game is headed after leaving the city: the loading scene's target.
     TestLoadingScene* leaving() { return dynamic_cast<TestLoadingScene*>(subScene()); }
 };
+
+// An unconfigured build reaches no host anybody chose: every address setting defaults to a name
+// under the reserved ".example" domain.
+TEST(AddressSettingDefaults, AreExampleNames) {
+    AccountServerSettings::setBaseAddresses({});
+    LoginSettings::setMaintenanceWebServer("");
+    AccountSettings::setTermsWebServerHost("");
+    std::vector<std::pair<std::string, std::string>> defaults = {
+        {"maintenance web server", LoginSettings::maintenanceWebServer()},
+        {"terms web server", AccountSettings::termsWebServerHost()},
+    };
+    for (const std::string& address : AccountServerSettings::baseAddresses())
+        defaults.emplace_back("account server", address);
+    for (const auto& [setting, address] : defaults) {
+        const std::string suffix = ".example";
+        EXPECT_TRUE(address.size() > suffix.size() &&
+                    address.compare(address.size() - suffix.size(), suffix.size(), suffix) == 0)
+            << setting << ": " << address;
+    }
+}
 
 TEST_F(Settings, LogoutWarnsUnlessBothWaysAreBound) {
     struct Case {

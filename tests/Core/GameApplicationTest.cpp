@@ -10,12 +10,15 @@
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Java/PrefStore.h"
+#include "Net/NetSettings.h"
+#include "Net/NetSocketManager.h"
 #include "Util/LocalizationManager.h"
 #include "base/Application.h"
 #include "base/Director.h"
 #include "base/GLView.h"
 #include "base/Log.h"
 #include "common/GameFixture.h"
+#include "peer/GamePeer.h"
 
 namespace varnhelm::test {
 namespace {
@@ -173,6 +176,26 @@ TEST_F(GameApplicationTest, ForegroundHandlesAQueuedConnectionEventBeforeItsOwnE
               (std::vector<std::string>{"AppEnterBackground()", "NetConnected()", "AppEnterForeground()"}));
     EXPECT_TRUE(logs.contains("Application Enter Background"));
     EXPECT_TRUE(logs.contains("Application Enter Foreground"));
+}
+
+// The game's end waits for its network thread, so nothing it still does (a log line, the close
+// event) runs against what the caller tears down next.
+TEST_F(GameApplicationTest, ExitJoinsTheNetworkThreadOfARunningConnection) {
+    provideStringFile("Strings/en_us.json", kEnglish);
+    NetSettings::setScrambleKey(peer::kTestScrambleKey);
+    peer::GamePeer server;
+    ASSERT_NE(server.start(), 0);
+    launch();
+    NetSocketManager* net = NetSocketManager::getInstance();
+    net->setHost("127.0.0.1", server.port());
+    net->connect();
+    ASSERT_TRUE(server.waitForConnections(1));
+    destroyGameApplication();
+    const NetSocketManager::ThreadCounts counts = net->threadCounts();
+    EXPECT_EQ(counts.started, 1);
+    EXPECT_EQ(counts.joined, counts.started) << "a network thread outlives the game";
+    EXPECT_TRUE(server.waitForDisconnect());
+    NetSettings::setScrambleKey("");
 }
 
 TEST_F(GameApplicationTest, ExitDropsTheLoadedStrings) {

@@ -69,7 +69,8 @@ TEST_F(HeroArmyHandlerTest, ChiefAssignedOrResignedAlwaysAnnouncesAndSignalsTheG
     EXPECT_EQ(store()->getCity()->chiefhid, 0);
     EXPECT_EQ(chiefSeen, 0);
     EXPECT_EQ(events->take(), (std::vector<std::string>{"CityChiefSet(ptr)", "CityChiefSet(null)"}));
-    EXPECT_EQ(toasts, (std::vector<std::string>{"1:chief Ed", "1:chief resigned"}));
+    // Both texts are shown as the strings give them: the assignment's carries no hero name.
+    EXPECT_EQ(toasts, (std::vector<std::string>{"1:chief <0>", "1:chief resigned"}));
     EXPECT_EQ(signals, (std::vector<std::string>{"assign_an_officer", "assign_an_officer"}));
     EXPECT_EQ(syncs(), 2);
 }

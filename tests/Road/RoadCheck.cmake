@@ -1,11 +1,13 @@
 # Plays a road with the host and checks its exit code, its opening and verdict lines, and the
 # order of its step lines.
-#   cmake -DHOST=<varnhelm> -DSTEPS=<file> -DEXIT=0|nonzero [-DSCRIPT=<road script>] [-DLOG=<file>]
+#   cmake -DHOST=<varnhelm> -DSTEPS=<file> -DEXIT=<code> [-DSCRIPT=<road script>] [-DLOG=<file>]
 #         -P RoadCheck.cmake
 # The steps file lists, one a line, patterns (regular expressions) for the beginnings of the
 # lines the road must print in that order: names, not what the step saw or when ("step 3
 # login-a"); other lines may come between. The first pattern is the opening, which must be the
 # first line printed; the last is the verdict, which must be the last. A ';' printed reads ','.
+# The exit code must be EXIT itself: a failed road exits 1, and any other code (a sanitizer's,
+# a crash) is not the road's own verdict.
 if(NOT HOST OR NOT STEPS OR NOT DEFINED EXIT)
   message(FATAL_ERROR "RoadCheck needs HOST, STEPS and EXIT")
 endif()
@@ -20,10 +22,8 @@ execute_process(COMMAND ${HOST} ${args} RESULT_VARIABLE result OUTPUT_VARIABLE o
                 TIMEOUT 230)
 message("${output}")
 
-if(EXIT STREQUAL "0" AND NOT result STREQUAL "0")
-  message(FATAL_ERROR "the road ended with ${result}, not 0")
-elseif(EXIT STREQUAL "nonzero" AND (result STREQUAL "0" OR NOT result MATCHES "^[0-9]+$"))
-  message(FATAL_ERROR "the road ended with '${result}', where it must fail with a non-zero exit")
+if(NOT result STREQUAL EXIT)
+  message(FATAL_ERROR "the road ended with '${result}', not ${EXIT}")
 endif()
 
 # Only the road's own lines count, in the order printed.

@@ -370,6 +370,25 @@ TEST_F(SocketTransport, HandlerLeftByAReplacedSessionRunsHarmlessly)
     EXPECT_EQ(frames[0].connection, 2u);
 }
 
+// A new session while a connection runs: the running one is closed and its thread joined first,
+// since close() and later sends reach only the current session.
+TEST_F(SocketTransport, NewSessionWhileConnectedEndsTheRunningConnectionFirst)
+{
+    connectAndWait();
+    manager->initWithFactory(new AppMessageFactory(probeRegistry()));
+    const NetSocketManager::ThreadCounts counts = manager->threadCounts();
+    EXPECT_EQ(counts.started, 1);
+    EXPECT_EQ(counts.joined, 1) << "the old connection's thread still runs";
+    EXPECT_TRUE(peer.waitForDisconnect());
+    manager->getSession()->regConnectionHandler(new AppConnectionHandler(events.sink()));
+    manager->getSession()->regMessageHandler(new AppMessageHandler(events.sink()));
+    connectAndWait(2);
+    sendEcho(1);
+    const auto frames = receivedBeforeSentinel();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].connection, 2u) << "the send went out on the new connection";
+}
+
 // --- Connection events ---
 
 TEST_F(SocketTransport, ClientCloseGivesAbortedThenClosed)

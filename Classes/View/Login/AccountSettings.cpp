@@ -2,7 +2,7 @@
 
 namespace {
 
-const char* const kDefaultTermsWebServerHost = "terms.tarnholt-game.net";
+const char* const kDefaultTermsWebServerHost = "terms.varnhelm.example";
 
 std::string& current() {
     static std::string host = kDefaultTermsWebServerHost;

@@ -2,7 +2,7 @@
 
 namespace {
 
-const char* const kDefaultMaintenanceWebServer = "https://status.tarnholt-game.net";
+const char* const kDefaultMaintenanceWebServer = "https://status.varnhelm.example";
 
 std::string& current() {
     static std::string address = kDefaultMaintenanceWebServer;
