@@ -19,8 +19,9 @@ namespace {
 
 std::size_t missingLines(const engine::LogCapture& logs, const std::string& name) {
     const std::string line = "hook " + name + " is not installed";
+    const std::vector<std::string> lines = logs.lines();
     return static_cast<std::size_t>(
-        std::count_if(logs.lines().begin(), logs.lines().end(),
+        std::count_if(lines.begin(), lines.end(),
                       [&](const std::string& l) { return l.find(line) != std::string::npos; }));
 }
 

@@ -46,7 +46,7 @@ void log(const char* format, ...) {
 LogCapture::LogCapture() {
     g_capture = this;
     setLogSink([](const std::string& line) {
-        if (g_capture) g_capture->m_lines.push_back(line);
+        if (g_capture) g_capture->add(line);
     });
 }
 
@@ -55,7 +55,23 @@ LogCapture::~LogCapture() {
     g_capture = nullptr;
 }
 
+void LogCapture::add(const std::string& line) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lines.push_back(line);
+}
+
+std::vector<std::string> LogCapture::lines() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lines;
+}
+
+void LogCapture::clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lines.clear();
+}
+
 bool LogCapture::contains(const std::string& fragment) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (const std::string& line : m_lines)
         if (line.find(fragment) != std::string::npos) return true;
     return false;

@@ -2,6 +2,7 @@
 // The engine's one log call: a printf-style line, no levels. Tests capture the lines.
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,15 @@ class LogCapture {
 public:
     LogCapture();
     ~LogCapture();
-    const std::vector<std::string>& lines() const { return m_lines; }
+    // A copy: other threads may log meanwhile.
+    std::vector<std::string> lines() const;
     bool contains(const std::string& fragment) const;
-    void clear() { m_lines.clear(); }
+    void clear();
 
 private:
+    void add(const std::string& line);
+
+    mutable std::mutex m_mutex; // guards m_lines
     std::vector<std::string> m_lines;
 };
 
