@@ -1,6 +1,7 @@
 // Decoding a login-sized reply (about 200 KB: cities, buildings, heroes, troops, soldiers and
 // configuration rows) into the state records, beside jsoncpp parsing the same text alone.
-// After the runs the program prints how many times the parse the whole read costs.
+// After the runs the program prints how many times the parse the whole read costs (BenchRatio.h:
+// alternating repetitions, CPU time).
 
 #include "Model/MemBuilding.h"
 #include "Model/MemCity.h"
@@ -11,6 +12,7 @@
 #include "Model/MemTroop.h"
 #include "Model/MemUser.h"
 #include "Net/JsonRead.h"
+#include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -198,37 +200,23 @@ void ParseAndDecode(benchmark::State& st)
 }
 BENCHMARK(ParseAndDecode)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration to print the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions the mean, reported after the single runs, is the one kept.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!benchratio::initialize(argc, argv))
         return 1;
-    RatioReporter reporter;
+    benchratio::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double parse = reporter.times["JsonParseOnly"];
+    const double parse = reporter.time("JsonParseOnly");
     if (parse > 0.0) {
-        std::printf("login reply: %.1f KB\n", static_cast<double>(replyText().size()) / 1024.0);
-        if (reporter.times.count("DecodeRecordsOnly"))
-            std::printf("records decode / jsoncpp parse: %.2f\n", reporter.times["DecodeRecordsOnly"] / parse);
-        if (reporter.times.count("ParseAndDecode"))
-            std::printf("parse + decode / jsoncpp parse: %.2f\n", reporter.times["ParseAndDecode"] / parse);
+        std::printf("login reply: %.1f KB, jsoncpp parse %.0f us\n", static_cast<double>(replyText().size()) / 1024.0,
+                    parse);
+        if (reporter.time("DecodeRecordsOnly") > 0.0)
+            std::printf("records decode / jsoncpp parse: %.2f\n", reporter.time("DecodeRecordsOnly") / parse);
+        if (reporter.time("ParseAndDecode") > 0.0)
+            std::printf("parse + decode / jsoncpp parse: %.2f\n", reporter.time("ParseAndDecode") / parse);
     }
     return 0;
 }

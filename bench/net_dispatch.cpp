@@ -1,15 +1,22 @@
 // Factory plus dispatch of 10,000 small replies per iteration, as messages per second: each
 // reply is parsed and built on the "network" side, queued, then dispatched to its handler and
-// to a waiting listener.
+// to a waiting listener. Beside it, jsoncpp alone parses the same texts with the network
+// reader's settings (no comments, nesting capped), so the protocol's own share shows: after
+// the runs the program prints how many times that parse the whole path costs (BenchRatio.h:
+// alternating repetitions, CPU time).
 
 #include "Handler/BaseNetHandler.h"
 #include "Net/AppMessageFactory.h"
+#include "Net/JsonRead.h"
 #include "Net/MessageFields.h"
 #include "Net/MessageRegistry.h"
 #include "Dispatch/NetMessageController.h"
+#include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +44,42 @@ struct Listener {
 
 constexpr int kReplies = 10000;
 
+const std::vector<std::vector<uint8_t>>& payloads()
+{
+    static const std::vector<std::vector<uint8_t>> all = [] {
+        std::vector<std::vector<uint8_t>> out;
+        for (int i = 0; i < kReplies; ++i) {
+            std::string text = "{\"type\":\"User\",\"action\":\"getCityInfo\",\"ret\":0,\"cityId\":" +
+                               std::to_string(i) + ",\"cityName\":\"city " + std::to_string(i) +
+                               "\",\"updated\":1767225600000}";
+            out.emplace_back(text.begin(), text.end());
+        }
+        return out;
+    }();
+    return all;
+}
+
+// The floor: the same texts through a jsoncpp reader set up as the network's, each value
+// built and dropped.
+void BareParse(benchmark::State& state)
+{
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["stackLimit"] = JsonRead::kNetworkNestingLimit;
+    builder["allowSpecialFloats"] = false;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    for (auto _ : state) {
+        for (const auto& payload : payloads()) {
+            const char* begin = reinterpret_cast<const char*>(payload.data());
+            Json::Value value;
+            benchmark::DoNotOptimize(reader->parse(begin, begin + payload.size(), &value, nullptr));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kReplies);
+}
+BENCHMARK(BareParse)->Unit(benchmark::kMillisecond);
+
 void FactoryAndDispatch(benchmark::State& state)
 {
     MessageRegistry registry;
@@ -47,17 +90,11 @@ void FactoryAndDispatch(benchmark::State& state)
     controller.addNetHandler(handler);
     Listener listener;
 
-    std::vector<std::vector<uint8_t>> payloads;
-    for (int i = 0; i < kReplies; ++i) {
-        std::string text = "{\"type\":\"User\",\"action\":\"getCityInfo\",\"ret\":0,\"cityId\":" + std::to_string(i) +
-                           ",\"cityName\":\"city " + std::to_string(i) + "\",\"updated\":1767225600000}";
-        payloads.emplace_back(text.begin(), text.end());
-    }
-
+    std::vector<std::vector<uint8_t>> texts = payloads();
     for (auto _ : state) {
         for (int i = 0; i < kReplies; ++i)
             controller.addResponseEventListener("User", "getCityInfo", &listener, &Listener::onResponse, false, 0);
-        for (auto& payload : payloads)
+        for (auto& payload : texts)
             controller.getMessageQueue()->put(factory.create(payload, 0));
         controller.checkPerFrame();
     }
@@ -70,4 +107,17 @@ BENCHMARK(FactoryAndDispatch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (!benchratio::initialize(argc, argv))
+        return 1;
+    benchratio::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double parse = reporter.time("BareParse");
+    const double whole = reporter.time("FactoryAndDispatch");
+    if (parse > 0.0 && whole > 0.0)
+        std::printf("%d replies: jsoncpp parse %.2f ms, whole path %.2f ms, whole / parse: %.2f\n", kReplies, parse,
+                    whole, whole / parse);
+    return 0;
+}

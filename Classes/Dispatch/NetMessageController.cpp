@@ -51,10 +51,15 @@ void NetMessageController::putMessage(std::shared_ptr<AppMessage> message)
 
 void NetMessageController::checkPerFrame()
 {
-    std::shared_ptr<AppMessage> message;
-    while (m_queue.poll(message)) {
-        dispatch(std::move(message));
-        message.reset();
+    // What arrived is taken under one lock, then dispatched in order; messages queued meanwhile
+    // (a handler may put one) come in the next round, before the frame ends.
+    std::deque<std::shared_ptr<AppMessage>> batch;
+    while (m_queue.drain(batch)) {
+        for (auto& message : batch) {
+            dispatch(std::move(message));
+            message.reset();
+        }
+        batch.clear();
     }
 }
 
@@ -64,27 +69,30 @@ void NetMessageController::dispatch(std::shared_ptr<AppMessage> message)
         return;
     message->dump();
 
-    std::unique_ptr<ResponseCallBack> listener;
+    // The served listener leaves the list at once (a callback may add or remove others).
+    std::list<ResponseCallBack> served;
+    const std::string& type = message->typeRef();
+    const std::string& action = message->actionRef();
     for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
-        if ((*it)->type == message->typeRef() && (*it)->action == message->actionRef()) {
-            listener = std::move(*it);
-            m_listeners.erase(it);
+        if (it->type == type && it->action == action) {
+            served.splice(served.end(), m_listeners, it);
             break;
         }
     }
+    ResponseCallBack* listener = served.empty() ? nullptr : &served.front();
 
     bool isError = false;
     if (auto error = std::dynamic_pointer_cast<Protocol::ErrorResponse>(message)) {
         isError = true;
         if (m_errorSink)
             m_errorSink(error);
-    } else if (BaseNetHandler* handler = getNetHandler(message->typeRef())) {
+    } else if (BaseNetHandler* handler = getNetHandler(type)) {
         handler->dispatch(message);
     }
 
     if (listener) {
         if (listener->callback)
-            listener->callback(isError, message);
+            listener->callback(isError, std::move(message));
         if (listener->showRequesting)
             --m_pending;
     }
@@ -92,7 +100,7 @@ void NetMessageController::dispatch(std::shared_ptr<AppMessage> message)
         hideRequesting();
 }
 
-void NetMessageController::addListener(const std::string& type, const std::string& action, const void* target,
+void NetMessageController::addListener(std::string type, std::string action, const void* target,
                                        std::function<void(bool, std::shared_ptr<AppMessage>)> callback,
                                        bool requesting, int64_t timeoutMs)
 {
@@ -100,25 +108,24 @@ void NetMessageController::addListener(const std::string& type, const std::strin
         showRequesting();
         ++m_pending;
     }
-    auto listener = std::make_unique<ResponseCallBack>();
-    listener->type = type;
-    listener->action = action;
-    listener->target = target;
-    listener->callback = std::move(callback);
-    listener->showRequesting = requesting;
-    listener->created = TimeUtil::getCurrTimeMillis();
-    listener->timeout = timeoutMs;
-    m_listeners.push_back(std::move(listener));
+    ResponseCallBack& listener = m_listeners.emplace_back();
+    listener.type = std::move(type);
+    listener.action = std::move(action);
+    listener.target = target;
+    listener.callback = std::move(callback);
+    listener.showRequesting = requesting;
+    listener.created = TimeUtil::getCurrTimeMillis();
+    listener.timeout = timeoutMs;
 }
 
 void NetMessageController::removeIf(const std::function<bool(const ResponseCallBack&)>& match)
 {
     // Records leave the list before any is destroyed, so a callback object that owns
     // something of the caller's goes only after the list is consistent again.
-    std::list<std::unique_ptr<ResponseCallBack>> removed;
+    std::list<ResponseCallBack> removed;
     for (auto it = m_listeners.begin(); it != m_listeners.end();) {
-        if (match(**it)) {
-            if ((*it)->showRequesting)
+        if (match(*it)) {
+            if (it->showRequesting)
                 --m_pending;
             auto next = std::next(it);
             removed.splice(removed.end(), m_listeners, it);
@@ -160,12 +167,12 @@ void NetMessageController::checkForTimeoutResponseCallback()
 {
     const int64_t now = TimeUtil::getCurrTimeMillis();
     for (const auto& listener : m_listeners) {
-        if (!listener->showRequesting || listener->timeout <= 0)
+        if (!listener.showRequesting || listener.timeout <= 0)
             continue;
-        if (now - listener->created < listener->timeout)
+        if (now - listener.created < listener.timeout)
             continue;
-        const std::string type = listener->type;
-        const std::string action = listener->action;
+        const std::string type = listener.type;
+        const std::string action = listener.action;
         clearResponseEventListener();
         engine::log("net: no reply to %s.%s in time; all listeners dropped", type.c_str(), action.c_str());
         if (m_bus)

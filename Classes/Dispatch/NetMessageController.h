@@ -8,6 +8,7 @@
 #include "Net/ConcurrentQueue.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
@@ -66,19 +67,19 @@ public:
     // requesting overlay shows until it is served or removed, and a positive timeoutMs lets
     // the once-a-second check drop all listeners when it has waited that long.
     template <class T>
-    void addResponseEventListener(const std::string& type, const std::string& action, T* target,
+    void addResponseEventListener(std::string type, std::string action, T* target,
                                   void (T::*callback)(bool, std::shared_ptr<AppMessage>), bool requesting,
                                   int64_t timeoutMs)
     {
         if (!target || !callback)
             return;
-        addListener(type, action, identity(target),
+        addListener(std::move(type), std::move(action), identity(target),
                     [target, callback](bool isError, std::shared_ptr<AppMessage> message) {
                         (target->*callback)(isError, std::move(message));
                     },
                     requesting, timeoutMs);
     }
-    void addListener(const std::string& type, const std::string& action, const void* target,
+    void addListener(std::string type, std::string action, const void* target,
                      std::function<void(bool, std::shared_ptr<AppMessage>)> callback, bool requesting,
                      int64_t timeoutMs);
 
@@ -118,7 +119,8 @@ private:
     void hideRequestingWhenIdle();
 
     MessageQueue m_queue;
-    std::list<std::unique_ptr<ResponseCallBack>> m_listeners;
+    // Listeners live in the list's nodes; one leaves by a splice, without a copy.
+    std::list<ResponseCallBack> m_listeners;
     std::unordered_map<std::string, std::unique_ptr<BaseNetHandler>> m_handlers;
     int m_pending = 0;
     ErrorSink m_errorSink;

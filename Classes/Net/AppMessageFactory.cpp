@@ -7,22 +7,27 @@
 
 #include <cstring>
 #include <exception>
+#include <string_view>
 
 namespace {
 
 const char* const kNotify = "Notify";
+const char kRet[] = "ret";
 
 // An envelope member that is present must have the right JSON type; absent reads as default.
-bool readEnvelopeString(const Json::Value& reply, const char* key, std::string& out)
+// The view is of the reply's own text, valid while the reply lives.
+template <std::size_t N>
+bool readEnvelopeString(const Json::Value& reply, const char (&key)[N], std::string_view& out)
 {
-    const Json::Value& v = JsonRead::member(reply, key);
-    if (v.isNull()) {
-        out.clear();
+    const Json::Value* v = reply.find(key, key + N - 1);
+    out = std::string_view();
+    if (!v || v->isNull())
         return true;
-    }
-    if (!v.isString())
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!v->getString(&begin, &end))
         return false;
-    out = v.asString();
+    out = std::string_view(begin, static_cast<std::size_t>(end - begin));
     return true;
 }
 
@@ -71,8 +76,7 @@ std::shared_ptr<AppMessage> AppMessageFactory::create(std::vector<uint8_t>& in, 
     const char* begin = reinterpret_cast<const char*>(in.data()) + offset;
     const char* end = reinterpret_cast<const char*>(in.data()) + in.size();
     Json::Value reply;
-    std::string error;
-    if (!JsonRead::parseNetwork(begin, end, reply, &error)) {
+    if (!JsonRead::parseNetwork(begin, end, reply)) {
         engine::log("net: dropped a reply that is not JSON (%zu bytes)", static_cast<std::size_t>(end - begin));
         return nullptr;
     }
@@ -85,51 +89,58 @@ std::shared_ptr<AppMessage> AppMessageFactory::createFromValue(Json::Value& repl
         engine::log("net: dropped a reply that is not a JSON object");
         return nullptr;
     }
-    std::string type;
-    std::string action;
-    if (!readEnvelopeString(reply, "type", type) || !readEnvelopeString(reply, "action", action)) {
+    std::string_view typeView;
+    std::string_view actionView;
+    if (!readEnvelopeString(reply, "type", typeView) || !readEnvelopeString(reply, "action", actionView)) {
         engine::log("net: dropped a reply whose type or action is not a string");
         return nullptr;
     }
-    const Json::Value& retValue = JsonRead::member(reply, "ret");
-    if (!retValue.isNull() && !JsonRead::fitsInt(retValue)) {
-        engine::log("net: dropped a %s.%s reply whose ret is not an integer", type.c_str(), action.c_str());
+    // Names for the log lines only, made when one is written.
+    auto type = [&] { return std::string(typeView); };
+    auto action = [&] { return std::string(actionView); };
+    const Json::Value* retValue = reply.find(kRet, kRet + sizeof kRet - 1);
+    if (retValue && !retValue->isNull() && !JsonRead::fitsInt(*retValue)) {
+        engine::log("net: dropped a %s.%s reply whose ret is not an integer", type().c_str(), action().c_str());
         return nullptr;
     }
-    const int ret = JsonRead::toInt(retValue, 0);
+    const int ret = retValue ? JsonRead::toInt(*retValue, 0) : 0;
 
-    std::unique_ptr<AppMessage> message;
+    std::shared_ptr<AppMessage> message;
     if (ret != 0) {
-        message = m_registry.createError(type, action);
+        message = m_registry.createError(type(), action());
         if (!message) {
-            engine::log("net: dropped a refused %s.%s reply, the table has no error class", type.c_str(),
-                        action.c_str());
+            engine::log("net: dropped a refused %s.%s reply, the table has no error class", type().c_str(),
+                        action().c_str());
             return nullptr;
         }
-    } else if (type == kNotify && action == kNotify) {
+    } else if (typeView == kNotify && actionView == kNotify) {
         const int notifyType = JsonRead::getInt(reply, "notifyType", 0);
-        message = m_registry.createNotify(notifyType);
+        message = m_registry.createNotifyShared(notifyType);
         if (!message) {
             engine::log("net: dropped a notification of unknown notifyType %d", notifyType);
             return nullptr;
         }
     } else {
-        message = m_registry.create(type, action);
+        message = m_registry.createShared(typeView, actionView);
         if (!message) {
-            engine::log("net: dropped a reply without a response class: %s.%s", type.c_str(), action.c_str());
+            engine::log("net: dropped a reply without a response class: %s.%s", type().c_str(), action().c_str());
             return nullptr;
         }
     }
 
+    // The views above may not outlive a decoder's change to the reply; the later lines name
+    // the message's own pair, the one it is registered under.
+    const char* madeType = message->typeRef().c_str();
+    const char* madeAction = message->actionRef().c_str();
     try {
         if (!message->decode(reply)) {
-            engine::log("net: dropped a %s.%s reply that its class refused", type.c_str(), action.c_str());
+            engine::log("net: dropped a %s.%s reply that its class refused", madeType, madeAction);
             return nullptr;
         }
     } catch (const std::exception& e) {
         // Decoders read through the tolerant helpers; this only catches a hand-written slip.
-        engine::log("net: dropped a %s.%s reply whose decoding failed: %s", type.c_str(), action.c_str(), e.what());
+        engine::log("net: dropped a %s.%s reply whose decoding failed: %s", madeType, madeAction, e.what());
         return nullptr;
     }
-    return std::shared_ptr<AppMessage>(std::move(message));
+    return message;
 }

@@ -28,6 +28,16 @@ public:
         return true;
     }
 
+    // Moves every element into out (which should be empty) under one lock; false when none.
+    bool drain(std::deque<T>& out)
+    {
+        boost::mutex::scoped_lock lock(m_mutex);
+        if (m_queue.empty())
+            return false;
+        out.swap(m_queue);
+        return true;
+    }
+
     std::size_t size() const
     {
         boost::mutex::scoped_lock lock(m_mutex);

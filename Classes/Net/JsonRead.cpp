@@ -43,7 +43,7 @@ bool parseNetwork(const char* begin, const char* end, Json::Value& out, std::str
     thread_local std::unique_ptr<Json::CharReader> reader = makeNetworkReader();
     std::string errs;
     try {
-        if (!reader->parse(begin, end, &out, &errs)) {
+        if (!reader->parse(begin, end, &out, error ? &errs : nullptr)) {
             out = Json::Value();
             if (error)
                 *error = errs;

@@ -36,9 +36,11 @@
 #include "Net/SecretMask.h"
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -55,6 +57,40 @@ inline const Json::Value& source(const Json::Value& obj, const char* key)
     return *key ? JsonRead::member(obj, key) : obj;
 }
 
+const Json::Value& nullValue();
+
+// The member named key, obj itself for "", null when absent.
+inline const Json::Value* found(const Json::Value& obj, const char* key)
+{
+    if (!*key)
+        return &obj;
+    return obj.isObject() ? obj.find(key, key + std::strlen(key)) : nullptr;
+}
+
+inline const Json::Value& orNull(const Json::Value* v)
+{
+    return v ? *v : nullValue();
+}
+
+// The keys of one field list, sorted once as the JSON object keeps its members, so that one
+// walk over a received object finds every field instead of a tree search per key.
+class KeyIndex {
+public:
+    // keys ends with a null entry.
+    explicit KeyIndex(const char* const* keys);
+    // slots[i] becomes the member for field i (see found()).
+    void find(const Json::Value& obj, const Json::Value** slots) const;
+
+private:
+    struct Key {
+        std::string_view name;
+        unsigned field;
+    };
+    std::vector<Key> m_sorted;
+    std::vector<unsigned> m_whole;
+    unsigned m_count = 0;
+};
+
 inline Json::Value& target(Json::Value& obj, const char* key)
 {
     return *key ? obj[key] : obj;
@@ -64,6 +100,23 @@ void appendQuoted(std::string& out, const std::string& text);
 void appendReal(std::string& out, double value);
 void appendJson(std::string& out, const Json::Value& value);
 std::string closeText(std::string text);
+
+template <class Kind, class T, class = void>
+struct HasTake : std::false_type {};
+template <class Kind, class T>
+struct HasTake<Kind, T, std::void_t<decltype(Kind::take(std::declval<const Json::Value*>(), std::declval<T&>()))>>
+    : std::true_type {};
+
+// A field of a walked list: from its found member, or by its own lookup for a kind that only
+// reads by key.
+template <class Kind, class T>
+void takeField(const Json::Value& obj, const char* key, const Json::Value* slot, T& value)
+{
+    if constexpr (HasTake<Kind, T>::value)
+        Kind::take(slot, value);
+    else
+        Kind::read(obj, key, value);
+}
 
 template <class R, class = void>
 struct HasDescribe : std::false_type {};
@@ -127,78 +180,87 @@ void describeCount(std::string& out, const T& container)
 
 struct Int {
     using type = int32_t;
-    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toInt(detail::source(o, k)); }
+    static void take(const Json::Value* f, type& v) { v = JsonRead::toInt(detail::orNull(f)); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = Json::Int(v); }
     static void describe(std::string& out, const type& v) { out += std::to_string(v); }
 };
 
 struct Int64 {
     using type = int64_t;
-    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toInt64(detail::source(o, k)); }
+    static void take(const Json::Value* f, type& v) { v = JsonRead::toInt64(detail::orNull(f)); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = Json::Int64(v); }
     static void describe(std::string& out, const type& v) { out += std::to_string(v); }
 };
 
 struct Bool {
     using type = bool;
-    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toBool(detail::source(o, k)); }
+    static void take(const Json::Value* f, type& v) { v = JsonRead::toBool(detail::orNull(f)); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = v; }
     static void describe(std::string& out, const type& v) { out += v ? "true" : "false"; }
 };
 
 struct Real {
     using type = double;
-    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toDouble(detail::source(o, k)); }
+    static void take(const Json::Value* f, type& v) { v = JsonRead::toDouble(detail::orNull(f)); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = v; }
     static void describe(std::string& out, const type& v) { detail::appendReal(out, v); }
 };
 
 struct Float {
     using type = float;
-    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toFloat(detail::source(o, k)); }
+    static void take(const Json::Value* f, type& v) { v = JsonRead::toFloat(detail::orNull(f)); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = static_cast<double>(v); }
     static void describe(std::string& out, const type& v) { detail::appendReal(out, v); }
 };
 
 struct Str {
     using type = std::string;
-    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::toString(detail::source(o, k)); }
+    static void take(const Json::Value* f, type& v) { v = JsonRead::toString(detail::orNull(f)); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = v; }
     static void describe(std::string& out, const type& v) { detail::appendQuoted(out, v); }
 };
 
 struct IntCsv {
     using type = std::vector<int>;
-    static void read(const Json::Value& o, const char* k, type& v)
+    static void take(const Json::Value* f, type& v)
     {
-        v = CommaText::splitInts(JsonRead::toString(detail::source(o, k)));
+        v = CommaText::splitInts(JsonRead::toString(detail::orNull(f)));
     }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = CommaText::joinInts(v); }
     static void describe(std::string& out, const type& v) { detail::appendQuoted(out, CommaText::joinInts(v)); }
 };
 
 struct IntMapCsv {
     using type = std::map<int, int>;
-    static void read(const Json::Value& o, const char* k, type& v)
+    static void take(const Json::Value* f, type& v)
     {
-        v = CommaText::splitIntMap(JsonRead::toString(detail::source(o, k)));
+        v = CommaText::splitIntMap(JsonRead::toString(detail::orNull(f)));
     }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = CommaText::joinIntMap(v); }
     static void describe(std::string& out, const type& v) { detail::appendQuoted(out, CommaText::joinIntMap(v)); }
 };
 
 struct IntArray {
     using type = std::vector<int>;
-    static void read(const Json::Value& o, const char* k, type& v)
+    static void take(const Json::Value* f, type& v)
     {
         v.clear();
-        const Json::Value& arr = detail::source(o, k);
+        const Json::Value& arr = detail::orNull(f);
         if (!arr.isArray())
             return;
         v.reserve(arr.size());
         for (Json::ArrayIndex i = 0; i < arr.size(); ++i)
             v.push_back(JsonRead::toInt(arr[i]));
     }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v)
     {
         Json::Value arr(Json::arrayValue);
@@ -211,16 +273,17 @@ struct IntArray {
 
 struct StrArray {
     using type = std::vector<std::string>;
-    static void read(const Json::Value& o, const char* k, type& v)
+    static void take(const Json::Value* f, type& v)
     {
         v.clear();
-        const Json::Value& arr = detail::source(o, k);
+        const Json::Value& arr = detail::orNull(f);
         if (!arr.isArray())
             return;
         v.reserve(arr.size());
         for (Json::ArrayIndex i = 0; i < arr.size(); ++i)
             v.push_back(JsonRead::toString(arr[i]));
     }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v)
     {
         Json::Value arr(Json::arrayValue);
@@ -234,11 +297,12 @@ struct StrArray {
 template <class R>
 struct Rec {
     using type = R;
-    static void read(const Json::Value& o, const char* k, type& v)
+    static void take(const Json::Value* f, type& v)
     {
         v = R();
-        detail::decodeRecord(v, detail::source(o, k));
+        detail::decodeRecord(v, detail::orNull(f));
     }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::encodeRecord(v, detail::target(o, k)); }
     static void describe(std::string& out, const type& v) { detail::describeRecord(out, v); }
 };
@@ -246,10 +310,10 @@ struct Rec {
 template <class R>
 struct RecList {
     using type = std::vector<R>;
-    static void read(const Json::Value& o, const char* k, type& v)
+    static void take(const Json::Value* f, type& v)
     {
         v.clear();
-        const Json::Value& arr = detail::source(o, k);
+        const Json::Value& arr = detail::orNull(f);
         if (!arr.isArray())
             return;
         v.reserve(arr.size());
@@ -258,6 +322,7 @@ struct RecList {
             detail::decodeRecord(v.back(), arr[i]);
         }
     }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v)
     {
         Json::Value arr(Json::arrayValue);
@@ -271,10 +336,10 @@ struct RecList {
 template <class R>
 struct OwnedList {
     using type = std::vector<std::unique_ptr<R>>;
-    static void read(const Json::Value& o, const char* k, type& v)
+    static void take(const Json::Value* f, type& v)
     {
         v.clear();
-        const Json::Value& arr = detail::source(o, k);
+        const Json::Value& arr = detail::orNull(f);
         if (!arr.isArray())
             return;
         v.reserve(arr.size());
@@ -283,6 +348,7 @@ struct OwnedList {
             detail::decodeRecord(*v.back(), arr[i]);
         }
     }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v)
     {
         Json::Value arr(Json::arrayValue);
@@ -297,14 +363,15 @@ struct OwnedList {
 template <class R>
 struct OwnedOpt {
     using type = std::unique_ptr<R>;
-    static void read(const Json::Value& o, const char* k, type& v)
+    static void take(const Json::Value* f, type& v)
     {
         v.reset();
-        if (*k && !JsonRead::has(o, k))
+        if (!f)
             return;
         v = std::make_unique<R>();
-        detail::decodeRecord(*v, detail::source(o, k));
+        detail::decodeRecord(*v, detail::orNull(f));
     }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v)
     {
         if (v)
@@ -321,7 +388,8 @@ struct OwnedOpt {
 
 struct Keep {
     using type = Json::Value;
-    static void read(const Json::Value& o, const char* k, type& v) { v = detail::source(o, k); }
+    static void take(const Json::Value* f, type& v) { v = detail::orNull(f); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v)
     {
         if (!v.isNull())
@@ -332,7 +400,8 @@ struct Keep {
 
 struct Has {
     using type = bool;
-    static void read(const Json::Value& o, const char* k, type& v) { v = JsonRead::has(o, k); }
+    static void take(const Json::Value* f, type& v) { v = f != nullptr; }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     // A presence flag is derived from the reply; it writes nothing.
     static void write(Json::Value&, const char*, const type&) {}
     static void describe(std::string& out, const type& v) { out += v ? "true" : "false"; }
@@ -345,12 +414,22 @@ struct Has {
 #define VH_FIELD_PARAM(Kind, name, key) ::Field::Kind::type name##Arg,
 #define VH_FIELD_INIT(Kind, name, key) , name(std::move(name##Arg))
 #define VH_FIELD_READ(Kind, name, key) ::Field::Kind::read(vhObj, key, name);
+#define VH_FIELD_KEY(Kind, name, key) key,
+#define VH_FIELD_TAKE(Kind, name, key) ::Field::detail::takeField<::Field::Kind>(vhObj, key, vhSlots[vhAt++], name);
 #define VH_FIELD_WRITE(Kind, name, key) ::Field::Kind::write(vhObj, key, name);
 #define VH_FIELD_DESCRIBE(Kind, name, key) ::Field::detail::describeField<::Field::Kind>(vhText, #name, key, name);
 
 // Reads or writes every field of the list from or into the JSON object obj.
 #define VH_READ_FIELDS(FIELDS, obj) \
-    do { const Json::Value& vhObj = (obj); FIELDS(VH_FIELD_READ) (void)vhObj; } while (0)
+    do { \
+        static const char* const vhKeys[] = {FIELDS(VH_FIELD_KEY) nullptr}; \
+        static const ::Field::detail::KeyIndex vhIndex(vhKeys); \
+        const Json::Value& vhObj = (obj); \
+        const Json::Value* vhSlots[sizeof vhKeys / sizeof vhKeys[0]]; \
+        vhIndex.find(vhObj, vhSlots); \
+        unsigned vhAt = 0; \
+        FIELDS(VH_FIELD_TAKE) (void)vhAt; (void)vhObj; \
+    } while (0)
 #define VH_WRITE_FIELDS(FIELDS, obj) \
     do { Json::Value& vhObj = (obj); FIELDS(VH_FIELD_WRITE) (void)vhObj; } while (0)
 
