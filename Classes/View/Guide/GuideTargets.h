@@ -4,7 +4,7 @@
 // it never needs their classes.
 
 namespace engine {
-class Point;
+struct Point;
 }
 
 class GuideLayer;
