@@ -26,25 +26,15 @@ const char* const kScrambleKey = "QWERTYUIOPASDFGHJ";
 
 namespace {
 
-// The tests' fixture with its set-up callable from outside a test run.
-class Game : public varnhelm::test::GameFixture {
-public:
-    void TestBody() override {}
-    void begin() { SetUp(); }
-    void clearLogs() { logs().clear(); }
-    bool logged(const std::string& fragment) { return logs().contains(fragment); }
-    const std::string& writable() const { return writableDir(); }
-    void stepOnce() { step(1); }
-};
+Harness* instance = nullptr;
 
-Game& game()
+Harness& game(Harness* custom = nullptr)
 {
-    static Game* instance = nullptr;
     if (!instance) {
         // The fixture moves into its temporary working directory; libFuzzer opens the paths it
         // was given after this, so the caller's directory comes back.
         const std::filesystem::path callerDir = std::filesystem::current_path();
-        instance = new Game();
+        instance = custom ? custom : new FixtureHarness<varnhelm::test::GameFixture>();
         instance->begin();
         std::filesystem::current_path(callerDir);
         // The fixture's temporary root (parent of the writable directory) goes at exit.
@@ -72,6 +62,13 @@ const Json::Value& loginReply()
 void setUpOnce()
 {
     game();
+}
+
+void setUpOnce(Harness* harness)
+{
+    if (instance)
+        fail("setUpOnce(harness) after the game fixture was set up");
+    game(harness);
 }
 
 void beginInput()

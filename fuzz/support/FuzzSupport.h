@@ -14,10 +14,35 @@ namespace fuzz {
 // The scrambling key both the targets and the corpus maker use.
 extern const char* const kScrambleKey;
 
+// The test fixture a target runs in, set up by hand outside a test run.
+class Harness {
+public:
+    virtual ~Harness() = default;
+    virtual void begin() = 0;
+    virtual void clearLogs() = 0;
+    virtual bool logged(const std::string& fragment) = 0;
+    virtual const std::string& writable() const = 0;
+    virtual void stepOnce() = 0;
+};
+
+// Any of the tests' fixtures (derived from the game fixture) as a harness.
+template <class Fixture> class FixtureHarness : public Fixture, public Harness {
+public:
+    void TestBody() override {}
+    void begin() override { this->SetUp(); }
+    void clearLogs() override { this->logs().clear(); }
+    bool logged(const std::string& fragment) override { return this->logs().contains(fragment); }
+    const std::string& writable() const override { return this->writableDir(); }
+    void stepOnce() override { this->step(1); }
+};
+
 // Sets the game fixture up once: director, fixture asset root, manual clock, memory preferences,
 // temporary writable and working directories. Log lines are kept in memory (sent to stderr
 // instead when VARNHELM_FUZZ_LOG is set).
 void setUpOnce();
+// The same with a fixture of the target's own (a scene fixture, say), which it keeps for the
+// whole process; called before anything else of this file.
+void setUpOnce(Harness* harness);
 // Around each input: whatever the input made is let go again before it ends, so libFuzzer's
 // per-input leak check stays quiet (and fast) unless something really leaked.
 void beginInput();

@@ -1,8 +1,8 @@
 // Writes the seed corpora and dictionaries of the fuzz targets from the project's own test
 // fixtures, through the real frame codec and message registry:
 //   fuzz_corpus <out-dir>
-// gives <out-dir>/{frames,messages,layouts,stored_files,rich_text,editor_text,tactics,assets}/ and
-// <out-dir>/{protocol,layout,stored,markup}.dict.
+// gives <out-dir>/{frames,messages,layouts,stored_files,rich_text,editor_text,tactics,assets,guide}/
+// and <out-dir>/{protocol,layout,stored,markup,guide}.dict.
 
 #include <algorithm>
 #include <cstring>
@@ -25,6 +25,7 @@
 #include "Net/NetSettings.h"
 #include "Net/TransportMessage.h"
 #include "Net/Utils.h"
+#include "View/Guide/GuideSignals.h"
 #include "View/Social/ChatUtil.h"
 #include "support/FuzzSupport.h"
 
@@ -333,6 +334,44 @@ void fileSeeds(Corpus& corpus, const fs::path& fixtures)
     seed("assets", 1, fixtures / "handlers" / "strings.json");
 }
 
+// The guide scripts of the fixtures under the mode byte of their guide type (1 + mode % 5; for the
+// newcomer, odd mode / 5 lets the scene start it from the saved step (mode / 20) % 17, and odd
+// mode / 10 the outer city), and scripts whose steps lead back to themselves.
+void guideSeeds(Corpus& corpus, const fs::path& fixtures)
+{
+    const fs::path dir = fixtures / "Guide";
+    const std::pair<const char*, std::vector<uint8_t>> scripts[] = {
+        {"guideconfig.json", {0, 5, 10, 25, 45, 165}},
+        {"guidesecondcity.json", {1, 11}},
+        {"guidebattle.json", {2}},
+        {"guidebattle_1.json", {12}},
+        {"guidelostonecity.json", {3}},
+        {"guidelostallcity.json", {4, 14}},
+    };
+    std::set<std::string> words;
+    for (const auto& [name, modes] : scripts) {
+        const std::string text = fuzz::readFile((dir / name).string());
+        for (uint8_t mode : modes)
+            corpus.add("guide", withPrefix({mode}, Bytes(text.begin(), text.end())));
+        Json::Value root;
+        if (parse(text, root))
+            collectKeys(root, words);
+    }
+    const std::string loops[] = {
+        R"({"guideList":[{"id":1,"nextId":1}]})",
+        R"({"guideList":[{"id":1,"nextId":2},{"id":2,"nextId":1}]})",
+        std::string(R"({"guideList":[{"id":1,"nextId":2,"endTrigger":"go","optionList":[{"id":1,"endTrigger":"a"}]},)") +
+        R"({"id":2,"nextId":1,"optionList":[{"id":1,"showNextDelay":2,"showWords":1,"showArrow":1,"endTrigger":"b"}]}]})",
+    };
+    for (const std::string& loop : loops)
+        for (uint8_t mode : {0, 1})
+            corpus.add("guide", withPrefix({mode}, Bytes(loop.begin(), loop.end())));
+#define VARNHELM_GUIDE_SIGNAL_WORD(name, text) words.insert(text);
+    VARNHELM_GUIDE_SIGNALS(VARNHELM_GUIDE_SIGNAL_WORD)
+#undef VARNHELM_GUIDE_SIGNAL_WORD
+    writeDictionary(corpus.root / "guide.dict", words);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -351,6 +390,7 @@ int main(int argc, char** argv)
     storedFileSeeds(corpus, fixtures);
     textSeeds(corpus);
     fileSeeds(corpus, fixtures);
+    guideSeeds(corpus, fixtures);
     for (const auto& [target, count] : corpus.counts)
         std::printf("%s: %d seeds\n", target.c_str(), count);
     return 0;
