@@ -1,7 +1,7 @@
 // Writes the seed corpora and dictionaries of the fuzz targets from the project's own test
 // fixtures, through the real frame codec and message registry:
 //   fuzz_corpus <out-dir>
-// gives <out-dir>/{frames,messages,layouts,stored_files,rich_text,editor_text,tactics,assets,guide}/
+// gives <out-dir>/{frames,messages,layouts,stored_files,rich_text,editor_text,tactics,assets,guide,account_http}/
 // and <out-dir>/{protocol,layout,stored,markup,guide}.dict.
 
 #include <algorithm>
@@ -372,6 +372,20 @@ void guideSeeds(Corpus& corpus, const fs::path& fixtures)
     writeDictionary(corpus.root / "guide.dict", words);
 }
 
+// Account-server bodies under each flow's mode byte (0 default server, 1 server by id,
+// 2 last login, 3 server list dialog, 4 settings dialog).
+void accountHttpSeeds(Corpus& corpus)
+{
+    const std::string one = R"({"serverId":"s7","ip":"game.test","port":4100,"name":"Seven","language":"en"})";
+    const std::string list = std::string("[") + one +
+        R"(,{"serverId":"s2","ip":"127.0.0.1","port":9002,"name":"Two","language":"de","dateString":"2026-01-01"},)"
+        R"({"serverId":"t1","ip":"","port":0,"name":"Test"}])";
+    const std::string garbage = "<html>502 Bad Gateway</html>";
+    for (uint8_t mode = 0; mode < 5; ++mode)
+        for (const std::string& body : {one, list, garbage, std::string()})
+            corpus.add("account_http", withPrefix({mode}, Bytes(body.begin(), body.end())));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -391,6 +405,7 @@ int main(int argc, char** argv)
     textSeeds(corpus);
     fileSeeds(corpus, fixtures);
     guideSeeds(corpus, fixtures);
+    accountHttpSeeds(corpus);
     for (const auto& [target, count] : corpus.counts)
         std::printf("%s: %d seeds\n", target.c_str(), count);
     return 0;
