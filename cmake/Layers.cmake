@@ -13,7 +13,7 @@ set(VARNHELM_LAYERS
   "Core"
   "View/Widget"
   "View/Guide"
-  "View/BuildingDialog"
+  "View/Dialog"
   "View/*"
   "App")
 

@@ -12,7 +12,7 @@
 #include "View/City/Bar/MainBottomBar.h"
 #include "View/City/Building/BaseBuilding.h"
 #include "View/City/Building/BuildingKindTable.h"
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
 #include "Service/AccountManager.h"
 #include "View/Login/MainSettingDialog.h"
 #include "View/Login/SceneCreateRole.h"

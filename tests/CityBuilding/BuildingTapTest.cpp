@@ -7,10 +7,10 @@
 #include "ui/Button.h"
 #include "View/City/Building/BaseBuilding.h"
 #include "View/City/Building/BuildingTaps.h"
-#include "View/BuildingDialog/BuildingInfoPanel.h"
-#include "View/BuildingDialog/FeatureDialogBase.h"
+#include "View/Dialog/BuildingInfoPanel.h"
+#include "View/Dialog/FeatureDialogBase.h"
 #include "View/Widget/DialogTypes.h"
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
 #include "View/Widget/GeneralTabGroups.h"
 
 namespace varnhelm::test {

@@ -8,7 +8,7 @@
 #include "Util/ResourceName.h"
 #include "View/City/Building/BaseBuilding.h"
 #include "View/City/Building/ConstructionSmoke.h"
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
 #include "View/City/Ground/BuildSlot.h"
 #include "View/City/Ground/IsometryNode.h"
 #include "View/City/Ground/WallBuildSlot.h"

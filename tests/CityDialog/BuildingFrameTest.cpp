@@ -3,9 +3,9 @@
 #include "Core/GameController.h"
 #include "Model/DataManager.h"
 #include "Protocol/BuildingMessages.h"
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
-#include "View/BuildingDialog/BuildingInfoPanel.h"
-#include "View/BuildingDialog/BuildingTabPanel.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingInfoPanel.h"
+#include "View/Dialog/BuildingTabPanel.h"
 #include "View/Widget/GeneralTitleBar.h"
 #include "ui/Text.h"
 

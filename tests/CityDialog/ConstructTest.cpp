@@ -4,7 +4,7 @@
 #include "Model/DataManager.h"
 #include "View/City/Dialog/BuildItem.h"
 #include "View/Guide/GuideManager.h"
-#include "View/BuildingDialog/BuildingBoostDialog.h"
+#include "View/Dialog/BuildingBoostDialog.h"
 #include "View/City/Dialog/ConstructDetailDialog.h"
 #include "View/City/Dialog/ConstructDetailPanel.h"
 #include "View/City/Dialog/ConstructDialog.h"

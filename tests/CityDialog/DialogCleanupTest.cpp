@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "View/BuildingDialog/BuildingBoostDialog.h"
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingBoostDialog.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
 #include "View/City/Dialog/ConstructDetailDialog.h"
 #include "View/City/Dialog/ConstructDialog.h"
-#include "View/BuildingDialog/DestroyDialog.h"
-#include "View/BuildingDialog/LevelDetailDialog.h"
+#include "View/Dialog/DestroyDialog.h"
+#include "View/Dialog/LevelDetailDialog.h"
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "Core/Dialog/WarningDialogManager.h"
 #include "ui/Button.h"

@@ -1,9 +1,9 @@
 #include "CityDialog/CityDialogFixture.h"
 
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
-#include "View/BuildingDialog/BuildingInfoPanel.h"
-#include "View/BuildingDialog/LevelDetailDialog.h"
-#include "View/BuildingDialog/LevelDetailItem.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingInfoPanel.h"
+#include "View/Dialog/LevelDetailDialog.h"
+#include "View/Dialog/LevelDetailItem.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"

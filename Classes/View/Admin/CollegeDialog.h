@@ -1,7 +1,7 @@
 #pragma once
 // The college's dialog: information and study.
 
-#include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialog.h"
 #include "View/Widget/DialogTypes.h"
 
 class CollegeDialog : public FeatureDialog<General2TabGroup, DialogTypes::kCollege> {

@@ -3,7 +3,7 @@
 // it opens and closes; the goods and shop roads are added with the queue panels.
 
 #include "Core/Dialog/SlideDialog.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 
 class MoreBuildingQueueDialog : public SlideDialog {
 public:

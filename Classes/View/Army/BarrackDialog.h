@@ -1,7 +1,7 @@
 #pragma once
 // The barrack's dialog: information, draft and training queue.
 
-#include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialog.h"
 #include "View/Widget/DialogTypes.h"
 
 class BarrackDialog : public FeatureDialog<General3TabGroup, DialogTypes::kBarrack> {

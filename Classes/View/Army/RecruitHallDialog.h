@@ -1,7 +1,7 @@
 #pragma once
 // The office's (recruit hall's) dialog: information, manage heroes, recall heroes.
 
-#include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialog.h"
 #include "View/Widget/DialogTypes.h"
 
 class RecruitHallDialog : public FeatureDialog<General3TabGroup, DialogTypes::kRecruitHall> {

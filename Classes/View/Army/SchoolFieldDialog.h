@@ -1,7 +1,7 @@
 #pragma once
 // The school field's dialog: information, army, wounded, tactics.
 
-#include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialog.h"
 #include "View/Widget/DialogTypes.h"
 
 class SchoolFieldDialog : public FeatureDialog<General4TabGroup, DialogTypes::kSchoolField> {

@@ -1,7 +1,7 @@
 #pragma once
 // The wall's dialog: information, draft defences and their queue.
 
-#include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialog.h"
 #include "View/Widget/DialogTypes.h"
 
 class WallDialog : public FeatureDialog<General3TabGroup, DialogTypes::kWall> {

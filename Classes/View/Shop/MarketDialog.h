@@ -1,7 +1,7 @@
 #pragma once
 // The market's dialog: information, trade with players, trade with the merchant.
 
-#include "View/BuildingDialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialog.h"
 #include "View/Widget/DialogTypes.h"
 
 class MarketDialog : public FeatureDialog<General3TabGroup, DialogTypes::kMarket> {

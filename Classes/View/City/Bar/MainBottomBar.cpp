@@ -10,7 +10,7 @@
 #include "Model/MemUser.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
-#include "View/BuildingDialog/FeatureDialogBase.h"
+#include "View/Dialog/FeatureDialogBase.h"
 #include "View/City/Bar/BarDialogs.h"
 #include "View/City/Bar/BarWidgets.h"
 #include "View/City/Scene/SceneBaseCity.h"

@@ -23,7 +23,7 @@
 #include "View/City/Building/BuildingTouchImage.h"
 #include "View/City/Building/ConstructionSmoke.h"
 #include "View/City/Building/FrameAnimation.h"
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
 #include "View/City/Ground/CityGroundOtherNode.h"
 #include "View/Guide/GuideManager.h"
 #include "View/Widget/ChangeBrightnessAction.h"

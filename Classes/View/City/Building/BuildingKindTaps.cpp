@@ -6,7 +6,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Model/MemBuilding.h"
-#include "View/BuildingDialog/FeatureDialogBase.h"
+#include "View/Dialog/FeatureDialogBase.h"
 #include "View/City/Building/BuildingKinds.h"
 #include "View/City/Building/BuildingTaps.h"
 #include "View/Widget/DialogTypes.h"

@@ -2,7 +2,7 @@
 // The tap of a kind with its own feature dialog: at the highest level the dialog opens on its
 // next tab without the upgrade part; otherwise with it, and the tabs locked by level.
 
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
 
 class FeatureDialogBase;
 

@@ -1,7 +1,7 @@
 #include "View/City/Dialog/BuildItem.h"
 
 #include "Core/ViewController.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 #include "View/City/Dialog/ConstructDetailDialog.h"
 #include "View/Widget/BuildingFace.h"
 #include "Core/Layout/MyGUIReader.h"

@@ -6,7 +6,7 @@
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 #include "View/City/Dialog/ConstructDetailPanel.h"
 #include "base/Director.h"
 

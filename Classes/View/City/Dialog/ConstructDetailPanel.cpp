@@ -10,7 +10,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 #include "View/City/Dialog/ConstructDetailDialog.h"
 #include "View/City/Dialog/ConstructDialog.h"
 #include "View/Widget/BuildingFace.h"

@@ -2,7 +2,7 @@
 // The information panel before construction: the info tab's widgets with a title strip, the
 // build and build-now buttons, lit only while every requirement is met.
 
-#include "View/BuildingDialog/BuildingInfoPanel.h"
+#include "View/Dialog/BuildingInfoPanel.h"
 
 class ConstructDetailPanel : public BuildingInfoPanel {
 public:

@@ -9,7 +9,7 @@
 #include "Protocol/BuildingMessages.h"
 #include "Util/ResourceName.h"
 #include "View/City/Dialog/BuildItem.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 #include "View/City/Dialog/ConstructDetailDialog.h"
 #include "View/Guide/GuideManager.h"
 #include "View/Widget/CommonDialogBack.h"

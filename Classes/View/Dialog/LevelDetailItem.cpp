@@ -1,7 +1,7 @@
-#include "View/BuildingDialog/LevelDetailItem.h"
+#include "View/Dialog/LevelDetailItem.h"
 
 #include "Util/LocalizationManager.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"

@@ -2,7 +2,7 @@
 // What every building feature dialog has beyond the frame, without its tab group's class: code
 // that opens one by its dialog type (the buildings' taps, the bottom bar) casts to this.
 
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
 
 class TabGroup;
 

@@ -1,4 +1,4 @@
-#include "View/BuildingDialog/DestroyDialog.h"
+#include "View/Dialog/DestroyDialog.h"
 
 #include "Core/Dialog/DialogRegistry.h"
 
@@ -11,7 +11,7 @@
 #include "Protocol/ShopMessages.h"
 #include "Util/LocalizationManager.h"
 #include "Util/TimeUtil.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 #include "Core/Layout/UISoundButton.h"
 #include "base/Log.h"
 #include "ui/Button.h"

@@ -1,4 +1,4 @@
-#include "View/BuildingDialog/BuildingTabPanel.h"
+#include "View/Dialog/BuildingTabPanel.h"
 
 #include "Core/Dialog/ListenerCleanup.h"
 

@@ -4,7 +4,7 @@
 // FeatureDialogBase; the feature tabs' own panels join in place. Each dialog names its tab group
 // and dialog type.
 
-#include "View/BuildingDialog/FeatureDialogBase.h"
+#include "View/Dialog/FeatureDialogBase.h"
 #include "View/Widget/GeneralTabGroups.h"
 
 template <class Group, int Type>

@@ -1,4 +1,4 @@
-#include "View/BuildingDialog/BuildingBoostDialog.h"
+#include "View/Dialog/BuildingBoostDialog.h"
 
 #include "Core/Dialog/DialogRegistry.h"
 
@@ -9,7 +9,7 @@
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
 #include "Util/CheckedFormat.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/BuildingFace.h"
 #include "View/Widget/DialogOpen.h"
 #include "View/Widget/DialogTypes.h"

@@ -1,4 +1,4 @@
-#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 
 #include "Core/GameController.h"
 #include "Service/ServiceHooks.h"
@@ -13,8 +13,8 @@
 #include "Base/BundleData.h"
 #include "View/Widget/DialogOpen.h"
 #include "View/Widget/DialogTypes.h"
-#include "View/BuildingDialog/BuildingBoostDialog.h"
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingBoostDialog.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
 #include "View/Guide/GuideManager.h"
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "Core/Layout/MyGUIReader.h"

@@ -1,4 +1,4 @@
-#include "View/BuildingDialog/BuildingFunctionDialog.h"
+#include "View/Dialog/BuildingFunctionDialog.h"
 
 #include "Core/Dialog/DialogRegistry.h"
 
@@ -8,8 +8,8 @@
 #include "Protocol/BuildingMessages.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
-#include "View/BuildingDialog/BuildingInfoPanel.h"
+#include "View/Dialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingInfoPanel.h"
 #include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/GeneralTabGroups.h"
 #include "View/Widget/GeneralTitleBar.h"

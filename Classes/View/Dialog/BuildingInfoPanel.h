@@ -9,8 +9,8 @@
 #include "Service/LogicTriggerEvent.h"
 #include "Service/TriggerArgs.h"
 #include "Model/MemBuilding.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
-#include "View/BuildingDialog/BuildingTabPanel.h"
+#include "View/Dialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingTabPanel.h"
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "ui/Widget.h"
 

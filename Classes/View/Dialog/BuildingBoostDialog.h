@@ -9,7 +9,7 @@
 #include "Service/LogicTriggerEvent.h"
 #include "Service/TriggerArgs.h"
 #include "Model/MemBuilding.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "Core/Dialog/SlideDialog.h"
 

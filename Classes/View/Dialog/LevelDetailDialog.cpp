@@ -1,4 +1,4 @@
-#include "View/BuildingDialog/LevelDetailDialog.h"
+#include "View/Dialog/LevelDetailDialog.h"
 
 #include "Core/Dialog/DialogRegistry.h"
 
@@ -6,8 +6,8 @@
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
 #include "Protocol/TechnicMessages.h"
-#include "View/BuildingDialog/BuildingDialogUtil.h"
-#include "View/BuildingDialog/LevelDetailItem.h"
+#include "View/Dialog/BuildingDialogUtil.h"
+#include "View/Dialog/LevelDetailItem.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/Button.h"

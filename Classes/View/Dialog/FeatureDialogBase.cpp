@@ -1,4 +1,4 @@
-#include "View/BuildingDialog/FeatureDialogBase.h"
+#include "View/Dialog/FeatureDialogBase.h"
 
 #include "View/Widget/GeneralTabGroups.h"
 
