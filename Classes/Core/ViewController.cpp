@@ -70,8 +70,7 @@ void ViewController::showDialog(BaseDialog* dialog, BaseDialog* parent) {
 
 BaseDialog* ViewController::openDialog(int dialogType, const BundleData& args, const char* className,
                                        BaseDialog* parent) {
-    if (!getCurrentSubScene()) return nullptr;
-    BaseDialog* dialog = DialogRegistry::create(dialogType, className);
+    BaseDialog* dialog = makeDialog(dialogType, className);
     if (!dialog) return nullptr;
     dialog->prepareShowWith(args);
     showDialog(dialog, parent);
@@ -79,6 +78,19 @@ BaseDialog* ViewController::openDialog(int dialogType, const BundleData& args, c
 }
 
 BaseDialog* ViewController::openDialog(int dialogType) { return openDialog(dialogType, BundleData()); }
+
+BaseDialog* ViewController::openDialogThenPrepare(int dialogType, const BundleData& args, const char* className) {
+    BaseDialog* dialog = makeDialog(dialogType, className);
+    if (!dialog) return nullptr;
+    showDialog(dialog);
+    dialog->prepareShowWith(args);
+    return dialog;
+}
+
+BaseDialog* ViewController::makeDialog(int dialogType, const char* className) {
+    if (!getCurrentSubScene()) return nullptr;
+    return DialogRegistry::create(dialogType, className);
+}
 
 void ViewController::removeAllDialogs() {
     if (BaseSubScene* sub = getCurrentSubScene()) sub->removeAllDialogs();

@@ -42,6 +42,9 @@ public:
     BaseDialog* openDialog(int dialogType, const BundleData& args, const char* className = nullptr,
                            BaseDialog* parent = nullptr);
     BaseDialog* openDialog(int dialogType);
+    // The same for a dialog that must be on the stack before it is prepared: shown without a
+    // parent, then handed the arguments.
+    BaseDialog* openDialogThenPrepare(int dialogType, const BundleData& args, const char* className = nullptr);
     void removeAllDialogs();
     void removeDialog(int dialogType);
     void removeDialog(BaseDialog* dialog);
@@ -72,6 +75,8 @@ private:
     ViewController() = default;
 
     void gotoCity(int citySceneType);
+    // The registered dialog of the type, made only while a sub-scene can show it.
+    BaseDialog* makeDialog(int dialogType, const char* className);
 
     ScreenType m_screenType = ScreenTypeNormal;
 };

@@ -1,5 +1,6 @@
 #include "View/Dialog/BuildingBoostDialog.h"
 
+#include "Base/BundleData.h"
 #include "Core/Dialog/DialogRegistry.h"
 
 #include "Core/GameController.h"
@@ -11,7 +12,6 @@
 #include "Util/CheckedFormat.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/BuildingFace.h"
-#include "View/Widget/DialogOpen.h"
 #include "View/Widget/DialogTypes.h"
 #include "base/Log.h"
 #include "ui/Button.h"
@@ -134,7 +134,7 @@ void BuildingBoostDialog::onButtonClick(engine::Ref* sender, TouchEventType even
         if (!warning) return;
         warning->setEventCallFunc(this, &BuildingBoostDialog::onStopConfirm);
     } else if (sender == m_addQueuePanel || sender == m_addQueueButton) {
-        DialogOpen::showThenPrepare(DialogTypes::kMoreBuildingQueue);
+        ViewController::getInstance()->openDialogThenPrepare(DialogTypes::kMoreBuildingQueue, BundleData());
     }
 }
 

@@ -11,7 +11,6 @@
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "Base/BundleData.h"
-#include "View/Widget/DialogOpen.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Dialog/BuildingBoostDialog.h"
 #include "View/Dialog/BuildingFunctionDialog.h"
@@ -202,7 +201,7 @@ void openProgressBoost(const MemBuilding& building) {
     args.addInt("x", building.x);
     args.addInt("y", building.y);
     args.addInt("usedGid", -1);
-    DialogOpen::showThenPrepare(DialogTypes::kProgressBoost, args);
+    ViewController::getInstance()->openDialogThenPrepare(DialogTypes::kProgressBoost, args);
 }
 
 

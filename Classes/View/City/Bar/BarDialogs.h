@@ -4,7 +4,6 @@
 // nothing is shown.
 
 #include "Base/BundleData.h"
-#include "View/Widget/DialogOpen.h"
 #include "Core/ViewController.h"
 #include "base/Log.h"
 
@@ -15,7 +14,7 @@ class BaseDialog;
 namespace BarDialogs {
 
 inline BaseDialog* show(int dialogType, const BundleData& args = BundleData(), const char* className = nullptr) {
-    BaseDialog* dialog = DialogOpen::showThenPrepare(dialogType, args, className);
+    BaseDialog* dialog = ViewController::getInstance()->openDialogThenPrepare(dialogType, args, className);
     if (!dialog) engine::log("bar: the dialog of type %d could not be made", dialogType);
     return dialog;
 }
