@@ -25,6 +25,7 @@
 #include "Service/AccountManager.h"
 #include "View/City/Scene/CitySubScenes.h"
 #include "View/Guide/GuideManager.h"
+#include "View/Shop/NoEnoughGoldDialog.h"
 #include "View/Login/LoginSubScenes.h"
 #include "View/Social/ChatEmotionManager.h"
 #include "View/Social/ChatUtil.h"
@@ -116,6 +117,7 @@ void GameApplication::connectServiceHooks() {
     TroopUtil::installAsHandlerHooks();
     GoodsUtil::installHandlerHooks();
     GuideManager::installHandlerHooks();
+    NoEnoughGoldDialog::installAsHandlerHook();
     ChatUtil::installHooks();
     installViewFactories();
     // The sub-scenes the framework makes by type.

@@ -7,6 +7,7 @@
 #include "Model/MemUser.h"
 #include "Util/ResourceName.h"
 #include "View/Admin/MainProgressPanel.h"
+#include "ui/ImageView.h"
 #include "View/Army/HotelDialog.h"
 #include "Core/SubSceneFactory.h"
 #include "Core/SubSceneType.h"
@@ -156,10 +157,14 @@ TEST_F(MainBottomBarTest, SwitchButtonShowsTheModeThatIsLoaded) {
 TEST_F(MainBottomBarTest, BuildingQueuePanelOpensOnceOnItsCategory) {
     auto* panel = dynamic_cast<MainProgressPanel*>(bar->getProgressPanel());
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getPrepareCount(), 1);
+    // Prepared once by the bar: folded, the arrow turning up.
+    EXPECT_FALSE(panel->isShown());
+    step(10);
+    EXPECT_FLOAT_EQ(panel->getArrow()->getRotation(), 180.f);
     bar->openBuildingQueuePanel();
     bar->openBuildingQueuePanel();
-    EXPECT_EQ(panel->getSwitchCount(), 1);
+    // A second switch would have folded it again.
+    EXPECT_TRUE(panel->isShown());
     EXPECT_EQ(panel->getShownCategory(), MainProgressPanel::kCategoryBuilding);
 }
 

@@ -138,7 +138,8 @@ TEST_F(BoostDialog, AddQueueOnlyWithASingleQueue) {
                                   engine::ui::TouchEventType::ENDED);
             MoreBuildingQueueDialog* more = topDialogOf<MoreBuildingQueueDialog>();
             ASSERT_NE(more, nullptr);
-            EXPECT_TRUE(more->isPrepared());
+            EXPECT_EQ(sent->take(), (std::vector<std::string>{R"(Goods.getSingleGoods {"gid":56})",
+                                                               R"(Shop.getShopInfoByGids {"gids":"56"})"}));
         }
         view()->removeAllDialogs();
         step();

@@ -233,7 +233,8 @@ TEST_F(InfoPanel, SpeedUpOpensTheBoostDialogOfTheQueue) {
     EXPECT_EQ(boost->getStartTime(), building(13)->stateStarttime);
     EXPECT_EQ(boost->getX(), 4);
     EXPECT_EQ(boost->getY(), 6);
-    EXPECT_TRUE(sent->take().empty());
+    // Opened for the queue, the dialog asks for the building speed-up goods and nothing else.
+    EXPECT_EQ(sent->take(), std::vector<std::string>{"Goods.getMojiaGoods"});
 }
 
 TEST_F(InfoPanel, BarPercentGuardsItsDivisorAndFloor) {

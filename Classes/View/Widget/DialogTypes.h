@@ -19,6 +19,7 @@ constexpr int kCityInfo = -32;
 constexpr int kMainGoods = -34;
 constexpr int kMainMail = -35;
 constexpr int kProgressBoost = -39;
+constexpr int kTroopDetail = -42;
 constexpr int kMoneyShop = -43;
 constexpr int kLotterySpin = -49;
 constexpr int kMainSetting = -50;
@@ -28,6 +29,8 @@ constexpr int kBattleStrategyControl = -64;
 constexpr int kBattleStrategyReplay = -65;
 constexpr int kBattleStrategyGuide = -83;
 constexpr int kMoreBuildingQueue = -114;
+// Shared by BuyMultiGoodsDialog and StockMultiGoodsDialog.
+constexpr int kBuyMultiGoods = -182;
 constexpr int kTask = -123;
 constexpr int kTaskDetail = -124;
 constexpr int kUnion = -126;
@@ -46,6 +49,7 @@ constexpr int kCitySummaryInfo = -201;
 constexpr int kHeroDetail = kCitySummaryInfo;
 constexpr int kResourceWarning = -202;
 constexpr int kMainBindBenefit = -216;
+constexpr int kNoEnoughGold = -219;
 constexpr int kUnionHelp = -220;
 constexpr int kTarget = -221;
 

@@ -1,0 +1,93 @@
+#include "View/Admin/MainProgressItem.h"
+
+#include <cmath>
+
+#include "Core/Dialog/ListenerCleanup.h"
+#include "Core/GameController.h"
+#include "Core/Layout/MyGUIReader.h"
+#include "Model/DataManager.h"
+#include "Util/LocalizationManager.h"
+#include "Util/TimeUtil.h"
+#include "View/Widget/WidgetLookup.h"
+#include "ui/Button.h"
+#include "ui/LoadingBar.h"
+#include "ui/Text.h"
+
+using WidgetLookup::widgetAt;
+
+namespace {
+
+const char* const kOwner = "MainProgressItem";
+// Below this many seconds left a queue no longer asks for union help.
+constexpr long long kHelpMinSeconds = 180;
+
+} // namespace
+
+bool MainProgressItem::init() {
+    if (!Layout::init()) return false;
+    if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, kLayoutFile)) return false;
+    m_name = widgetAt<engine::ui::Text>(this, "imageview_progress_back/text_progress_name", kOwner);
+    m_extra = widgetAt<engine::ui::Text>(this, "imageview_progress_back/text_extra_info", kOwner);
+    m_time = widgetAt<engine::ui::Text>(this, "imageview_progress_back/text_time", kOwner);
+    m_bar = widgetAt<engine::ui::LoadingBar>(this, "imageview_progress_back/bar_progress", kOwner);
+    m_speedUp = widgetAt<engine::ui::Button>(this, "btn_speedup", kOwner);
+    m_view = widgetAt<engine::ui::Button>(this, "btn_view", kOwner);
+    if (!m_name || !m_extra || !m_time || !m_bar || !m_speedUp || !m_view) return false;
+    m_speedUp->addTouchEventListener(this, &MainProgressItem::onButtonClick);
+    m_view->addTouchEventListener(this, &MainProgressItem::onButtonClick);
+    m_bar->setPercent(0);
+    return true;
+}
+
+void MainProgressItem::onExit() {
+    ListenerCleanup::removeAllListenersOf(dynamic_cast<const void*>(this));
+    Layout::onExit();
+}
+
+void MainProgressItem::onButtonClick(engine::Ref*, engine::ui::TouchEventType) {}
+
+void MainProgressItem::setProgressBarPercent(int p) {
+    m_bar->setPercent(p < 0 ? 0 : p);
+}
+
+long long MainProgressItem::nowSeconds() {
+    return static_cast<long long>(std::floor(GameController::getInstance()->getCurrentTimeSeconds()));
+}
+
+std::string MainProgressItem::text(const char* key) {
+    return LocalizationManager::getInstance()->getString(key);
+}
+
+void MainProgressItem::showTimedProgress(long long start, long long end, long long originalEnd) {
+    long long total = originalEnd - start;
+    if (total < 1) total = 1;
+    const long long now = nowSeconds();
+    const double percent = 100.0 - static_cast<double>(end - now) * 100.0 / static_cast<double>(total);
+    if (static_cast<double>(m_bar->getPercent()) >= percent) return;
+    setProgressBarPercent(static_cast<int>(percent > 100.0 ? 100.0 : percent));
+    m_time->setText(TimeUtil::getDurationStringSeconds(end - now));
+}
+
+void MainProgressItem::showHelpButton(bool help) {
+    const char* image = help ? kHelpImage : kSpeedUpImage;
+    m_speedUp->setTitleText(text(help ? "progress_btn_help" : "progress_btn_speedup"));
+    if (m_speedUp->getNormalFile() != image) {
+        m_speedUp->loadTextureNormal(image);
+        m_speedUp->loadTexturePressed(image);
+    }
+}
+
+void MainProgressItem::dimForHelp() {
+    WidgetLookup::setLit(m_speedUp, false);
+}
+
+void MainProgressItem::onHelpAnswered() {
+    WidgetLookup::setLit(m_speedUp, true);
+    showHelpButton(false);
+}
+
+bool MainProgressItem::canAskHelp(long long end, int helpId) {
+    if (end - nowSeconds() < kHelpMinSeconds) return false;
+    const MemUser* user = DataManager::getInstance()->getUser();
+    return user && user->unionId >= 1 && helpId == 0;
+}
