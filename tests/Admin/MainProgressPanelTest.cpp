@@ -18,6 +18,8 @@
 #include "View/Admin/MainProgressEmptyItem.h"
 #include "View/Admin/MainProgressItem.h"
 #include "View/Admin/MainProgressPanel.h"
+#include "base/Director.h"
+#include "base/Scheduler.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"
@@ -207,17 +209,25 @@ TEST_F(QueuePanel, RemovedEntriesTakeTheirRowAndReplacedQueuesRedraw) {
     EXPECT_EQ(badge(ProgressCatBuilding), "2");
 }
 
-TEST_F(QueuePanel, LeavingTheSceneDropsThePanelsAndRowsSubscriptions) {
+TEST_F(QueuePanel, LeavingTheSceneDropsThePanelsAndRowsSubscriptionsAndSchedules) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     panel->removeFromParent();
+    step();
     const std::size_t baseline = delegateCount();
+    const std::size_t updates = scheduler->updateCount();
+    const std::size_t timers = scheduler->timerCount();
     MainProgressPanel* again = addPanel();
     ASSERT_NE(again, nullptr);
     again->buttonClickSwitchTo(ProgressCatBuilding);
     step(2);
     EXPECT_GT(delegateCount(), baseline);
+    EXPECT_GT(scheduler->updateCount(), updates) << "the rows count down";
+    EXPECT_GT(scheduler->timerCount(), timers) << "the strip counts down";
     again->removeFromParent();
     step();
     EXPECT_EQ(delegateCount(), baseline);
+    EXPECT_EQ(scheduler->updateCount(), updates);
+    EXPECT_EQ(scheduler->timerCount(), timers);
 }
 
 } // namespace

@@ -91,6 +91,11 @@ TEST_F(SpeedUpDialog, UnderFourSecondsTheMaskCoversAndAtTheEndTheDialogClosesAtO
     step();
     EXPECT_FALSE(longer->getMask()->isEnabled());
     EXPECT_EQ(longer->getBar()->getPercent(), 83);
+    // A queue whose start is its original end: a full bar, and the dialog runs on.
+    longer->setProgressTime(nowSeconds() + 600, nowSeconds() + 600, nowSeconds() + 600);
+    step(3);
+    EXPECT_EQ(longer->getBar()->getPercent(), 100);
+    EXPECT_TRUE(onStack(longer));
 }
 
 TEST_F(SpeedUpDialog, GoodsListRepliesReconcileTheRowsAndAskForOffersOnce) {
