@@ -12,6 +12,7 @@
 #include "Model/MemBuilding.h"
 #include "View/Admin/ProgressBoostDialog.h"
 #include "View/Admin/ProgressBoostItem.h"
+#include "View/Guide/GuideManager.h"
 #include "View/Shop/MoneyShopDialog.h"
 #include "View/Widget/DynamicVListView.h"
 #include "ui/Button.h"
@@ -261,6 +262,18 @@ TEST_F(SpeedUpDialog, TheGoldButtonOpensTheShopAndLeavingDropsEverything) {
     step();
     EXPECT_EQ(listenerCount(), listeners);
     EXPECT_EQ(delegateCount(), delegates);
+}
+
+TEST_F(SpeedUpDialog, DuringAGuideTheListTakesNoTouch) {
+    for (bool guide : {false, true}) {
+        GuideManager::getInstance()->setGuideState(guide);
+        ProgressBoostDialog* dialog = openBuilding(600);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getListView()->isTouchEnabled(), !guide);
+        view()->removeAllDialogs();
+        step();
+    }
+    GuideManager::getInstance()->setGuideState(false);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "View/Admin/BuildingQueueInfoPanel.h"
 
-#include <cmath>
 #include <string>
 
 #include "Core/Dialog/ListenerCleanup.h"
@@ -11,6 +10,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/MoreBuildingQueueDialog.h"
+#include "View/Admin/ProgressClock.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -60,7 +60,7 @@ void BuildingQueueInfoPanel::refreshView() {
 }
 
 void BuildingQueueInfoPanel::updateBuffTime() {
-    const long long now = static_cast<long long>(std::floor(GameController::getInstance()->getCurrentTimeSeconds()));
+    const long long now = ProgressClock::nowSeconds();
     const long long left = m_endTime > now ? m_endTime - now : 0;
     m_buff->setText(LocalizationManager::getInstance()->formatString(
         "progress_txt_building_queue_buff_info", {TimeUtil::getDurationFullStringSeconds(left)}));

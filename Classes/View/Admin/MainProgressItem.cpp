@@ -1,13 +1,12 @@
 #include "View/Admin/MainProgressItem.h"
 
-#include <cmath>
-
 #include "Core/Dialog/ListenerCleanup.h"
-#include "Core/GameController.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Model/DataManager.h"
 #include "Util/LocalizationManager.h"
 #include "Util/TimeUtil.h"
+#include "View/Admin/ProgressClock.h"
+#include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -18,8 +17,6 @@ using WidgetLookup::widgetAt;
 namespace {
 
 const char* const kOwner = "MainProgressItem";
-// Below this many seconds left a queue no longer asks for union help.
-constexpr long long kHelpMinSeconds = 180;
 
 } // namespace
 
@@ -50,10 +47,6 @@ void MainProgressItem::setProgressBarPercent(int p) {
     m_bar->setPercent(p < 0 ? 0 : p);
 }
 
-long long MainProgressItem::nowSeconds() {
-    return static_cast<long long>(std::floor(GameController::getInstance()->getCurrentTimeSeconds()));
-}
-
 std::string MainProgressItem::text(const char* key) {
     return LocalizationManager::getInstance()->getString(key);
 }
@@ -61,7 +54,7 @@ std::string MainProgressItem::text(const char* key) {
 void MainProgressItem::showTimedProgress(long long start, long long end, long long originalEnd) {
     long long total = originalEnd - start;
     if (total < 1) total = 1;
-    const long long now = nowSeconds();
+    const long long now = ProgressClock::nowSeconds();
     const double percent = 100.0 - static_cast<double>(end - now) * 100.0 / static_cast<double>(total);
     if (static_cast<double>(m_bar->getPercent()) >= percent) return;
     setProgressBarPercent(static_cast<int>(percent > 100.0 ? 100.0 : percent));
@@ -87,7 +80,7 @@ void MainProgressItem::onHelpAnswered() {
 }
 
 bool MainProgressItem::canAskHelp(long long end, int helpId) {
-    if (end - nowSeconds() < kHelpMinSeconds) return false;
+    if (end - ProgressClock::nowSeconds() < BuildingDialogUtil::kUnionHelpMinSeconds) return false;
     const MemUser* user = DataManager::getInstance()->getUser();
     return user && user->unionId >= 1 && helpId == 0;
 }

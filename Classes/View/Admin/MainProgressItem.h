@@ -39,8 +39,6 @@ public:
     engine::ui::Button* getSpeedUpButton() const { return m_speedUp; }
     engine::ui::Button* getViewButton() const { return m_view; }
 
-    // Whole seconds of the game clock.
-    static long long nowSeconds();
     static std::string text(const char* key);
 
 protected:

@@ -7,6 +7,7 @@
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/ProgressBoostDialog.h"
+#include "View/Admin/ProgressClock.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/TroopRecordView.h"
 #include "ui/Button.h"
@@ -69,7 +70,7 @@ void MainTroopProgressItem::refreshView(const MemReportTroop& record) {
         m_bar->loadTexture(troop.state == Stationed && gathering ? ResourceName::Image::MAIN_UI_BOTTOM_PROGRESS_BAR
                                                                  : ResourceName::Image::MAIN_UI_BOTTOM_PROGRESS_BAR2);
     }
-    const long long now = nowSeconds();
+    const long long now = ProgressClock::nowSeconds();
     const long long total = troop.originalEndtime - troop.starttime;
     setProgressBarPercent(total < 1 ? 100 : static_cast<int>(100 - (troop.endtime - now) * 100 / total));
     m_view->setTitleText(text(isCommandable() ? "progress_btn_command" : "progress_btn_view"));

@@ -1,7 +1,5 @@
 #include "View/Admin/ProgressBoostDialog.h"
 
-#include <cmath>
-
 #include "Base/BundleData.h"
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/GameController.h"
@@ -19,6 +17,7 @@
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/ProgressBoostItem.h"
+#include "View/Admin/ProgressClock.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Guide/GuideManager.h"
 #include "View/Guide/GuideSignals.h"
@@ -203,8 +202,7 @@ void ProgressBoostDialog::update(float) {
     if (m_closing) return;
     const MemUser* user = DataManager::getInstance()->getUser();
     m_gold->setText(StringUtil::formatIntWithComma(user ? user->money : 0));
-    const long long now =
-        static_cast<long long>(std::floor(GameController::getInstance()->getCurrentTimeSeconds()));
+    const long long now = ProgressClock::nowSeconds();
     m_bar->setPercent(barPercent(m_start, m_end, m_originalEnd, now));
     m_timeLeft->setText(text("main_boost_dialog_txt_remain") + TimeUtil::getDurationStringSeconds(m_end - now));
     m_mask->setEnabled(m_end - now < kMaskSeconds);
