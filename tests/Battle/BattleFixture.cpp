@@ -9,6 +9,7 @@
 #include "View/Battle/BaseReplaySoldier.h"
 #include "View/Battle/BattleReplayParser.h"
 #include "View/Battle/BattleStrategyField.h"
+#include "base/Director.h"
 #include "common/ReplyFeeder.h"
 #include "platform/FileUtils.h"
 #include "sprites/SpriteFrameCache.h"
@@ -33,12 +34,17 @@ void FieldCallbacks::listenTo(BattleStrategyField* field) {
 }
 
 void FieldCallbacks::onStepStart(int round, int step) {
+    frames.push_back(engine::Director::getInstance()->getTotalFrames());
     lines.push_back("step " + std::to_string(round) + "." + std::to_string(step));
 }
 
-void FieldCallbacks::onRoundStart(int round) { lines.push_back("start " + std::to_string(round)); }
+void FieldCallbacks::onRoundStart(int round) {
+    frames.push_back(engine::Director::getInstance()->getTotalFrames());
+    lines.push_back("start " + std::to_string(round));
+}
 
 void FieldCallbacks::onRoundEnd(int round) {
+    frames.push_back(engine::Director::getInstance()->getTotalFrames());
     lines.push_back("end " + std::to_string(round));
     if (atRoundEnd) atRoundEnd(round);
 }
@@ -47,11 +53,13 @@ void FieldCallbacks::onUnitHit(BattleReplaySide side, BattleReplaySoldierOrDefen
                                int killed) {
     std::ostringstream line;
     line << "hit " << side << " " << kind << " " << id << " " << damage << " " << before << " " << killed;
+    frames.push_back(engine::Director::getInstance()->getTotalFrames());
     lines.push_back(line.str());
 }
 
 void FieldCallbacks::onSoldierTouched(BaseReplaySoldier* attacker, BaseReplaySoldier* resister) {
     const auto id = [](BaseReplaySoldier* s) { return s ? std::to_string(s->getSoldierId()) : std::string("-"); };
+    frames.push_back(engine::Director::getInstance()->getTotalFrames());
     lines.push_back("touch " + id(attacker) + " " + id(resister));
 }
 
@@ -108,6 +116,12 @@ BattleStrategyField* BattleFixture::makeField() {
 bool BattleFixture::playUntilRoundEnd(int round, int maxFrames) {
     const std::string end = "end " + std::to_string(round);
     return stepUntil([&] { return countLines(end) > 0; }, maxFrames);
+}
+
+unsigned int BattleFixture::frameOf(const std::string& line) const {
+    for (std::size_t i = 0; i < callbacks->lines.size(); ++i)
+        if (callbacks->lines[i] == line) return callbacks->frames[i];
+    return 0;
 }
 
 int BattleFixture::countLines(const std::string& line) const {

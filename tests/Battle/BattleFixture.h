@@ -31,6 +31,8 @@ public:
     void onSoldierTouched(BaseReplaySoldier* attacker, BaseReplaySoldier* resister);
 
     std::vector<std::string> lines;
+    // The director's frame count at each line.
+    std::vector<unsigned int> frames;
     // Called from the round-end callback, when set.
     std::function<void(int)> atRoundEnd;
 };
@@ -48,6 +50,9 @@ protected:
     // Steps until the round-end callback of the round or the frame limit.
     bool playUntilRoundEnd(int round, int maxFrames = 3000);
     int countLines(const std::string& line) const;
+
+    // The frame count at the first line that equals line; 0 when there is none.
+    unsigned int frameOf(const std::string& line) const;
 
     FieldCallbacks* callbacks = nullptr;
     engine::ui::UILayer* uiLayer = nullptr;
