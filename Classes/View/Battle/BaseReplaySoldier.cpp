@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "Base/AudioManager.h"
-#include "Util/GraphicsUtil.h"
-#include "Util/ResourceName.h"
 #include "View/Battle/ReplayBulkActions.h"
 #include "View/Battle/ReplaySoldierKinds.h"
 #include "View/Battle/UnitCountTip.h"
@@ -61,14 +59,13 @@ void BaseReplaySoldier::setBulkMetrics(int rows, int columns, float dx, float dy
     m_effectSprite->setPosition(getSpillBloodPos());
 }
 
+// The mauler's, as every unknown sid draws.
 engine::Animation* BaseReplaySoldier::createWalkAnimation() {
-    using namespace ResourceName::Frames;
-    return GraphicsUtil::createAnimation(MAULER_WALK_LEN, MAULER_WALK, 0.065f);
+    return ReplaySoldierKindTable::mauler().walk.animation(ReplayFrameDelay::kWalk);
 }
 
 engine::Animation* BaseReplaySoldier::createIdleAnimation() {
-    using namespace ResourceName::Frames;
-    return GraphicsUtil::createAnimation(MAULER_IDLE_LEN, MAULER_IDLE, 0.3f);
+    return ReplaySoldierKindTable::mauler().idle.animation(ReplayFrameDelay::kIdle);
 }
 
 void BaseReplaySoldier::startIdle() {

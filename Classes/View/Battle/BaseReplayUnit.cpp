@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "Base/AudioManager.h"
-#include "Util/GraphicsUtil.h"
 #include "Util/ResourceName.h"
 #include "View/Battle/ReplayBulkActions.h"
+#include "View/Battle/ReplaySoldierKinds.h"
 #include "View/Battle/UnitCountTip.h"
 #include "View/Widget/BrightnessShader.h"
 #include "actions/ActionComposite.h"
@@ -293,23 +293,20 @@ void BaseReplayUnit::lostCount(int count) {
 // ---- animations: the mauler's ----
 
 engine::Animation* BaseReplayUnit::createAttackAnimation() {
-    using namespace ResourceName::Frames;
-    return GraphicsUtil::createAnimation(MAULER_ATTACK_LEN, MAULER_ATTACK, 0.065f);
+    return ReplaySoldierKindTable::mauler().attack.animation(ReplayFrameDelay::kAttack);
 }
 
 engine::Animation* BaseReplayUnit::createHitAnimation() {
-    using namespace ResourceName::Frames;
-    return GraphicsUtil::createAnimation(MAULER_HIT_LEN, MAULER_HIT, 0.05f);
+    return ReplaySoldierKindTable::mauler().hit.animation(ReplayFrameDelay::kHit);
 }
 
 engine::Animation* BaseReplayUnit::createDieAnimation() {
-    using namespace ResourceName::Frames;
-    return GraphicsUtil::createAnimation(MAULER_DIE_LEN, MAULER_DIE, 0.065f);
+    return ReplaySoldierKindTable::mauler().die.animation(ReplayFrameDelay::kDie);
 }
 
 engine::Animation* BaseReplayUnit::createBloodSpillAnimation() {
     using namespace ResourceName::Frames;
-    return GraphicsUtil::createAnimation(BLOOD_SPILL_LEN, BLOOD_SPILL, 0.15f);
+    return ReplayFrameList{BLOOD_SPILL, BLOOD_SPILL_LEN}.animation(0.15f);
 }
 
 // ---- the bulk ----
@@ -382,7 +379,7 @@ engine::FiniteTimeAction* BaseReplayUnit::hitAfterEffect(bool toDeath, HitDataHo
 
 void BaseReplayUnit::playTrapHit(bool toDeath, HitDataHolder* holder) {
     using namespace ResourceName::Frames;
-    engine::Animation* trigger = GraphicsUtil::createAnimation(TRAP_TRIGGER_LEN, TRAP_TRIGGER, 0.08f);
+    engine::Animation* trigger = ReplayFrameList{TRAP_TRIGGER, TRAP_TRIGGER_LEN}.animation(0.08f);
     m_effectSprite->setPosition(getSpillBloodPos() + engine::Point(0, 10));
     m_effectSprite->setVisible(true);
     engine::Animate* forward = engine::Animate::create(trigger);
@@ -392,7 +389,7 @@ void BaseReplayUnit::playTrapHit(bool toDeath, HitDataHolder* holder) {
 
 void BaseReplayUnit::playBarricadeHit(bool toDeath, HitDataHolder* holder) {
     using namespace ResourceName::Frames;
-    engine::Animation* barricade = GraphicsUtil::createAnimation(DEFENCE_BARRICADE_LEN, DEFENCE_BARRICADE, 0.05f);
+    engine::Animation* barricade = ReplayFrameList{DEFENCE_BARRICADE, DEFENCE_BARRICADE_LEN}.animation(0.05f);
     barricade->setLoops(6);
     // Raised by 10 from where it rests.
     m_effectSprite->setPosition(getSpillBloodPos() + engine::Point(0, 10));
@@ -401,26 +398,26 @@ void BaseReplayUnit::playBarricadeHit(bool toDeath, HitDataHolder* holder) {
     playBarricadeHitSound();
 }
 
-void BaseReplayUnit::playTowerHit(bool toDeath, HitDataHolder* holder) {
-    addSkeletonEffect(m_effectSprite, "Animation/jian.json", "Animation/jian.atlas");
+void BaseReplayUnit::playSkeletonHit(const char* json, const char* atlas, float seconds, bool atBloodSpot,
+                                     bool toDeath, HitDataHolder* holder) {
+    addSkeletonEffect(m_effectSprite, json, atlas);
+    if (atBloodSpot) m_effectSprite->setPosition(getSpillBloodPos());
     m_effectSprite->setVisible(true);
-    m_effectSprite->runAction(engine::Sequence::create(engine::DelayTime::create(1.2f), hitAfterEffect(toDeath, holder)));
+    m_effectSprite->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), hitAfterEffect(toDeath, holder)));
+}
+
+void BaseReplayUnit::playTowerHit(bool toDeath, HitDataHolder* holder) {
+    playSkeletonHit("Animation/jian.json", "Animation/jian.atlas", 1.2f, false, toDeath, holder);
     playTowerHitSound();
 }
 
 void BaseReplayUnit::playRollingLogHit(bool toDeath, HitDataHolder* holder) {
-    addSkeletonEffect(m_effectSprite, "Animation/gummu.json", "Animation/gummu.atlas");
-    m_effectSprite->setPosition(getSpillBloodPos());
-    m_effectSprite->setVisible(true);
-    m_effectSprite->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), hitAfterEffect(toDeath, holder)));
+    playSkeletonHit("Animation/gummu.json", "Animation/gummu.atlas", 1.0f, true, toDeath, holder);
     playRollingLogHitSound();
 }
 
 void BaseReplayUnit::playStoneHit(bool toDeath, HitDataHolder* holder) {
-    addSkeletonEffect(m_effectSprite, "Animation/leishi.json", "Animation/leishi.atlas");
-    m_effectSprite->setPosition(getSpillBloodPos());
-    m_effectSprite->setVisible(true);
-    m_effectSprite->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), hitAfterEffect(toDeath, holder)));
+    playSkeletonHit("Animation/leishi.json", "Animation/leishi.atlas", 1.0f, true, toDeath, holder);
     playStoneHitSound();
 }
 

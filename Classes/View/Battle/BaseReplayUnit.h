@@ -131,6 +131,9 @@ protected:
     // Plays a once-through skeleton "animation" with skin "default" as a child of parent.
     static engine::Node* addSkeletonEffect(engine::Node* parent, const char* json, const char* atlas);
     void playDefenceEffectSound(const char* sound);
+    // A skeleton effect on the effect sprite, then after the seconds the hit.
+    void playSkeletonHit(const char* json, const char* atlas, float seconds, bool atBloodSpot, bool toDeath,
+                         HitDataHolder* holder);
     // After the effect: the effect sprite rests, then the hit itself.
     engine::FiniteTimeAction* hitAfterEffect(bool toDeath, HitDataHolder* holder);
     // Makes the node the blood node when there is none; the splash skeleton goes into it.

@@ -5,27 +5,32 @@
 #include "Util/StringUtil.h"
 #include "base/Log.h"
 
+namespace {
+
+// The numbers of a step text in table order; the two flags are true only for exactly 1.
+int BattleReplayStepInfo::* const kIntFields[] = {
+    &BattleReplayStepInfo::side,           &BattleReplayStepInfo::actorKind,
+    &BattleReplayStepInfo::actorId,        &BattleReplayStepInfo::move,
+    &BattleReplayStepInfo::distance,       nullptr,
+    &BattleReplayStepInfo::damage,         &BattleReplayStepInfo::targetKind,
+    &BattleReplayStepInfo::targetId,       &BattleReplayStepInfo::targetCountBefore,
+    &BattleReplayStepInfo::targetKilled,   &BattleReplayStepInfo::targetCountAfter,
+    nullptr,                               &BattleReplayStepInfo::fightBackDamage,
+    &BattleReplayStepInfo::actorCountBefore, &BattleReplayStepInfo::actorKilled,
+    &BattleReplayStepInfo::actorCountAfter,
+};
+static_assert(sizeof(kIntFields) / sizeof(kIntFields[0]) == BattleReplayStepInfo::kFieldCount, "one per number");
+
+} // namespace
+
 bool BattleReplayStepInfo::init(const std::string& text) {
-    std::vector<int> n;
-    StringUtil::splitStringToIntList(",", text, n);
-    if (n.size() < static_cast<std::size_t>(kFieldCount)) return false;
-    side = n[0];
-    actorKind = n[1];
-    actorId = n[2];
-    move = n[3];
-    distance = n[4];
-    attacks = n[5] == 1;
-    damage = n[6];
-    targetKind = n[7];
-    targetId = n[8];
-    targetCountBefore = n[9];
-    targetKilled = n[10];
-    targetCountAfter = n[11];
-    fightBack = n[12] == 1;
-    fightBackDamage = n[13];
-    actorCountBefore = n[14];
-    actorKilled = n[15];
-    actorCountAfter = n[16];
+    std::vector<int> numbers;
+    StringUtil::splitStringToIntList(",", text, numbers);
+    if (numbers.size() < static_cast<std::size_t>(kFieldCount)) return false;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kFieldCount); ++i)
+        if (kIntFields[i]) this->*kIntFields[i] = numbers[i];
+    attacks = numbers[5] == 1;
+    fightBack = numbers[12] == 1;
     return true;
 }
 

@@ -44,6 +44,12 @@ int countIn(const std::map<int, int>& map, int key) {
 
 template <class Hash> std::map<int, int> ordered(const Hash& hash) { return std::map<int, int>(hash.begin(), hash.end()); }
 
+BaseReplaySoldier* firstOfType(const std::map<int, BaseReplaySoldier*>& groups, int type) {
+    for (const auto& entry : groups)
+        if (entry.second->getSoldierType() == type) return entry.second;
+    return nullptr;
+}
+
 // Pauses or resumes a node with everything below it.
 void setTreePaused(engine::Node* node, bool paused) {
     if (paused)
@@ -565,17 +571,9 @@ void BattleStrategyField::resumeReplay() {
 
 // ---- selection ----
 
-BaseReplaySoldier* BattleStrategyField::getAttackSoldier(int type) const {
-    for (const auto& entry : m_attackers)
-        if (entry.second->getSoldierType() == type) return entry.second;
-    return nullptr;
-}
+BaseReplaySoldier* BattleStrategyField::getAttackSoldier(int type) const { return firstOfType(m_attackers, type); }
 
-BaseReplaySoldier* BattleStrategyField::getResistSoldier(int type) const {
-    for (const auto& entry : m_resisters)
-        if (entry.second->getSoldierType() == type) return entry.second;
-    return nullptr;
-}
+BaseReplaySoldier* BattleStrategyField::getResistSoldier(int type) const { return firstOfType(m_resisters, type); }
 
 void BattleStrategyField::showSelectEffect(engine::Sprite* circle, BattleReplaySide side, int type, bool onlyAlive) {
     const auto& groups = side == BattleReplaySideAttack ? m_attackers : m_resisters;

@@ -2,43 +2,24 @@
 // Interval actions that change every sprite of a replay unit's bulk at once: a frame animation,
 // a fade-out and a brightness change. On any target that is not a replay unit they do nothing.
 
-#include <vector>
-
 #include "actions/Action.h"
+#include "sprites/Animate.h"
 
-namespace engine {
-class Animation;
-class SpriteFrame;
-} // namespace engine
-
-// A frame animation over the bulk. The split times are fractions of one loop, so a duration
-// overwritten after creation stretches the whole animation over it.
-class ReplayBulkAnimate : public engine::ActionInterval {
+// The engine's frame animation, shown on the whole bulk at once. The split times are fractions
+// of one loop, so a duration overwritten after creation stretches the whole animation over it.
+class ReplayBulkAnimate : public engine::Animate {
 public:
     // Null when the animation is null.
     static ReplayBulkAnimate* create(engine::Animation* animation);
-    ~ReplayBulkAnimate() override;
-    // Duration = the animation's duration × its loops.
-    bool initWithAnimation(engine::Animation* animation);
 
-    engine::Animation* getAnimation() const { return m_animation; }
-    // Holds the new animation and releases the old one.
-    void setAnimation(engine::Animation* animation);
-    const std::vector<float>& getSplitTimes() const { return m_splitTimes; }
-
+    // Copies the animation and the interval values (a changed duration too).
     ReplayBulkAnimate* clone() const override;
-    void update(float t) override;
-    void startWithTarget(engine::Node* target) override;
-    void stop() override;
     // The frames backwards, with the same delay per unit, loops and restore flag.
     ReplayBulkAnimate* reverse() const override;
 
-private:
-    engine::Animation* m_animation = nullptr;
-    std::vector<float> m_splitTimes;
-    std::size_t m_nextFrame = 0;
-    engine::SpriteFrame* m_origFrame = nullptr;
-    unsigned int m_executedLoops = 0;
+protected:
+    void showFrame(engine::SpriteFrame* frame) override;
+    engine::SpriteFrame* targetFrame() const override;
 };
 
 // Bulk opacity from 255 down to 0.

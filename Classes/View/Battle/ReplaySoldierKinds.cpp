@@ -8,17 +8,11 @@ namespace {
 constexpr const char* kMoveSound = "music/battle_move_cavalry.ogg";
 constexpr const char* kCloseCombat = "music/battle_attack_closecombat.ogg";
 
-constexpr float kIdleDelay = 0.3f;
-constexpr float kWalkDelay = 0.065f;
-constexpr float kAttackDelay = 0.065f;
-constexpr float kHitDelay = 0.05f;
-constexpr float kDieDelay = 0.065f;
-
-engine::Animation* animationOf(const ReplayFrameList& frames, float delay) {
-    return GraphicsUtil::createAnimation(frames.count, frames.names, delay);
-}
-
 } // namespace
+
+engine::Animation* ReplayFrameList::animation(float delay) const {
+    return GraphicsUtil::createAnimation(count, names, delay);
+}
 
 #define VH_FRAMES(NAME) ReplayFrameList{ResourceName::Frames::NAME, ResourceName::Frames::NAME##_LEN}
 #define VH_KIND_ROW(fn, type, P, rows, columns, dx, dy, shift, ax, ay, sound)                              \
@@ -59,8 +53,9 @@ std::string ReplayTableSoldier::getNormalFrameName() {
     return m_row.idle.count > 0 ? m_row.idle.names[0] : std::string();
 }
 
-engine::Animation* ReplayTableSoldier::createAttackAnimation() { return animationOf(m_row.attack, kAttackDelay); }
-engine::Animation* ReplayTableSoldier::createHitAnimation() { return animationOf(m_row.hit, kHitDelay); }
-engine::Animation* ReplayTableSoldier::createDieAnimation() { return animationOf(m_row.die, kDieDelay); }
-engine::Animation* ReplayTableSoldier::createWalkAnimation() { return animationOf(m_row.walk, kWalkDelay); }
-engine::Animation* ReplayTableSoldier::createIdleAnimation() { return animationOf(m_row.idle, kIdleDelay); }
+using namespace ReplayFrameDelay;
+engine::Animation* ReplayTableSoldier::createAttackAnimation() { return m_row.attack.animation(kAttack); }
+engine::Animation* ReplayTableSoldier::createHitAnimation() { return m_row.hit.animation(kHit); }
+engine::Animation* ReplayTableSoldier::createDieAnimation() { return m_row.die.animation(kDie); }
+engine::Animation* ReplayTableSoldier::createWalkAnimation() { return m_row.walk.animation(kWalk); }
+engine::Animation* ReplayTableSoldier::createIdleAnimation() { return m_row.idle.animation(kIdle); }

@@ -7,7 +7,18 @@
 struct ReplayFrameList {
     const char* const* names;
     int count;
+    // The frames from the frame cache (missing ones left out) at the delay per frame.
+    engine::Animation* animation(float delay) const;
 };
+
+// Delays per frame of every kind's animations.
+namespace ReplayFrameDelay {
+inline constexpr float kIdle = 0.3f;
+inline constexpr float kWalk = 0.065f;
+inline constexpr float kAttack = 0.065f;
+inline constexpr float kHit = 0.05f;
+inline constexpr float kDie = 0.065f;
+} // namespace ReplayFrameDelay
 
 struct ReplaySoldierKindRow {
     int type;
