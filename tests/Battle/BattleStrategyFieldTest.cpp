@@ -152,6 +152,39 @@ TEST_F(BattleField, ARoundMissingFromTheModelStopsWithoutARoundEnd) {
     EXPECT_TRUE(playUntilRoundEnd(3));
 }
 
+TEST_F(BattleField, FrontLinesFollowMovesAndDeaths) {
+    BattleStrategyField* field = reportField();
+    BaseReplaySoldier* spearmen = field->getAttackSoldiers().at(4);
+    // The spearmen advance and wipe out both resister groups; then the trap wipes out the
+    // hussars (a defence does not move, so only the death moves the line).
+    field->playFullReplay(rounds({{1, "1,1,4,1,100,0,0,0,0,0,0,0,0,0,0,0,0;"
+                                      "1,1,4,2,0,1,99,1,2,60,60,0,0,0,0,0,0;"
+                                      "1,1,4,2,0,1,99,1,6,90,90,0,0,0,0,0,0;"
+                                      "2,2,1,0,0,1,0,1,7,50,50,0,0,0,0,0,0"}}));
+    ASSERT_TRUE(playUntilRoundEnd(1));
+    stepFor(0.3);
+    // The spearmen alone are left: 4 behind them. No resister is left: 4 before the wall.
+    const float front = field->rowToViewX(spearmen->getPositionX(), 0, 2) - 4;
+    EXPECT_NEAR(field->getAttackLine()->getPositionX(), front, 1e-3);
+    EXPECT_NEAR(field->getAttackLine()->getRotation(), field->lineAngle(front), 1e-3);
+    EXPECT_NEAR(field->getResistLine()->getPositionX(), 1018 - 100 * 756.f / 400 + 4, 1e-3);
+}
+
+TEST_F(BattleField, AWallCarriesOnlyTheDefencesItKnows) {
+    BattleStrategyField* field = makeField();
+    field->prepareShow(header(R"({"fieldrange": 400, "walllevel": 1, "wallhp": 0, "resistsoldiers": "1,6,80",
+                                  "resistdefence": "3,0,5,0,2,7,0,8,3,0"})"));
+    ASSERT_NE(field->getWall(), nullptr);
+    ASSERT_EQ(field->getDefences().size(), 1u);
+    EXPECT_EQ(field->getDefences().begin()->first, 2);
+    EXPECT_EQ(field->getWall()->getDefences().size(), 1u);
+    EXPECT_EQ(field->getWall()->getBody()->getDisplayFrame(),
+              engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("battlereplay_wall_body_destroy.png"));
+    // The wall stands at position 100, in the ground's space.
+    EXPECT_NEAR(field->getGround()->convertToWorldSpace(field->getWall()->getPosition()).x,
+                field->convertToWorldSpace(engine::Point(field->positionToViewX(100), 0)).x, 1e-3);
+}
+
 TEST_F(BattleField, LiveRoundsFedWhilePlayingWaitForTheNextCheck) {
     BattleStrategyField* field = makeField();
     field->prepareShow(reportHeader(), 3, {soldier(4, 70, 250), soldier(7, 10, 200)}, {soldier(6, 30, 60)},

@@ -222,6 +222,7 @@ void BattleStrategyField::removeUnits() {
 
 void BattleStrategyField::buildUnits() {
     removeUnits();
+    m_roundTip->stopShowing();
     m_playing = false;
     m_inStepLoop = false;
     m_nextStepPending = false;
