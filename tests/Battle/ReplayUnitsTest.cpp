@@ -70,6 +70,33 @@ TEST_F(ReplayUnits, SidsPickTheirKindAndKeepTheirId) {
     EXPECT_EQ(BaseReplaySoldier::create(10)->getAttackSound(), "music/battle_attack_ballista.ogg");
 }
 
+TEST_F(ReplayUnits, EveryKindBuildsItsFiveAnimationsOnceWithTheirFrameCounts) {
+    struct Case {
+        int sid;
+        std::size_t idle, walk, attack, hit, die;
+        float dx, dy;
+    };
+    const Case cases[] = {{1, 3, 6, 10, 8, 11, 18, 10},  {2, 3, 6, 10, 9, 11, 18, 10}, {3, 4, 6, 11, 8, 11, 20, 11},
+                          {4, 3, 6, 11, 7, 9, 20, 11},   {5, 2, 6, 9, 9, 9, 22, 12},   {6, 2, 6, 10, 7, 13, 22, 12},
+                          {7, 4, 6, 11, 9, 8, 45, 24},   {8, 4, 6, 10, 9, 12, 45, 26}, {9, 4, 6, 11, 9, 10, 100, 27},
+                          {10, 5, 3, 10, 10, 11, 53, 27}, {11, 5, 6, 10, 9, 9, 55, 27}, {12, 3, 7, 10, 8, 9, 70, 30}};
+    for (const Case& c : cases) {
+        BaseReplaySoldier* group = BaseReplaySoldier::create(c.sid);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->getIdleAnimation()->getFrames().size(), c.idle) << c.sid;
+        EXPECT_EQ(group->getWalkAnimation()->getFrames().size(), c.walk) << c.sid;
+        EXPECT_EQ(group->getAttackAnimation()->getFrames().size(), c.attack) << c.sid;
+        EXPECT_EQ(group->getHitAnimation()->getFrames().size(), c.hit) << c.sid;
+        EXPECT_EQ(group->getDieAnimation()->getFrames().size(), c.die) << c.sid;
+        EXPECT_FLOAT_EQ(group->getIdleAnimation()->getDelayPerUnit(), 0.3f);
+        EXPECT_FLOAT_EQ(group->getHitAnimation()->getDelayPerUnit(), 0.05f);
+        EXPECT_FLOAT_EQ(group->getRowSpacing(), c.dx) << c.sid;
+        EXPECT_FLOAT_EQ(group->getColumnSpacing(), c.dy) << c.sid;
+        EXPECT_FLOAT_EQ(group->getSpeed(), 2000);
+    }
+    EXPECT_FALSE(logs().contains("is not loaded")) << "every frame of the table is in the sheet";
+}
+
 TEST_F(ReplayUnits, GridSideAndTouchRectFollowTheKind) {
     BaseReplaySoldier* archer = BaseReplaySoldier::create(6); // 3 x 3, dx 22, dy 12, shift 2
     archer->prepareShow(30, BattleReplaySideAttack);

@@ -121,6 +121,9 @@ public:
     float getRowSpacing() const { return m_dx; }
     float getColumnSpacing() const { return m_dy; }
     const engine::Point& getBulkAnchor() const { return m_bulkAnchor; }
+    engine::Animation* getAttackAnimation() const { return m_attackAnimation; }
+    engine::Animation* getHitAnimation() const { return m_hitAnimation; }
+    engine::Animation* getDieAnimation() const { return m_dieAnimation; }
 
 protected:
     // Stops tag 0 and runs the actions (null entries left out) as the new tag-0 sequence.

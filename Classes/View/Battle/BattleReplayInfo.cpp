@@ -63,9 +63,9 @@ const BattleReplayStepInfo& BattleReplayRoundInfo::getStep(int index) const {
 void BattleReplayInfo::addRound(int round, const std::string& text) {
     BattleReplayRoundInfo info;
     info.init(round, text);
-    // From the back: rounds mostly come in order, so the place is found at once.
-    auto at = m_rounds.end();
-    while (at != m_rounds.begin() && (at - 1)->getRound() > round) --at;
+    // Before the first round with a greater number, found by halving: records may come in any order.
+    auto at = std::upper_bound(m_rounds.begin(), m_rounds.end(), round,
+                               [](int n, const BattleReplayRoundInfo& r) { return n < r.getRound(); });
     m_rounds.insert(at, std::move(info));
 }
 
