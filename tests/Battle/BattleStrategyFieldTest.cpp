@@ -312,6 +312,13 @@ TEST_F(BattleField, ResetBringsTheBattleBackToItsStart) {
     EXPECT_EQ(field->getWall()->getBody()->getDisplayFrame(),
               engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("battlereplay_wall_body.png"));
     EXPECT_EQ(field->getDefences().at(1)->getCount(), 20);
+    EXPECT_TRUE(field->getWall()->getBody()->isVisible());
+    // A reset in the middle of a step stops it: the wall's dust goes and its body comes back.
+    field->getWall()->hitToDeath(1, 4, 10, 500, 500, 0, [] {});
+    EXPECT_FALSE(field->getWall()->getBody()->isVisible());
+    field->resetReplay();
+    EXPECT_TRUE(field->getWall()->getBody()->isVisible());
+    EXPECT_EQ(field->getWall()->getBloodNode(), nullptr);
     // And it plays again from the first round.
     callbacks->lines.clear();
     callbacks->frames.clear();

@@ -438,5 +438,5 @@ void BaseReplayUnit::stopPlayback() {
     stopAllActions();
     m_effectSprite->stopAllActions();
     stopDefenceHit();
-    removeBloodNode();
+    stopSpillBlood();
 }
