@@ -9,7 +9,7 @@
 #include "Core/Overlay/UnvisitableWidgetManager.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
-#include "Net/NetSocketManager.h"
+#include "Service/ServiceHooks.h"
 #include "Protocol/WorldMessages.h"
 #include "Util/ResourceName.h"
 #include "View/World/CityLabel.h"
@@ -329,7 +329,7 @@ void WorldGround::runLoadingSteps(float dt) {
                 auto request = std::make_shared<Protocol::World::GetMapRawBlockDataRequest>(std::vector<int>{block});
                 GameController::getInstance()->addResponseEventListener("World", "getMapRawBlockData", this,
                                                                         &WorldGround::onResponse, false, kTimeoutMillis);
-                NetSocketManager::getInstance()->send(request);
+                ServiceHooks::sendRequest(request);
                 requestSent();
             }
             m_blocksDirty = false;
@@ -349,7 +349,7 @@ void WorldGround::runLoadingSteps(float dt) {
             auto request = std::make_shared<Protocol::World::GetMyFieldStateRequest>(city->cid);
             GameController::getInstance()->addResponseEventListener("World", "getMyFieldState", this,
                                                                     &WorldGround::onResponse, false, kTimeoutMillis);
-            NetSocketManager::getInstance()->send(request);
+            ServiceHooks::sendRequest(request);
             requestSent();
         }
         m_fieldStatesDirty = false;
@@ -460,7 +460,7 @@ void WorldGround::sendCityQueue() {
     auto request = std::make_shared<Protocol::World::GetMapGridCityInfoRequest>(cids);
     GameController::getInstance()->addResponseEventListener("World", "getMapGridCityInfo", this,
                                                             &WorldGround::onResponse, false, kTimeoutMillis);
-    NetSocketManager::getInstance()->send(request);
+    ServiceHooks::sendRequest(request);
     m_cityQueue.clear();
     m_cityQueueTimer = 0.f;
     requestSent();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Core/GameController.h"
-#include "Net/NetSocketManager.h"
+#include "Service/ServiceHooks.h"
 #include "Protocol/WorldMessages.h"
 #include "Util/ResourceName.h"
 #include "Util/WorldIds.h"
@@ -46,7 +46,7 @@ void WorldTroopNode::updateTroops(int centerX, int centerY, int) {
     auto request = std::make_shared<Protocol::World::GetTroopsInWorldRequest>(centerX, centerY, kRadius);
     GameController::getInstance()->addResponseEventListener("World", "getTroopsInWorld", this,
                                                             &WorldTroopNode::onResponse, false, kTimeoutMillis);
-    NetSocketManager::getInstance()->send(request);
+    ServiceHooks::sendRequest(request);
     if (m_ground) m_ground->requestSent();
 }
 
