@@ -12,6 +12,12 @@ bool isInsideMap(int x, int y) { return x >= 1 && x <= kMapSize && y >= 1 && y <
 
 int gridId(int x, int y) { return blockId(blockCoordinate(x), blockCoordinate(y)) * 100 + (y % 10) * 10 + x % 10; }
 
+bool isValidGridId(int w) {
+    if (w < 0 || w > gridId(kMapSize, kMapSize)) return false;
+    const TilePosition p = positionOfGridId(w);
+    return isInsideMap(p.x, p.y);
+}
+
 int gridIdFromTileId(int t) {
     return (t / 10000) * 10000 + ((t % 1000) / 10) * 100 + ((t / 1000) % 10) * 10 + t % 10;
 }

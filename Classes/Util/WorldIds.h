@@ -40,6 +40,8 @@ inline int blockIdOfTileId(int tileId) { return (tileId / 10000) * 100 + (tileId
 inline int blockIdOfGridId(int gridId) { return gridId / 100; }
 
 int gridId(int x, int y);
+// A raw grid id of a tile on the map (ids from the network are checked with this first).
+bool isValidGridId(int gridId);
 int gridIdFromTileId(int tileId);
 int tileIdFromGridId(int gridId);
 TilePosition positionOfGridId(int gridId);

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "Core/GameController.h"
+#include "Model/MemCity.h"
+#include "Model/MemTroop.h"
 #include "Service/LogicMessageController.h"
 #include "Util/ResourceName.h"
 #include "View/World/GroundTile.h"
@@ -227,6 +229,96 @@ TEST_F(WorldGroundLoading, ANewRecordReplacesItsTileAndPlainGroundJoinsNoQueue) 
               engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(ResourceName::Frame::WORLD_TILE_LAKE_LV3));
     old->release();
     oldBadge->release();
+}
+
+TEST_F(WorldGroundLoading, RecordsNamingNoTileOfTheMapAreDropped) {
+    WorldGround* ground = addGround();
+    settleAndTakeBlocks();
+    Json::Value grids(Json::arrayValue);
+    for (int wid : {-5, 2147483600, 5051, WorldIds::gridId(500, 500) + 1}) {
+        Json::Value g = grid(31, 205);
+        g["wid"] = wid;
+        grids.append(g);
+    }
+    grids.append(grid(31, 205));
+    feedBlocks(grids);
+    EXPECT_EQ(ground->getPendingGridCount(), 1u);
+    buildAll();
+    EXPECT_EQ(ground->getLoadedTiles().size(), 1u);
+    Json::Value states(Json::arrayValue);
+    Json::Value bad;
+    bad["wid"] = 2147483647;
+    bad["battleState"] = 1;
+    states.append(bad);
+    feedFieldStates(states);
+    EXPECT_EQ(ground->getLoadedStateLabel(2147483647), nullptr);
+}
+
+TEST_F(WorldGroundLoading, GameEventsForgetBlocksAskForMarchesOrMoveTheView) {
+    WorldGround* ground = addGround();
+    settleAndTakeBlocks();
+    const int block = WorldGround::getBlockId(kCityId);
+    const int inBlock = WorldIds::tileId(35, 205);
+    MemWorldCityInfo founded;
+    founded.cid = inBlock;
+    MemReportTroop attack;
+    attack.troop.task = 3;
+    attack.troop.state = 0;
+    attack.troop.targetcid = inBlock;
+    MemReportTroop arrived = attack;
+    arrived.troop.state = 4;
+    MemReportTroop transfer = attack;
+    transfer.troop.task = 1;
+    MemCityField field;
+    field.wid = WorldIds::gridIdFromTileId(inBlock);
+    MemCity discarded;
+    discarded.cid = inBlock;
+    struct Case {
+        const char* name;
+        LogicTriggerEvent event;
+        TriggerArgs args;
+        bool forgetsBlock;
+        int marchRequests;
+    };
+    const Case cases[] = {
+        {"founded", CityCreatedFromLand, {&founded}, true, 1},
+        {"queue added", TroopQueueAdded, {}, false, 1},
+        {"queue changed", TroopQueueChanged, {}, false, 1},
+        {"reload", WorldTroopsRefresh, {}, true, 1},
+        {"attack ends", TroopMarchChanged, {&attack, nullptr}, true, 1},
+        {"attack arrives", TroopMarchChanged, {&attack, &arrived}, true, 1},
+        {"attack unchanged", TroopMarchChanged, {&attack, &attack}, false, 1},
+        {"transfer ends", TroopMarchChanged, {&transfer, nullptr}, false, 1},
+        {"no record", TroopMarchChanged, {nullptr, &attack}, false, 1},
+        {"kicked back", FieldTroopKickedBack, {}, false, 1},
+        {"war on us", WarDeclared, {7, kUid, 1}, true, 0},
+        {"war by us", WarDeclared, {kUid, 7, 1}, true, 0},
+        {"war elsewhere", WarDeclared, {7, 8, 1}, false, 0},
+        {"enemies", EnemyTroopsChanged, {}, false, 0},
+        {"user state", UserStateChanged, {}, true, 0},
+        {"battle end", BattleEnded, {}, true, 1},
+        {"field discarded", FieldDiscarded, {&field}, true, 0},
+        {"city discarded", CityDiscarded, {&discarded}, true, 0},
+    };
+    for (const Case& c : cases) {
+        ground->load(kCityId);
+        Json::Value one(Json::arrayValue);
+        one.append(grid(31, 205));
+        ground->forceUpdate(block);
+        settleAndTakeBlocks();
+        feedBlocks(one);
+        ASSERT_EQ(ground->getLoadedBlocks().count(block), 1u) << c.name;
+        step(15);
+        sent->take();
+        bus()->trigger(c.event, c.args);
+        EXPECT_EQ(ground->getLoadedBlocks().count(block) == 0, c.forgetsBlock) << c.name;
+        step(15);
+        EXPECT_EQ(static_cast<int>(takeRequests("World.getTroopsInWorld").size()), c.marchRequests) << c.name;
+    }
+    bus()->trigger(WorldMoveToTile, {WorldIds::tileId(120, 340)});
+    EXPECT_EQ(ground->getViewCenterTilePos(), (TilePosition{120, 340}));
+    bus()->trigger(CityCreatedFromLand, {&founded});
+    EXPECT_EQ(ground->getViewCenterTilePos(), (TilePosition{35, 205})) << "the new city is shown";
 }
 
 } // namespace

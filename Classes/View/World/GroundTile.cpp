@@ -41,7 +41,7 @@ GroundTile* GroundTile::createWithWorldGridInfo(const MemWorldGridInfo* grid) {
 GroundTile::~GroundTile() = default;
 
 bool GroundTile::initWithWorldGridInfo(const MemWorldGridInfo* grid) {
-    if (!grid) return false;
+    if (!grid || !WorldIds::isValidGridId(grid->wid)) return false;
     const char* image = grid->ownercid == -1 ? F::WORLD_TILE_GROUND_LV1 : getTileImageName(grid->type, grid->level);
     if (!initWithSpriteFrameName(image)) return false;
     m_grid = *grid;

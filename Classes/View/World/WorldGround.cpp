@@ -518,6 +518,10 @@ void WorldGround::onBlockData(const std::shared_ptr<AppMessage>& message) {
     if (!reply) return;
     for (const auto& grid : reply->blocks) {
         if (!grid) continue;
+        if (!WorldIds::isValidGridId(grid->wid)) {
+            engine::log("WorldGround: a block record names no tile of the map (wid %d)", grid->wid);
+            continue;
+        }
         const int tileId = WorldIds::tileIdFromGridId(grid->wid);
         if (!m_pendingGrids.count(tileId)) m_pendingGrids[tileId] = std::make_unique<MemWorldGridInfo>(*grid);
         m_loadedBlocks.insert(WorldIds::blockIdOfGridId(grid->wid));
@@ -554,6 +558,10 @@ void WorldGround::onFieldStates(const std::shared_ptr<AppMessage>& message) {
     if (!reply) return;
     std::set<int> answered;
     for (const MemFieldState& state : reply->fieldStateList) {
+        if (!WorldIds::isValidGridId(state.wid)) {
+            engine::log("WorldGround: a field state names no tile of the map (wid %d)", state.wid);
+            continue;
+        }
         answered.insert(state.wid);
         WildStateLabel* badge = getLoadedStateLabel(state.wid);
         if (!badge) {
