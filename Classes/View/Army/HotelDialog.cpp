@@ -14,9 +14,9 @@
 #include "View/Army/RecruitHeroDetailDialog.h"
 #include "View/Army/RecruitHeroPanel.h"
 #include "View/Army/RumorHeroPanel.h"
-#include "View/Dialog/BuildingInfoPanel.h"
 #include "View/Army/StarHeroPanel.h"
 #include "View/Dialog/BuildingDialogUtil.h"
+#include "View/Dialog/BuildingInfoPanel.h"
 #include "View/Guide/GuideSignals.h"
 
 using namespace BuildingDialogUtil;

@@ -5,7 +5,6 @@
 #include "Service/HandlerHooks.h"
 #include "View/Army/HeroLabels.h"
 #include "View/Army/RecruitHeroDetailDialog.h"
-#include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Guide/GuideSignals.h"
 #include "View/Widget/HeroFace.h"
 #include "View/Widget/WidgetLookup.h"

@@ -11,6 +11,7 @@
 #include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Army/HeroAttrHelpDialog.h"
+#include "View/Army/HeroLabels.h"
 #include "View/Army/HotelDialog.h"
 #include "View/Army/HotelUseRefreshGoodDialog.h"
 #include "View/Army/RecruitHeroItem.h"
@@ -44,8 +45,8 @@ bool RecruitHeroPanel::init() {
     m_countdown = widgetAt<engine::ui::Text>(this, "panel_refresh/label_refresh_cooldown", kOwner);
     engine::ui::Widget* freeTitle = WidgetLookup::childAt(this, "panel_refresh/lbl_free_title", kOwner);
     if (!m_list || !m_refresh || !m_help || !m_countdown || !freeTitle) return false;
-    const float right = freeTitle->getPositionX() + freeTitle->getSize().width * (1.f - freeTitle->getAnchorPoint().x);
-    m_countdown->setPosition(engine::Point(right + kCountdownGap, freeTitle->getPositionY()));
+    m_countdown->setPositionY(freeTitle->getPositionY());
+    HeroLabels::placeRightOf(m_countdown, freeTitle, kCountdownGap);
     m_refresh->addTouchEventListener(this, &RecruitHeroPanel::onButtonClick);
     m_help->addTouchEventListener(this, &RecruitHeroPanel::onButtonClick);
 
