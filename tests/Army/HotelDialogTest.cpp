@@ -109,6 +109,10 @@ TEST_F(HotelTabs, TouchingTheInformationTabSignalsTheGuideTheRecruitTabDoesNot) 
         EXPECT_EQ(kind, c.panel);
         EXPECT_EQ(hotel->getCurrentTab(), c.index);
     }
+    signals.clear();
+    hotel->hideDialog();
+    ASSERT_TRUE(stepUntil([this] { return view()->getDialogCount() == 0; }, 120));
+    EXPECT_EQ(signals, (std::vector<std::string>{"touch_close_hotel_button", "close_hotel"}));
 }
 
 TEST_F(HotelTabs, TheHighestLevelOpensOnTheRecruitTabWhenTheInformationArrives) {

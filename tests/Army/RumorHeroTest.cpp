@@ -77,6 +77,12 @@ protected:
         hotel->switchToTab(HotelDialog::TabRumor);
         return dynamic_cast<RumorHeroPanel*>(hotel->getCurrentTabPanel());
     }
+    WorldCityScene* enterCity() {
+        SubSceneFactory::registerSubScene(SubSceneTypeCity, []() -> BaseSubScene* { return WorldCityScene::create(); });
+        auto* city = dynamic_cast<WorldCityScene*>(gameScene()->forceReplaceScene(SubSceneTypeCity, BundleData()));
+        step();
+        return city;
+    }
     void feedRumor(const Json::Value& changes = Json::Value()) {
         Json::Value rumor = loadReply(kReplies, "rumor");
         for (const std::string& key : changes.getMemberNames()) rumor[key] = changes[key];
@@ -108,9 +114,11 @@ TEST_F(RumorTab, TheListChoosesItsFirstRumourAndShowsItsNewestSighting) {
     EXPECT_EQ(labelText(panel, "img_rumor_option_back/btn_rumor/img_money_back/lbl_money"), "200");
 
     // What a touch on the other row raises.
+    sent->take();
     bus()->trigger(RumorHeroChosen, {10, second});
     EXPECT_FALSE(first->isChosen());
     EXPECT_TRUE(second->isChosen());
+    EXPECT_EQ(sent->take(), (std::vector<std::string>{"Hotel.getRumor {\"rumorId\":10}"}));
 }
 
 TEST_F(RumorTab, AnEmptyListChoosesNothingAndNoSightingShowsTheNoHistoryText) {
@@ -150,10 +158,8 @@ TEST_F(RumorTab, AnAskForAnotherRumourAddsNothing) {
 }
 
 TEST_F(RumorTab, TheSightingLinkMovesTheWorldMapAndClosesTheDialogs) {
-    SubSceneFactory::registerSubScene(SubSceneTypeCity, []() -> BaseSubScene* { return WorldCityScene::create(); });
-    auto* city = dynamic_cast<WorldCityScene*>(gameScene()->forceReplaceScene(SubSceneTypeCity, BundleData()));
+    WorldCityScene* city = enterCity();
     ASSERT_NE(city, nullptr);
-    step();
     EventRecorder events(bus());
     events.listen({WorldMoveToTile});
 
@@ -172,6 +178,23 @@ TEST_F(RumorTab, TheSightingLinkMovesTheWorldMapAndClosesTheDialogs) {
     EXPECT_EQ(city->worldLoads, 1);
     EXPECT_EQ(events.take(), (std::vector<std::string>{"WorldMoveToTile(123456)"}));
     EXPECT_EQ(view()->getDialogCount(), 0);
+}
+
+TEST_F(RumorTab, ATapOnTheLinkClosesTheDialogThatHoldsIt) {
+    WorldCityScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    EventRecorder events(bus());
+    events.listen({WorldMoveToTile});
+    RumorHeroPanel* panel = openRumorTab();
+    ASSERT_NE(panel, nullptr);
+    reply("Hotel", "getRumorList", R"({"rumors": [{"id": 9, "name": "Old Tam"}]})");
+    feedRumor();
+    ASSERT_TRUE(panel->getHistoryItem()->isVisible());
+    tapWidget(panel->getHistoryItem()->getPositionLabel());
+    EXPECT_EQ(events.take(), (std::vector<std::string>{"WorldMoveToTile(123456)"}));
+    EXPECT_EQ(city->worldLoads, 1);
+    EXPECT_EQ(view()->getDialogCount(), 0);
+    step();
 }
 
 TEST(RumorHistoryMarkup, IsMadeOfConstantsAndTheTwoCoordinates) {
