@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "Core/SubSceneFactory.h"
 #include "Core/SubSceneRoles.h"
@@ -77,12 +78,22 @@ protected:
         hotel->switchToTab(HotelDialog::TabRumor);
         return dynamic_cast<RumorHeroPanel*>(hotel->getCurrentTabPanel());
     }
-    WorldCityScene* enterCity() {
+    // The rumour tab over a city scene that records its world switch, with event 24 recorded.
+    RumorHeroPanel* openInCity() {
         SubSceneFactory::registerSubScene(SubSceneTypeCity, []() -> BaseSubScene* { return WorldCityScene::create(); });
-        auto* city = dynamic_cast<WorldCityScene*>(gameScene()->forceReplaceScene(SubSceneTypeCity, BundleData()));
+        city = dynamic_cast<WorldCityScene*>(gameScene()->forceReplaceScene(SubSceneTypeCity, BundleData()));
         step();
-        return city;
+        worldMoves = std::make_unique<EventRecorder>(bus());
+        worldMoves->listen({WorldMoveToTile});
+        return city ? openRumorTab() : nullptr;
     }
+    void TearDown() override {
+        worldMoves.reset();
+        HotelFixture::TearDown();
+    }
+
+    WorldCityScene* city = nullptr;
+    std::unique_ptr<EventRecorder> worldMoves;
     void feedRumor(const Json::Value& changes = Json::Value()) {
         Json::Value rumor = loadReply(kReplies, "rumor");
         for (const std::string& key : changes.getMemberNames()) rumor[key] = changes[key];
@@ -158,13 +169,9 @@ TEST_F(RumorTab, AnAskForAnotherRumourAddsNothing) {
 }
 
 TEST_F(RumorTab, TheSightingLinkMovesTheWorldMapAndClosesTheDialogs) {
-    WorldCityScene* city = enterCity();
-    ASSERT_NE(city, nullptr);
-    EventRecorder events(bus());
-    events.listen({WorldMoveToTile});
-
-    RumorHeroPanel* panel = openRumorTab();
+    RumorHeroPanel* panel = openInCity();
     ASSERT_NE(panel, nullptr);
+    EventRecorder& events = *worldMoves;
     RumorHistoryItem* history = panel->getHistoryItem();
     history->prepareShow(0, 0);
     history->onLinkClicked(RumorHistoryItem::kLinkId);
@@ -181,17 +188,13 @@ TEST_F(RumorTab, TheSightingLinkMovesTheWorldMapAndClosesTheDialogs) {
 }
 
 TEST_F(RumorTab, ATapOnTheLinkClosesTheDialogThatHoldsIt) {
-    WorldCityScene* city = enterCity();
-    ASSERT_NE(city, nullptr);
-    EventRecorder events(bus());
-    events.listen({WorldMoveToTile});
-    RumorHeroPanel* panel = openRumorTab();
+    RumorHeroPanel* panel = openInCity();
     ASSERT_NE(panel, nullptr);
     reply("Hotel", "getRumorList", R"({"rumors": [{"id": 9, "name": "Old Tam"}]})");
     feedRumor();
     ASSERT_TRUE(panel->getHistoryItem()->isVisible());
     tapWidget(panel->getHistoryItem()->getPositionLabel());
-    EXPECT_EQ(events.take(), (std::vector<std::string>{"WorldMoveToTile(123456)"}));
+    EXPECT_EQ(worldMoves->take(), (std::vector<std::string>{"WorldMoveToTile(123456)"}));
     EXPECT_EQ(city->worldLoads, 1);
     EXPECT_EQ(view()->getDialogCount(), 0);
     step();
