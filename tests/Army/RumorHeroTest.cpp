@@ -123,6 +123,9 @@ TEST_F(RumorTab, TheListChoosesItsFirstRumourAndShowsItsNewestSighting) {
     EXPECT_EQ(panel->getLabel("lbl_level")->getStringValue(), "(Lv 30)");
     EXPECT_EQ(labelText(panel, "img_rumor_option_back/lbl_rumor_des"), "Old Tam was seen to the southeast");
     EXPECT_EQ(labelText(panel, "img_rumor_option_back/btn_rumor/img_money_back/lbl_money"), "200");
+    // Direction 0 puts the marker at -45 degrees on the compass's radius of 40.
+    EXPECT_NEAR(panel->getMarker()->getPositionX(), 28.2843f - panel->getMarker()->getSize().width / 2, 1e-3);
+    EXPECT_NEAR(panel->getMarker()->getPositionY(), -28.2843f, 1e-3);
 
     // What a touch on the other row raises.
     sent->take();
@@ -130,6 +133,27 @@ TEST_F(RumorTab, TheListChoosesItsFirstRumourAndShowsItsNewestSighting) {
     EXPECT_FALSE(first->isChosen());
     EXPECT_TRUE(second->isChosen());
     EXPECT_EQ(sent->take(), (std::vector<std::string>{"Hotel.getRumor {\"rumorId\":10}"}));
+}
+
+TEST_F(RumorTab, TheMarkerRingsPulseHalfAPeriodApart) {
+    RumorHeroPanel* panel = openRumorTab();
+    ASSERT_NE(panel, nullptr);
+    engine::Node* rings[2] = {find(panel, "img_rumor_option_back/img_map/pnl_pos/img_pos_bottom_1"),
+                              find(panel, "img_rumor_option_back/img_map/pnl_pos/img_pos_bottom_2")};
+    ASSERT_NE(rings[0], nullptr);
+    ASSERT_NE(rings[1], nullptr);
+    for (int frames : {3, 20, 30}) {
+        SCOPED_TRACE(frames);
+        step(frames);
+        const float t = panel->getPulsePhase();
+        step();
+        float second = t + 0.4f;
+        if (second >= 0.8f) second -= 0.8f;
+        EXPECT_NEAR(rings[0]->getScale(), t / 0.8f, 1e-4);
+        EXPECT_NEAR(rings[0]->getOpacity(), 255.f * (0.8f - t) / 0.8f, 1.f);
+        EXPECT_NEAR(rings[1]->getScale(), second / 0.8f, 1e-4);
+        EXPECT_LE(panel->getPulsePhase(), 0.8f + 1e-4f);
+    }
 }
 
 TEST_F(RumorTab, AnEmptyListChoosesNothingAndNoSightingShowsTheNoHistoryText) {
