@@ -1,6 +1,9 @@
 #include "Union/UnionFixture.h"
 
 #include "Core/Overlay/ToastManager.h"
+#include "View/Union/UnionDialog.h"
+#include "View/Union/UnionInfoPanel.h"
+#include "View/Union/UnionJionDialog.h"
 #include "ui/Text.h"
 
 namespace varnhelm::test {
@@ -37,6 +40,43 @@ constexpr const char* kStrings = R"({
 void UnionFixture::SetUp() {
     CityBarsFixture::SetUp();
     loadStrings(kStrings);
+    // The handlers' toasts appear as they do in the game.
+    ToastManager::installAsToastSink();
+}
+
+UnionDialog* UnionFixture::openUnionDialog() {
+    UnionDialog* dialog = UnionDialog::create();
+    if (!dialog) return nullptr;
+    view()->showDialog(dialog, nullptr);
+    dialog->prepareShow();
+    return dialog;
+}
+
+UnionInfoPanel* UnionFixture::infoPanelOf(UnionDialog* dialog) {
+    return dialog ? dynamic_cast<UnionInfoPanel*>(dialog->getCurrentPanel()) : nullptr;
+}
+
+void UnionFixture::feedUnionInfo(int position, const std::string& unionMembers, const std::string& replyMembers) {
+    std::string members = R"({"unionPos":)" + std::to_string(position) +
+                          R"(,"union":{"id":12,"tag":"WOL","name":"Wolves","leader":"Ann","member":7,"maxMember":30,)"
+                          R"("rank":12345,"prestige":9876543,"flag":501191941)";
+    if (!unionMembers.empty()) members += "," + unionMembers;
+    members += "}";
+    if (!replyMembers.empty()) members += "," + replyMembers;
+    members += "}";
+    reply("Union", "loadUnionInfo", members);
+}
+
+UnionJionDialog* UnionFixture::openJoinDialog(bool join) {
+    UnionJionDialog* dialog = UnionJionDialog::create();
+    if (!dialog) return nullptr;
+    view()->showDialog(dialog, nullptr);
+    if (join) {
+        dialog->switchToJoin();
+    } else {
+        dialog->prepareShow();
+    }
+    return dialog;
 }
 
 std::string UnionFixture::lastToast() {

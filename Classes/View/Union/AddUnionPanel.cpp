@@ -133,10 +133,12 @@ void AddUnionPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message
 
 void AddUnionPanel::appendPage(const std::vector<MemSearchUnionListItem>& unions) {
     const int ownUnion = DataManager::getInstance()->getUser()->unionId;
+    const std::size_t before = m_results.size();
     for (const MemSearchUnionListItem& record : unions) {
         // The player's own union is never listed.
         if (ownUnion >= 1 && record.id == ownUnion) continue;
         m_results.push_back(record);
-        m_list->pushBackItem();
     }
+    // Rows come after the records, so a row shown while they are added sees the whole page.
+    for (std::size_t i = before; i < m_results.size(); ++i) m_list->pushBackItem();
 }

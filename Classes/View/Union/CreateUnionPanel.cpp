@@ -33,7 +33,7 @@ enum CreateWarning {
 };
 
 std::string lettersLeft(int left) {
-    return LocalizationManager::getInstance()->getFormattedString("union_create_name_left", {left});
+    return LocalizationManager::getInstance()->formatString("union_create_name_left", {std::to_string(left)});
 }
 
 } // namespace
