@@ -13,7 +13,7 @@
 #include "View/Union/ChooseFlagDialog.h"
 #include "View/Union/CreateChooseUnionLanguageDialog.h"
 #include "View/Union/UnionDialog.h"
-#include "View/Union/UnionJionDialog.h"
+#include "View/Union/UnionRowFill.h"
 #include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/UnionFlagNode.h"
 #include "ui/Button.h"
@@ -61,10 +61,8 @@ bool CreateUnionPanel::init() {
     m_tagField = UnionScreens::addInput(tagHolder, kTagMost, "union_ui_create_union_tag_default");
     if (!m_nameField || !m_tagField) return false;
 
-    m_flag = UnionFlagNode::create();
+    m_flag = UnionRowFill::addFlag(flagHolder);
     if (!m_flag) return false;
-    m_flag->setScale(flagHolder->getSize().width / UnionFlagNode::kWidth);
-    flagHolder->addChild(m_flag);
 
     m_create->addTouchEventListener(this, &CreateUnionPanel::onButtonClick);
     m_flagButton->addTouchEventListener(this, &CreateUnionPanel::onButtonClick);
@@ -167,13 +165,8 @@ void CreateUnionPanel::onResponse(bool isError, std::shared_ptr<AppMessage> mess
         return;
     }
     if (!dynamic_cast<Protocol::Union::CreateUnionRespons*>(message.get())) return;
-    ViewController* view = ViewController::getInstance();
     // This panel goes with the join dialog.
     retain();
-    view->hideDialog(UnionJionDialog::kDialogType);
-    if (UnionDialog* dialog = UnionDialog::create()) {
-        view->showDialog(dialog, nullptr);
-        dialog->prepareShow();
-    }
+    UnionDialog::showInPlaceOfJoinDialog();
     release();
 }

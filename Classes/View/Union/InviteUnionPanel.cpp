@@ -1,10 +1,8 @@
 #include "View/Union/InviteUnionPanel.h"
 
-#include "Core/ViewController.h"
 #include "Protocol/UnionMessages.h"
 #include "View/Union/NoUnionInvitedItem.h"
 #include "View/Union/UnionDialog.h"
-#include "View/Union/UnionJionDialog.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/EmptyListViewPanel.h"
 
@@ -58,13 +56,9 @@ void InviteUnionPanel::onResponse(bool isError, std::shared_ptr<AppMessage> mess
         m_invites = reply->invites;
         refresh();
     } else if (dynamic_cast<Protocol::Union::AcceptInviteRespons*>(message.get())) {
-        ViewController* view = ViewController::getInstance();
+        // This panel goes with the join dialog.
         retain();
-        view->hideDialog(UnionJionDialog::kDialogType);
-        if (UnionDialog* dialog = UnionDialog::create()) {
-            view->showDialog(dialog, nullptr);
-            dialog->prepareShow();
-        }
+        UnionDialog::showInPlaceOfJoinDialog();
         release();
     } else if (dynamic_cast<Protocol::Union::RejectInviteRespons*>(message.get())) {
         prepareShow();

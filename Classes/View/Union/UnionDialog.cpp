@@ -2,6 +2,7 @@
 
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/Layout/UISoundButton.h"
+#include "Core/ViewController.h"
 #include "Util/ResourceName.h"
 #include "View/Union/UnionInfoPanel.h"
 #include "View/Union/UnionMemberPanel.h"
@@ -9,6 +10,7 @@
 #include "View/Union/UnionShopPanel.h"
 #include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/DialogFrame.h"
+#include "View/Widget/DialogTypes.h"
 #include "View/Widget/GeneralTabGroups.h"
 #include "View/Widget/GeneralTitleBar.h"
 
@@ -63,6 +65,16 @@ bool UnionDialog::init() {
 void UnionDialog::onExit() {
     // The base drops the reply listeners registered for this dialog.
     SlideDialog::onExit();
+}
+
+UnionDialog* UnionDialog::showInPlaceOfJoinDialog() {
+    ViewController* view = ViewController::getInstance();
+    view->hideDialog(DialogTypes::kUnionJoin);
+    UnionDialog* dialog = UnionDialog::create();
+    if (!dialog) return nullptr;
+    view->showDialog(dialog, nullptr);
+    dialog->prepareShow();
+    return dialog;
 }
 
 void UnionDialog::prepareShow() {

@@ -30,6 +30,10 @@ public:
     bool isNeedMask() override { return false; }
     void prepareShowWith(const BundleData&) override { prepareShow(); }
 
+    // A player who just joined or founded a union: the join dialog goes, the union dialog
+    // comes on its information tab.
+    static UnionDialog* showInPlaceOfJoinDialog();
+
     // Always the information tab.
     void prepareShow();
     // An index outside 0..3, or the tab already shown, changes nothing.

@@ -1,6 +1,6 @@
 #pragma once
-// What the union rows of the join dialog fill alike: the flag in its holder, the tag with the
-// name just right of it, and the member count.
+// What the union rows and forms of the join dialog fill alike: the flag in its holder, the tag
+// with the name just right of it, and the member count.
 
 #include <string>
 
