@@ -20,10 +20,17 @@ namespace {
 constexpr int kRows = 50;
 constexpr float kRowHeight = 200;
 
-void useFixtureAssets() {
+// The rows read their layouts from the test fixtures: beside this file, or (a relative
+// __FILE__ of a cached build) under the working directory or the build tree's.
+bool useFixtureAssets() {
     const std::string source = __FILE__;
-    const std::string root = source.substr(0, source.rfind('/') + 1) + "../tests/fixtures/";
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(root);
+    const std::string here = source.substr(0, source.rfind('/') + 1);
+    for (const std::string& root : {here + "../tests/fixtures/", std::string("tests/fixtures/"),
+                                    std::string("../../tests/fixtures/"), std::string("../../../tests/fixtures/")}) {
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(root);
+        if (engine::FileUtils::getInstance()->isFileExist(RankUnionItem::kLayoutFile)) return true;
+    }
+    return false;
 }
 
 std::vector<MemSearchUnionListItem> unions() {
@@ -74,6 +81,10 @@ private:
 
 // A list tall enough to show all its rows, each filled as it comes into view.
 template <class Row, class Fill> void fillList(benchmark::State& state, Row* model, Fill fill) {
+    if (!model) {
+        state.SkipWithError("the row's layout is not among the fixtures");
+        return;
+    }
     const std::vector<MemSearchUnionListItem> records = unions();
     DynamicVListView* list = DynamicVListView::create();
     list->retain();
@@ -95,8 +106,7 @@ template <class Row, class Fill> void fillList(benchmark::State& state, Row* mod
 
 void BM_UnionListFillWithFlags(benchmark::State& state) {
     engine::Director::getInstance()->reset();
-    useFixtureAssets();
-    fillList(state, RankUnionItem::create(),
+    fillList(state, useFixtureAssets() ? RankUnionItem::create() : nullptr,
              [](RankUnionItem* row, const MemSearchUnionListItem& r) { row->prepareShow(r, false); });
     engine::Director::getInstance()->reset();
 }
@@ -104,8 +114,8 @@ BENCHMARK(BM_UnionListFillWithFlags)->Unit(benchmark::kMicrosecond);
 
 void BM_UnionListFillWithoutFlags(benchmark::State& state) {
     engine::Director::getInstance()->reset();
-    useFixtureAssets();
-    fillList(state, TextOnlyRow::create(), [](TextOnlyRow* row, const MemSearchUnionListItem& r) { row->fill(r); });
+    fillList(state, useFixtureAssets() ? TextOnlyRow::create() : nullptr,
+             [](TextOnlyRow* row, const MemSearchUnionListItem& r) { row->fill(r); });
     engine::Director::getInstance()->reset();
 }
 BENCHMARK(BM_UnionListFillWithoutFlags)->Unit(benchmark::kMicrosecond);

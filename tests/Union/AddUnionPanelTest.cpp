@@ -4,6 +4,7 @@
 
 #include "Union/UnionFixture.h"
 #include "Core/Overlay/EditText.h"
+#include "Util/MarkupEscape.h"
 #include "View/Union/AddUnionPanel.h"
 #include "View/Union/RankUnionItem.h"
 #include "View/Union/UnionJionDialog.h"
@@ -154,7 +155,8 @@ TEST_F(AddUnionPanelTest, RowsShowRankTagNameMembersAndLanguage) {
     answerApplies();
     unionReply("searchUnion",
                R"({"page":0,"pageCount":1,"unionList":[)"
-               R"({"id":1,"name":"Bears","tag":"BR","rank":0,"leaderName":"Bo","member":3,"max_member":20,"flag":103070905},)"
+               R"({"id":1,"name":"Bears","tag":"BR","rank":0,"leaderName":"Bo","member":3,"max_member":20,)"
+               R"("flag":103070905},)"
                R"({"id":2,"name":"Owls","tag":"OW","rank":12345,"language":"de"}]})");
     RankUnionItem* row = anyRow();
     ASSERT_NE(row, nullptr);
@@ -171,6 +173,22 @@ TEST_F(AddUnionPanelTest, RowsShowRankTagNameMembersAndLanguage) {
     show(1, row);
     EXPECT_EQ(row->getLabel("lbl_rank")->getStringValue(), "12,345");
     EXPECT_EQ(row->getLabel("lbl_language")->getStringValue(), "German");
+}
+
+TEST_F(AddUnionPanelTest, NamesOnMarkupLabelsAreEscaped) {
+    answerApplies();
+    unionReply("searchUnion", R"({"page":0,"pageCount":1,"unionList":[{"id":1,"name":"<b>Bears</b>","tag":"&",)"
+                              R"("leaderName":"Bo<br/>"}]})");
+    RankUnionItem* row = anyRow();
+    ASSERT_NE(row, nullptr);
+    for (const char* name : {"lbl_name", "lbl_tag", "lbl_leader"}) row->getLabel(name)->setHtmlEnabled(true);
+    show(0, row);
+    EXPECT_EQ(row->getLabel("lbl_name")->getStringValue(), MarkupEscape::escape("<b>Bears</b>"));
+    EXPECT_EQ(row->getLabel("lbl_tag")->getStringValue(), "[&amp;]");
+    EXPECT_EQ(row->getLabel("lbl_leader")->getStringValue(), MarkupEscape::escape("Bo<br/>"));
+    row->getLabel("lbl_name")->setHtmlEnabled(false);
+    show(0, row);
+    EXPECT_EQ(row->getLabel("lbl_name")->getStringValue(), "<b>Bears</b>") << "a plain label shows the text as it is";
 }
 
 TEST_F(AddUnionPanelTest, ThePlayersOwnUnionIsNeverListed) {

@@ -93,8 +93,9 @@ TEST_F(CreateUnionPanelTest, FoundingSendsTheFormAndSwapsTheJoinDialogForTheUnio
     EXPECT_EQ(panel->getLanguageLabel()->getStringValue(), "German");
     type("Wolves", "WOL");
     panel->createUnion();
-    EXPECT_EQ(sent->take(), std::vector<std::string>{
-                                R"(Union.createUnion {"language":"de","unionFlag":501191941,"unionName":"Wolves","unionTag":"WOL"})"});
+    const std::string expected =
+        R"(Union.createUnion {"language":"de","unionFlag":501191941,"unionName":"Wolves","unionTag":"WOL"})";
+    EXPECT_EQ(sent->take(), std::vector<std::string>{expected});
     unionReply("createUnion", "");
     EXPECT_EQ(lastToast(), "Union founded");
     EXPECT_NE(view()->getDialogOf<UnionDialog>(-126), nullptr);

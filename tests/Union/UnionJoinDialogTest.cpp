@@ -72,7 +72,8 @@ TEST_F(UnionJoinDialogTest, TheInvitationBadgeCountsUpToNinetyNine) {
         int count;
         const char* shown;
     };
-    for (const Case& c : {Case{0, ""}, Case{1, "1"}, Case{99, "99"}, Case{100, "99+"}, Case{4321, "99+"}, Case{-2, ""}}) {
+    const Case cases[] = {{0, ""}, {1, "1"}, {99, "99"}, {100, "99+"}, {4321, "99+"}, {-2, ""}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         data()->setUnionInvitedCount(c.count);
         stepFor(0.6);

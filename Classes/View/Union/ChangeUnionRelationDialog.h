@@ -1,6 +1,6 @@
 #pragma once
-// Changing relations with other unions. Its screen comes with its own feature; until then it is the least dialog
-// the union screens need.
+// Changing relations with other unions. Its screen comes with its own feature; until then it is the
+// least dialog the union screens need.
 
 #include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/SlideDialog.h"

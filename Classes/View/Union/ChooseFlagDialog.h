@@ -1,6 +1,6 @@
 #pragma once
-// The flag chooser. Its screen comes with its own feature; until then it is the least dialog
-// the union screens need.
+// The flag chooser. Its screen comes with its own feature; until then it is the least dialog the
+// union screens need.
 
 #include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/SlideDialog.h"
@@ -9,7 +9,9 @@ class ChooseFlagDialog : public LeastDialog<SlideDialog, -136> {
 public:
     ENGINE_CREATE_FUNC(ChooseFlagDialog)
     bool isNeedMask() override { return false; }
-    void prepareShowWith(const BundleData& args) override { prepareShow(args.getInt("flag"), args.getInt("cost") != 0); }
+    void prepareShowWith(const BundleData& args) override {
+        prepareShow(args.getInt("flag"), args.getInt("cost") != 0);
+    }
     void prepareShow(int flagId, bool withCost) { notePrepare({flagId, withCost ? 1 : 0}); }
     // The panel whose setFlag runs when a flag is chosen.
     void setTarget(engine::ui::Widget* target) { m_target = target; }

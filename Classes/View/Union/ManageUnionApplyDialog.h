@@ -1,6 +1,6 @@
 #pragma once
-// The applications to join the union. Its screen comes with its own feature; until then it is the least dialog
-// the union screens need.
+// The applications to join the union. Its screen comes with its own feature; until then it is the
+// least dialog the union screens need.
 
 #include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/SlideDialog.h"
@@ -12,5 +12,7 @@ public:
     void prepareShowWith(const BundleData& args) override {
         prepareShow(args.getInt("leastprestigesetting"), args.getInt("leastprestige"));
     }
-    void prepareShow(int leastPrestigeSetting, int leastPrestige) { notePrepare({leastPrestigeSetting, leastPrestige}); }
+    void prepareShow(int leastPrestigeSetting, int leastPrestige) {
+        notePrepare({leastPrestigeSetting, leastPrestige});
+    }
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Changing the union's announcement. Its screen comes with its own feature; until then it is the least dialog
-// the union screens need.
+// Changing the union's announcement. Its screen comes with its own feature; until then it is the
+// least dialog the union screens need.
 
 #include "Core/Dialog/LeastDialog.h"
 #include "View/Union/InfoUnionEditDialog.h"

@@ -44,7 +44,7 @@ bool NoUnionInvitedItem::init() {
 void NoUnionInvitedItem::prepareShow(const MemNoUnionInviteItem& record) {
     m_record = record;
     UnionRowFill::showTagAndName(m_tag, m_name, record.tag, record.name);
-    m_leader->setText(record.leaderName);
+    UnionScreens::setOuterText(m_leader, record.leaderName);
     m_language->setText(UnionUtil::getUnionLanguageByZoneName(record.language));
     m_member->setText(UnionRowFill::members(record.member, record.max_member));
     m_flag->setFlagId(record.flag);

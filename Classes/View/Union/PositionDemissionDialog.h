@@ -1,6 +1,6 @@
 #pragma once
-// Resigning one's position. Its screen comes with its own feature; until then it is the least dialog
-// the union screens need.
+// Resigning one's position. Its screen comes with its own feature; until then it is the least
+// dialog the union screens need.
 
 #include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/SlideDialog.h"

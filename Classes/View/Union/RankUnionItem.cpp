@@ -57,7 +57,7 @@ void RankUnionItem::redraw() {
     m_rank->setText(r.rank < 1 ? UnionScreens::text("union_joinunion_item_rank_no") : UnionScreens::withCommas(r.rank));
     m_rank->setPositionX(m_rankTitle->getPositionX() + m_rankTitle->getSize().width + UnionRowFill::kValueGap);
     UnionRowFill::showTagAndName(m_tag, m_name, r.tag, r.name);
-    m_leader->setText(r.leaderName);
+    UnionScreens::setOuterText(m_leader, r.leaderName);
     m_member->setText(UnionRowFill::members(r.member, r.max_member));
     m_language->setText(r.language.empty() ? std::string("--") : UnionUtil::getUnionLanguageByZoneName(r.language));
     m_apply->setEnabled(!m_applied);

@@ -1,6 +1,6 @@
 #pragma once
-// Sharing the union. Its screen comes with its own feature; until then it is the least dialog
-// the union screens need.
+// Sharing the union. Its screen comes with its own feature; until then it is the least dialog the
+// union screens need.
 
 #include "Core/Dialog/LeastDialog.h"
 #include "View/Union/InfoUnionEditDialog.h"

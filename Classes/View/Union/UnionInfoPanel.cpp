@@ -158,9 +158,9 @@ void UnionInfoPanel::onResponse(bool isError, std::shared_ptr<AppMessage> messag
 void UnionInfoPanel::refresh(const MemLoadUnionInfo& info, int position) {
     m_info = info;
     m_position = position;
-    m_name->setText("[" + info.tag + "]" + info.name);
+    UnionScreens::setOuterText(m_name, "[" + info.tag + "]" + info.name);
     showAnnouncement(info.announcement);
-    if (m_values[0]) m_values[0]->setText(info.leader);
+    UnionScreens::setOuterText(m_values[0], info.leader);
     if (m_values[1]) m_values[1]->setText(formatChecked("%d/%d", {info.member, info.maxMember}));
     if (m_values[2]) m_values[2]->setText(UnionScreens::withCommas(info.rank));
     if (m_values[3]) m_values[3]->setText(UnionScreens::withCommas(info.prestige));
@@ -185,7 +185,7 @@ void UnionInfoPanel::showAnnouncement(const std::string& announcement) {
         m_announce->setTextHorizontalAlignment(0);
         m_announce->setTextVerticalAlignment(1);
         m_announce->setColor(kAnnounceColour);
-        m_announce->setText(announcement);
+        UnionScreens::setOuterText(m_announce, announcement);
     } else {
         m_announce->setTextHorizontalAlignment(1);
         m_announce->setTextVerticalAlignment(1);

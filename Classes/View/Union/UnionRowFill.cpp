@@ -1,5 +1,6 @@
 #include "View/Union/UnionRowFill.h"
 
+#include "View/Union/UnionScreens.h"
 #include "View/Widget/UnionFlagNode.h"
 #include "ui/Text.h"
 
@@ -15,9 +16,9 @@ UnionFlagNode* addFlag(engine::ui::Widget* holder) {
 
 void showTagAndName(engine::ui::Text* tagLabel, engine::ui::Text* nameLabel, const std::string& tag,
                     const std::string& name) {
-    tagLabel->setText("[" + tag + "]");
+    UnionScreens::setOuterText(tagLabel, "[" + tag + "]");
     nameLabel->setPositionX(tagLabel->getPositionX() + tagLabel->getSize().width);
-    nameLabel->setText(name);
+    UnionScreens::setOuterText(nameLabel, name);
 }
 
 std::string members(int member, int maxMember) { return std::to_string(member) + "/" + std::to_string(maxMember); }

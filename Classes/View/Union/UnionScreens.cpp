@@ -6,8 +6,10 @@
 #include "Core/Overlay/ToastManager.h"
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
+#include "Util/MarkupEscape.h"
 #include "Util/StringUtil.h"
 #include "base/Log.h"
+#include "ui/Text.h"
 
 namespace UnionScreens {
 
@@ -22,6 +24,10 @@ LogicMessageController* bus() { return GameController::getInstance()->getLogicMe
 void send(std::shared_ptr<AppMessage> request) { ServiceHooks::sendRequest(std::move(request)); }
 
 std::string withCommas(int value) { return StringUtil::formatIntWithComma(value); }
+
+void setOuterText(engine::ui::Text* label, const std::string& text) {
+    if (label) label->setText(label->isHtmlEnabled() ? MarkupEscape::escape(text) : text);
+}
 
 EditText* addInput(engine::ui::Layout* holder, int maxLength, const char* placeholderKey) {
     constexpr int kInputFontSize = 25;

@@ -14,6 +14,10 @@
 class EditText;
 class LogicMessageController;
 
+namespace engine::ui {
+class Text;
+}
+
 namespace UnionScreens {
 
 constexpr int64_t kReplyTimeoutMillis = 20000;
@@ -36,6 +40,9 @@ void ask(T* owner, std::shared_ptr<AppMessage> request, void (T::*member)(bool, 
                                                             member, true, kReplyTimeoutMillis);
     send(std::move(request));
 }
+
+// Other players' and the server's text on a label: escaped when the label reads markup.
+void setOuterText(engine::ui::Text* label, const std::string& text);
 
 // A one-line input over its holder: left-aligned, vertically centred, font size 25.
 EditText* addInput(engine::ui::Layout* holder, int maxLength, const char* placeholderKey);
