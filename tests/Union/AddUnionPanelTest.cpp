@@ -5,6 +5,7 @@
 #include "Union/UnionFixture.h"
 #include "Core/Overlay/EditText.h"
 #include "Util/MarkupEscape.h"
+#include "View/Social/UnionRankInfoDialog.h"
 #include "View/Union/AddUnionPanel.h"
 #include "View/Union/RankUnionItem.h"
 #include "View/Union/UnionJionDialog.h"
@@ -189,6 +190,23 @@ TEST_F(AddUnionPanelTest, NamesOnMarkupLabelsAreEscaped) {
     row->getLabel("lbl_name")->setHtmlEnabled(false);
     show(0, row);
     EXPECT_EQ(row->getLabel("lbl_name")->getStringValue(), "<b>Bears</b>") << "a plain label shows the text as it is";
+}
+
+TEST_F(AddUnionPanelTest, ATapOnTheRowOpensTheUnionsCardOnceItsDetailArrives) {
+    answerApplies();
+    unionReply("searchUnion", page(0, 1, 40, 2));
+    RankUnionItem* row = anyRow();
+    ASSERT_NE(row, nullptr);
+    show(1, row);
+    sent->take();
+    row->onButtonClick(row, engine::ui::TouchEventType::ENDED);
+    EXPECT_EQ(sent->take(), std::vector<std::string>{R"(Union.loadUnionDetail {"unionId":41})"});
+    EXPECT_EQ(view()->getDialog(-140), nullptr) << "no empty card";
+    unionReply("loadUnionDetail", R"({"unionInfo":{"id":41,"name":"U41","tag":"T","flag":5}})");
+    auto* card = view()->getDialogOf<UnionRankInfoDialog>(-140);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getDetail().id, 41);
+    EXPECT_EQ(card->getDetail().name, "U41");
 }
 
 TEST_F(AddUnionPanelTest, ThePlayersOwnUnionIsNeverListed) {

@@ -5,6 +5,7 @@
 #include "Core/GameController.h"
 #include "Dispatch/NetMessageController.h"
 #include "Union/UnionFixture.h"
+#include "View/Social/WriteMailDialog.h"
 #include "View/Union/ShareUnionDialog.h"
 #include "View/Union/UnionDialog.h"
 #include "View/Union/UnionInfoPanel.h"
@@ -209,6 +210,11 @@ TEST_F(UnionInfoPanelTest, EachRowOpensItsRightsDialog) {
         panel->onClick(c.right);
         EXPECT_EQ(topDialogType(), c.type);
     }
+    view()->removeAllDialogs();
+    panel->onClick(6);
+    auto* mail = view()->getDialogOf<WriteMailDialog>(-44);
+    ASSERT_NE(mail, nullptr);
+    EXPECT_TRUE(mail->isUnionMail());
     view()->removeAllDialogs();
     panel->onClick(10);
     EXPECT_EQ(topDialogType(), -168);

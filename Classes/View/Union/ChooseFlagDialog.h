@@ -13,8 +13,13 @@ public:
         prepareShow(args.getInt("flag"), args.getInt("cost") != 0);
     }
     void prepareShow(int flagId, bool withCost) { notePrepare({flagId, withCost ? 1 : 0}); }
-    // The panel whose setFlag runs when a flag is chosen.
-    void setTarget(engine::ui::Widget* target) { m_target = target; }
+    ~ChooseFlagDialog() override { setTarget(nullptr); }
+    // The panel whose setFlag runs when a flag is chosen; kept (retained) until the dialog goes.
+    void setTarget(engine::ui::Widget* target) {
+        if (target) target->retain();
+        if (m_target) m_target->release();
+        m_target = target;
+    }
     engine::ui::Widget* getTarget() const { return m_target; }
 
 private:

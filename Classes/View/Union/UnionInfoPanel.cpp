@@ -257,7 +257,7 @@ void UnionInfoPanel::onClick(int right) {
         break;
     case UnionRightSendMail: {
         BundleData args;
-        args.addBool("unionMail", true);
+        args.addInt("unionMail", 1);
         args.addString("unionName", m_info.name);
         ViewController::getInstance()->openDialog(kWriteMailDialogType, args);
         break;

@@ -23,7 +23,12 @@ void UnionDetailManager::onResponse(bool isError, std::shared_ptr<AppMessage> me
     if (isError) return;
     auto* reply = dynamic_cast<Protocol::Union::LoadUnionDetailRespons*>(message.get());
     if (!reply) return;
+    const MemUnionDetail& detail = reply->unionInfo;
     BundleData args;
-    args.addInt("unionId", reply->unionInfo.id);
-    ViewController::getInstance()->openDialog(kCardDialogType, args);
+    args.addInt("unionId", detail.id);
+    args.addString("name", detail.name);
+    args.addString("tag", detail.tag);
+    args.addInt("flag", detail.flag);
+    // The card is shown, then handed the detail.
+    ViewController::getInstance()->openDialogThenPrepare(kCardDialogType, args);
 }
