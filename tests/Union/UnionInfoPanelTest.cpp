@@ -238,6 +238,18 @@ TEST_F(UnionInfoPanelTest, TheAnnouncementScrollsAloneAndTheFireBurns) {
     panel->onButtonClick(inner, TouchEventType::ENDED);
     EXPECT_TRUE(panel->getOuterScroll()->isTouchEnabled());
 
+    const engine::Size view = inner->getSize();
+    EXPECT_EQ(inner->getInnerContainerSize(), view) << "a short announcement fills the view";
+    std::string longText;
+    for (int i = 0; i < 40; ++i) longText += "line\n";
+    MemLoadUnionInfo info = panel->getUnionInfo();
+    info.announcement = longText;
+    panel->refresh(info, UnionPositionLeader);
+    EXPECT_GT(inner->getInnerContainerSize().height, view.height);
+    EXPECT_EQ(inner->getInnerContainerSize().width, view.width);
+    EXPECT_EQ(panel->getAnnounceLabel()->getTextAreaSize(), inner->getInnerContainerSize());
+    EXPECT_EQ(panel->getAnnounceLabel()->getPositionY(), inner->getInnerContainerSize().height / 2);
+
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         std::vector<engine::ParticleSystemQuad*> fires;
