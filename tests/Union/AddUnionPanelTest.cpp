@@ -84,6 +84,7 @@ TEST_F(AddUnionPanelTest, TheLastButOneRowAsksTheNextPageOnceWithTheKeyword) {
     show(9, row);
     EXPECT_EQ(sent->take(), std::vector<std::string>{R"(Union.searchUnion {"keyword":"wo","page":1})"})
         << "one request while the page is on its way";
+    EXPECT_EQ(panel->getPage(), 0) << "the cursor moves with the reply";
 
     unionReply("searchUnion", page(2, 3, 300, 10));
     EXPECT_EQ(panel->getResults().size(), 10u) << "a page not asked for is dropped";
