@@ -102,6 +102,9 @@ TEST_F(UnionInfoPanelTest, TheReplyDrawsTheUnionAndStoresItsId) {
     EXPECT_EQ(panel->getFlag()->getFlagId(), 501191941);
     EXPECT_EQ(panel->getAnnounceLabel()->getStringValue(), "Hold the river");
     EXPECT_EQ(panel->getAnnounceLabel()->getColor(), engine::Color3B(54, 255, 0));
+    panel->setFlag(103070905);
+    EXPECT_EQ(panel->getUnionInfo().flag, 103070905);
+    EXPECT_EQ(panel->getFlag()->getFlagId(), 103070905);
 
     feedUnionInfo(UnionPositionLeader);
     sent->take();
