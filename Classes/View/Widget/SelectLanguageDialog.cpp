@@ -1,17 +1,21 @@
-#include "View/Login/SelectLanguageDialog.h"
+#include "View/Widget/SelectLanguageDialog.h"
 
 #include "Core/Dialog/DialogRegistry.h"
 
 #include "Core/GameController.h"
 #include "Util/ResourceName.h"
-#include "View/Login/AccountDialogUtil.h"
-#include "View/Login/LanguageSelectItem.h"
+#include "Service/LogicMessageController.h"
+#include "View/Widget/DialogFrame.h"
+#include "View/Widget/LanguageSelectItem.h"
 #include "View/Widget/GeneralTitleBar.h"
+#include "View/Widget/WidgetLookup.h"
 #include "Core/Layout/UISoundButton.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
 
-using namespace AccountDialogUtil;
+using DialogFrame::addFullScreenFrame;
+using DialogFrame::addLayout;
+using WidgetLookup::widgetAt;
 
 namespace {
 
@@ -28,7 +32,7 @@ bool SelectLanguageDialog::init() {
     m_confirmButton = widgetAt<engine::ui::Button>(root, "btn_confirm", kOwner);
     m_listView = widgetAt<engine::ui::ListView>(root, "listview_languages", kOwner);
     if (!m_confirmButton || !m_listView) return false;
-    m_titleBar = addFullScreenFrame(this, ResourceName::Image::COMMON_UI_BACK, text("setting_language_dialog_title"));
+    m_titleBar = addFullScreenFrame(this, ResourceName::Image::COMMON_UI_BACK, LocalizationManager::getInstance()->getString("setting_language_dialog_title"));
     if (!m_titleBar) return false;
     m_titleBar->getButtonBack()->addTouchEventListener(this, &SelectLanguageDialog::onButtonClick);
     m_confirmButton->addTouchEventListener(this, &SelectLanguageDialog::onButtonClick);
@@ -82,7 +86,7 @@ void SelectLanguageDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchE
     LanguageZoneType zone = LanguageZoneEnglish;
     if (!firstSelectedLanguage(zone)) return;
     // The city scene stores the choice, reloads the texts and logs in again.
-    bus()->trigger(LanguageChanged, {static_cast<int>(zone)});
+    GameController::getInstance()->getLogicMessageController()->trigger(LanguageChanged, {static_cast<int>(zone)});
 }
 
-VH_REGISTER_SHARED_DIALOG(SelectLanguageDialog, AccountDialogTypeSelectLanguage)
+VH_REGISTER_SHARED_DIALOG(SelectLanguageDialog, DialogTypes::kSelectLanguage)

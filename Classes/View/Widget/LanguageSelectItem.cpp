@@ -1,4 +1,4 @@
-#include "View/Login/LanguageSelectItem.h"
+#include "View/Widget/LanguageSelectItem.h"
 
 #include "ui/Text.h"
 

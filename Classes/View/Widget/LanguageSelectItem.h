@@ -2,7 +2,7 @@
 // One language of the language page.
 
 #include "Util/LocalizationManager.h"
-#include "View/Login/SelectRowItem.h"
+#include "View/Widget/SelectRowItem.h"
 
 class LanguageSelectItem : public SelectRowItem {
 public:

@@ -1,10 +1,11 @@
-#include "View/Login/SelectRowItem.h"
+#include "View/Widget/SelectRowItem.h"
 
-#include "View/Login/AccountDialogUtil.h"
+#include "View/Widget/WidgetLookup.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "ui/Text.h"
 
-using namespace AccountDialogUtil;
+using WidgetLookup::childAt;
+using WidgetLookup::widgetAt;
 
 bool SelectRowItem::initWithLayout(const char* layoutFile) {
     if (!Layout::init()) return false;

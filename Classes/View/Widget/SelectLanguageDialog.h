@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Util/LocalizationManager.h"
-#include "View/Login/AccountDialogTypes.h"
+#include "View/Widget/DialogTypes.h"
 #include "Core/Dialog/SlideDialog.h"
 
 class GeneralTitleBar;
@@ -24,7 +24,7 @@ public:
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_setting_dialog_language_dialog.json";
 
     bool init() override;
-    int getDialogType() override { return AccountDialogTypeSelectLanguage; }
+    int getDialogType() override { return DialogTypes::kSelectLanguage; }
     bool isNeedMask() override { return false; }
 
     // The rows zh_cn and en, the language in use selected.
