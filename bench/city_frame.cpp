@@ -313,7 +313,14 @@ void BM_InnerCityRecorderStandIn(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) director->stepFrame(kFrame);
     gl::recorder().clear();
     director->stepFrame(kFrame);
-    std::vector<gl::Upload> uploads = gl::recorder().uploads();
+    // The uploads' bytes live in the recorder's log until it is cleared: copied out first.
+    struct Copied {
+        engine::GLenum target;
+        engine::GLenum usage;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<Copied> uploads;
+    for (const gl::Upload& upload : gl::recorder().uploads()) uploads.push_back({upload.target, upload.usage, upload.bytes});
     std::vector<gl::DrawCall> calls = gl::recorder().draws();
     std::vector<engine::DrawRecord> records = engine::DrawRecorder::getInstance()->getDraws();
     gl::GLuint buffer = 0;
@@ -321,7 +328,7 @@ void BM_InnerCityRecorderStandIn(benchmark::State& state) {
     long long allocated = 0;
     for (auto _ : state) {
         const long long before = allocations();
-        for (const gl::Upload& upload : uploads) {
+        for (const Copied& upload : uploads) {
             gl::bindBuffer(upload.target, buffer);
             gl::bufferData(upload.target, static_cast<gl::GLsizeiptr>(upload.bytes.size()), upload.bytes.data(), upload.usage);
             gl::bindBuffer(upload.target, 0);

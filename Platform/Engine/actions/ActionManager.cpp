@@ -127,7 +127,9 @@ void ActionManager::update(float dt) {
     bool outer = !m_updating;
     m_updating = true;
     // Only what was listed before the step runs in it.
-    std::vector<std::shared_ptr<Entry>> listed = m_entries;
+    std::vector<std::shared_ptr<Entry>> nested;
+    std::vector<std::shared_ptr<Entry>>& listed = outer ? m_snapshot : nested;
+    listed.assign(m_entries.begin(), m_entries.end());
     for (const auto& entry : listed) {
         if (entry->removed || isTargetPaused(entry->target)) continue;
         Action* action = entry->action;
@@ -147,6 +149,7 @@ void ActionManager::update(float dt) {
     if (outer) {
         m_updating = false;
         purgeRemoved();
+        listed.clear();
     }
 }
 

@@ -43,6 +43,7 @@ private:
     void purgeRemoved();
 
     std::vector<std::shared_ptr<Entry>> m_entries;
+    std::vector<std::shared_ptr<Entry>> m_snapshot; // the outermost update's, kept for its capacity
     std::unordered_set<const Node*> m_pausedTargets;
     bool m_updating = false;
 };

@@ -11,7 +11,8 @@ namespace engine {
 struct Scheduler::Timer {
     SEL_SCHEDULE selector = nullptr;
     std::string key;
-    ScheduleCallback callback;
+    // Shared, so a firing holds on to it without a copy while the callback replaces it.
+    std::shared_ptr<const ScheduleCallback> callback;
     double interval = 0.0;
     double delay = 0.0;
     unsigned int repeat = kRepeatForever;
@@ -82,13 +83,13 @@ void Scheduler::addTimer(Ref* target, SEL_SCHEDULE selector, const std::string& 
         timer->repeat = repeat;
         timer->timesExecuted = 0;
         timer->useDelay = timer->delay > 0.0;
-        if (callback) timer->callback = callback;
+        if (callback) timer->callback = std::make_shared<const ScheduleCallback>(callback);
         return;
     }
     auto timer = std::make_shared<Timer>();
     timer->selector = selector;
     timer->key = key;
-    timer->callback = callback;
+    if (callback) timer->callback = std::make_shared<const ScheduleCallback>(callback);
     timer->interval = std::max(0.f, interval);
     timer->delay = std::max(0.f, delay);
     timer->repeat = repeat;
@@ -237,18 +238,24 @@ void Scheduler::update(float dt) {
     if (m_actionManager) m_actionManager->update(dt);
     runGameThreadDeliveries();
 
-    // Updates: a snapshot, so entries added now wait for the next frame.
-    std::vector<std::shared_ptr<UpdateEntry>> updates = m_updates;
+    // Updates: a snapshot, so entries added now wait for the next frame. An entry is never
+    // changed once listed (a new priority is a new entry), so its callback runs in place.
+    std::vector<std::shared_ptr<UpdateEntry>> nestedUpdates;
+    std::vector<std::shared_ptr<UpdateEntry>>& updates = outer ? m_updateSnapshot : nestedUpdates;
+    updates.assign(m_updates.begin(), m_updates.end());
     for (const auto& entry : updates) {
         if (entry->removed || entry->sequence > frameStart || isTargetPaused(entry->target)) continue;
-        ScheduleCallback callback = entry->callback;
-        callback(dt);
+        entry->callback(dt);
     }
 
-    std::vector<std::shared_ptr<TimerTarget>> targets = m_timerTargets;
+    std::vector<std::shared_ptr<TimerTarget>> nestedTargets;
+    std::vector<std::shared_ptr<TimerTarget>>& targets = outer ? m_targetSnapshot : nestedTargets;
+    targets.assign(m_timerTargets.begin(), m_timerTargets.end());
+    std::vector<std::shared_ptr<Timer>> nestedTimers;
+    std::vector<std::shared_ptr<Timer>>& timers = outer ? m_timerSnapshot : nestedTimers;
     for (const auto& entry : targets) {
         if (entry->removed || entry->sequence > frameStart) continue;
-        std::vector<std::shared_ptr<Timer>> timers = entry->timers;
+        timers.assign(entry->timers.begin(), entry->timers.end());
         for (const auto& timer : timers) {
             if (timer->removed || entry->removed || timer->sequence > frameStart) continue;
             if (isTargetPaused(entry->target)) break;
@@ -263,7 +270,7 @@ void Scheduler::update(float dt) {
             // Copies: the callback may unschedule or replace this very timer.
             Ref* target = entry->target;
             SEL_SCHEDULE selector = timer->selector;
-            ScheduleCallback callback = timer->callback;
+            std::shared_ptr<const ScheduleCallback> callback = timer->callback;
             if (last) {
                 timer->removed = true;
                 bool any = false;
@@ -273,7 +280,7 @@ void Scheduler::update(float dt) {
             if (selector) {
                 (target->*selector)(firedDt);
             } else if (callback) {
-                callback(firedDt);
+                (*callback)(firedDt);
             }
         }
     }
@@ -281,6 +288,9 @@ void Scheduler::update(float dt) {
     if (outer) {
         m_updating = false;
         purgeRemoved();
+        updates.clear();
+        targets.clear();
+        timers.clear();
     }
 }
 

@@ -83,6 +83,10 @@ private:
     std::vector<std::shared_ptr<UpdateEntry>> m_updates;
     std::vector<std::shared_ptr<TimerTarget>> m_timerTargets;
     std::unordered_set<const Ref*> m_pausedTargets;
+    // The outermost update's snapshots, kept for their capacity.
+    std::vector<std::shared_ptr<UpdateEntry>> m_updateSnapshot;
+    std::vector<std::shared_ptr<TimerTarget>> m_targetSnapshot;
+    std::vector<std::shared_ptr<Timer>> m_timerSnapshot;
     unsigned long long m_nextSequence = 0;
     bool m_updating = false;
 };

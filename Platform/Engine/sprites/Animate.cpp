@@ -66,14 +66,14 @@ void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     safeRelease(m_origFrame);
     if (m_animation->getRestoreOriginalFrame())
-        if (auto* sprite = dynamic_cast<Sprite*>(target)) m_origFrame = retained(sprite->getDisplayFrame());
+        if (auto* sprite = Sprite::from(target)) m_origFrame = retained(sprite->getDisplayFrame());
     m_nextFrame = 0;
     m_executedLoops = 0;
 }
 
 void Animate::stop() {
     if (m_animation->getRestoreOriginalFrame() && m_origFrame)
-        if (auto* sprite = dynamic_cast<Sprite*>(m_target)) sprite->setDisplayFrame(m_origFrame);
+        if (auto* sprite = Sprite::from(m_target)) sprite->setDisplayFrame(m_origFrame);
     ActionInterval::stop();
 }
 
@@ -89,7 +89,7 @@ void Animate::update(float t) {
         }
         progress -= loop;
     }
-    auto* sprite = dynamic_cast<Sprite*>(m_target);
+    auto* sprite = Sprite::from(m_target);
     const auto& frames = m_animation->getFrames();
     while (m_nextFrame < frames.size() && m_splitTimes[m_nextFrame] <= progress) {
         if (sprite) sprite->setDisplayFrame(frames[m_nextFrame]->getSpriteFrame());

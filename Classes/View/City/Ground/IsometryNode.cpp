@@ -56,34 +56,61 @@ void IsometryNode::draw() {
         program->use();
         program->setUniformsForBuiltins(m_brightness);
     }
-    for (engine::Node* child : getChildrenInDrawOrder())
-        if (auto* sprite = dynamic_cast<IsometrySprite*>(child)) sprite->updateTransform();
-    Process();
+    process(true);
 }
 
-void IsometryNode::collectEntries() {
+void IsometryNode::listMembers() {
+    m_list.clear();
+    listFrom(this, -1);
+    m_listedRevision = getTreeRevision();
+    m_listed = true;
+}
+
+// Walked again only when the subtree's children or order changed.
+void IsometryNode::listFrom(engine::Node* node, int32_t parent) {
+    for (engine::Node* child : node->getChildrenInDrawOrder()) {
+        int32_t index = -1;
+        if (engine::Sprite* sprite = engine::Sprite::from(child)) {
+            Member member;
+            member.sprite = sprite;
+            member.isometry = IsometrySprite::from(sprite);
+            member.parent = parent;
+            member.direct = node == this;
+            index = static_cast<int32_t>(m_list.size());
+            m_list.push_back(member);
+        }
+        listFrom(child, index);
+    }
+}
+
+// A sprite's quad is rebuilt by the walk of an isometry sprite brought up to date (every
+// direct child in a draw, every visible one in any pass), which goes on through the sprites
+// below it. In list order a parent is always rebuilt before its children.
+void IsometryNode::collectEntries(bool fromDraw) {
+    if (!m_listed || m_listedRevision != getTreeRevision()) listMembers();
     m_entries.clear();
     m_bounds.clear();
-    collectFrom(this);
-}
-
-// The walk of Each, without a function object per node.
-void IsometryNode::collectFrom(engine::Node* node) {
-    for (engine::Node* child : node->getChildrenInDrawOrder()) {
-        auto* sprite = dynamic_cast<IsometrySprite*>(child);
-        if (sprite != nullptr && sprite->isVisible()) {
-            sprite->sortAllChildren();
-            sprite->updateTransform();
-            Entry entry;
-            entry.texture = sprite->getTexture() ? sprite->getTexture()->getName() : 0;
-            entry.quad = sprite->getQuad();
-            entry.blend = sprite->getBlendFunc();
-            entry.brightness = sprite->getBrightness();
-            entry.sprite = sprite;
-            m_entries.push_back(entry);
-            m_bounds.push_back(QuadBoundsOf(entry.quad));
+    m_reached.resize(m_list.size());
+    for (std::size_t k = 0; k < m_list.size(); ++k) {
+        const Member& member = m_list[k];
+        IsometrySprite* isometry = member.isometry;
+        const bool shown = isometry != nullptr && isometry->isVisible();
+        const bool reached = (member.parent >= 0 && m_reached[static_cast<std::size_t>(member.parent)]) ||
+                             (isometry != nullptr && (shown || (fromDraw && member.direct)));
+        m_reached[k] = reached;
+        if (reached && member.sprite->isDirty()) {
+            if (isometry) isometry->updateQuadInNode();
+            else member.sprite->updateQuad();
         }
-        collectFrom(child);
+        if (!shown) continue;
+        Entry entry;
+        entry.texture = isometry->getTexture() ? isometry->getTexture()->getName() : 0;
+        entry.quad = isometry->getQuad();
+        entry.blend = isometry->getBlendFunc();
+        entry.brightness = isometry->getBrightness();
+        entry.sprite = isometry;
+        m_entries.push_back(entry);
+        m_bounds.push_back(QuadBoundsOf(entry.quad));
     }
 }
 
@@ -98,20 +125,26 @@ bool sameKey(const IsometryNode::Entry& a, const IsometryNode::Entry& b) {
 }
 } // namespace
 
+// The row is made anew; only the pairs whose overlap changed touch their columns and counts.
 void IsometryNode::setOverlapRow(std::size_t row) {
     const std::size_t count = m_entries.size();
-    uint64_t* bits = &m_overlaps[row * m_words];
     const QuadBounds& bounds = m_bounds[row];
-    for (std::size_t j = 0; j < count; ++j) {
-        const uint64_t bit = uint64_t{1} << (j % 64);
-        uint64_t* column = &m_overlaps[j * m_words + row / 64];
-        const uint64_t rowBit = uint64_t{1} << (row % 64);
-        if (j != row && BoundsOverlap(bounds, m_bounds[j])) {
-            bits[j / 64] |= bit;
-            *column |= rowBit;
-        } else {
-            bits[j / 64] &= ~bit;
-            *column &= ~rowBit;
+    m_row.assign(m_words, 0);
+    for (std::size_t j = 0; j < count; ++j)
+        m_row[j / 64] |= static_cast<uint64_t>(BoundsOverlap(bounds, m_bounds[j])) << (j % 64);
+    m_row[row / 64] &= ~(uint64_t{1} << (row % 64));
+    uint64_t* bits = &m_overlaps[row * m_words];
+    const uint64_t rowBit = uint64_t{1} << (row % 64);
+    for (std::size_t w = 0; w < m_words; ++w) {
+        uint64_t changed = bits[w] ^ m_row[w];
+        bits[w] = m_row[w];
+        while (changed != 0) {
+            const std::size_t j = w * 64 + static_cast<std::size_t>(__builtin_ctzll(changed));
+            changed &= changed - 1;
+            const bool now = (m_row[w] >> (j % 64)) & 1;
+            m_overlaps[j * m_words + row / 64] ^= rowBit;
+            uint32_t& later = m_earlier[j > row ? j : row];
+            later = now ? later + 1 : later - 1;
         }
     }
 }
@@ -127,31 +160,26 @@ void IsometryNode::updateOverlaps() {
         for (std::size_t i = 0; i < count && moved > 0; ++i) {
             if (sameBounds(m_bounds[i], m_keptBounds[i])) continue;
             setOverlapRow(i);
+            m_keptBounds[i] = m_bounds[i];
             --moved;
         }
     } else {
         m_words = (count + 63) / 64;
         m_overlaps.assign(count * m_words, 0);
+        m_earlier.assign(count, 0);
         for (std::size_t i = 0; i < count; ++i) {
             for (std::size_t j = i + 1; j < count; ++j) {
                 if (!BoundsOverlap(m_bounds[i], m_bounds[j])) continue;
                 m_overlaps[i * m_words + j / 64] |= uint64_t{1} << (j % 64);
                 m_overlaps[j * m_words + i / 64] |= uint64_t{1} << (i % 64);
+                ++m_earlier[j];
             }
         }
+        m_keptBounds.assign(m_bounds.begin(), m_bounds.end());
     }
-    m_keptBounds.assign(m_bounds.begin(), m_bounds.end());
     m_keptCount = count;
     // Each entry waits for the earlier entries it overlaps.
-    m_waiting.resize(count);
-    for (std::size_t d = 0; d < count; ++d) {
-        const uint64_t* bits = &m_overlaps[d * m_words];
-        uint32_t waiting = 0;
-        for (std::size_t w = 0; w < d / 64; ++w) waiting += static_cast<uint32_t>(__builtin_popcountll(bits[w]));
-        const uint64_t below = (uint64_t{1} << (d % 64)) - 1;
-        waiting += static_cast<uint32_t>(__builtin_popcountll(bits[d / 64] & below));
-        m_waiting[d] = waiting;
-    }
+    m_waiting.assign(m_earlier.begin(), m_earlier.end());
 }
 
 void IsometryNode::groupEntries() {
@@ -169,8 +197,8 @@ void IsometryNode::groupEntries() {
     for (std::size_t d = 0; d < count; ++d) ++m_groupStart[m_groupOf[d] + 1];
     for (std::size_t g = 0; g < groups; ++g) m_groupStart[g + 1] += m_groupStart[g];
     m_groupCursor.assign(m_groupStart.begin(), m_groupStart.end() - 1);
-    m_members.resize(count);
-    for (std::size_t d = 0; d < count; ++d) m_members[m_groupCursor[m_groupOf[d]]++] = static_cast<uint32_t>(d);
+    m_groupMembers.resize(count);
+    for (std::size_t d = 0; d < count; ++d) m_groupMembers[m_groupCursor[m_groupOf[d]]++] = static_cast<uint32_t>(d);
     m_groupCursor.assign(m_groupStart.begin(), m_groupStart.end() - 1);
 }
 
@@ -190,7 +218,7 @@ void IsometryNode::releaseOverlapped(std::size_t d) {
 // The frame's draw list shows the batch as this node's draw; the GL side counted the call.
 void IsometryNode::recordBatch(const Entry& key) {
     m_batchRecord.node = this;
-    if (m_batchRecord.program != m_shaderProgramName) m_batchRecord.program = m_shaderProgramName;
+    m_batchRecord.program = m_shaderProgramName;
     m_batchRecord.texture = key.texture;
     m_batchRecord.blend = key.blend;
     m_batchRecord.quads = static_cast<unsigned int>(m_vertexBuffer.Quads());
@@ -200,8 +228,8 @@ void IsometryNode::recordBatch(const Entry& key) {
 // Passes in painter's order: a pass takes the key of the entry at `start` and draws every
 // entry of that key whose earlier overlapping entries are all drawn. Everything before
 // `start` is drawn; the key entry itself may be, and then the pass may place nothing.
-void IsometryNode::Process() {
-    collectEntries();
+void IsometryNode::process(bool fromDraw) {
+    collectEntries(fromDraw);
     updateOverlaps();
     groupEntries();
     const std::size_t count = m_entries.size();
@@ -219,9 +247,9 @@ void IsometryNode::Process() {
         while (m_drawn[start]) ++start;
         uint32_t& cursor = m_groupCursor[group];
         const uint32_t end = m_groupStart[group + 1];
-        while (cursor < end && m_drawn[m_members[cursor]]) ++cursor;
+        while (cursor < end && m_drawn[m_groupMembers[cursor]]) ++cursor;
         for (uint32_t k = cursor; k < end; ++k) {
-            const std::size_t d = m_members[k];
+            const std::size_t d = m_groupMembers[k];
             if (m_drawn[d] || m_waiting[d] > 0) continue;
             const Entry& entry = m_entries[d];
             m_vertexBuffer.AddQuad(entry.quad);

@@ -16,6 +16,9 @@
 #include "sprites/Quad.h"
 
 class IsometrySprite;
+namespace engine {
+class Sprite;
+}
 
 class IsometryNode : public engine::Node {
 public:
@@ -43,7 +46,7 @@ public:
     void visit() override;
     void draw() override;
     // Collects the entries and draws them in passes.
-    void Process();
+    void Process() { process(false); }
     // The next frame builds the overlap order afresh instead of keeping last frame's.
     void forgetOverlapOrder() { m_keptCount = 0; }
 
@@ -54,8 +57,22 @@ public:
     void setGLServerState(unsigned int state) { m_glServerState = state; }
 
 private:
-    void collectEntries();
-    void collectFrom(engine::Node* node);
+    // A sprite of the subtree, in the order a walk through the draw orders meets it.
+    struct Member {
+        engine::Sprite* sprite = nullptr;
+        IsometrySprite* isometry = nullptr; // null for other sprites
+        int32_t parent = -1;                // the member that is its parent sprite, if any
+        bool direct = false;                // a child of this node
+    };
+
+    // The draw brings the direct children up to date as well, visible or not.
+    void process(bool fromDraw);
+    // The members again, when the subtree's children or order changed since the last list.
+    void listMembers();
+    void listFrom(engine::Node* node, int32_t parent);
+    // Dirty quads rebuilt parents first, as the sprites' own walks would reach them; the
+    // visible isometry sprites become the entries.
+    void collectEntries(bool fromDraw);
     // The overlap rows of last frame, redone only for entries whose bounds changed.
     void updateOverlaps();
     void setOverlapRow(std::size_t row);
@@ -65,6 +82,10 @@ private:
     void recordBatch(const Entry& key);
 
     VertexBuffer m_vertexBuffer;
+    std::vector<Member> m_list;
+    std::vector<char> m_reached;
+    unsigned int m_listedRevision = 0;
+    bool m_listed = false;
     std::vector<Entry> m_entries;
     std::vector<QuadBounds> m_bounds;
     std::vector<QuadBounds> m_keptBounds;
@@ -72,7 +93,9 @@ private:
     // Symmetric bit matrix: bit j of row i is set when entries i and j overlap.
     std::vector<uint64_t> m_overlaps;
     std::size_t m_words = 0;
-    // Per entry: the earlier entries it overlaps that are not drawn yet.
+    std::vector<uint64_t> m_row;
+    // Per entry: the earlier entries it overlaps, and of those the ones not drawn yet.
+    std::vector<uint32_t> m_earlier;
     std::vector<uint32_t> m_waiting;
     std::vector<char> m_drawn;
     // Entries sharing texture, blend and brightness, each group's members in entry order.
@@ -80,7 +103,7 @@ private:
     std::vector<Entry> m_groupKeys;
     std::vector<uint32_t> m_groupStart; // into m_members, one past the last group too
     std::vector<uint32_t> m_groupCursor;
-    std::vector<uint32_t> m_members;
+    std::vector<uint32_t> m_groupMembers;
     std::vector<IsometrySprite*> m_alone;
     engine::DrawRecord m_batchRecord;
     int32_t m_drawCount = 0;
