@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 unsigned int g_orderOfArrival = 1;
+unsigned long long g_treeStamp = 0;
 
 bool drawsBefore(const Node* a, const Node* b) {
     if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
@@ -32,7 +33,7 @@ struct Node::ChildVisit {
 };
 void Node::resetOrderOfArrivalCounter() { g_orderOfArrival = 1; }
 
-Node::Node() = default;
+Node::Node() : m_treeRevision(++g_treeStamp) {}
 
 Node::~Node() {
     // A node freed while still listed must never be called back.
@@ -87,7 +88,8 @@ void Node::insertChild(Node* child, int z) {
 }
 
 void Node::noteChildrenChanged() {
-    for (Node* node = this; node != nullptr; node = node->m_parent) ++node->m_treeRevision;
+    const unsigned long long stamp = ++g_treeStamp;
+    for (Node* node = this; node != nullptr; node = node->m_parent) node->m_treeRevision = stamp;
 }
 
 void Node::keepVisitedOrder() {

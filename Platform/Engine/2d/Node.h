@@ -71,8 +71,9 @@ public:
     static unsigned int nextOrderOfArrival();
     static void resetOrderOfArrivalCounter();
     // Changes whenever a child list or a draw order in this node's subtree changes, so a
-    // node that keeps a list of its descendants knows when to make it again.
-    unsigned int getTreeRevision() const { return m_treeRevision; }
+    // node that keeps a list of its descendants knows when to make it again. Revisions are
+    // stamps unique across all nodes: a new node never shows one an old node had.
+    unsigned long long getTreeRevision() const { return m_treeRevision; }
 
     // ---- geometry ----
     virtual void setPosition(const Point& position);
@@ -233,7 +234,7 @@ protected:
     std::vector<Node*> m_drawOrder;
     bool m_reorderChildDirty = false;
     unsigned char m_kinds = 0;
-    unsigned int m_treeRevision = 0;
+    unsigned long long m_treeRevision;
 
     int m_tag = INVALID_TAG;
     std::string m_name;

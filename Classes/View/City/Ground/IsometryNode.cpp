@@ -59,28 +59,59 @@ void IsometryNode::draw() {
     process(true);
 }
 
+// Walkers move among the children every frame, while what stands below each child mostly
+// stays: a child whose subtree kept its revision gives its last run of members again.
 void IsometryNode::listMembers() {
+    m_lastList.swap(m_list);
+    m_lastRuns.swap(m_runs);
     m_list.clear();
-    listFrom(this, -1);
+    m_runs.clear();
+    std::size_t guess = 0;
+    for (engine::Node* child : getChildrenInDrawOrder()) {
+        const Run* last = nullptr;
+        for (std::size_t tried = 0; tried < m_lastRuns.size() && last == nullptr; ++tried) {
+            const Run& run = m_lastRuns[(guess + tried) % m_lastRuns.size()];
+            if (run.child == child) {
+                last = &run;
+                guess = (guess + tried + 1) % m_lastRuns.size();
+            }
+        }
+        Run run;
+        run.child = child;
+        run.revision = child->getTreeRevision();
+        run.begin = static_cast<uint32_t>(m_list.size());
+        if (last != nullptr && last->revision == run.revision) {
+            const auto shift = static_cast<int32_t>(run.begin) - static_cast<int32_t>(last->begin);
+            for (uint32_t k = last->begin; k < last->begin + last->size; ++k) {
+                Member& member = m_list.emplace_back(m_lastList[k]);
+                if (member.parent >= 0) member.parent += shift;
+            }
+        } else {
+            listChild(child, this, -1);
+        }
+        run.size = static_cast<uint32_t>(m_list.size()) - run.begin;
+        m_runs.push_back(run);
+    }
     m_listedRevision = getTreeRevision();
     m_listed = true;
 }
 
-// Walked again only when the subtree's children or order changed.
 void IsometryNode::listFrom(engine::Node* node, int32_t parent) {
-    for (engine::Node* child : node->getChildrenInDrawOrder()) {
-        int32_t index = -1;
-        if (engine::Sprite* sprite = engine::Sprite::from(child)) {
-            Member member;
-            member.sprite = sprite;
-            member.isometry = IsometrySprite::from(sprite);
-            member.parent = parent;
-            member.direct = node == this;
-            index = static_cast<int32_t>(m_list.size());
-            m_list.push_back(member);
-        }
-        listFrom(child, index);
+    for (engine::Node* child : node->getChildrenInDrawOrder()) listChild(child, node, parent);
+}
+
+void IsometryNode::listChild(engine::Node* child, engine::Node* node, int32_t parent) {
+    int32_t index = -1;
+    if (engine::Sprite* sprite = engine::Sprite::from(child)) {
+        Member member;
+        member.sprite = sprite;
+        member.isometry = IsometrySprite::from(sprite);
+        member.parent = parent;
+        member.direct = node == this;
+        index = static_cast<int32_t>(m_list.size());
+        m_list.push_back(member);
     }
+    listFrom(child, index);
 }
 
 // A sprite's quad is rebuilt by the walk of an isometry sprite brought up to date (every
@@ -88,8 +119,8 @@ void IsometryNode::listFrom(engine::Node* node, int32_t parent) {
 // below it. In list order a parent is always rebuilt before its children.
 void IsometryNode::collectEntries(bool fromDraw) {
     if (!m_listed || m_listedRevision != getTreeRevision()) listMembers();
-    m_entries.clear();
-    m_bounds.clear();
+    // Last frame's entries are written over in place: new ones start zeroed at length.
+    std::size_t count = 0;
     m_reached.resize(m_list.size());
     for (std::size_t k = 0; k < m_list.size(); ++k) {
         const Member& member = m_list[k];
@@ -103,15 +134,22 @@ void IsometryNode::collectEntries(bool fromDraw) {
             else member.sprite->updateQuad();
         }
         if (!shown) continue;
-        Entry entry;
+        // Filled field by field: a copy through the stack costs more than the fields.
+        if (count == m_entries.size()) {
+            m_entries.emplace_back();
+            m_bounds.emplace_back();
+        }
+        Entry& entry = m_entries[count];
         entry.texture = isometry->getTexture() ? isometry->getTexture()->getName() : 0;
         entry.quad = isometry->getQuad();
         entry.blend = isometry->getBlendFunc();
         entry.brightness = isometry->getBrightness();
         entry.sprite = isometry;
-        m_entries.push_back(entry);
-        m_bounds.push_back(QuadBoundsOf(entry.quad));
+        SetQuadBounds(m_bounds[count], entry.quad);
+        ++count;
     }
+    m_entries.resize(count);
+    m_bounds.resize(count);
 }
 
 namespace {
@@ -127,11 +165,8 @@ bool sameKey(const IsometryNode::Entry& a, const IsometryNode::Entry& b) {
 
 // The row is made anew; only the pairs whose overlap changed touch their columns and counts.
 void IsometryNode::setOverlapRow(std::size_t row) {
-    const std::size_t count = m_entries.size();
-    const QuadBounds& bounds = m_bounds[row];
-    m_row.assign(m_words, 0);
-    for (std::size_t j = 0; j < count; ++j)
-        m_row[j / 64] |= static_cast<uint64_t>(BoundsOverlap(bounds, m_bounds[j])) << (j % 64);
+    m_row.resize(m_words);
+    m_columns.overlapRow(m_bounds[row], m_row.data());
     m_row[row / 64] &= ~(uint64_t{1} << (row % 64));
     uint64_t* bits = &m_overlaps[row * m_words];
     const uint64_t rowBit = uint64_t{1} << (row % 64);
@@ -156,6 +191,7 @@ void IsometryNode::updateOverlaps() {
     if (kept) {
         for (std::size_t i = 0; i < count; ++i) moved += !sameBounds(m_bounds[i], m_keptBounds[i]);
     }
+    m_columns.assign(m_bounds);
     if (kept && moved * 4 <= count) {
         for (std::size_t i = 0; i < count && moved > 0; ++i) {
             if (sameBounds(m_bounds[i], m_keptBounds[i])) continue;
@@ -165,15 +201,16 @@ void IsometryNode::updateOverlaps() {
         }
     } else {
         m_words = (count + 63) / 64;
-        m_overlaps.assign(count * m_words, 0);
+        m_overlaps.resize(count * m_words);
         m_earlier.assign(count, 0);
         for (std::size_t i = 0; i < count; ++i) {
-            for (std::size_t j = i + 1; j < count; ++j) {
-                if (!BoundsOverlap(m_bounds[i], m_bounds[j])) continue;
-                m_overlaps[i * m_words + j / 64] |= uint64_t{1} << (j % 64);
-                m_overlaps[j * m_words + i / 64] |= uint64_t{1} << (i % 64);
-                ++m_earlier[j];
-            }
+            uint64_t* bits = &m_overlaps[i * m_words];
+            m_columns.overlapRow(m_bounds[i], bits);
+            bits[i / 64] &= ~(uint64_t{1} << (i % 64));
+            uint32_t earlier = 0;
+            for (std::size_t w = 0; w < i / 64; ++w) earlier += static_cast<uint32_t>(__builtin_popcountll(bits[w]));
+            earlier += static_cast<uint32_t>(__builtin_popcountll(bits[i / 64] & ((uint64_t{1} << (i % 64)) - 1)));
+            m_earlier[i] = earlier;
         }
         m_keptBounds.assign(m_bounds.begin(), m_bounds.end());
     }
@@ -186,20 +223,34 @@ void IsometryNode::groupEntries() {
     const std::size_t count = m_entries.size();
     m_groupKeys.clear();
     m_groupOf.resize(count);
+    std::size_t last = 0;
     for (std::size_t d = 0; d < count; ++d) {
-        std::size_t g = 0;
-        while (g < m_groupKeys.size() && !sameKey(m_groupKeys[g], m_entries[d])) ++g;
-        if (g == m_groupKeys.size()) m_groupKeys.push_back(m_entries[d]);
+        // Neighbours mostly share a key: the last group is tried first.
+        std::size_t g = last;
+        if (g >= m_groupKeys.size() || !sameKey(m_groupKeys[g], m_entries[d])) {
+            g = 0;
+            while (g < m_groupKeys.size() && !sameKey(m_groupKeys[g], m_entries[d])) ++g;
+            if (g == m_groupKeys.size()) m_groupKeys.push_back(m_entries[d]);
+        }
         m_groupOf[d] = static_cast<uint32_t>(g);
+        last = g;
     }
-    const std::size_t groups = m_groupKeys.size();
-    m_groupStart.assign(groups + 1, 0);
-    for (std::size_t d = 0; d < count; ++d) ++m_groupStart[m_groupOf[d] + 1];
-    for (std::size_t g = 0; g < groups; ++g) m_groupStart[g + 1] += m_groupStart[g];
-    m_groupCursor.assign(m_groupStart.begin(), m_groupStart.end() - 1);
-    m_groupMembers.resize(count);
-    for (std::size_t d = 0; d < count; ++d) m_groupMembers[m_groupCursor[m_groupOf[d]]++] = static_cast<uint32_t>(d);
-    m_groupCursor.assign(m_groupStart.begin(), m_groupStart.end() - 1);
+    // Each group's entries that wait for nothing, as bits in entry order.
+    m_ready.assign(m_groupKeys.size() * m_words, 0);
+    for (std::size_t d = 0; d < count; ++d)
+        if (m_waiting[d] == 0) m_ready[m_groupOf[d] * m_words + d / 64] |= uint64_t{1} << (d % 64);
+}
+
+std::size_t IsometryNode::nextReady(uint32_t group, std::size_t from) const {
+    const uint64_t* bits = &m_ready[group * m_words];
+    std::size_t w = from / 64;
+    if (w >= m_words) return m_entries.size();
+    uint64_t word = bits[w] & (~uint64_t{0} << (from % 64));
+    while (word == 0) {
+        if (++w == m_words) return m_entries.size();
+        word = bits[w];
+    }
+    return w * 64 + static_cast<std::size_t>(__builtin_ctzll(word));
 }
 
 void IsometryNode::releaseOverlapped(std::size_t d) {
@@ -209,7 +260,7 @@ void IsometryNode::releaseOverlapped(std::size_t d) {
         if (w == d / 64) word &= ~((uint64_t{2} << (d % 64)) - 1);
         while (word != 0) {
             const std::size_t j = w * 64 + static_cast<std::size_t>(__builtin_ctzll(word));
-            --m_waiting[j];
+            if (--m_waiting[j] == 0) m_ready[m_groupOf[j] * m_words + j / 64] |= uint64_t{1} << (j % 64);
             word &= word - 1;
         }
     }
@@ -228,6 +279,8 @@ void IsometryNode::recordBatch(const Entry& key) {
 // Passes in painter's order: a pass takes the key of the entry at `start` and draws every
 // entry of that key whose earlier overlapping entries are all drawn. Everything before
 // `start` is drawn; the key entry itself may be, and then the pass may place nothing.
+// A pass goes forward through its group's ready bits: an entry freed behind the pass's
+// place waits for the group's next pass, one freed ahead is drawn in this one.
 void IsometryNode::process(bool fromDraw) {
     collectEntries(fromDraw);
     updateOverlaps();
@@ -245,12 +298,8 @@ void IsometryNode::process(bool fromDraw) {
         const Entry& key = m_groupKeys[m_groupOf[start]];
         const uint32_t group = m_groupOf[start];
         while (m_drawn[start]) ++start;
-        uint32_t& cursor = m_groupCursor[group];
-        const uint32_t end = m_groupStart[group + 1];
-        while (cursor < end && m_drawn[m_groupMembers[cursor]]) ++cursor;
-        for (uint32_t k = cursor; k < end; ++k) {
-            const std::size_t d = m_groupMembers[k];
-            if (m_drawn[d] || m_waiting[d] > 0) continue;
+        for (std::size_t d = nextReady(group, 0); d < count; d = nextReady(group, d + 1)) {
+            m_ready[group * m_words + d / 64] &= ~(uint64_t{1} << (d % 64));
             const Entry& entry = m_entries[d];
             m_vertexBuffer.AddQuad(entry.quad);
             if (entry.brightness != 1.f) m_alone.push_back(entry.sprite);

@@ -70,6 +70,7 @@ private:
     // The members again, when the subtree's children or order changed since the last list.
     void listMembers();
     void listFrom(engine::Node* node, int32_t parent);
+    void listChild(engine::Node* child, engine::Node* node, int32_t parent);
     // Dirty quads rebuilt parents first, as the sprites' own walks would reach them; the
     // visible isometry sprites become the entries.
     void collectEntries(bool fromDraw);
@@ -79,12 +80,24 @@ private:
     void groupEntries();
     // Entry d is drawn: the later entries it overlapped wait for one entry less.
     void releaseOverlapped(std::size_t d);
+    // The first ready entry of the group at or after `from`, or the entry count.
+    std::size_t nextReady(uint32_t group, std::size_t from) const;
     void recordBatch(const Entry& key);
 
     VertexBuffer m_vertexBuffer;
+    // The members each direct child contributed, at the child's subtree revision then.
+    struct Run {
+        engine::Node* child = nullptr;
+        unsigned long long revision = 0;
+        uint32_t begin = 0;
+        uint32_t size = 0;
+    };
     std::vector<Member> m_list;
+    std::vector<Member> m_lastList;
+    std::vector<Run> m_runs;
+    std::vector<Run> m_lastRuns;
     std::vector<char> m_reached;
-    unsigned int m_listedRevision = 0;
+    unsigned long long m_listedRevision = 0;
     bool m_listed = false;
     std::vector<Entry> m_entries;
     std::vector<QuadBounds> m_bounds;
@@ -94,6 +107,7 @@ private:
     std::vector<uint64_t> m_overlaps;
     std::size_t m_words = 0;
     std::vector<uint64_t> m_row;
+    BoundsColumns m_columns;
     // Per entry: the earlier entries it overlaps, and of those the ones not drawn yet.
     std::vector<uint32_t> m_earlier;
     std::vector<uint32_t> m_waiting;
@@ -101,9 +115,8 @@ private:
     // Entries sharing texture, blend and brightness, each group's members in entry order.
     std::vector<uint32_t> m_groupOf;
     std::vector<Entry> m_groupKeys;
-    std::vector<uint32_t> m_groupStart; // into m_members, one past the last group too
-    std::vector<uint32_t> m_groupCursor;
-    std::vector<uint32_t> m_groupMembers;
+    // Per group, m_words words: bit d is set while entry d is undrawn and waits for nothing.
+    std::vector<uint64_t> m_ready;
     std::vector<IsometrySprite*> m_alone;
     engine::DrawRecord m_batchRecord;
     int32_t m_drawCount = 0;
