@@ -199,7 +199,9 @@ void Scheduler::pauseTarget(Ref* target) {
 
 void Scheduler::resumeTarget(Ref* target) { m_pausedTargets.erase(target); }
 
-bool Scheduler::isTargetPaused(const Ref* target) const { return m_pausedTargets.count(target) != 0; }
+bool Scheduler::isTargetPaused(const Ref* target) const {
+    return !m_pausedTargets.empty() && m_pausedTargets.count(target) != 0;
+}
 
 std::size_t Scheduler::timerCount() const {
     std::size_t n = 0;
@@ -240,23 +242,26 @@ void Scheduler::update(float dt) {
 
     // Updates: a snapshot, so entries added now wait for the next frame. An entry is never
     // changed once listed (a new priority is a new entry), so its callback runs in place.
-    std::vector<std::shared_ptr<UpdateEntry>> nestedUpdates;
-    std::vector<std::shared_ptr<UpdateEntry>>& updates = outer ? m_updateSnapshot : nestedUpdates;
-    updates.assign(m_updates.begin(), m_updates.end());
-    for (const auto& entry : updates) {
+    std::vector<UpdateEntry*> nestedUpdates;
+    std::vector<UpdateEntry*>& updates = outer ? m_updateSnapshot : nestedUpdates;
+    updates.clear();
+    for (const auto& entry : m_updates) updates.push_back(entry.get());
+    for (UpdateEntry* entry : updates) {
         if (entry->removed || entry->sequence > frameStart || isTargetPaused(entry->target)) continue;
         entry->callback(dt);
     }
 
-    std::vector<std::shared_ptr<TimerTarget>> nestedTargets;
-    std::vector<std::shared_ptr<TimerTarget>>& targets = outer ? m_targetSnapshot : nestedTargets;
-    targets.assign(m_timerTargets.begin(), m_timerTargets.end());
-    std::vector<std::shared_ptr<Timer>> nestedTimers;
-    std::vector<std::shared_ptr<Timer>>& timers = outer ? m_timerSnapshot : nestedTimers;
-    for (const auto& entry : targets) {
+    std::vector<TimerTarget*> nestedTargets;
+    std::vector<TimerTarget*>& targets = outer ? m_targetSnapshot : nestedTargets;
+    targets.clear();
+    for (const auto& entry : m_timerTargets) targets.push_back(entry.get());
+    std::vector<Timer*> nestedTimers;
+    std::vector<Timer*>& timers = outer ? m_timerSnapshot : nestedTimers;
+    for (TimerTarget* entry : targets) {
         if (entry->removed || entry->sequence > frameStart) continue;
-        timers.assign(entry->timers.begin(), entry->timers.end());
-        for (const auto& timer : timers) {
+        timers.clear();
+        for (const auto& timer : entry->timers) timers.push_back(timer.get());
+        for (Timer* timer : timers) {
             if (timer->removed || entry->removed || timer->sequence > frameStart) continue;
             if (isTargetPaused(entry->target)) break;
             timer->elapsed += dt;

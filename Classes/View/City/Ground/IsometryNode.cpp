@@ -62,12 +62,21 @@ void IsometryNode::draw() {
 // Walkers move among the children every frame, while what stands below each child mostly
 // stays: a child whose subtree kept its revision gives its last run of members again.
 void IsometryNode::listMembers() {
+    // A walker given its depth again mostly keeps its place: then the list stands as it is.
+    const std::vector<engine::Node*>& order = getChildrenInDrawOrder();
+    bool same = m_listed && order.size() == m_runs.size();
+    for (std::size_t i = 0; same && i < order.size(); ++i)
+        same = m_runs[i].child == order[i] && m_runs[i].revision == order[i]->getTreeRevision();
+    if (same) {
+        m_listedRevision = getTreeRevision();
+        return;
+    }
     m_lastList.swap(m_list);
     m_lastRuns.swap(m_runs);
     m_list.clear();
     m_runs.clear();
     std::size_t guess = 0;
-    for (engine::Node* child : getChildrenInDrawOrder()) {
+    for (engine::Node* child : order) {
         const Run* last = nullptr;
         for (std::size_t tried = 0; tried < m_lastRuns.size() && last == nullptr; ++tried) {
             const Run& run = m_lastRuns[(guess + tried) % m_lastRuns.size()];
