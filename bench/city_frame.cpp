@@ -4,7 +4,8 @@
 // and, apart, the ground's batching pass (Process) with its own draws and entries. Beside the
 // frame, in the same run: Process's share of it, a bare visit of the same node tree (the floor
 // of any frame) and the heap allocations per frame, counted by the global allocator below. The
-// headless recorders' own cost is measured on its own line.
+// headless recorders' own cost is measured on its own line, and so are the allocations of the
+// Java side's preference read, the one other stand-in an idle frame reaches.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "2d/Scene.h"
+#include "Base/LocalStoreManager.h"
 #include "Model/DataManager.h"
 #include "Util/ResourceName.h"
 #include "View/City/Building/BuildingKindTable.h"
@@ -262,7 +264,7 @@ void BM_InnerCityFrameShares(benchmark::State& state) {
     IsometryNode* node = ground->getDepthLayer();
     for (int i = 0; i < 10; ++i) director->stepFrame(kFrame);
     double frameSeconds = 0.0, visitSeconds = 0.0, processSeconds = 0.0;
-    long long frameAllocations = 0, processAllocations = 0, draws = 0, nodes = 0;
+    long long frameAllocations = 0, processAllocations = 0, draws = 0, nodes = 0, quietFrames = 0;
     for (auto _ : state) {
         engine::gl::recorder().clear();
         long long before = allocations();
@@ -270,6 +272,7 @@ void BM_InnerCityFrameShares(benchmark::State& state) {
         director->stepFrame(kFrame);
         frameSeconds += since(start);
         frameAllocations += allocations() - before;
+        quietFrames += allocations() == before;
         draws += drawCalls();
 
         start = Clock::now();
@@ -297,6 +300,7 @@ void BM_InnerCityFrameShares(benchmark::State& state) {
         state.counters["process_share"] = frameUs > 0 ? processUs / frameUs : 0.0;
         state.counters["draws_per_frame"] = static_cast<double>(draws) / frames;
         state.counters["allocs_per_frame"] = static_cast<double>(frameAllocations) / frames;
+        state.counters["alloc_free_frames"] = static_cast<double>(quietFrames) / frames;
         state.counters["process_allocs"] = static_cast<double>(processAllocations) / frames;
         state.counters["nodes"] = static_cast<double>(nodes);
     }
@@ -313,7 +317,14 @@ void BM_InnerCityRecorderStandIn(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) director->stepFrame(kFrame);
     gl::recorder().clear();
     director->stepFrame(kFrame);
-    std::vector<gl::Upload> uploads = gl::recorder().uploads();
+    // The uploads' bytes live in the recorder's log until it is cleared: copied out first.
+    struct Copied {
+        engine::GLenum target;
+        engine::GLenum usage;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<Copied> uploads;
+    for (const gl::Upload& upload : gl::recorder().uploads()) uploads.push_back({upload.target, upload.usage, upload.bytes});
     std::vector<gl::DrawCall> calls = gl::recorder().draws();
     std::vector<engine::DrawRecord> records = engine::DrawRecorder::getInstance()->getDraws();
     gl::GLuint buffer = 0;
@@ -321,7 +332,7 @@ void BM_InnerCityRecorderStandIn(benchmark::State& state) {
     long long allocated = 0;
     for (auto _ : state) {
         const long long before = allocations();
-        for (const gl::Upload& upload : uploads) {
+        for (const Copied& upload : uploads) {
             gl::bindBuffer(upload.target, buffer);
             gl::bufferData(upload.target, static_cast<gl::GLsizeiptr>(upload.bytes.size()), upload.bytes.data(), upload.usage);
             gl::bindBuffer(upload.target, 0);
@@ -345,6 +356,21 @@ void BM_InnerCityRecorderStandIn(benchmark::State& state) {
     director->reset();
 }
 BENCHMARK(BM_InnerCityRecorderStandIn)->Unit(benchmark::kMicrosecond);
+
+// The other stand-in a frame reaches: the queue badges read a preference through the Java
+// side every 0.2 s each. Its allocations per read, apart from the game's.
+void BM_JavaPrefReadStandIn(benchmark::State& state) {
+    LocalStoreManager* store = LocalStoreManager::getInstance();
+    long long allocated = 0;
+    for (auto _ : state) {
+        const long long before = allocations();
+        benchmark::DoNotOptimize(store->getBoolean("is_show_buildingstate", false));
+        allocated += allocations() - before;
+    }
+    const double reads = static_cast<double>(state.iterations());
+    state.counters["allocs_per_read"] = reads > 0 ? static_cast<double>(allocated) / reads : 0.0;
+}
+BENCHMARK(BM_JavaPrefReadStandIn);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "CityIsometry/IsometryFixture.h"
 #include "View/City/Ground/IsometryQuads.h"
@@ -183,6 +184,56 @@ TEST_F(IsometryBatching, EntriesFollowPaintersOrderThroughNestedSprites) {
     std::vector<const IsometrySprite*> order;
     for (const IsometryNode::Entry& entry : node->getEntries()) order.push_back(entry.sprite);
     EXPECT_EQ(order, (std::vector<const IsometrySprite*>{back, backChildEarly, backChildLate, front}));
+}
+
+// The node keeps its sprites in a list it makes again only for what changed below it: after
+// each change the entries are what a fresh walk of the tree finds.
+TEST_F(IsometryBatching, EntriesFollowEveryChangeOfTheTreeAsAFreshWalkFindsThem) {
+    auto walked = [&] {
+        std::vector<const engine::Node*> out;
+        IsometryNode::Each(node, [&](engine::Node* n) {
+            auto* sprite = dynamic_cast<IsometrySprite*>(n);
+            if (sprite && sprite->isVisible()) out.push_back(sprite);
+        });
+        return out;
+    };
+    auto listed = [&] {
+        std::vector<const engine::Node*> out;
+        for (const IsometryNode::Entry& entry : node->getEntries()) out.push_back(entry.sprite);
+        return out;
+    };
+    IsometrySprite* a = place(0, 50, 50);
+    IsometrySprite* b = place(1, 100, 50);
+    IsometrySprite* c = place(0, 150, 50);
+    IsometrySprite* nested = square(1, 5, 5);
+    a->addChild(nested);
+    engine::Node* plain = engine::Node::create();
+    node->addChild(plain);
+    IsometrySprite* underPlain = square(0, 200, 200);
+    plain->addChild(underPlain);
+    plain->addChild(square(1, 210, 200));
+    frame();
+    ASSERT_EQ(listed(), walked());
+    const std::function<void()> changes[] = {
+        [&] { b->setLocalZOrder(-1); },
+        [&] { a->setLocalZOrder(0); },
+        [&] { a->addChild(square(0, 1, 1), -1); },
+        [&] { nested->setLocalZOrder(-2); },
+        [&] { c->removeFromParent(); },
+        [&] { nested->setVisible(false); },
+        [&] { underPlain->setOrderOfArrival(0); },
+        [&] { plain->addChild(square(1, 3, 3), -1); },
+        [&] { node->addChild(square(1, 300, 300), -3); },
+        [&] { a->removeAllChildren(); },
+        [&] { plain->removeFromParent(); },
+    };
+    for (std::size_t i = 0; i < sizeof(changes) / sizeof(changes[0]); ++i) {
+        changes[i]();
+        frame();
+        EXPECT_EQ(listed(), walked()) << "after change " << i;
+        frame();
+        EXPECT_EQ(listed(), walked()) << "a frame after change " << i;
+    }
 }
 
 TEST_F(IsometryBatching, NoVisibleSpriteDrawsNothing) {

@@ -104,6 +104,53 @@ TEST_F(DrawAndTouchOrder, ReorderingTakesANewArrival) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
+// A draw that changes its parent's children: the visit goes on over the order it began with,
+// skipping the removed (freed only afterwards) and leaving the added for the next frame.
+class ChangingNode : public Node {
+public:
+    static ChangingNode* create(const std::string& name, std::vector<std::string>* log) {
+        auto* node = new ChangingNode();
+        node->setName(name);
+        node->m_log = log;
+        node->autorelease();
+        return node;
+    }
+    ~ChangingNode() override { m_log->push_back("~" + getName()); }
+    void draw() override {
+        Node::draw();
+        m_log->push_back(getName());
+        if (change) change();
+        change = nullptr;
+    }
+    std::function<void()> change;
+
+private:
+    std::vector<std::string>* m_log = nullptr;
+};
+
+TEST_F(DrawAndTouchOrder, ADrawThatChangesItsSiblingsLeavesTheVisitAsItBegan) {
+    ChangingNode* a = ChangingNode::create("a", &log);
+    scene()->addChild(a, 0);
+    RecordingNode* b = child(scene(), "b", 0);
+    RecordingNode* c = child(scene(), "c", 0);
+    child(scene(), "d", 0);
+    a->change = [&] {
+        scene()->removeChild(c);
+        child(scene(), "e", -5);
+        scene()->reorderChild(b, 3);
+    };
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d", "~c"}));
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"e", "a", "d", "b"}));
+    // A node that removes itself is kept alive until its parent's visit is over.
+    log.clear();
+    a->change = [&] { a->removeFromParent(); };
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"e", "a", "d", "b", "~a"}));
+}
+
 TEST_F(DrawAndTouchOrder, EqualPrioritiesGoTopmostFirst) {
     layer("bottom", 1, 0, false, false);
     layer("overlay", 100, 0, false, false);

@@ -80,4 +80,34 @@ TEST_F(ShaderCacheTest, RecorderCopiesUploadsAndNamesBuffersFromOne) {
     EXPECT_EQ(gl::recorder().matrixDepth(), 0);
 }
 
+// The log keeps fixed records: long name lists take several calls, and the bytes of the
+// uploads kept stay right when the older half goes.
+TEST_F(ShaderCacheTest, RecorderSplitsLongNameListsAndKeepsUploadBytesWhenItDropsOld) {
+    gl::recorder().clear();
+    gl::GLuint buffers[8] = {};
+    gl::genBuffers(8, buffers);
+    ASSERT_EQ(gl::recorder().calls().size(), 2u);
+    EXPECT_EQ(std::vector<long long>(gl::recorder().calls()[0].args), (std::vector<long long>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(std::vector<long long>(gl::recorder().calls()[1].args), (std::vector<long long>{7, 8}));
+
+    const std::size_t big = 6u << 20; // three of these pass the log's byte bound
+    for (unsigned char fill = 1; fill <= 4; ++fill) {
+        std::vector<unsigned char> bytes(big, fill);
+        bytes.back() = static_cast<unsigned char>(fill + 100);
+        gl::bindBuffer(gl::ARRAY_BUFFER, buffers[fill]);
+        gl::bufferData(gl::ARRAY_BUFFER, static_cast<gl::GLsizeiptr>(big), bytes.data(), gl::DYNAMIC_DRAW);
+    }
+    const auto& uploads = gl::recorder().uploads();
+    ASSERT_LT(uploads.size(), 4u);
+    for (std::size_t i = 0; i < uploads.size(); ++i) {
+        const unsigned char fill = static_cast<unsigned char>(4 - (uploads.size() - 1 - i));
+        EXPECT_EQ(uploads[i].buffer, buffers[fill]);
+        ASSERT_EQ(uploads[i].bytes.size(), big);
+        EXPECT_EQ(uploads[i].bytes[0], fill);
+        EXPECT_EQ(uploads[i].bytes[big - 1], fill + 100);
+    }
+    EXPECT_EQ(gl::recorder().bufferContents(buffers[4]).back(), 104);
+    EXPECT_TRUE(gl::recorder().bufferContents(buffers[1]).empty());
+}
+
 } // namespace

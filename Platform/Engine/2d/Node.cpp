@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 unsigned int g_orderOfArrival = 1;
+unsigned long long g_treeStamp = 0;
 
 bool drawsBefore(const Node* a, const Node* b) {
     if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
@@ -21,9 +22,18 @@ bool drawsBefore(const Node* a, const Node* b) {
 }
 
 unsigned int Node::nextOrderOfArrival() { return g_orderOfArrival++; }
+
+// One visit of a node's children. The draw order is read in place; whatever would change it
+// while the visit runs first copies it here, children retained, and the visit goes on over
+// the copy as it began.
+struct Node::ChildVisit {
+    ChildVisit* outer = nullptr;
+    std::vector<Node*> kept;
+    bool copied = false;
+};
 void Node::resetOrderOfArrivalCounter() { g_orderOfArrival = 1; }
 
-Node::Node() = default;
+Node::Node() : m_treeRevision(++g_treeStamp) {}
 
 Node::~Node() {
     // A node freed while still listed must never be called back.
@@ -74,6 +84,21 @@ void Node::insertChild(Node* child, int z) {
     m_children.push_back(child);
     child->m_localZOrder = z;
     child->m_orderOfArrival = nextOrderOfArrival();
+    noteChildrenChanged();
+}
+
+void Node::noteChildrenChanged() {
+    const unsigned long long stamp = ++g_treeStamp;
+    for (Node* node = this; node != nullptr; node = node->m_parent) node->m_treeRevision = stamp;
+}
+
+void Node::keepVisitedOrder() {
+    for (ChildVisit* visit = m_childVisit; visit != nullptr; visit = visit->outer) {
+        if (visit->copied) continue;
+        visit->kept = m_drawOrder;
+        for (Node* child : visit->kept) child->retain();
+        visit->copied = true;
+    }
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -92,10 +117,12 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    keepVisitedOrder();
     std::vector<Node*> children;
     children.swap(m_children);
     m_drawOrder.clear();
     m_reorderChildDirty = false;
+    noteChildrenChanged();
     for (Node* child : children) {
         if (child->m_running) child->onExit();
         if (cleanup) child->cleanup();
@@ -113,7 +140,11 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it != m_children.end()) m_children.erase(it);
     auto drawn = std::find(m_drawOrder.begin(), m_drawOrder.end(), child);
-    if (drawn != m_drawOrder.end()) m_drawOrder.erase(drawn);
+    if (drawn != m_drawOrder.end()) {
+        keepVisitedOrder();
+        m_drawOrder.erase(drawn);
+    }
+    noteChildrenChanged();
     child->setParent(nullptr);
     // Loose again: its displayed values are its own.
     if (m_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
@@ -148,19 +179,52 @@ void Node::reorderChild(Node* child, int localZOrder) {
     m_reorderChildDirty = true;
     child->m_orderOfArrival = nextOrderOfArrival();
     child->m_localZOrder = localZOrder;
+    noteChildrenChanged();
+}
+
+void Node::setOrderOfArrival(unsigned int order) {
+    if (order == m_orderOfArrival) return;
+    m_orderOfArrival = order;
+    if (m_parent) {
+        m_parent->m_reorderChildDirty = true;
+        m_parent->noteChildrenChanged();
+    }
+}
+
+// The last order is nearly sorted when only some children moved: sorted again in place, with
+// no buffer. Where that would take long, or two children tie (same z and arrival, which only
+// their order of addition tells apart), the order is made afresh from the list of children.
+bool Node::resortDrawOrder() {
+    if (m_drawOrder.size() != m_children.size()) return false;
+    const std::size_t count = m_drawOrder.size();
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < count; ++i) {
+        Node* node = m_drawOrder[i];
+        std::size_t j = i;
+        while (j > 0 && drawsBefore(node, m_drawOrder[j - 1])) {
+            m_drawOrder[j] = m_drawOrder[j - 1];
+            --j;
+            if (++moves > 8 * count) return false;
+        }
+        m_drawOrder[j] = node;
+    }
+    for (std::size_t i = 1; i < count; ++i)
+        if (!drawsBefore(m_drawOrder[i - 1], m_drawOrder[i])) return false;
+    return true;
 }
 
 void Node::sortAllChildren() {
     if (!m_reorderChildDirty && m_drawOrder.size() == m_children.size()) return;
-    m_drawOrder = m_children;
-    std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(), drawsBefore);
+    keepVisitedOrder();
+    if (!resortDrawOrder()) {
+        m_drawOrder = m_children;
+        std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(), drawsBefore);
+    }
     m_reorderChildDirty = false;
 }
 
 const std::vector<Node*>& Node::getChildrenInDrawOrder() {
-    // Arrival may be set directly, so the order is checked rather than trusted.
-    if (!m_reorderChildDirty && !std::is_sorted(m_drawOrder.begin(), m_drawOrder.end(), drawsBefore))
-        m_reorderChildDirty = true;
+    // Every change of z or arrival marks the order dirty, so a clean order is trusted.
     sortAllChildren();
     return m_drawOrder;
 }
@@ -340,17 +404,26 @@ void Node::visit() {
 }
 
 void Node::visitChildrenAndDraw() {
-    const std::vector<Node*>& ordered = getChildrenInDrawOrder();
-    // Children may be removed by a draw override; visit a retained copy.
-    std::vector<Node*> children = ordered;
-    for (Node* child : children) child->retain();
+    const std::size_t count = getChildrenInDrawOrder().size();
+    // Children added by a draw wait for the next frame; removed ones are not visited.
+    ChildVisit visit;
+    visit.outer = m_childVisit;
+    m_childVisit = &visit;
+    auto at = [&](std::size_t i) { return visit.copied ? visit.kept[i] : m_drawOrder[i]; };
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->m_localZOrder < 0; ++i)
-        if (children[i]->m_parent == this) children[i]->visit();
+    for (; i < count; ++i) {
+        Node* child = at(i);
+        if (child->m_localZOrder >= 0) break;
+        if (child->m_parent == this) child->visit();
+    }
     draw();
-    for (; i < children.size(); ++i)
-        if (children[i]->m_parent == this) children[i]->visit();
-    for (Node* child : children) child->release();
+    for (; i < count; ++i) {
+        Node* child = at(i);
+        if (child->m_parent == this) child->visit();
+    }
+    m_childVisit = visit.outer;
+    if (visit.copied)
+        for (Node* child : visit.kept) child->release();
 }
 
 void Node::draw() { m_lastDrawnFrame = Director::getInstance()->getTotalFrames(); }

@@ -65,10 +65,15 @@ public:
     virtual void sortAllChildren();
     // Children in draw order (ascending z, then arrival); hits go through it in reverse.
     const std::vector<Node*>& getChildrenInDrawOrder();
-    void setOrderOfArrival(unsigned int order) { m_orderOfArrival = order; }
+    // Moves the node within its parent's draw order.
+    void setOrderOfArrival(unsigned int order);
     unsigned int getOrderOfArrival() const { return m_orderOfArrival; }
     static unsigned int nextOrderOfArrival();
     static void resetOrderOfArrivalCounter();
+    // Changes whenever a child list or a draw order in this node's subtree changes, so a
+    // node that keeps a list of its descendants knows when to make it again. Revisions are
+    // stamps unique across all nodes: a new node never shows one an old node had.
+    unsigned long long getTreeRevision() const { return m_treeRevision; }
 
     // ---- geometry ----
     virtual void setPosition(const Point& position);
@@ -209,16 +214,27 @@ public:
     void setUserObject(Ref* object);
     Ref* getUserObject() const { return m_userObject; }
 
+    // Kinds a class marks its nodes with, so hot paths tell them apart without a cast: the
+    // engine's in the low bits, a game's own classes from kKindGameFirst up.
+    static constexpr unsigned char kKindSprite = 1;
+    static constexpr unsigned char kKindGameFirst = 0x10;
+    bool hasKind(unsigned char kind) const { return (m_kinds & kind) != 0; }
+    bool isSprite() const { return hasKind(kKindSprite); }
+
 protected:
     // The sorted walk of visit(): children below z 0, draw(), then the rest.
     void visitChildrenAndDraw();
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    // This node's children or their order changed: it and its ancestors take a new revision.
+    void noteChildrenChanged();
 
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;
     std::vector<Node*> m_drawOrder;
     bool m_reorderChildDirty = false;
+    unsigned char m_kinds = 0;
+    unsigned long long m_treeRevision;
 
     int m_tag = INVALID_TAG;
     std::string m_name;
@@ -253,6 +269,13 @@ protected:
 
     void* m_userData = nullptr;
     Ref* m_userObject = nullptr;
+
+private:
+    struct ChildVisit;
+    // Visits in progress over m_drawOrder read it in place; before it changes they copy it.
+    void keepVisitedOrder();
+    bool resortDrawOrder();
+    ChildVisit* m_childVisit = nullptr;
 };
 
 } // namespace engine

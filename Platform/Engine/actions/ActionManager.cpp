@@ -116,7 +116,9 @@ void ActionManager::pauseTarget(Node* target) {
 
 void ActionManager::resumeTarget(Node* target) { m_pausedTargets.erase(target); }
 
-bool ActionManager::isTargetPaused(const Node* target) const { return m_pausedTargets.count(target) != 0; }
+bool ActionManager::isTargetPaused(const Node* target) const {
+    return !m_pausedTargets.empty() && m_pausedTargets.count(target) != 0;
+}
 
 void ActionManager::purgeRemoved() {
     m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return e->removed; }),
@@ -127,8 +129,11 @@ void ActionManager::update(float dt) {
     bool outer = !m_updating;
     m_updating = true;
     // Only what was listed before the step runs in it.
-    std::vector<std::shared_ptr<Entry>> listed = m_entries;
-    for (const auto& entry : listed) {
+    std::vector<Entry*> nested;
+    std::vector<Entry*>& listed = outer ? m_snapshot : nested;
+    listed.clear();
+    for (const auto& entry : m_entries) listed.push_back(entry.get());
+    for (Entry* entry : listed) {
         if (entry->removed || isTargetPaused(entry->target)) continue;
         Action* action = entry->action;
         Node* target = entry->target;
@@ -147,6 +152,7 @@ void ActionManager::update(float dt) {
     if (outer) {
         m_updating = false;
         purgeRemoved();
+        listed.clear();
     }
 }
 

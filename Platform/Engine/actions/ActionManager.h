@@ -43,6 +43,9 @@ private:
     void purgeRemoved();
 
     std::vector<std::shared_ptr<Entry>> m_entries;
+    // The outermost update's, kept for its capacity. Plain pointers: removal only marks
+    // entries while an update runs.
+    std::vector<Entry*> m_snapshot;
     std::unordered_set<const Node*> m_pausedTargets;
     bool m_updating = false;
 };

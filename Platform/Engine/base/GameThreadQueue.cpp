@@ -16,11 +16,12 @@ void postToGameThread(std::function<void()> work) {
 }
 
 void runGameThreadDeliveries() {
+    // Most frames have nothing: no batch is made for them.
+    std::unique_lock<std::mutex> lock(g_mutex);
+    if (g_work.empty()) return;
     std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        batch.swap(g_work);
-    }
+    batch.swap(g_work);
+    lock.unlock();
     for (auto& work : batch) work();
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 struct Scheduler::Timer {
     SEL_SCHEDULE selector = nullptr;
     std::string key;
-    ScheduleCallback callback;
+    // Shared, so a firing holds on to it without a copy while the callback replaces it.
+    std::shared_ptr<const ScheduleCallback> callback;
     double interval = 0.0;
     double delay = 0.0;
     unsigned int repeat = kRepeatForever;
@@ -82,13 +83,13 @@ void Scheduler::addTimer(Ref* target, SEL_SCHEDULE selector, const std::string& 
         timer->repeat = repeat;
         timer->timesExecuted = 0;
         timer->useDelay = timer->delay > 0.0;
-        if (callback) timer->callback = callback;
+        if (callback) timer->callback = std::make_shared<const ScheduleCallback>(callback);
         return;
     }
     auto timer = std::make_shared<Timer>();
     timer->selector = selector;
     timer->key = key;
-    timer->callback = callback;
+    if (callback) timer->callback = std::make_shared<const ScheduleCallback>(callback);
     timer->interval = std::max(0.f, interval);
     timer->delay = std::max(0.f, delay);
     timer->repeat = repeat;
@@ -198,7 +199,9 @@ void Scheduler::pauseTarget(Ref* target) {
 
 void Scheduler::resumeTarget(Ref* target) { m_pausedTargets.erase(target); }
 
-bool Scheduler::isTargetPaused(const Ref* target) const { return m_pausedTargets.count(target) != 0; }
+bool Scheduler::isTargetPaused(const Ref* target) const {
+    return !m_pausedTargets.empty() && m_pausedTargets.count(target) != 0;
+}
 
 std::size_t Scheduler::timerCount() const {
     std::size_t n = 0;
@@ -237,19 +240,28 @@ void Scheduler::update(float dt) {
     if (m_actionManager) m_actionManager->update(dt);
     runGameThreadDeliveries();
 
-    // Updates: a snapshot, so entries added now wait for the next frame.
-    std::vector<std::shared_ptr<UpdateEntry>> updates = m_updates;
-    for (const auto& entry : updates) {
+    // Updates: a snapshot, so entries added now wait for the next frame. An entry is never
+    // changed once listed (a new priority is a new entry), so its callback runs in place.
+    std::vector<UpdateEntry*> nestedUpdates;
+    std::vector<UpdateEntry*>& updates = outer ? m_updateSnapshot : nestedUpdates;
+    updates.clear();
+    for (const auto& entry : m_updates) updates.push_back(entry.get());
+    for (UpdateEntry* entry : updates) {
         if (entry->removed || entry->sequence > frameStart || isTargetPaused(entry->target)) continue;
-        ScheduleCallback callback = entry->callback;
-        callback(dt);
+        entry->callback(dt);
     }
 
-    std::vector<std::shared_ptr<TimerTarget>> targets = m_timerTargets;
-    for (const auto& entry : targets) {
+    std::vector<TimerTarget*> nestedTargets;
+    std::vector<TimerTarget*>& targets = outer ? m_targetSnapshot : nestedTargets;
+    targets.clear();
+    for (const auto& entry : m_timerTargets) targets.push_back(entry.get());
+    std::vector<Timer*> nestedTimers;
+    std::vector<Timer*>& timers = outer ? m_timerSnapshot : nestedTimers;
+    for (TimerTarget* entry : targets) {
         if (entry->removed || entry->sequence > frameStart) continue;
-        std::vector<std::shared_ptr<Timer>> timers = entry->timers;
-        for (const auto& timer : timers) {
+        timers.clear();
+        for (const auto& timer : entry->timers) timers.push_back(timer.get());
+        for (Timer* timer : timers) {
             if (timer->removed || entry->removed || timer->sequence > frameStart) continue;
             if (isTargetPaused(entry->target)) break;
             timer->elapsed += dt;
@@ -263,7 +275,7 @@ void Scheduler::update(float dt) {
             // Copies: the callback may unschedule or replace this very timer.
             Ref* target = entry->target;
             SEL_SCHEDULE selector = timer->selector;
-            ScheduleCallback callback = timer->callback;
+            std::shared_ptr<const ScheduleCallback> callback = timer->callback;
             if (last) {
                 timer->removed = true;
                 bool any = false;
@@ -273,7 +285,7 @@ void Scheduler::update(float dt) {
             if (selector) {
                 (target->*selector)(firedDt);
             } else if (callback) {
-                callback(firedDt);
+                (*callback)(firedDt);
             }
         }
     }
@@ -281,6 +293,9 @@ void Scheduler::update(float dt) {
     if (outer) {
         m_updating = false;
         purgeRemoved();
+        updates.clear();
+        targets.clear();
+        timers.clear();
     }
 }
 

@@ -83,6 +83,11 @@ private:
     std::vector<std::shared_ptr<UpdateEntry>> m_updates;
     std::vector<std::shared_ptr<TimerTarget>> m_timerTargets;
     std::unordered_set<const Ref*> m_pausedTargets;
+    // The outermost update's snapshots, kept for their capacity. Plain pointers: nothing
+    // listed is freed while an update runs, as removal only marks until the update ends.
+    std::vector<UpdateEntry*> m_updateSnapshot;
+    std::vector<TimerTarget*> m_targetSnapshot;
+    std::vector<Timer*> m_timerSnapshot;
     unsigned long long m_nextSequence = 0;
     bool m_updating = false;
 };

@@ -30,9 +30,46 @@ Recorder& Recorder::instance() {
 
 Recorder::Recorder() { m_matrices.push_back(AffineTransform::IDENTITY); }
 
-void Recorder::add(CallKind kind, std::vector<long long> args) {
+CallArgs::CallArgs(std::initializer_list<long long> args) {
+    for (long long value : args) push_back(value);
+}
+
+void CallArgs::push_back(long long value) {
+    if (m_size < kMax) m_values[m_size++] = value;
+}
+
+bool CallArgs::operator==(const CallArgs& other) const {
+    if (m_size != other.m_size) return false;
+    for (std::size_t i = 0; i < m_size; ++i)
+        if (m_values[i] != other.m_values[i]) return false;
+    return true;
+}
+
+void Recorder::add(CallKind kind, const CallArgs& args) {
     dropOlderHalf(m_calls);
-    m_calls.push_back(Call{kind, std::move(args)});
+    m_calls.push_back(Call{kind, args});
+}
+
+void Recorder::add(CallKind kind, std::initializer_list<long long> args) {
+    dropOlderHalf(m_calls);
+    Call& call = m_calls.emplace_back();
+    call.kind = kind;
+    for (long long value : args) call.args.push_back(value);
+}
+
+// Uploads hold bytes: bounded by size as well as by count. The older half goes with its bytes.
+void Recorder::addUpload(GLenum target, GLuint buffer, GLenum usage, const void* data, std::size_t size) {
+    if (m_uploadBytes.size() + size > kMaxUploadBytes || m_uploads.size() >= kMaxCalls) {
+        m_uploads.erase(m_uploads.begin(), m_uploads.begin() + static_cast<std::ptrdiff_t>(m_uploads.size() / 2));
+        const std::size_t dropped = m_uploads.empty() ? m_uploadBytes.size() : m_uploads.front().bytes.offset();
+        m_uploadBytes.erase(m_uploadBytes.begin(), m_uploadBytes.begin() + static_cast<std::ptrdiff_t>(dropped));
+        for (Upload& kept : m_uploads)
+            kept.bytes = UploadBytes(&m_uploadBytes, kept.bytes.offset() - dropped, kept.bytes.size());
+    }
+    const std::size_t offset = m_uploadBytes.size();
+    m_uploadBytes.resize(offset + size, 0);
+    if (data && size > 0) std::memcpy(m_uploadBytes.data() + offset, data, size);
+    m_uploads.push_back(Upload{target, buffer, usage, UploadBytes(&m_uploadBytes, offset, size)});
 }
 
 DrawCall Recorder::stateDraw(CallKind kind) const {
@@ -87,7 +124,7 @@ void Recorder::clear() {
     m_calls.clear();
     m_draws.clear();
     m_uploads.clear();
-    m_uploadBytes = 0;
+    m_uploadBytes.clear();
     m_lines.clear();
 }
 
@@ -107,23 +144,27 @@ void Recorder::reset() {
 
 void genBuffers(GLsizei n, GLuint* buffers) {
     Recorder& r = recorder();
-    std::vector<long long> args;
-    for (GLsizei i = 0; i < n; ++i) {
-        buffers[i] = r.m_nextBuffer++;
-        args.push_back(buffers[i]);
+    for (GLsizei first = 0; first < n; first += static_cast<GLsizei>(CallArgs::kMax)) {
+        CallArgs args;
+        for (GLsizei i = first; i < n && args.size() < CallArgs::kMax; ++i) {
+            buffers[i] = r.m_nextBuffer++;
+            args.push_back(buffers[i]);
+        }
+        r.add(CallKind::GenBuffers, args);
     }
-    r.add(CallKind::GenBuffers, std::move(args));
 }
 
 void deleteBuffers(GLsizei n, const GLuint* buffers) {
     Recorder& r = recorder();
-    std::vector<long long> args;
-    for (GLsizei i = 0; i < n; ++i) {
-        args.push_back(buffers[i]);
-        if (r.m_arrayBuffer == buffers[i]) r.m_arrayBuffer = 0;
-        if (r.m_elementBuffer == buffers[i]) r.m_elementBuffer = 0;
+    for (GLsizei first = 0; first < n; first += static_cast<GLsizei>(CallArgs::kMax)) {
+        CallArgs args;
+        for (GLsizei i = first; i < n && args.size() < CallArgs::kMax; ++i) {
+            args.push_back(buffers[i]);
+            if (r.m_arrayBuffer == buffers[i]) r.m_arrayBuffer = 0;
+            if (r.m_elementBuffer == buffers[i]) r.m_elementBuffer = 0;
+        }
+        r.add(CallKind::DeleteBuffers, args);
     }
-    r.add(CallKind::DeleteBuffers, std::move(args));
 }
 
 void bindBuffer(GLenum target, GLuint buffer) {
@@ -141,20 +182,7 @@ void bufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) 
         log("gl: bufferData with a negative size");
         return;
     }
-    Upload upload;
-    upload.target = target;
-    upload.buffer = r.boundBuffer(target);
-    upload.usage = usage;
-    upload.bytes.assign(static_cast<std::size_t>(size), 0);
-    if (data && size > 0) std::memcpy(upload.bytes.data(), data, static_cast<std::size_t>(size));
-    // Uploads hold bytes: bounded by size as well as by count.
-    r.m_uploadBytes += upload.bytes.size();
-    if (r.m_uploadBytes > kMaxUploadBytes || r.m_uploads.size() >= kMaxCalls) {
-        r.m_uploads.erase(r.m_uploads.begin(), r.m_uploads.begin() + static_cast<std::ptrdiff_t>(r.m_uploads.size() / 2));
-        r.m_uploadBytes = upload.bytes.size();
-        for (const Upload& kept : r.m_uploads) r.m_uploadBytes += kept.bytes.size();
-    }
-    r.m_uploads.push_back(std::move(upload));
+    r.addUpload(target, r.boundBuffer(target), usage, data, static_cast<std::size_t>(size));
 }
 
 void bindVertexArray(GLuint array) { recorder().add(CallKind::BindVertexArray, {array}); }

@@ -4,6 +4,7 @@
 // matrix stack, which is only tracked while something reads it (an active render target).
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "math/AffineTransform.h"
@@ -102,10 +103,34 @@ enum class CallKind {
     SetUniforms,
 };
 
+// A call's integer arguments, kept in the record itself: no call takes more than six (name
+// lists of more are recorded as several calls).
+class CallArgs {
+public:
+    static constexpr std::size_t kMax = 6;
+
+    CallArgs() = default;
+    CallArgs(std::initializer_list<long long> args);
+    void push_back(long long value);
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    long long operator[](std::size_t i) const { return m_values[i]; }
+    const long long* begin() const { return m_values; }
+    const long long* end() const { return m_values + m_size; }
+    operator std::vector<long long>() const { return std::vector<long long>(begin(), end()); }
+    bool operator==(const CallArgs& other) const;
+    bool operator!=(const CallArgs& other) const { return !(*this == other); }
+
+private:
+    long long m_values[kMax] = {};
+    std::size_t m_size = 0;
+};
+
 struct Call {
     CallKind kind = CallKind::GenBuffers;
     // The call's arguments, in order, as far as they are integers.
-    std::vector<long long> args;
+    CallArgs args;
 };
 
 // A draw call with the state bound when it ran.
@@ -126,11 +151,33 @@ struct DrawCall {
     const Node* source = nullptr;
 };
 
+// Bytes of an upload, kept in the recorder's one byte log: valid until the log is cleared.
+class UploadBytes {
+public:
+    UploadBytes() = default;
+    UploadBytes(const std::vector<unsigned char>* log, std::size_t offset, std::size_t size)
+        : m_log(log), m_offset(offset), m_size(size) {}
+
+    const unsigned char* data() const { return m_log && m_size > 0 ? m_log->data() + m_offset : nullptr; }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const unsigned char* begin() const { return data(); }
+    const unsigned char* end() const { return data() + m_size; }
+    unsigned char operator[](std::size_t i) const { return data()[i]; }
+    operator std::vector<unsigned char>() const { return std::vector<unsigned char>(begin(), end()); }
+    std::size_t offset() const { return m_offset; }
+
+private:
+    const std::vector<unsigned char>* m_log = nullptr;
+    std::size_t m_offset = 0;
+    std::size_t m_size = 0;
+};
+
 struct Upload {
     GLenum target = 0;
     GLuint buffer = 0;
     GLenum usage = 0;
-    std::vector<unsigned char> bytes;
+    UploadBytes bytes;
 };
 
 struct Line {
@@ -194,14 +241,17 @@ private:
     friend bool isTrackingMatrix();
 
     Recorder();
-    void add(CallKind kind, std::vector<long long> args);
+    void add(CallKind kind, const CallArgs& args);
+    // Written straight into the log's record.
+    void add(CallKind kind, std::initializer_list<long long> args);
+    void addUpload(GLenum target, GLuint buffer, GLenum usage, const void* data, std::size_t size);
     DrawCall stateDraw(CallKind kind) const;
     float brightnessOf(GLuint program) const;
 
     std::vector<Call> m_calls;
     std::vector<DrawCall> m_draws;
     std::vector<Upload> m_uploads;
-    std::size_t m_uploadBytes = 0;
+    std::vector<unsigned char> m_uploadBytes; // every upload's bytes, one after the other
     std::vector<Line> m_lines;
 
     GLuint m_nextBuffer = 1;

@@ -65,11 +65,11 @@ Animation* Animate::reversedAnimation() const {
 Animate* Animate::reverse() const { return create(reversedAnimation()); }
 
 void Animate::showFrame(SpriteFrame* frame) {
-    if (auto* sprite = dynamic_cast<Sprite*>(m_target)) sprite->setDisplayFrame(frame);
+    if (auto* sprite = Sprite::from(m_target)) sprite->setDisplayFrame(frame);
 }
 
 SpriteFrame* Animate::targetFrame() const {
-    auto* sprite = dynamic_cast<Sprite*>(m_target);
+    auto* sprite = Sprite::from(m_target);
     return sprite ? sprite->getDisplayFrame() : nullptr;
 }
 

@@ -22,6 +22,7 @@ void DrawRecorder::record(const DrawRecord& draw, bool countCall) {
         m_frame = frame;
     }
     m_draws.push_back(draw);
+    m_draws.back().program = programName(draw.program);
     if (countCall) director->incrementDrawCalls();
 }
 
@@ -34,6 +35,15 @@ void DrawRecorder::recordNode(const Node* node, unsigned int texture, const Blen
     draw.blend = blend;
     draw.quads = quads;
     record(draw);
+}
+
+// Draws mostly share one program: the last name is checked first.
+std::string_view DrawRecorder::programName(std::string_view name) {
+    if (name == m_lastProgram) return m_lastProgram;
+    for (const auto& known : m_programNames)
+        if (*known == name) return m_lastProgram = *known;
+    m_programNames.push_back(std::make_unique<std::string>(name));
+    return m_lastProgram = *m_programNames.back();
 }
 
 const DrawRecord* DrawRecorder::findDraw(const Node* node) const {

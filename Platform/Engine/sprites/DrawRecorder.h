@@ -1,7 +1,9 @@
 #pragma once
 // What the textured nodes would have drawn in the last frame: one record per draw call.
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sprites/BlendFunc.h"
@@ -12,7 +14,9 @@ class Node;
 
 struct DrawRecord {
     const Node* node = nullptr;
-    std::string program;
+    // A recorded draw names its program from the recorder's own list of names, so a record
+    // outlives the string it was made from.
+    std::string_view program;
     float brightness = 1.f;
     unsigned int texture = 0; // the texture's GL name
     BlendFunc blend;
@@ -36,7 +40,11 @@ public:
 
 private:
     DrawRecorder() = default;
+    std::string_view programName(std::string_view name);
+
     std::vector<DrawRecord> m_draws;
+    std::vector<std::unique_ptr<std::string>> m_programNames; // never freed: records point in
+    std::string_view m_lastProgram;
     unsigned int m_frame = 0;
 };
 

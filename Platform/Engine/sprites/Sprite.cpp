@@ -45,6 +45,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
 }
 
 Sprite::Sprite() {
+    m_kinds |= kKindSprite;
     m_anchorPoint = Point(0.5f, 0.5f);
     m_cascadeOpacityEnabled = true;
     m_cascadeColorEnabled = true;
@@ -326,7 +327,7 @@ void Sprite::setParent(Node* parent) {
     Node::setParent(parent);
     Node* batch = dynamic_cast<SpriteBatchNode*>(parent);
     if (batch == nullptr)
-        if (auto* parentSprite = dynamic_cast<Sprite*>(parent)) batch = parentSprite->getBatchNode();
+        if (Sprite* parentSprite = from(parent)) batch = parentSprite->getBatchNode();
     // Owners that are not batch nodes belong to the caller and are left alone.
     if (batch != nullptr || getBatchNode() != nullptr) setBatchOwnerRecursively(batch);
 }
@@ -336,7 +337,7 @@ void Sprite::setBatchOwnerRecursively(Node* owner) {
     m_dirty = true;
     if (owner == nullptr) rebuildUntransformedVertices();
     for (Node* child : m_children)
-        if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->setBatchOwnerRecursively(owner);
+        if (Sprite* sprite = from(child)) sprite->setBatchOwnerRecursively(owner);
 }
 
 SpriteBatchNode* Sprite::getBatchNode() const { return dynamic_cast<SpriteBatchNode*>(m_batchOwner); }
@@ -344,12 +345,18 @@ SpriteBatchNode* Sprite::getBatchNode() const { return dynamic_cast<SpriteBatchN
 void Sprite::setDirtyRecursively(bool dirty) {
     setDirty(dirty);
     for (Node* child : m_children)
-        if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->setDirtyRecursively(dirty);
+        if (Sprite* sprite = from(child)) sprite->setDirtyRecursively(dirty);
 }
 
 void Sprite::updateTransform() {
+    updateQuad();
+    for (Node* child : m_children)
+        if (Sprite* sprite = from(child)) sprite->updateTransform();
+}
+
+void Sprite::updateQuad() {
     if (m_dirty) {
-        auto* parentSprite = dynamic_cast<Sprite*>(m_parent);
+        Sprite* parentSprite = from(m_parent);
         const bool nested = parentSprite != nullptr && m_parent != m_batchOwner;
         if (!m_visible || (nested && parentSprite->m_shouldBeHidden)) {
             m_quad.br.vertices = m_quad.tl.vertices = m_quad.tr.vertices = m_quad.bl.vertices = Vertex3F();
@@ -373,8 +380,6 @@ void Sprite::updateTransform() {
         }
         m_dirty = false;
     }
-    for (Node* child : m_children)
-        if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->updateTransform();
 }
 
 void Sprite::markDrawnInBatch() { Node::draw(); }

@@ -28,6 +28,8 @@ public:
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithSpriteFrameName(const std::string& frameName);
+    // The node as a sprite, or null: a flag test instead of a cast.
+    static Sprite* from(Node* node) { return node && node->isSprite() ? static_cast<Sprite*>(node) : nullptr; }
 
     Sprite();
     ~Sprite() override;
@@ -115,6 +117,8 @@ public:
     // Rebuilds the quad of a dirty sprite in its batch owner's space, then goes on into the
     // child sprites. A hidden sprite (or one under a hidden sprite) gets zero vertices.
     virtual void updateTransform();
+    // updateTransform() for this sprite alone: its child sprites are left as they are.
+    void updateQuad();
     bool isHiddenInBatch() const { return m_shouldBeHidden; }
     const V3F_C4B_T2F_Quad& getQuad() const { return m_quad; }
     // A batch drew this sprite's quad this frame.

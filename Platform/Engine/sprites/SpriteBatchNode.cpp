@@ -41,7 +41,7 @@ void SpriteBatchNode::setTexture(Texture2D* texture) {
 }
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
-    auto* sprite = dynamic_cast<Sprite*>(child);
+    auto* sprite = Sprite::from(child);
     if (sprite == nullptr) {
         log("SpriteBatchNode: only sprites can be added");
         return;
@@ -56,7 +56,7 @@ void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
 
 void SpriteBatchNode::reorderChild(Node* child, int localZOrder) {
     Node::reorderChild(child, localZOrder);
-    if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->setDirtyRecursively(true);
+    if (auto* sprite = Sprite::from(child)) sprite->setDirtyRecursively(true);
 }
 
 void SpriteBatchNode::collect(Sprite* sprite) {
@@ -64,18 +64,18 @@ void SpriteBatchNode::collect(Sprite* sprite) {
     const std::vector<Node*>& children = sprite->getChildrenInDrawOrder();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        if (auto* child = dynamic_cast<Sprite*>(children[i])) collect(child);
+        if (auto* child = Sprite::from(children[i])) collect(child);
     m_quads.push_back(sprite->getQuad());
     sprite->markDrawnInBatch();
     for (; i < children.size(); ++i)
-        if (auto* child = dynamic_cast<Sprite*>(children[i])) collect(child);
+        if (auto* child = Sprite::from(children[i])) collect(child);
 }
 
 void SpriteBatchNode::visit() {
     if (!m_visible) return;
     const std::vector<Node*>& children = getChildrenInDrawOrder();
     for (Node* child : children)
-        if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->updateTransform();
+        if (auto* sprite = Sprite::from(child)) sprite->updateTransform();
     draw();
 }
 
@@ -83,7 +83,7 @@ void SpriteBatchNode::draw() {
     Node::draw();
     m_quads.clear();
     for (Node* child : getChildrenInDrawOrder())
-        if (auto* sprite = dynamic_cast<Sprite*>(child)) collect(sprite);
+        if (auto* sprite = Sprite::from(child)) collect(sprite);
     if (m_quads.empty() || m_texture == nullptr) return;
     DrawRecorder::getInstance()->recordNode(this, m_texture->getName(), m_blendFunc, static_cast<unsigned int>(m_quads.size()));
 }

@@ -56,35 +56,109 @@ void IsometryNode::draw() {
         program->use();
         program->setUniformsForBuiltins(m_brightness);
     }
-    for (engine::Node* child : getChildrenInDrawOrder())
-        if (auto* sprite = dynamic_cast<IsometrySprite*>(child)) sprite->updateTransform();
-    Process();
+    process(true);
 }
 
-void IsometryNode::collectEntries() {
-    m_entries.clear();
-    m_bounds.clear();
-    collectFrom(this);
-}
-
-// The walk of Each, without a function object per node.
-void IsometryNode::collectFrom(engine::Node* node) {
-    for (engine::Node* child : node->getChildrenInDrawOrder()) {
-        auto* sprite = dynamic_cast<IsometrySprite*>(child);
-        if (sprite != nullptr && sprite->isVisible()) {
-            sprite->sortAllChildren();
-            sprite->updateTransform();
-            Entry entry;
-            entry.texture = sprite->getTexture() ? sprite->getTexture()->getName() : 0;
-            entry.quad = sprite->getQuad();
-            entry.blend = sprite->getBlendFunc();
-            entry.brightness = sprite->getBrightness();
-            entry.sprite = sprite;
-            m_entries.push_back(entry);
-            m_bounds.push_back(QuadBoundsOf(entry.quad));
-        }
-        collectFrom(child);
+// Walkers move among the children every frame, while what stands below each child mostly
+// stays: a child whose subtree kept its revision gives its last run of members again.
+void IsometryNode::listMembers() {
+    // A walker given its depth again mostly keeps its place: then the list stands as it is.
+    const std::vector<engine::Node*>& order = getChildrenInDrawOrder();
+    bool same = m_listed && order.size() == m_runs.size();
+    for (std::size_t i = 0; same && i < order.size(); ++i)
+        same = m_runs[i].child == order[i] && m_runs[i].revision == order[i]->getTreeRevision();
+    if (same) {
+        m_listedRevision = getTreeRevision();
+        return;
     }
+    m_lastList.swap(m_list);
+    m_lastRuns.swap(m_runs);
+    m_list.clear();
+    m_runs.clear();
+    std::size_t guess = 0;
+    for (engine::Node* child : order) {
+        const Run* last = nullptr;
+        for (std::size_t tried = 0; tried < m_lastRuns.size() && last == nullptr; ++tried) {
+            const Run& run = m_lastRuns[(guess + tried) % m_lastRuns.size()];
+            if (run.child == child) {
+                last = &run;
+                guess = (guess + tried + 1) % m_lastRuns.size();
+            }
+        }
+        Run run;
+        run.child = child;
+        run.revision = child->getTreeRevision();
+        run.begin = static_cast<uint32_t>(m_list.size());
+        if (last != nullptr && last->revision == run.revision) {
+            const auto shift = static_cast<int32_t>(run.begin) - static_cast<int32_t>(last->begin);
+            for (uint32_t k = last->begin; k < last->begin + last->size; ++k) {
+                Member& member = m_list.emplace_back(m_lastList[k]);
+                if (member.parent >= 0) member.parent += shift;
+            }
+        } else {
+            listChild(child, this, -1);
+        }
+        run.size = static_cast<uint32_t>(m_list.size()) - run.begin;
+        m_runs.push_back(run);
+    }
+    m_listedRevision = getTreeRevision();
+    m_listed = true;
+}
+
+void IsometryNode::listFrom(engine::Node* node, int32_t parent) {
+    for (engine::Node* child : node->getChildrenInDrawOrder()) listChild(child, node, parent);
+}
+
+void IsometryNode::listChild(engine::Node* child, engine::Node* node, int32_t parent) {
+    int32_t index = -1;
+    if (engine::Sprite* sprite = engine::Sprite::from(child)) {
+        Member member;
+        member.sprite = sprite;
+        member.isometry = IsometrySprite::from(sprite);
+        member.parent = parent;
+        member.direct = node == this;
+        index = static_cast<int32_t>(m_list.size());
+        m_list.push_back(member);
+    }
+    listFrom(child, index);
+}
+
+// A sprite's quad is rebuilt by the walk of an isometry sprite brought up to date (every
+// direct child in a draw, every visible one in any pass), which goes on through the sprites
+// below it. In list order a parent is always rebuilt before its children.
+void IsometryNode::collectEntries(bool fromDraw) {
+    if (!m_listed || m_listedRevision != getTreeRevision()) listMembers();
+    // Last frame's entries are written over in place: new ones start zeroed at length.
+    std::size_t count = 0;
+    m_reached.resize(m_list.size());
+    for (std::size_t k = 0; k < m_list.size(); ++k) {
+        const Member& member = m_list[k];
+        IsometrySprite* isometry = member.isometry;
+        const bool shown = isometry != nullptr && isometry->isVisible();
+        const bool reached = (member.parent >= 0 && m_reached[static_cast<std::size_t>(member.parent)]) ||
+                             (isometry != nullptr && (shown || (fromDraw && member.direct)));
+        m_reached[k] = reached;
+        if (reached && member.sprite->isDirty()) {
+            if (isometry) isometry->updateQuadInNode();
+            else member.sprite->updateQuad();
+        }
+        if (!shown) continue;
+        // Filled field by field: a copy through the stack costs more than the fields.
+        if (count == m_entries.size()) {
+            m_entries.emplace_back();
+            m_bounds.emplace_back();
+        }
+        Entry& entry = m_entries[count];
+        entry.texture = isometry->getTexture() ? isometry->getTexture()->getName() : 0;
+        entry.quad = isometry->getQuad();
+        entry.blend = isometry->getBlendFunc();
+        entry.brightness = isometry->getBrightness();
+        entry.sprite = isometry;
+        SetQuadBounds(m_bounds[count], entry.quad);
+        ++count;
+    }
+    m_entries.resize(count);
+    m_bounds.resize(count);
 }
 
 namespace {
@@ -98,20 +172,23 @@ bool sameKey(const IsometryNode::Entry& a, const IsometryNode::Entry& b) {
 }
 } // namespace
 
+// The row is made anew; only the pairs whose overlap changed touch their columns and counts.
 void IsometryNode::setOverlapRow(std::size_t row) {
-    const std::size_t count = m_entries.size();
+    m_row.resize(m_words);
+    m_columns.overlapRow(m_bounds[row], m_row.data());
+    m_row[row / 64] &= ~(uint64_t{1} << (row % 64));
     uint64_t* bits = &m_overlaps[row * m_words];
-    const QuadBounds& bounds = m_bounds[row];
-    for (std::size_t j = 0; j < count; ++j) {
-        const uint64_t bit = uint64_t{1} << (j % 64);
-        uint64_t* column = &m_overlaps[j * m_words + row / 64];
-        const uint64_t rowBit = uint64_t{1} << (row % 64);
-        if (j != row && BoundsOverlap(bounds, m_bounds[j])) {
-            bits[j / 64] |= bit;
-            *column |= rowBit;
-        } else {
-            bits[j / 64] &= ~bit;
-            *column &= ~rowBit;
+    const uint64_t rowBit = uint64_t{1} << (row % 64);
+    for (std::size_t w = 0; w < m_words; ++w) {
+        uint64_t changed = bits[w] ^ m_row[w];
+        bits[w] = m_row[w];
+        while (changed != 0) {
+            const std::size_t j = w * 64 + static_cast<std::size_t>(__builtin_ctzll(changed));
+            changed &= changed - 1;
+            const bool now = (m_row[w] >> (j % 64)) & 1;
+            m_overlaps[j * m_words + row / 64] ^= rowBit;
+            uint32_t& later = m_earlier[j > row ? j : row];
+            later = now ? later + 1 : later - 1;
         }
     }
 }
@@ -123,55 +200,66 @@ void IsometryNode::updateOverlaps() {
     if (kept) {
         for (std::size_t i = 0; i < count; ++i) moved += !sameBounds(m_bounds[i], m_keptBounds[i]);
     }
+    m_columns.assign(m_bounds);
     if (kept && moved * 4 <= count) {
         for (std::size_t i = 0; i < count && moved > 0; ++i) {
             if (sameBounds(m_bounds[i], m_keptBounds[i])) continue;
             setOverlapRow(i);
+            m_keptBounds[i] = m_bounds[i];
             --moved;
         }
     } else {
         m_words = (count + 63) / 64;
-        m_overlaps.assign(count * m_words, 0);
+        m_overlaps.resize(count * m_words);
+        m_earlier.assign(count, 0);
         for (std::size_t i = 0; i < count; ++i) {
-            for (std::size_t j = i + 1; j < count; ++j) {
-                if (!BoundsOverlap(m_bounds[i], m_bounds[j])) continue;
-                m_overlaps[i * m_words + j / 64] |= uint64_t{1} << (j % 64);
-                m_overlaps[j * m_words + i / 64] |= uint64_t{1} << (i % 64);
-            }
+            uint64_t* bits = &m_overlaps[i * m_words];
+            m_columns.overlapRow(m_bounds[i], bits);
+            bits[i / 64] &= ~(uint64_t{1} << (i % 64));
+            uint32_t earlier = 0;
+            for (std::size_t w = 0; w < i / 64; ++w) earlier += static_cast<uint32_t>(__builtin_popcountll(bits[w]));
+            earlier += static_cast<uint32_t>(__builtin_popcountll(bits[i / 64] & ((uint64_t{1} << (i % 64)) - 1)));
+            m_earlier[i] = earlier;
         }
+        m_keptBounds.assign(m_bounds.begin(), m_bounds.end());
     }
-    m_keptBounds.assign(m_bounds.begin(), m_bounds.end());
     m_keptCount = count;
     // Each entry waits for the earlier entries it overlaps.
-    m_waiting.resize(count);
-    for (std::size_t d = 0; d < count; ++d) {
-        const uint64_t* bits = &m_overlaps[d * m_words];
-        uint32_t waiting = 0;
-        for (std::size_t w = 0; w < d / 64; ++w) waiting += static_cast<uint32_t>(__builtin_popcountll(bits[w]));
-        const uint64_t below = (uint64_t{1} << (d % 64)) - 1;
-        waiting += static_cast<uint32_t>(__builtin_popcountll(bits[d / 64] & below));
-        m_waiting[d] = waiting;
-    }
+    m_waiting.assign(m_earlier.begin(), m_earlier.end());
 }
 
 void IsometryNode::groupEntries() {
     const std::size_t count = m_entries.size();
     m_groupKeys.clear();
     m_groupOf.resize(count);
+    std::size_t last = 0;
     for (std::size_t d = 0; d < count; ++d) {
-        std::size_t g = 0;
-        while (g < m_groupKeys.size() && !sameKey(m_groupKeys[g], m_entries[d])) ++g;
-        if (g == m_groupKeys.size()) m_groupKeys.push_back(m_entries[d]);
+        // Neighbours mostly share a key: the last group is tried first.
+        std::size_t g = last;
+        if (g >= m_groupKeys.size() || !sameKey(m_groupKeys[g], m_entries[d])) {
+            g = 0;
+            while (g < m_groupKeys.size() && !sameKey(m_groupKeys[g], m_entries[d])) ++g;
+            if (g == m_groupKeys.size()) m_groupKeys.push_back(m_entries[d]);
+        }
         m_groupOf[d] = static_cast<uint32_t>(g);
+        last = g;
     }
-    const std::size_t groups = m_groupKeys.size();
-    m_groupStart.assign(groups + 1, 0);
-    for (std::size_t d = 0; d < count; ++d) ++m_groupStart[m_groupOf[d] + 1];
-    for (std::size_t g = 0; g < groups; ++g) m_groupStart[g + 1] += m_groupStart[g];
-    m_groupCursor.assign(m_groupStart.begin(), m_groupStart.end() - 1);
-    m_members.resize(count);
-    for (std::size_t d = 0; d < count; ++d) m_members[m_groupCursor[m_groupOf[d]]++] = static_cast<uint32_t>(d);
-    m_groupCursor.assign(m_groupStart.begin(), m_groupStart.end() - 1);
+    // Each group's entries that wait for nothing, as bits in entry order.
+    m_ready.assign(m_groupKeys.size() * m_words, 0);
+    for (std::size_t d = 0; d < count; ++d)
+        if (m_waiting[d] == 0) m_ready[m_groupOf[d] * m_words + d / 64] |= uint64_t{1} << (d % 64);
+}
+
+std::size_t IsometryNode::nextReady(uint32_t group, std::size_t from) const {
+    const uint64_t* bits = &m_ready[group * m_words];
+    std::size_t w = from / 64;
+    if (w >= m_words) return m_entries.size();
+    uint64_t word = bits[w] & (~uint64_t{0} << (from % 64));
+    while (word == 0) {
+        if (++w == m_words) return m_entries.size();
+        word = bits[w];
+    }
+    return w * 64 + static_cast<std::size_t>(__builtin_ctzll(word));
 }
 
 void IsometryNode::releaseOverlapped(std::size_t d) {
@@ -181,7 +269,7 @@ void IsometryNode::releaseOverlapped(std::size_t d) {
         if (w == d / 64) word &= ~((uint64_t{2} << (d % 64)) - 1);
         while (word != 0) {
             const std::size_t j = w * 64 + static_cast<std::size_t>(__builtin_ctzll(word));
-            --m_waiting[j];
+            if (--m_waiting[j] == 0) m_ready[m_groupOf[j] * m_words + j / 64] |= uint64_t{1} << (j % 64);
             word &= word - 1;
         }
     }
@@ -190,7 +278,7 @@ void IsometryNode::releaseOverlapped(std::size_t d) {
 // The frame's draw list shows the batch as this node's draw; the GL side counted the call.
 void IsometryNode::recordBatch(const Entry& key) {
     m_batchRecord.node = this;
-    if (m_batchRecord.program != m_shaderProgramName) m_batchRecord.program = m_shaderProgramName;
+    m_batchRecord.program = m_shaderProgramName;
     m_batchRecord.texture = key.texture;
     m_batchRecord.blend = key.blend;
     m_batchRecord.quads = static_cast<unsigned int>(m_vertexBuffer.Quads());
@@ -200,8 +288,10 @@ void IsometryNode::recordBatch(const Entry& key) {
 // Passes in painter's order: a pass takes the key of the entry at `start` and draws every
 // entry of that key whose earlier overlapping entries are all drawn. Everything before
 // `start` is drawn; the key entry itself may be, and then the pass may place nothing.
-void IsometryNode::Process() {
-    collectEntries();
+// A pass goes forward through its group's ready bits: an entry freed behind the pass's
+// place waits for the group's next pass, one freed ahead is drawn in this one.
+void IsometryNode::process(bool fromDraw) {
+    collectEntries(fromDraw);
     updateOverlaps();
     groupEntries();
     const std::size_t count = m_entries.size();
@@ -217,12 +307,8 @@ void IsometryNode::Process() {
         const Entry& key = m_groupKeys[m_groupOf[start]];
         const uint32_t group = m_groupOf[start];
         while (m_drawn[start]) ++start;
-        uint32_t& cursor = m_groupCursor[group];
-        const uint32_t end = m_groupStart[group + 1];
-        while (cursor < end && m_drawn[m_members[cursor]]) ++cursor;
-        for (uint32_t k = cursor; k < end; ++k) {
-            const std::size_t d = m_members[k];
-            if (m_drawn[d] || m_waiting[d] > 0) continue;
+        for (std::size_t d = nextReady(group, 0); d < count; d = nextReady(group, d + 1)) {
+            m_ready[group * m_words + d / 64] &= ~(uint64_t{1} << (d % 64));
             const Entry& entry = m_entries[d];
             m_vertexBuffer.AddQuad(entry.quad);
             if (entry.brightness != 1.f) m_alone.push_back(entry.sprite);

@@ -16,6 +16,9 @@
 #include "sprites/Quad.h"
 
 class IsometrySprite;
+namespace engine {
+class Sprite;
+}
 
 class IsometryNode : public engine::Node {
 public:
@@ -43,7 +46,7 @@ public:
     void visit() override;
     void draw() override;
     // Collects the entries and draws them in passes.
-    void Process();
+    void Process() { process(false); }
     // The next frame builds the overlap order afresh instead of keeping last frame's.
     void forgetOverlapOrder() { m_keptCount = 0; }
 
@@ -54,17 +57,48 @@ public:
     void setGLServerState(unsigned int state) { m_glServerState = state; }
 
 private:
-    void collectEntries();
-    void collectFrom(engine::Node* node);
+    // A sprite of the subtree, in the order a walk through the draw orders meets it.
+    struct Member {
+        engine::Sprite* sprite = nullptr;
+        IsometrySprite* isometry = nullptr; // null for other sprites
+        int32_t parent = -1;                // the member that is its parent sprite, if any
+        bool direct = false;                // a child of this node
+    };
+
+    // The draw brings the direct children up to date as well, visible or not.
+    void process(bool fromDraw);
+    // The members again, when the subtree's children or order changed since the last list.
+    void listMembers();
+    void listFrom(engine::Node* node, int32_t parent);
+    void listChild(engine::Node* child, engine::Node* node, int32_t parent);
+    // Dirty quads rebuilt parents first, as the sprites' own walks would reach them; the
+    // visible isometry sprites become the entries.
+    void collectEntries(bool fromDraw);
     // The overlap rows of last frame, redone only for entries whose bounds changed.
     void updateOverlaps();
     void setOverlapRow(std::size_t row);
     void groupEntries();
     // Entry d is drawn: the later entries it overlapped wait for one entry less.
     void releaseOverlapped(std::size_t d);
+    // The first ready entry of the group at or after `from`, or the entry count.
+    std::size_t nextReady(uint32_t group, std::size_t from) const;
     void recordBatch(const Entry& key);
 
     VertexBuffer m_vertexBuffer;
+    // The members each direct child contributed, at the child's subtree revision then.
+    struct Run {
+        engine::Node* child = nullptr;
+        unsigned long long revision = 0;
+        uint32_t begin = 0;
+        uint32_t size = 0;
+    };
+    std::vector<Member> m_list;
+    std::vector<Member> m_lastList;
+    std::vector<Run> m_runs;
+    std::vector<Run> m_lastRuns;
+    std::vector<char> m_reached;
+    unsigned long long m_listedRevision = 0;
+    bool m_listed = false;
     std::vector<Entry> m_entries;
     std::vector<QuadBounds> m_bounds;
     std::vector<QuadBounds> m_keptBounds;
@@ -72,15 +106,17 @@ private:
     // Symmetric bit matrix: bit j of row i is set when entries i and j overlap.
     std::vector<uint64_t> m_overlaps;
     std::size_t m_words = 0;
-    // Per entry: the earlier entries it overlaps that are not drawn yet.
+    std::vector<uint64_t> m_row;
+    BoundsColumns m_columns;
+    // Per entry: the earlier entries it overlaps, and of those the ones not drawn yet.
+    std::vector<uint32_t> m_earlier;
     std::vector<uint32_t> m_waiting;
     std::vector<char> m_drawn;
     // Entries sharing texture, blend and brightness, each group's members in entry order.
     std::vector<uint32_t> m_groupOf;
     std::vector<Entry> m_groupKeys;
-    std::vector<uint32_t> m_groupStart; // into m_members, one past the last group too
-    std::vector<uint32_t> m_groupCursor;
-    std::vector<uint32_t> m_members;
+    // Per group, m_words words: bit d is set while entry d is undrawn and waits for nothing.
+    std::vector<uint64_t> m_ready;
     std::vector<IsometrySprite*> m_alone;
     engine::DrawRecord m_batchRecord;
     int32_t m_drawCount = 0;

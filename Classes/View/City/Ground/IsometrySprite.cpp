@@ -99,7 +99,7 @@ void IsometrySprite::setRotationY(float degrees) {
 
 void IsometrySprite::markParentSpriteDirty() {
     if (m_parent == nullptr || m_parent == m_isometryNode) return;
-    if (auto* parentSprite = dynamic_cast<engine::Sprite*>(m_parent)) parentSprite->setDirty(true);
+    if (engine::Sprite* parentSprite = engine::Sprite::from(m_parent)) parentSprite->setDirty(true);
 }
 
 void IsometrySprite::setDisplayFrame(engine::SpriteFrame* frame) { setSpriteFrame(frame); }
@@ -116,5 +116,11 @@ void IsometrySprite::setSpriteFrame(engine::SpriteFrame* frame) {
 void IsometrySprite::updateTransform() {
     setBatchOwner(m_isometryNode);
     engine::Sprite::updateTransform();
+    setBatchOwner(nullptr);
+}
+
+void IsometrySprite::updateQuadInNode() {
+    setBatchOwner(m_isometryNode);
+    updateQuad();
     setBatchOwner(nullptr);
 }

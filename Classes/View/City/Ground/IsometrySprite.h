@@ -11,6 +11,13 @@ class IsometryNode;
 
 class IsometrySprite : public engine::Sprite {
 public:
+    static constexpr unsigned char kKindIsometrySprite = engine::Node::kKindGameFirst;
+    IsometrySprite() { m_kinds |= kKindIsometrySprite; }
+    // The node as an isometry sprite, or null, without a cast.
+    static IsometrySprite* from(engine::Node* node) {
+        return node && node->hasKind(kKindIsometrySprite) ? static_cast<IsometrySprite*>(node) : nullptr;
+    }
+
     static IsometrySprite* create();
     // Null when the frame is missing or initialisation fails.
     static IsometrySprite* createWithSpriteFrame(engine::SpriteFrame* frame);
@@ -52,6 +59,8 @@ public:
 
     // The engine sprite's batch update, in the space of the sprite's IsometryNode.
     void updateTransform() override;
+    // The same for this sprite alone, its children left as they are.
+    void updateQuadInNode();
 
 private:
     void markParentSpriteDirty();
