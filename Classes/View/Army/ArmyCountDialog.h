@@ -32,6 +32,8 @@ public:
     void onTextEvent(EditText* field, EditTextEventType type);
     // Every 0.5 s.
     virtual void updateNeedItems() = 0;
+    // Count, field and slider; the count is clamped to [0, maximum].
+    void setCount(long long count);
 
     int getCount() const { return m_count; }
     int getMaxCount() const { return m_max; }
@@ -61,8 +63,6 @@ protected:
     virtual void onOwnButton(engine::Ref* sender) = 0;
     // The texts that follow the count (after every change).
     virtual void onCountChanged() {}
-    // Count, field and slider; the count is clamped to [0, maximum].
-    void setCount(long long count);
     void showSlider();
     // A need item of the type, placed after the ones before it.
     void addNeedItem(int type, bool showOwned, int iconType, int owned, int perUnit);
