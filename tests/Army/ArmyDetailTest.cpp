@@ -13,7 +13,10 @@
 #include "View/Army/DraftArmyDialog.h"
 #include "View/Army/DraftPanel.h"
 #include "View/Army/WallDialog.h"
+#include "Util/GraphicsUtil.h"
+#include "View/Widget/ArmyAvatar.h"
 #include "common/ReplyFeeder.h"
+#include "ui/ImageView.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -105,6 +108,28 @@ TEST_F(ArmyDetail, TheWallShowsItsDefenceAttributes) {
     EXPECT_EQ(tower->getAttributeIcon("rng")->getPositionY(), tower->getAttributeIcon("hp")->getPositionY());
 }
 
+TEST_F(ArmyDetail, TheWallTabShowsItsUsedAreaAndTheAvatarTurnsGrey) {
+    WallDialog* wall = openWall();
+    wall->switchToPanel(BarrackTabDraft);
+    auto* panel = dynamic_cast<DraftPanel*>(wall->getCurrentTabPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getPeopleLabel()->getStringValue(), "Used 200/300");
+    EXPECT_TRUE(panel->getWallRepairLabel()->isVisible());
+    EXPECT_EQ(panel->getWallRepairLabel()->getStringValue(), "Repairs 0%") << "without technic 19";
+
+    ArmyAvatar* avatar = ArmyAvatar::create();
+    ASSERT_NE(avatar, nullptr);
+    avatar->prepareShow(7, 2, true, false);
+    EXPECT_TRUE(avatar->getLockBack()->isVisible());
+    EXPECT_EQ(avatar->getAvatar()->getColor(), engine::Color3B(150, 150, 150));
+    avatar->setGrayScale(true);
+    EXPECT_EQ(avatar->getAvatar()->getVirtualRenderer()->getShaderProgramName(), GraphicsUtil::kGrayProgramKey);
+    EXPECT_EQ(avatar->getAvatar()->getColor(), engine::Color3B(200, 200, 200));
+    avatar->setGrayScale(false);
+    EXPECT_NE(avatar->getAvatar()->getVirtualRenderer()->getShaderProgramName(), GraphicsUtil::kGrayProgramKey);
+    EXPECT_EQ(avatar->getAvatar()->getColor(), engine::Color3B(255, 255, 255));
+}
+
 TEST_F(ArmyDetail, DissolvingGivesBackAThirdAndThePeople) {
     BarrackDialog* dialog = openBarrack();
     ArmyDetailDialog* archer = detailOf(dialog, 1);
@@ -137,9 +162,10 @@ TEST_F(ArmyDetail, DissolvingGivesBackAThirdAndThePeople) {
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->getContentLabel()->getStringValue(), "Dismiss 10 Militia?");
     tapWidget(warning->getConfirmButton());
+    step();
+    EXPECT_GE(dissolve->getDialogShowState(), DialogShowHiding);
     step(30);
     EXPECT_EQ(sent->count("Army.dissolveSoldier"), 1);
-    EXPECT_GE(dissolve->getDialogShowState(), DialogShowHiding);
 
     // The reply refreshes the lists and the drafting tab, and the detail goes.
     Json::Value reply = loadReply(kArmyStore, "barrackInfo");
