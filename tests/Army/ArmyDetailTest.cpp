@@ -8,6 +8,7 @@
 #include "Core/Overlay/ToastManager.h"
 #include "View/Army/ArmyDetailDialog.h"
 #include "View/Army/ArmyDraftNeedItem.h"
+#include "View/Army/ArmyItem.h"
 #include "View/Army/BarrackDialog.h"
 #include "View/Army/DissolveArmyDialog.h"
 #include "View/Army/DraftArmyDialog.h"
@@ -174,6 +175,29 @@ TEST_F(ArmyDetail, DissolvingGivesBackAThirdAndThePeople) {
     feedReply(reply);
     step();
     EXPECT_EQ(dialog->getCurrentTabPanel()->getChildByName(ArmyDetailDialog::kNodeName), nullptr);
+}
+
+TEST_F(ArmyDetail, TouchingARowOpensTheDetailOnlyOnTheDraftTab) {
+    BarrackDialog* dialog = openBarrack();
+    ArmyItem* row = ArmyItem::create();
+    ASSERT_NE(row, nullptr);
+    row->retain();
+    row->prepareShow(21, dialog->getArmysList()[1].get(), false);
+    EXPECT_EQ(row->getNameLabel()->getStringValue(), "Archer");
+    EXPECT_EQ(row->getOwnCountLabel()->getStringValue(), "0");
+    row->onButtonClick(row, engine::ui::TouchEventType::ENDED);
+    EXPECT_EQ(dialog->getCurrentTabPanel()->getChildByName(ArmyDetailDialog::kNodeName), nullptr)
+        << "the information tab has no detail";
+    dialog->switchToPanel(BarrackTabDraft);
+    row->onButtonClick(row, engine::ui::TouchEventType::ENDED);
+    auto* detail =
+        dynamic_cast<ArmyDetailDialog*>(dialog->getCurrentTabPanel()->getChildByName(ArmyDetailDialog::kNodeName));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getMem().sid, 6);
+    dialog->switchToPanel(BarrackTabDraft);
+    EXPECT_EQ(dialog->getCurrentTabPanel()->getChildByName(ArmyDetailDialog::kNodeName), nullptr)
+        << "showing the tab again closes the detail";
+    row->release();
 }
 
 TEST_F(ArmyDetail, TheDetailFollowsThePanelAndOpensTheDraft) {

@@ -140,6 +140,32 @@ TEST_F(BarrackDialogs, EventsSetTheCountdownAskAgainAndFollowTheCarriedLevel) {
     EXPECT_GE(dialog->getDialogShowState(), DialogShowHiding) << "level 0 hides the dialog";
 }
 
+TEST_F(BarrackDialogs, TheTabBarAndTheWallsOwnEvents) {
+    WallDialog* wall = openWall();
+    GeneralTabGroup* tabs = wall->getTabs();
+    tabs->fireSwitchTabEvent(0, 2);
+    EXPECT_NE(dynamic_cast<QueuePanel*>(wall->getCurrentTabPanel()), nullptr);
+    tabs->fireSwitchTabEvent(2, 1);
+    EXPECT_NE(dynamic_cast<DraftPanel*>(wall->getCurrentTabPanel()), nullptr);
+    tabs->fireSwitchTabEvent(1, 0);
+    EXPECT_NE(dynamic_cast<BuildingInfoPanel*>(wall->getCurrentTabPanel()), nullptr);
+    EXPECT_EQ(wall->getCurrentTabIndex(), BarrackTabInfo);
+
+    MemDefenceQueue sped;
+    sped.timeLeft = 7;
+    bus()->trigger(DefenceQueueSpedUp, {&sped});
+    EXPECT_NEAR(wall->getRunningCountdown(), 7.f, 0.01f);
+    stepFor(0.5);
+    EXPECT_NEAR(wall->getRunningCountdown(), 6.5f, 0.1f) << "it counts down every frame";
+    stepFor(8.0);
+    EXPECT_EQ(wall->getRunningCountdown(), 0.f) << "and stops at 0";
+    sent->take();
+    bus()->trigger(BarrackQueueCompleted);
+    EXPECT_EQ(sent->count("Building.getBuildingInfo"), 0) << "a soldier queue is not the wall's";
+    bus()->trigger(DefenceQueueCompleted);
+    EXPECT_EQ(sent->count("Building.getBuildingInfo"), 1);
+}
+
 TEST_F(BarrackDialogs, TheSwitcherStepsAroundTheBarracks) {
     DataManager* data = DataManager::getInstance();
     data->removeBuilding(22);
