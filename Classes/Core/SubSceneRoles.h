@@ -1,7 +1,7 @@
 #pragma once
 // What the framework asks of two particular sub-scenes without knowing their classes: the
 // loading scene, which changes the loaded resources and then makes the target sub-scene, and
-// the city scene, which tells which ground it shows.
+// the city scene, which tells which ground it shows and switches to the world map.
 
 #include "Base/BundleData.h"
 
@@ -27,4 +27,6 @@ class CityGroundSubScene {
 public:
     virtual ~CityGroundSubScene() = default;
     virtual int getCitySceneType() const = 0;
+    // Shows the world map in place of the city's ground; a scene without one does nothing.
+    virtual void loadWorld() {}
 };

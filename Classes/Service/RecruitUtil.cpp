@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Model/ConfigManager.h"
+#include "Model/DataManager.h"
 #include "Model/MemHero.h"
 #include "Util/SaturatingMath.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kMaxHeroLevel = 99;
 constexpr int kSalaryFreeAttribute = 90;
+constexpr int kRecruitHallKind = 11;
 
 int partAbove(int attribute) {
     return attribute > kSalaryFreeAttribute ? attribute - kSalaryFreeAttribute : 0;
@@ -74,4 +76,13 @@ int RecruitUtil::getActualWisdom(const MemHero* hero) {
 
 int RecruitUtil::getActualLeadership(const MemHero* hero) {
     return hero ? actual(hero->leadGoodsAddPercent, hero->commandBase, hero->commandAdd) : 0;
+}
+
+int RecruitUtil::getFreeHeroSlots() {
+    DataManager* data = DataManager::getInstance();
+    const MemBuilding* hall = data->getFirstBuildingInCity(kRecruitHallKind);
+    const MemCity* city = data->getCity();
+    if (!hall || !city) return 0;
+    const int64_t free = static_cast<int64_t>(hall->level) - city->currentCityHeroCount;
+    return free > 0 ? SaturatingMath::to32(free) : 0;
 }

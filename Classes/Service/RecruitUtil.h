@@ -2,6 +2,7 @@
 // Hero rules: salary, state colours, levels from experience and the attributes with goods.
 
 #include "Util/HeroState.h"
+#include "Util/SaturatingMath.h"
 #include "math/Color.h"
 
 struct MemHero;
@@ -22,4 +23,13 @@ public:
     static int getActualBravery(const MemHero* hero);
     static int getActualWisdom(const MemHero* hero);
     static int getActualLeadership(const MemHero* hero);
+
+    // base + added points of a record that carries both (hotel, star and rumoured heroes).
+    template <class H> static int sumAffairs(const H& h) { return SaturatingMath::add32(h.affairsBase, h.affairsAdd); }
+    template <class H> static int sumBravery(const H& h) { return SaturatingMath::add32(h.braveryBase, h.braveryAdd); }
+    template <class H> static int sumWisdom(const H& h) { return SaturatingMath::add32(h.wisdomBase, h.wisdomAdd); }
+    template <class H> static int sumCommand(const H& h) { return SaturatingMath::add32(h.commandBase, h.commandAdd); }
+
+    // The current city's recruit-hall level less its heroes, never below 0; 0 without a hall.
+    static int getFreeHeroSlots();
 };

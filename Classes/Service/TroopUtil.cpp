@@ -7,6 +7,7 @@
 #include "Model/DataManager.h"
 #include "Model/MemTroop.h"
 #include "Model/MemWorld.h"
+#include "Util/WorldIds.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ void handOver(MemReportTroop& copy) {
 
 } // namespace
 
-int TroopUtil::tileIdToGridId(int cid) {
-    return (cid / 10000) * 10000 + ((cid % 1000) / 10) * 100 + ((cid / 1000) % 10) * 10 + cid % 10;
-}
+int TroopUtil::tileIdToGridId(int cid) { return WorldIds::gridIdFromTileId(cid); }
 
 void TroopUtil::endTroopGather(int wid) {
     // Copies first: handing a copy over may rewrite the table being walked.

@@ -196,8 +196,9 @@ UnionFlagParts UnionUtil::unpackFlagId(int flagId) {
     return parts;
 }
 
-UnionFlagParts UnionUtil::decodeFlagIdForDrawing(int flagId) {
-    UnionFlagParts parts = unpackFlagId(flagId);
+UnionFlagParts UnionUtil::decodeFlagIdForDrawing(int flagId) { return clampFlagPartsForDrawing(unpackFlagId(flagId)); }
+
+UnionFlagParts UnionUtil::clampFlagPartsForDrawing(UnionFlagParts parts) {
     auto colour = [](int c) { return c >= 0 && c < kFlagColorCount ? c : 0; };
     if (parts.style < 0 || parts.style >= kFlagStyleCount) parts.style = 0;
     parts.firstColor = colour(parts.firstColor);

@@ -94,4 +94,6 @@ public:
     // The parts as drawn: a style outside 0..5 draws style 0, a colour outside 0..19 colour 0,
     // and an icon outside 0..41 is -1 (no icon).
     static UnionFlagParts decodeFlagIdForDrawing(int flagId);
+    // The same rule on parts already apart (a flag widget's stored components).
+    static UnionFlagParts clampFlagPartsForDrawing(UnionFlagParts parts);
 };

@@ -13,9 +13,7 @@
 #include "Service/AccountManager.h"
 #include "View/Login/SceneLogon.h"
 #include "Core/Dialog/BaseDialog.h"
-#include "View/Widget/CommonDialogBack.h"
 #include "Core/Overlay/EditText.h"
-#include "View/Widget/GeneralTitleBar.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/Overlay/ToastManager.h"
 #include "base/Log.h"
@@ -62,30 +60,6 @@ void showUrlOver(const std::string& url, engine::ui::Widget* area, bool flag) {
     const engine::Point world = area->getWorldPosition();
     WebView::showUrl(url.c_str(), world.x - size.width * anchor.x, world.y - size.height * anchor.y, size.width,
                      size.height, flag);
-}
-
-engine::ui::Widget* addLayout(BaseDialog* dialog, const char* layoutFile) {
-    engine::ui::Widget* root = BaseDialog::loadLayout(layoutFile);
-    if (!root) {
-        engine::log("account dialogs: layout %s cannot be read", layoutFile);
-        return nullptr;
-    }
-    dialog->addChild(root);
-    dialog->setSize(root->getSize());
-    return root;
-}
-
-GeneralTitleBar* addFullScreenFrame(BaseDialog* dialog, const std::string& backImage, const std::string& title) {
-    if (CommonDialogBack* back = CommonDialogBack::createWithImgAndHeight(backImage, kBackHeight))
-        dialog->addChild(back, -1);
-    GeneralTitleBar* bar = GeneralTitleBar::create();
-    if (!bar) return nullptr;
-    // The bar's place is the top of the screen; the pages want it lower.
-    bar->setPositionY(kDesignHeight - bar->getSize().height - kTitleBarDrop);
-    bar->setText(title);
-    bar->toggleInAppPurchaseBtn(false);
-    dialog->addChild(bar, kTitleBarZ);
-    return bar;
 }
 
 std::string lastServerId() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "View/Widget/DialogFrame.h"
 #include "View/Widget/WidgetLookup.h"
 
 class AppMessage;
@@ -26,10 +27,10 @@ namespace AccountDialogUtil {
 constexpr int64_t kReplyTimeoutMillis = 20000;
 constexpr int kToastTypeSuccess = 1;
 constexpr int kToastTypeWarning = 2;
-constexpr float kBackHeight = 1060.f;
-constexpr float kTitleBarDrop = 220.f;
-constexpr float kDesignHeight = 1280.f;
-constexpr int kTitleBarZ = 99;
+using DialogFrame::kBackHeight;
+using DialogFrame::kDesignHeight;
+using DialogFrame::kTitleBarDrop;
+using DialogFrame::kTitleBarZ;
 constexpr const char* kClickSound = "music/click_button.ogg";
 constexpr int kInputMaxLength = 50;
 constexpr int kInputFontSize = 24;
@@ -55,11 +56,8 @@ void setUpInput(EditText* input, engine::ui::Layout* panel, int filter, const ch
 // The web view over the area widget's box, in design coordinates.
 void showUrlOver(const std::string& url, engine::ui::Widget* area, bool flag);
 
-// Loads the layout into the dialog, sized to it; null when it cannot be read.
-engine::ui::Widget* addLayout(BaseDialog* dialog, const char* layoutFile);
-// The back image of the full-screen pages behind the layout, and the title bar above it,
-// 220 points below the top of the screen; the caller connects the bar's back button.
-GeneralTitleBar* addFullScreenFrame(BaseDialog* dialog, const std::string& backImage, const std::string& title);
+using DialogFrame::addFullScreenFrame;
+using DialogFrame::addLayout;
 
 // The id of the server this device last logged in to ("" for none).
 std::string lastServerId();

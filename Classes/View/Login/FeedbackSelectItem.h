@@ -4,7 +4,7 @@
 #include <string>
 
 #include "View/Login/FeedbackZoneType.h"
-#include "View/Login/SelectRowItem.h"
+#include "View/Widget/SelectRowItem.h"
 
 class FeedbackSelectItem : public SelectRowItem {
 public:

@@ -18,7 +18,7 @@
 #include "View/Login/FeedbackDialog.h"
 #include "View/Login/LogoutConfirmDialog.h"
 #include "View/Login/PersonalizeDialog.h"
-#include "View/Login/SelectLanguageDialog.h"
+#include "View/Widget/SelectLanguageDialog.h"
 #include "View/Login/SelectServerDialog.h"
 #include "View/Login/ServiceTermDialog.h"
 #include "View/Login/SetTagDialog.h"

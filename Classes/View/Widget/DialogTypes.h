@@ -23,6 +23,8 @@ constexpr int kTroopDetail = -42;
 constexpr int kMoneyShop = -43;
 constexpr int kLotterySpin = -49;
 constexpr int kMainSetting = -50;
+// Shared by SelectLanguageDialog, SetTagDialog and CreateChooseUnionLanguageDialog.
+constexpr int kSelectLanguage = -51;
 constexpr int kTroopInfo = -60;
 constexpr int kSwitchCity = -61;
 constexpr int kBattleStrategyControl = -64;

@@ -51,7 +51,7 @@ Animate* Animate::clone() const {
     return copy;
 }
 
-Animate* Animate::reverse() const {
+Animation* Animate::reversedAnimation() const {
     std::vector<AnimationFrame*> frames;
     const auto& forward = m_animation->getFrames();
     for (auto it = forward.rbegin(); it != forward.rend(); ++it)
@@ -59,21 +59,30 @@ Animate* Animate::reverse() const {
     Animation* backwards =
         Animation::createWithAnimationFrames(frames, m_animation->getDelayPerUnit(), m_animation->getLoops());
     backwards->setRestoreOriginalFrame(m_animation->getRestoreOriginalFrame());
-    return create(backwards);
+    return backwards;
+}
+
+Animate* Animate::reverse() const { return create(reversedAnimation()); }
+
+void Animate::showFrame(SpriteFrame* frame) {
+    if (auto* sprite = dynamic_cast<Sprite*>(m_target)) sprite->setDisplayFrame(frame);
+}
+
+SpriteFrame* Animate::targetFrame() const {
+    auto* sprite = dynamic_cast<Sprite*>(m_target);
+    return sprite ? sprite->getDisplayFrame() : nullptr;
 }
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     safeRelease(m_origFrame);
-    if (m_animation->getRestoreOriginalFrame())
-        if (auto* sprite = dynamic_cast<Sprite*>(target)) m_origFrame = retained(sprite->getDisplayFrame());
+    if (m_animation->getRestoreOriginalFrame()) m_origFrame = retained(targetFrame());
     m_nextFrame = 0;
     m_executedLoops = 0;
 }
 
 void Animate::stop() {
-    if (m_animation->getRestoreOriginalFrame() && m_origFrame)
-        if (auto* sprite = dynamic_cast<Sprite*>(m_target)) sprite->setDisplayFrame(m_origFrame);
+    if (m_animation->getRestoreOriginalFrame() && m_origFrame && m_target) showFrame(m_origFrame);
     ActionInterval::stop();
 }
 
@@ -89,10 +98,9 @@ void Animate::update(float t) {
         }
         progress -= loop;
     }
-    auto* sprite = dynamic_cast<Sprite*>(m_target);
     const auto& frames = m_animation->getFrames();
     while (m_nextFrame < frames.size() && m_splitTimes[m_nextFrame] <= progress) {
-        if (sprite) sprite->setDisplayFrame(frames[m_nextFrame]->getSpriteFrame());
+        showFrame(frames[m_nextFrame]->getSpriteFrame());
         ++m_nextFrame;
     }
 }

@@ -34,6 +34,14 @@ public:
     void stop() override;
     void update(float t) override;
 
+protected:
+    // Where the frames go and where the starting frame comes from: the target sprite, unless a
+    // subclass shows them on something else.
+    virtual void showFrame(SpriteFrame* frame);
+    virtual SpriteFrame* targetFrame() const;
+    // The animation's frames backwards, with its delay per unit, loops and restore flag.
+    Animation* reversedAnimation() const;
+
 private:
     void computeSplitTimes();
 

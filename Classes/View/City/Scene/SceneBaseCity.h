@@ -64,11 +64,11 @@ public:
 
     // ---- CityGroundSubScene ----
     int getCitySceneType() const override { return m_citySceneType; }
+    void loadWorld() override;
 
     // ---- own virtual operations ----
     void loadInner() override;
     void loadOuter() override;
-    virtual void loadWorld();
     virtual void loadAndUnloadResouece(CitySceneType type) { (void)type; }
     virtual void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
     virtual void onResponse(bool isError, std::shared_ptr<AppMessage> message);

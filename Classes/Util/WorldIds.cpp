@@ -1,0 +1,63 @@
+#include "Util/WorldIds.h"
+
+#include "base/RealToInt.h"
+
+namespace WorldIds {
+
+namespace {
+constexpr double kOriginY = 37324.5; // the y of u = v = 0
+} // namespace
+
+bool isInsideMap(int x, int y) { return x >= 1 && x <= kMapSize && y >= 1 && y <= kMapSize; }
+
+int gridId(int x, int y) { return blockId(blockCoordinate(x), blockCoordinate(y)) * 100 + (y % 10) * 10 + x % 10; }
+
+bool isValidGridId(int w) {
+    if (w < 0 || w > gridId(kMapSize, kMapSize)) return false;
+    const TilePosition p = positionOfGridId(w);
+    return isInsideMap(p.x, p.y);
+}
+
+int gridIdFromTileId(int t) {
+    return (t / 10000) * 10000 + ((t % 1000) / 10) * 100 + ((t / 1000) % 10) * 10 + t % 10;
+}
+
+int tileIdFromGridId(int w) {
+    return ((w % 100) / 10) * 1000 + (w / 10000) * 10000 + ((w % 10000) / 100) * 10 + w % 10;
+}
+
+TilePosition positionOfGridId(int w) {
+    return {((w % 10000) / 100) * 10 + w % 10, (w / 10000) * 10 + (w % 100) / 10};
+}
+
+int visibleBlockCoordinate(double value) {
+    if (value > kMapSize - 1) return kMaxBlock;
+    if (!(value >= kBlockSize)) return 0; // NaN too
+    return static_cast<int>(value) / kBlockSize;
+}
+
+engine::Point tileToMotherPoint(double x, double y, float scale) {
+    const double px = kTileHalfWidth * (x - y);
+    const double py = kTileHalfHeight * (kMapSize - x - y) + 75.0;
+    return engine::Point(static_cast<float>(px * scale), static_cast<float>(py * scale));
+}
+
+TileCoords motherPointToTileCoords(const engine::Point& point, float scale) {
+    const double s = scale != 0.f ? scale : 1.0;
+    const double a = point.x / s / kTileHalfWidth;
+    const double b = (point.y / s - kOriginY) / kTileHalfHeight;
+    return {(a - b) / 2.0, -(a + b) / 2.0};
+}
+
+engine::Point tileCoordsToMotherPoint(const TileCoords& c, float scale) {
+    const double px = kTileHalfWidth * (c.u - c.v);
+    const double py = kOriginY - kTileHalfHeight * (c.u + c.v);
+    return engine::Point(static_cast<float>(px * scale), static_cast<float>(py * scale));
+}
+
+TilePosition motherPointToTile(const engine::Point& point, float scale) {
+    const TileCoords c = motherPointToTileCoords(point, scale);
+    return {engine::realToInt<int>(c.u).value_or(0), engine::realToInt<int>(c.v).value_or(0)};
+}
+
+} // namespace WorldIds

@@ -1,0 +1,95 @@
+#include "View/Battle/BattleReplayParser.h"
+
+#include <string>
+
+#include "Model/BattleRecords.h"
+#include "Util/LocalizationManager.h"
+#include "Util/StringUtil.h"
+
+namespace {
+
+std::string text(const char* key) { return LocalizationManager::getInstance()->getString(key); }
+
+std::string sideLabel(int side) {
+    return "[" + text(side == 1 ? "battlereplay_log_keyword_attackside" : "battlereplay_log_keyword_defenceside") + "]";
+}
+
+std::string moveWord(int move) {
+    const char* key = move == 1   ? "battlereplay_log_keyword_forward"
+                      : move == 2 ? "battlereplay_log_keyword_defence"
+                                  : "battlereplay_log_keyword_backward";
+    return " " + text(key) + " ";
+}
+
+// before-killed=after, without blanks.
+void writeLoss(std::ostream& out, int before, int killed, int after) { out << before << "-" << killed << "=" << after; }
+
+// The strike back of the unit struck: its side, its name, the damage, then the striker's loss.
+void writeFightBack(std::ostream& out, const BattleReplayStepInfo& s, const std::string& other,
+                    const std::string& target, const std::string& own, const std::string& actor) {
+    out << other << target << " " << text("battlereplay_log_keyword_fightback") << " " << s.fightBackDamage << ","
+        << own << actor;
+    writeLoss(out, s.actorCountBefore, s.actorKilled, s.actorCountAfter);
+    out << "\n";
+}
+
+void writeSoldierStep(const BattleReplayStepInfo& s, std::ostream& out) {
+    const std::string own = sideLabel(s.side);
+    const std::string other = sideLabel(3 - s.side);
+    const std::string actor = StringUtil::getSoldierTypeString(s.actorId);
+    const std::string target = s.targetKind == 1   ? StringUtil::getSoldierTypeString(s.targetId)
+                               : s.targetKind == 2 ? StringUtil::getDefenceTypeString(s.targetId)
+                                                   : text("battlereplay_log_keyword_wall");
+    out << own << actor << moveWord(s.move);
+    if (s.move != 2) out << s.distance;
+    if (!s.attacks) {
+        out << "\n";
+        return;
+    }
+    out << ", " << text("battlereplay_log_keyword_attack") << s.damage << "," << other << target;
+    writeLoss(out, s.targetCountBefore, s.targetKilled, s.targetCountAfter);
+    out << "\n";
+    if (s.fightBack) writeFightBack(out, s, other, target, own, actor);
+}
+
+void writeDefenceStep(const BattleReplayStepInfo& s, std::ostream& out) {
+    const std::string own = sideLabel(s.side);
+    const std::string defence = StringUtil::getDefenceTypeString(s.actorId);
+    const std::string target = StringUtil::getSoldierTypeString(s.targetId);
+    const std::string targetSide = sideLabel(1);
+    // The tower strikes and is struck back; the others spend pieces of themselves.
+    const bool tower = s.actorId != 1 && s.actorId != 2 && s.actorId != 4 && s.actorId != 5;
+    if (!s.attacks) {
+        out << own << defence
+            << text(tower ? "battlereplay_log_keyword_noattack" : "battlereplay_log_keyword_nolose") << "\n";
+        return;
+    }
+    out << own << defence;
+    if (tower)
+        out << " " << text("battlereplay_log_keyword_attack") << " " << s.damage;
+    else
+        out << text("battlereplay_log_keyword_lost") << s.actorKilled;
+    out << "," << targetSide << target;
+    writeLoss(out, s.targetCountBefore, s.targetKilled, s.targetCountAfter);
+    out << "\n";
+    if (tower && s.fightBack) writeFightBack(out, s, sideLabel(3 - s.side), target, own, defence);
+}
+
+} // namespace
+
+void BattleReplayParser::parse(const std::list<MemBattleReport*>& reports, BattleReplayInfo& info) {
+    for (const MemBattleReport* report : reports)
+        if (report) info.addRound(report->round, report->report);
+}
+
+void BattleReplayParser::parse(const std::vector<std::unique_ptr<MemBattleReport>>& reports, BattleReplayInfo& info) {
+    for (const auto& report : reports)
+        if (report) info.addRound(report->round, report->report);
+}
+
+void BattleReplayParser::generateStepLog(const BattleReplayStepInfo& step, std::ostream& out) {
+    if (step.actorKind == 1)
+        writeSoldierStep(step, out);
+    else if (step.actorKind == 2)
+        writeDefenceStep(step, out);
+}

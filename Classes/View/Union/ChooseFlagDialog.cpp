@@ -1,0 +1,5 @@
+#include "View/Union/ChooseFlagDialog.h"
+
+#include "Core/Dialog/DialogRegistry.h"
+
+VH_REGISTER_DIALOG(ChooseFlagDialog, ChooseFlagDialog::kDialogType)

@@ -1,0 +1,5 @@
+#include "View/Union/LeaveUnionDialog.h"
+
+#include "Core/Dialog/DialogRegistry.h"
+
+VH_REGISTER_DIALOG(LeaveUnionDialog, LeaveUnionDialog::kDialogType)

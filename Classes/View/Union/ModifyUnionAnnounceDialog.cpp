@@ -1,0 +1,5 @@
+#include "View/Union/ModifyUnionAnnounceDialog.h"
+
+#include "Core/Dialog/DialogRegistry.h"
+
+VH_REGISTER_DIALOG(ModifyUnionAnnounceDialog, ModifyUnionAnnounceDialog::kDialogType)

@@ -1,0 +1,5 @@
+#include "View/Union/ModifyUnionIntroDialog.h"
+
+#include "Core/Dialog/DialogRegistry.h"
+
+VH_REGISTER_SHARED_DIALOG(ModifyUnionIntroDialog, ModifyUnionIntroDialog::kDialogType)

@@ -1,0 +1,5 @@
+#include "View/Union/UnionGiftDialog.h"
+
+#include "Core/Dialog/DialogRegistry.h"
+
+VH_REGISTER_DIALOG(UnionGiftDialog, UnionGiftDialog::kDialogType)

@@ -1,0 +1,70 @@
+#include "View/Union/UnionScreens.h"
+
+#include "Core/Dialog/ListenerCleanup.h"
+#include "Core/Layout/MyGUIReader.h"
+#include "Core/Overlay/EditText.h"
+#include "Core/Overlay/ToastManager.h"
+#include "Service/ServiceHooks.h"
+#include "Util/LocalizationManager.h"
+#include "Util/MarkupEscape.h"
+#include "Util/StringUtil.h"
+#include "base/Log.h"
+#include "ui/Text.h"
+
+namespace UnionScreens {
+
+std::string text(const std::string& key) { return LocalizationManager::getInstance()->getString(key); }
+
+std::string text(const char* key, int index) { return LocalizationManager::getInstance()->getString(key, index); }
+
+void toastFailure(const std::string& text) { ToastManager::getInstance()->addToast(kToastFailure, text, true); }
+
+LogicMessageController* bus() { return GameController::getInstance()->getLogicMessageController(); }
+
+void send(std::shared_ptr<AppMessage> request) { ServiceHooks::sendRequest(std::move(request)); }
+
+std::string withCommas(int value) { return StringUtil::formatIntWithComma(value); }
+
+void setOuterText(engine::ui::Text* label, const std::string& text) {
+    if (label) label->setText(label->isHtmlEnabled() ? MarkupEscape::escape(text) : text);
+}
+
+EditText* addInput(engine::ui::Layout* holder, int maxLength, const char* placeholderKey) {
+    constexpr int kInputFontSize = 25;
+    if (!holder) return nullptr;
+    EditText* input = EditText::create();
+    if (!input) return nullptr;
+    input->setParentRect(holder);
+    input->setAttr(0, 1, false, maxLength, EditTextFilterNone, EditTextIMEOptionDefault);
+    input->setFontSize(kInputFontSize);
+    input->setDefaultText(text(placeholderKey));
+    return input;
+}
+
+void alignValuesRightOfTitles(engine::ui::Widget* const* titles, engine::ui::Widget* const* values, int count,
+                              float gap) {
+    float widest = 0.f;
+    for (int i = 0; i < count; ++i)
+        if (titles[i]) widest = std::max(widest, titles[i]->getSize().width);
+    for (int i = 0; i < count; ++i) {
+        if (!titles[i] || !values[i]) continue;
+        values[i]->setPosition(engine::Point(titles[i]->getPositionX() + widest + gap, titles[i]->getPositionY()));
+    }
+}
+
+} // namespace UnionScreens
+
+void UnionLayout::onExit() {
+    ListenerCleanup::removeAllListenersOf(dynamic_cast<const void*>(this));
+    Layout::onExit();
+}
+
+bool UnionLayout::initWithLayoutFile(const char* layoutFile) {
+    m_layoutFile = layoutFile;
+    if (!Layout::init()) return false;
+    if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, layoutFile)) {
+        engine::log("union: layout %s cannot be read", layoutFile);
+        return false;
+    }
+    return true;
+}

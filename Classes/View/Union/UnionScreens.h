@@ -1,0 +1,71 @@
+#pragma once
+// What the union screens share: texts, failure toasts, requests sent after their one-shot reply
+// listener, and the base of their panels and rows, which loads a layout and drops everything it
+// registered when it leaves the stage.
+
+#include <memory>
+#include <string>
+
+#include "Core/GameController.h"
+#include "Net/AppMessage.h"
+#include "View/Widget/WidgetLookup.h"
+#include "ui/Layout.h"
+
+class EditText;
+class LogicMessageController;
+
+namespace engine::ui {
+class Text;
+}
+
+namespace UnionScreens {
+
+constexpr int64_t kReplyTimeoutMillis = 20000;
+constexpr int kToastFailure = 2;
+
+std::string text(const std::string& key);
+// Entry index of the localized array.
+std::string text(const char* key, int index);
+void toastFailure(const std::string& text);
+LogicMessageController* bus();
+void send(std::shared_ptr<AppMessage> request);
+// "1,234,567".
+std::string withCommas(int value);
+
+// Registers the owner's member for the request's (type, action), with the requesting overlay,
+// then sends it.
+template <class T>
+void ask(T* owner, std::shared_ptr<AppMessage> request, void (T::*member)(bool, std::shared_ptr<AppMessage>)) {
+    GameController::getInstance()->addResponseEventListener(request->getType(), request->getAction(), owner,
+                                                            member, true, kReplyTimeoutMillis);
+    send(std::move(request));
+}
+
+// Other players' and the server's text on a label: escaped when the label reads markup.
+void setOuterText(engine::ui::Text* label, const std::string& text);
+
+// A one-line input over its holder: left-aligned, vertically centred, font size 25.
+EditText* addInput(engine::ui::Layout* holder, int maxLength, const char* placeholderKey);
+
+// Places each value label a gap to the right of the widest of their titles, at its own title's
+// height; pairs without both widgets are skipped.
+void alignValuesRightOfTitles(engine::ui::Widget* const* titles, engine::ui::Widget* const* values, int count,
+                              float gap);
+
+} // namespace UnionScreens
+
+class UnionLayout : public engine::ui::Layout {
+public:
+    // Response listeners and game-event subscriptions of this widget go with it.
+    void onExit() override;
+
+protected:
+    bool initWithLayoutFile(const char* layoutFile);
+    template <class W> W* child(const std::string& path) {
+        return WidgetLookup::widgetAt<W>(this, path, m_layoutFile);
+    }
+    // A clone is a fresh row of the same class, shown by its owner.
+    void copyClonedWidgetChildren(engine::ui::Widget*) override {}
+
+    const char* m_layoutFile = "";
+};
