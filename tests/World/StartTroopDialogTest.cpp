@@ -14,6 +14,9 @@
 #include "View/World/StartTroopDialog.h"
 #include "View/World/StartTroopErrorPanel.h"
 #include "View/World/StartTroopManager.h"
+#include "View/World/TileInfoDialog.h"
+#include "View/World/WorldGround.h"
+#include "Util/WorldIds.h"
 #include "World/StartTroopFixture.h"
 #include "common/ReplyFeeder.h"
 #include "ui/Button.h"
@@ -296,6 +299,43 @@ TEST_F(StartTroopDialogTest, AWeakTroopIsWarnedOnlyInsideTheWildTable) {
     EXPECT_EQ(startTroopWildValue(20), 0);
     EXPECT_EQ(startTroopWildValue(0), 0);
     EXPECT_EQ(startTroopWildValue(10), 1200000);
+}
+
+TEST_F(StartTroopDialogTest, AMarchFromATappedTileIsSentAndRefused) {
+    WorldGround* ground = addGround();
+    step(15);
+    Json::Value grids(Json::arrayValue);
+    grids.append(grid(31, 206, 1, 0, 2));
+    feedBlocks(grids);
+    buildAll();
+    tap(screenPointOfTile(ground, 31, 206));
+    stepFor(0.7);
+    auto* tile = view()->getDialogOf<TileInfoDialog>(TileInfoDialog::kDialogType);
+    ASSERT_NE(tile, nullptr);
+    const int target = WorldIds::tileIdFromGridId(tile->getGridInfo().wid);
+    EXPECT_EQ(target, kNearTarget);
+
+    sent->take();
+    StartTroopManager::getInstance()->startTroop(kCityId, StartTroopOrderPillage, target);
+    stepFor(0.6);
+    auto* dialog = view()->getDialogOf<StartTroopDialog>(StartTroopDialog::kDialogType);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(sent->count("Ground.getStartTroopInfo"), 1);
+    EXPECT_EQ(sent->count("Ground.getStartTroopInfoByXY"), 1);
+    feedTarget("strongWild");
+    feedInfo();
+    dialog->getSoldierPanel()->setSelect(1, 100);
+    settle();
+    sent->take();
+    tapWidget(dialog->getStartButton());
+    const std::vector<Json::Value> sends = takeRequests("Ground.startTroop");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0]["targetCid"].asInt(), kNearTarget);
+    EXPECT_EQ(sends[0]["hid"].asInt(), 12) << "the first best hero leads the pillage";
+    EXPECT_EQ(sends[0]["takeSoldiers"].asString(), "1,1,100");
+    feedFixture(kReplies, "refused");
+    EXPECT_TRUE(dialog->getStartButton()->isTouchEnabled());
+    EXPECT_EQ(view()->getDialog(StartTroopDialog::kDialogType), dialog);
 }
 
 } // namespace
