@@ -83,11 +83,11 @@ bool ChooseResourceItem::init() {
     return true;
 }
 
-int ChooseResourceItem::getTotalCountByType(ResourceType type) const {
+int ChooseResourceItem::getTotalCountByType(GoodsResourceType type) const {
     return m_resources ? wholeUnits(cityAmount(*m_resources, type)) : 0;
 }
 
-void ChooseResourceItem::prepareShow(ResourceType type, const MemCityResource* resources,
+void ChooseResourceItem::prepareShow(GoodsResourceType type, const MemCityResource* resources,
                                      StartTroopChooseResourcePanel* panel) {
     m_type = type;
     m_resources = resources;
@@ -159,7 +159,7 @@ void StartTroopChooseResourcePanel::prepareShow(const MemCityResource* resources
             m_back->addChild(m_rows[type]);
         }
         m_rows[type]->setPosition(engine::Point(0, 638.f - 160.f * type));
-        m_rows[type]->prepareShow(static_cast<ResourceType>(type), resources, this);
+        m_rows[type]->prepareShow(static_cast<GoodsResourceType>(type), resources, this);
     }
     writeSummary();
 }
@@ -169,7 +169,7 @@ void StartTroopChooseResourcePanel::writeSummary() {
         if (m_summary[type]) m_summary[type]->setText(StringUtil::intToFormatString(m_chosen[type], 1));
 }
 
-void StartTroopChooseResourcePanel::setSelect(ResourceType type, int amount) {
+void StartTroopChooseResourcePanel::setSelect(GoodsResourceType type, int amount) {
     if (type < 0 || type >= kTypeCount) return;
     m_chosen[type] = amount;
     writeSummary();

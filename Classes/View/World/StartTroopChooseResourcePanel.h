@@ -16,9 +16,6 @@ class ImageView;
 class Text;
 } // namespace engine::ui
 
-// Resource types as the troop sends them: 0 gold, 1 food, 2 wood, 3 stone, 4 iron.
-using ResourceType = GoodsResourceType;
-
 class ChooseResourceItem : public StartTroopCountRow {
 public:
     ENGINE_CREATE_FUNC(ChooseResourceItem)
@@ -26,18 +23,18 @@ public:
         "TarnholtUI/city_ground_dlg_army_pnl_starttroop_dlg_resource_panel_item.json";
 
     bool init() override;
-    void prepareShow(ResourceType type, const MemCityResource* resources, StartTroopChooseResourcePanel* panel);
+    void prepareShow(GoodsResourceType type, const MemCityResource* resources, StartTroopChooseResourcePanel* panel);
     // Whole units of the city's amount of the type; 0 for an unknown type.
-    int getTotalCountByType(ResourceType type) const;
+    int getTotalCountByType(GoodsResourceType type) const;
     // Shows a new maximum and amount without reporting them.
     void forceRefresh(int chosen, int maximum);
     void updateChooseCount() override;
 
-    ResourceType getType() const { return m_type; }
+    GoodsResourceType getType() const { return m_type; }
     engine::ui::Text* getMaxLabel() const { return m_maxLabel; }
 
 private:
-    ResourceType m_type = GoodsResourceGold;
+    GoodsResourceType m_type = GoodsResourceGold;
     const MemCityResource* m_resources = nullptr;
     StartTroopChooseResourcePanel* m_panel = nullptr;
     engine::ui::ImageView* m_icon = nullptr;
@@ -45,6 +42,7 @@ private:
     engine::ui::Text* m_name = nullptr;
 };
 
+// Rows and amounts by resource type, 0 gold, 1 food, 2 wood, 3 stone, 4 iron, as the troop sends them.
 class StartTroopChooseResourcePanel : public engine::ui::Layout {
 public:
     ENGINE_CREATE_FUNC(StartTroopChooseResourcePanel)
@@ -53,7 +51,7 @@ public:
 
     bool init() override;
     void prepareShow(const MemCityResource* resources);
-    void setSelect(ResourceType type, int amount);
+    void setSelect(GoodsResourceType type, int amount);
     int getTakeResource() const;
     std::unordered_map<int, int> getMapChoosedResource() const;
     void setSoldierNeedFood(int food);
