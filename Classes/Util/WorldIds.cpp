@@ -1,5 +1,7 @@
 #include "Util/WorldIds.h"
 
+#include <cmath>
+
 #include "base/RealToInt.h"
 
 namespace WorldIds {
@@ -9,6 +11,14 @@ constexpr double kOriginY = 37324.5; // the y of u = v = 0
 } // namespace
 
 bool isInsideMap(int x, int y) { return x >= 1 && x <= kMapSize && y >= 1 && y <= kMapSize; }
+
+float tileDistance(int fromTileId, int toTileId) {
+    const TilePosition a = positionOfTileId(fromTileId);
+    const TilePosition b = positionOfTileId(toTileId);
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
 
 int gridId(int x, int y) { return blockId(blockCoordinate(x), blockCoordinate(y)) * 100 + (y % 10) * 10 + x % 10; }
 

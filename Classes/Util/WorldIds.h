@@ -33,6 +33,8 @@ bool isInsideMap(int x, int y);
 inline int tileId(int x, int y) { return y * 1000 + x; }
 inline int tileId(const TilePosition& p) { return tileId(p.x, p.y); }
 inline TilePosition positionOfTileId(int tileId) { return {tileId % 1000, tileId / 1000}; }
+// The straight distance in tiles between two tile ids (root taken in double precision).
+float tileDistance(int fromTileId, int toTileId);
 
 inline int blockCoordinate(int value) { return value / kBlockSize; }
 inline int blockId(int blockX, int blockY) { return blockY * 100 + blockX; }

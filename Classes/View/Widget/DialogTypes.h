@@ -30,6 +30,11 @@ constexpr int kSwitchCity = -61;
 constexpr int kBattleStrategyControl = -64;
 constexpr int kBattleStrategyReplay = -65;
 constexpr int kBattleStrategyGuide = -83;
+constexpr int kStartTroop = -100;
+// The troop dispatch's arguments: source and target tile ids and the order (0 to 4).
+inline constexpr const char* kStartTroopSourceKey = "sourceCityId";
+inline constexpr const char* kStartTroopOrderKey = "order";
+inline constexpr const char* kStartTroopTargetKey = "targetCityId";
 constexpr int kMoreBuildingQueue = -114;
 // Shared by BuyMultiGoodsDialog and StockMultiGoodsDialog.
 constexpr int kBuyMultiGoods = -182;
