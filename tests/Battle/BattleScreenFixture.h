@@ -1,0 +1,44 @@
+#pragma once
+// Battle screen tests: the logged-in city with the battle sheets and strings, soldier kinds with
+// hit points (sid × 10 for sids 1 to 12; 13 and above unconfigured), hero levels of 100
+// experience each (level 7 needs none), the row and result pictures, and a small battle dialog
+// made on the frame all three battle screens share.
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "CityBars/CityBarsFixture.h"
+#include "Model/BattleRecords.h"
+#include "View/Battle/BattleStrategyBaseDialog.h"
+
+namespace varnhelm::test {
+
+// The frame with a type of its own; records the presses its rows pass on.
+class TestBattleDialog : public BattleStrategyBaseDialog {
+public:
+    ENGINE_CREATE_FUNC(TestBattleDialog)
+    int getDialogType() override { return -9100; }
+    void onAttackSoldierItemClick(BattleStrategyBaseSoldierItem*, bool attacker, int sid) override {
+        presses.push_back((attacker ? "attack " : "resist ") + std::to_string(sid));
+    }
+    void onResistSoldierItemClick(BattleStrategyBaseSoldierItem*, bool attacker, int sid) override {
+        presses.push_back((attacker ? "attack " : "resist ") + std::to_string(sid));
+    }
+    std::vector<std::string> presses;
+};
+
+class BattleScreenFixture : public CityBarsFixture {
+protected:
+    void SetUp() override;
+
+    int playerUid();
+    // The header of tests/fixtures/Battle/two_round_report.json.
+    MemBattleMainInfo reportHeader() const;
+    TestBattleDialog* showBattleDialog();
+    static MemBattleSoldier soldier(int sid, int count, int action = 1, int target = 1);
+    // Steps until every row of the list is made.
+    void fillList(DynamicAnimateVListView* list);
+};
+
+} // namespace varnhelm::test
