@@ -44,6 +44,8 @@ Json::Value configTables() {
     Json::Value data;
     data["cfgSoldier"] = soldiers;
     data["cfgHeroLevel"] = levels;
+    data["cfgBuilding"] = Json::Value(Json::arrayValue);
+    data["cfgTrick"] = Json::Value(Json::arrayValue);
     return data;
 }
 
@@ -57,7 +59,7 @@ void BattleScreenFixture::SetUp() {
     loadStrings(strings.toStyledString());
     const Json::Value config = configTables();
     DataManager::getInstance()->refresh(config);
-    ConfigManager::getInstance()->refresh(config);
+    ASSERT_TRUE(ConfigManager::getInstance()->refresh(config));
 
     using namespace ResourceName::Image;
     for (const char* image : {BATTLECONTROL_UI_EDIT_ITEM_ACTION_DEAD, BATTLECONTROL_UI_SOLDIER_ITEM_ACTION_ICON_FORWARD,

@@ -25,6 +25,12 @@ public:
     void onResistSoldierItemClick(BattleStrategyBaseSoldierItem*, bool attacker, int sid) override {
         presses.push_back((attacker ? "attack " : "resist ") + std::to_string(sid));
     }
+    void setTotals(int64_t initialAttack, int64_t initialResist, int64_t attack, int64_t resist) {
+        m_initialAttackHp = initialAttack;
+        m_initialResistHp = initialResist;
+        m_currentAttackHp = attack;
+        m_currentResistHp = resist;
+    }
     std::vector<std::string> presses;
 };
 
