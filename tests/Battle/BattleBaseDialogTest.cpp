@@ -13,6 +13,9 @@
 #include "Core/ResourceSetting.h"
 #include "Util/ResourceName.h"
 #include "View/Battle/BattleStrategyField.h"
+#include "View/Battle/BattleStrategyLogDialog.h"
+#include "View/Battle/BattleStrategyResultDialog.h"
+#include "View/Guide/GuideManager.h"
 #include "View/Battle/BattleStrategySoldierItems.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "base/Director.h"
@@ -61,6 +64,21 @@ TEST_F(BattleBaseDialog, ShownItSwitchesToTheBattleScreenAndLeavingRestoresIt) {
     EXPECT_FLOAT_EQ(dialog->getField()->getViewFieldTop(), 720.f - 120.f);
     EXPECT_FALSE(dialog->getWidget("panel_attack_soldiers/imageview_in_round")->isEnabled());
 
+    tapWidget(dialog->getWidget("btn_quit"));
+    stepFor(1.0);
+    EXPECT_EQ(view()->getDialogCount(), 0) << "quit closes the battle";
+    EXPECT_EQ(view()->getScreenType(), ScreenTypeNormal);
+    EXPECT_EQ(gl->getResolutionPolicy(), engine::ResolutionPolicy::SHOW_ALL);
+    EXPECT_FALSE(AudioManager::getInstance()->isBackgroundMusicPlaying(BattleStrategyBaseDialog::kMusic));
+
+    // The tutorial plays its own sounds: no battle music then.
+    GuideManager::getInstance()->setGuideState(true);
+    TestBattleDialog* tutorial = showBattleDialog();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(view()->getScreenType(), ScreenTypeBattle);
+    EXPECT_FALSE(AudioManager::getInstance()->isBackgroundMusicPlaying(BattleStrategyBaseDialog::kMusic));
+    EXPECT_EQ(tutorial->getMusicAudioId(), 0);
+    GuideManager::getInstance()->setGuideState(false);
     view()->removeAllDialogs();
     step(2);
     EXPECT_EQ(view()->getScreenType(), ScreenTypeNormal);
@@ -228,6 +246,63 @@ TEST_F(BattleBaseDialog, AFallenWallZeroesEveryDefenceWithoutNumbersAndHitsMoveT
     EXPECT_EQ(dialog->getCurrentResistHp(), 600);
     dialog->onReplayUnitHit(static_cast<BattleReplaySide>(3), BattleReplaySoldier, 4, 99, 20, 5);
     EXPECT_EQ(dialog->getCurrentResistHp(), 600) << "an unknown side subtracts nothing";
+}
+
+TEST_F(BattleBaseDialog, AReportPlaysInTheFrameWithItsRowsLogAndResult) {
+    TestBattleDialog* dialog = showBattleDialog();
+    ASSERT_NE(dialog, nullptr);
+    MemBattleMainInfo header = reportHeader();
+    header.originalTotalAttackHp = 100 * 40 + 50 * 70;
+    header.originalTotalResistHp = 90 * 60 + 60 * 20 + 500;
+    dialog->prepareShowBattleMainInfo(&header);
+    std::list<MemBattleSoldier> attackers;
+    std::list<MemBattleSoldier> resisters;
+    std::list<MemBattleSoldier> defences;
+    for (const auto& group : header.attacksoldiers) attackers.push_back(soldier(group.first, group.second));
+    for (const auto& group : header.resistsoldiers) resisters.push_back(soldier(group.first, group.second));
+    for (const auto& kind : header.resistdefence) defences.push_back(soldier(kind.first, kind.second));
+    defences.push_back(soldier(0, header.wallhp));
+    dialog->updateAttackSoldiers(attackers);
+    dialog->updateResistSoldiers(resisters);
+    dialog->updateDefenceItems(defences);
+    dialog->sortAlignRefreshAllAttackSoldiersView();
+    dialog->sortAlignRefreshAllResistSoldiersView();
+    dialog->sortAlignRefreshAllDefencesView();
+    dialog->countCurrentSoldiersCount();
+    dialog->refreshHealthBar();
+    EXPECT_EQ(dialog->getCurrentAttackHp(), header.originalTotalAttackHp);
+    EXPECT_EQ(dialog->getCurrentResistHp(), header.originalTotalResistHp);
+    EXPECT_FALSE(dialog->getAttackGlow()->isVisible()) << "a full bar has no glow";
+    EXPECT_EQ(dialog->getAttackRows().size(), 2u);
+    EXPECT_EQ(dialog->getDefenceRows().size(), 3u) << "the wall and both defence kinds";
+
+    const BattleReplayInfo rounds = reportRounds();
+    dialog->getField()->prepareShow(header);
+    dialog->getField()->playFullReplay(rounds);
+    ASSERT_TRUE(stepUntil([&] { return dialog->endedRounds.size() == 1; }, 4000));
+    dialog->getField()->startNextRound();
+    ASSERT_TRUE(stepUntil([&] { return dialog->endedRounds.size() == 2; }, 4000));
+    EXPECT_LT(dialog->getCurrentAttackHp(), header.originalTotalAttackHp);
+    EXPECT_LT(dialog->getCurrentResistHp(), header.originalTotalResistHp);
+    for (const MemBattleSoldier& defence : dialog->getDefenceRows())
+        EXPECT_EQ(defence.count, 0) << "the wall fell in round 2, kind " << defence.sid;
+
+    dialog->showBattleLogDialog();
+    auto* log = view()->getDialogOf<BattleStrategyLogDialog>(BattleDialogTypeStrategyLog);
+    ASSERT_NE(log, nullptr);
+    log->prepareShow(dialog->getField()->getCurrentRound(), dialog->getField()->getCurrentStep(), rounds);
+    EXPECT_EQ(log->getLines().size(), 2u + 4u + 3u) << "two headers, four steps and three";
+    dialog->hideBattleLogDialog();
+    stepFor(1.0);
+    EXPECT_EQ(view()->getDialog(BattleDialogTypeStrategyLog), nullptr);
+
+    BattleStrategyResultDialog* result = BattleStrategyResultDialog::create();
+    ASSERT_NE(result, nullptr);
+    view()->showDialog(result);
+    result->prepareShow(false, 902, header.attackuid, header.resistuid, 0, header, {}, {}, {});
+    stepFor(2.5);
+    EXPECT_EQ(view()->getTopDialog(), result);
+    EXPECT_EQ(result->getResultText(), "") << "the player fought in neither side";
 }
 
 } // namespace

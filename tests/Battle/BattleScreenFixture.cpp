@@ -5,6 +5,7 @@
 #include "Model/MemUser.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "View/Battle/BattleReplayParser.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "common/ReplyFeeder.h"
 #include "platform/FileUtils.h"
@@ -82,6 +83,19 @@ int BattleScreenFixture::playerUid() { return DataManager::getInstance()->getUse
 MemBattleMainInfo BattleScreenFixture::reportHeader() const {
     MemBattleMainInfo info;
     info.decode(parseJson(engine::FileUtils::getInstance()->getStringFromFile("Battle/two_round_report.json"))["battleMainInfo"]);
+    return info;
+}
+
+BattleReplayInfo BattleScreenFixture::reportRounds() const {
+    const Json::Value json =
+        parseJson(engine::FileUtils::getInstance()->getStringFromFile("Battle/two_round_report.json"))["reports"];
+    std::vector<std::unique_ptr<MemBattleReport>> reports;
+    for (Json::ArrayIndex i = 0; i < json.size(); ++i) {
+        reports.push_back(std::make_unique<MemBattleReport>());
+        reports.back()->decode(json[i]);
+    }
+    BattleReplayInfo info;
+    BattleReplayParser::parse(reports, info);
     return info;
 }
 

@@ -31,7 +31,9 @@ public:
         m_currentAttackHp = attack;
         m_currentResistHp = resist;
     }
+    void onReplayRoundEnd(int round) override { endedRounds.push_back(round); }
     std::vector<std::string> presses;
+    std::vector<int> endedRounds;
 };
 
 class BattleScreenFixture : public CityBarsFixture {
@@ -41,6 +43,7 @@ protected:
     int playerUid();
     // The header of tests/fixtures/Battle/two_round_report.json.
     MemBattleMainInfo reportHeader() const;
+    BattleReplayInfo reportRounds() const;
     TestBattleDialog* showBattleDialog();
     static MemBattleSoldier soldier(int sid, int count, int action = 1, int target = 1);
     // Steps until every row of the list is made.
