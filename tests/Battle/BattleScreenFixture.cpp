@@ -1,11 +1,12 @@
 #include "Battle/BattleScreenFixture.h"
 
+#include "Battle/BattleFixture.h"
+
 #include "Model/ConfigManager.h"
 #include "Model/DataManager.h"
 #include "Model/MemUser.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
-#include "View/Battle/BattleReplayParser.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "common/ReplyFeeder.h"
 #include "platform/FileUtils.h"
@@ -80,24 +81,9 @@ void BattleScreenFixture::SetUp() {
 
 int BattleScreenFixture::playerUid() { return DataManager::getInstance()->getUser()->uid; }
 
-MemBattleMainInfo BattleScreenFixture::reportHeader() const {
-    MemBattleMainInfo info;
-    info.decode(parseJson(engine::FileUtils::getInstance()->getStringFromFile("Battle/two_round_report.json"))["battleMainInfo"]);
-    return info;
-}
+MemBattleMainInfo BattleScreenFixture::reportHeader() const { return twoRoundReportHeader(); }
 
-BattleReplayInfo BattleScreenFixture::reportRounds() const {
-    const Json::Value json =
-        parseJson(engine::FileUtils::getInstance()->getStringFromFile("Battle/two_round_report.json"))["reports"];
-    std::vector<std::unique_ptr<MemBattleReport>> reports;
-    for (Json::ArrayIndex i = 0; i < json.size(); ++i) {
-        reports.push_back(std::make_unique<MemBattleReport>());
-        reports.back()->decode(json[i]);
-    }
-    BattleReplayInfo info;
-    BattleReplayParser::parse(reports, info);
-    return info;
-}
+BattleReplayInfo BattleScreenFixture::reportRounds() const { return twoRoundReportRounds(); }
 
 TestBattleDialog* BattleScreenFixture::showBattleDialog() {
     TestBattleDialog* dialog = TestBattleDialog::create();

@@ -1,6 +1,7 @@
 #include "View/Battle/BattleStrategyResultDialog.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Base/AudioManager.h"
 #include "Core/Dialog/DialogRegistry.h"
@@ -167,7 +168,9 @@ void BattleStrategyResultDialog::refreshView() {
 
 int BattleStrategyResultDialog::getDefenceLostCount(DefenceType kind) const {
     for (const MemBattleResultSoldier& defence : m_result.defenceList)
-        if (defence.sid == kind) return defence.originalCount - defence.leftCount;
+        if (defence.sid == kind)
+            return static_cast<int>(std::clamp<long long>(static_cast<long long>(defence.originalCount) - defence.leftCount,
+                                                          INT_MIN, INT_MAX));
     return 0;
 }
 
