@@ -87,6 +87,36 @@ TEST_F(BattleBaseDialog, ShownItSwitchesToTheBattleScreenAndLeavingRestoresIt) {
     EXPECT_FALSE(sheetLoaded(ResourceName::Plist::BATTLEREPLAY_GROUND)) << "the sheets go with the dialog";
 }
 
+TEST_F(BattleBaseDialog, TheSheetsStayWhileAnyBattleDialogExists) {
+    TestBattleDialog* first = TestBattleDialog::create();
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    TestBattleDialog* second = TestBattleDialog::create();
+    ASSERT_NE(second, nullptr);
+    second->retain();
+    first->release();
+    step(); // the autorelease pool lets it go
+    EXPECT_TRUE(sheetLoaded(ResourceName::Plist::BATTLEREPLAY_SOLDIER_ANIMATION)) << "the second dialog still uses them";
+    second->release();
+    step();
+    EXPECT_FALSE(sheetLoaded(ResourceName::Plist::BATTLEREPLAY_SOLDIER_ANIMATION));
+}
+
+TEST_F(BattleBaseDialog, AReplacedBattleDialogLeavesTheBattleScreenToTheNewOne) {
+    TestBattleDialog* live = showBattleDialog();
+    TestBattleDialog* replay = showBattleDialog();
+    ASSERT_TRUE(live && replay);
+    live->instantHideDialog();
+    step(2);
+    EXPECT_EQ(view()->getScreenType(), ScreenTypeBattle);
+    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getResolutionPolicy(), engine::ResolutionPolicy::EXACT_FIT);
+    EXPECT_TRUE(AudioManager::getInstance()->isBackgroundMusicPlaying(BattleStrategyBaseDialog::kMusic));
+    replay->instantHideDialog();
+    step(2);
+    EXPECT_EQ(view()->getScreenType(), ScreenTypeNormal);
+    EXPECT_FALSE(AudioManager::getInstance()->isBackgroundMusicPlaying(BattleStrategyBaseDialog::kMusic));
+}
+
 TEST_F(BattleBaseDialog, TheHeaderFillsBothSidesAndNoWallHidesTheDefences) {
     TestBattleDialog* dialog = showBattleDialog();
     ASSERT_NE(dialog, nullptr);

@@ -91,10 +91,18 @@ ResourceSetting BattleStrategyBaseDialog::makeResourceSetting() {
     return setting;
 }
 
-BattleStrategyBaseDialog::BattleStrategyBaseDialog() { ResourceManager::getInstance()->loadResource(makeResourceSetting()); }
+// A replay that replaces a live battle is made before the live one goes: the sheets stay
+// until the last battle dialog has gone.
+int BattleStrategyBaseDialog::s_instances = 0;
+int BattleStrategyBaseDialog::s_onStage = 0;
+
+BattleStrategyBaseDialog::BattleStrategyBaseDialog() {
+    ++s_instances;
+    ResourceManager::getInstance()->loadResource(makeResourceSetting());
+}
 
 BattleStrategyBaseDialog::~BattleStrategyBaseDialog() {
-    ResourceManager::getInstance()->unloadResource(makeResourceSetting());
+    if (--s_instances == 0) ResourceManager::getInstance()->unloadResource(makeResourceSetting());
 }
 
 // ---- building ----
@@ -200,6 +208,7 @@ engine::ui::Widget* BattleStrategyBaseDialog::getWidget(const char* path) const 
 
 void BattleStrategyBaseDialog::onEnter() {
     BaseDialog::onEnter();
+    ++s_onStage;
     ViewController* view = ViewController::getInstance();
     view->setScreenType(ScreenTypeBattle);
     setDesignPolicy(engine::ResolutionPolicy::EXACT_FIT);
@@ -209,6 +218,11 @@ void BattleStrategyBaseDialog::onEnter() {
 }
 
 void BattleStrategyBaseDialog::onExit() {
+    // A battle dialog that replaced this one keeps the battle screen.
+    if (--s_onStage > 0) {
+        BaseDialog::onExit();
+        return;
+    }
     ViewController* view = ViewController::getInstance();
     setDesignPolicy(engine::ResolutionPolicy::SHOW_ALL);
     view->setScreenType(ScreenTypeNormal);

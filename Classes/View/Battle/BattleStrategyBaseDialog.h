@@ -151,6 +151,8 @@ private:
     };
 
     static ResourceSetting makeResourceSetting();
+    static int s_instances;
+    static int s_onStage;
     bool findSide(const char* path, SidePanel& side);
     bool findInfo(const char* path, InfoPanel& info);
     void updateSoldiers(std::vector<BattleSoldierControlData>& rows, const std::list<MemBattleSoldier>& soldiers,
