@@ -82,13 +82,17 @@ void BattleFixture::TearDown() {
     GameFixture::TearDown();
 }
 
-MemBattleMainInfo BattleFixture::reportHeader() const {
+MemBattleMainInfo twoRoundReportHeader() {
     MemBattleMainInfo info;
     info.decode(reportJson()["battleMainInfo"]);
     return info;
 }
 
-BattleReplayInfo BattleFixture::reportRounds() const {
+MemBattleMainInfo BattleFixture::reportHeader() const { return twoRoundReportHeader(); }
+
+BattleReplayInfo BattleFixture::reportRounds() const { return twoRoundReportRounds(); }
+
+BattleReplayInfo twoRoundReportRounds() {
     const Json::Value json = reportJson()["reports"];
     std::vector<std::unique_ptr<MemBattleReport>> reports;
     for (Json::ArrayIndex i = 0; i < json.size(); ++i) {

@@ -37,6 +37,10 @@ public:
     std::function<void(int)> atRoundEnd;
 };
 
+// The battle header and the rounds of tests/fixtures/Battle/two_round_report.json.
+MemBattleMainInfo twoRoundReportHeader();
+BattleReplayInfo twoRoundReportRounds();
+
 class BattleFixture : public GameFixture {
 protected:
     void SetUp() override;

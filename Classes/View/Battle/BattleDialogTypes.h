@@ -6,4 +6,8 @@
 enum BattleDialogType {
     BattleDialogTypeStrategyControl = DialogTypes::kBattleStrategyControl,
     BattleDialogTypeStrategyReplay = DialogTypes::kBattleStrategyReplay,
+    BattleDialogTypeStrategyResult = -66,
+    BattleDialogTypeStrategyLog = -67,
+    BattleDialogTypeStrategyCaptiveHero = -68,
+    BattleDialogTypeStrategyGuide = DialogTypes::kBattleStrategyGuide,
 };

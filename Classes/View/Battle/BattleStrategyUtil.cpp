@@ -1,0 +1,55 @@
+#include "View/Battle/BattleStrategyUtil.h"
+
+#include "Util/ResourceName.h"
+
+namespace {
+
+const char* const kSmallIconDir = "TarnholtUI/battlecontrol_ui/";
+constexpr int kSoldierKinds = 12;
+
+// (sid - 1) mod 12 + 1 with the remainder of signed division, as the icons are numbered.
+int wrapSoldierKind(int sid) { return (sid - 1) % kSoldierKinds + 1; }
+
+} // namespace
+
+std::string BattleStrategyUtil::getActionIcon(int action) {
+    using namespace ResourceName::Image;
+    switch (action) {
+    case 1: return BATTLECONTROL_UI_SOLDIER_ITEM_ACTION_ICON_FORWARD;
+    case 3: return BATTLECONTROL_UI_SOLDIER_ITEM_ACTION_ICON_BACKWARD;
+    default: return BATTLECONTROL_UI_SOLDIER_ITEM_ACTION_ICON_DEFENSE;
+    }
+}
+
+std::string BattleStrategyUtil::getTargetIconSmall(int target) {
+    if (target >= 1 && target <= kSoldierKinds)
+        return std::string(kSmallIconDir) + "soldier_gold_icon_small_" + std::to_string(target) + ".png";
+    if (target > 17) return ResourceName::Image::DEFENCE_GOLD_ICON_SMALL_WALL;
+    return std::string(kSmallIconDir) + "defence_gold_icon_small_" + std::to_string(target - 12) + ".png";
+}
+
+std::string BattleStrategyUtil::getDefenceCardIcon(int kind) {
+    using namespace ResourceName::Image;
+    static const char* const kCards[] = {DEFENCE_1_BIG, DEFENCE_2_BIG, DEFENCE_3_BIG, DEFENCE_4_BIG, DEFENCE_5_BIG};
+    if (kind >= 1 && kind <= 5) return kCards[kind - 1];
+    return DEFENCE_WALL_BIG;
+}
+
+std::string BattleStrategyUtil::getSoldierIconSmall(int sid) {
+    return std::string(kSmallIconDir) + "soldier_gold_icon_small_" + std::to_string(wrapSoldierKind(sid)) + ".png";
+}
+
+int BattleStrategyUtil::convertSoldierIdToSoldierType(int sid) {
+    // Soldier ids 13 to 22 are the upgraded forms of kinds 2 and 4 to 7.
+    static const int kUpgraded[] = {2, 4, 5, 6, 7};
+    if (sid >= 1 && sid <= kSoldierKinds) return sid;
+    if (sid >= 13 && sid <= 17) return kUpgraded[sid - 13];
+    if (sid >= 18 && sid <= 22) return kUpgraded[sid - 18];
+    return wrapSoldierKind(sid);
+}
+
+int BattleStrategyUtil::getOppositeResult(int result) {
+    if (result == 0) return 1;
+    if (result == 1) return 0;
+    return result;
+}
