@@ -39,7 +39,7 @@ Widget* MyWidgetPropertiesReader0300::widgetFromJsonDictionary(const rapidjson::
 
 void MyWidgetPropertiesReader0300::attachChild(Widget* parent, Widget* child) {
     WidgetPropertiesReader0300::attachChild(parent, child);
-    if (auto* view = dynamic_cast<engine::ui::ScrollView*>(child)) {
+    if (auto* view = engine::ui::kindCast<engine::ui::ScrollView>(child)) {
         if (ScrollViewSider* sider = ScrollViewSider::create()) sider->setScrollView(view);
     }
 }

@@ -130,7 +130,6 @@ void Text::updateText() {
         m_plainText = html::plainText(m_runs);
         m_runsStale = false;
         m_measured = false;
-        m_laidOut = false;
     }
     const MeasureInputs inputs{m_fontSize, m_areaSize.width, m_htmlEnabled ? m_lineSpacing : 0.0f};
     if (!m_measured || !(inputs == m_measuredWith)) {
@@ -150,16 +149,7 @@ void Text::onSizeChanged() {
     Widget::onSizeChanged();
     if (!m_labelRenderer) return;
     m_labelRenderer->setPosition(Point(m_size.width / 2, m_size.height / 2));
-    const LayoutInputs inputs{{m_fontSize, m_areaSize.width, m_htmlEnabled ? m_lineSpacing : 0.0f},
-                              m_size.width,
-                              m_size.height,
-                              m_hAlignment,
-                              m_vAlignment};
-    if (m_laidOut && inputs == m_laidOutWith) return;
-    m_htmlLayout.build(m_runs, inputs.measure.fontSize, inputs.measure.width, inputs.measure.spacing, inputs.boxWidth,
-                       inputs.boxHeight, inputs.hAlignment, inputs.vAlignment);
-    m_laidOut = true;
-    m_laidOutWith = inputs;
+    m_htmlLayoutStale = true;
 }
 
 void Text::onPressStateChangedToNormal() {
@@ -175,6 +165,12 @@ void Text::onPressStateChangedToPressed() {
 void Text::releaseUpEvent() {
     Widget::releaseUpEvent();
     if (!m_htmlEnabled || !m_linkListener) return;
+    if (m_htmlLayoutStale && m_labelRenderer) {
+        const float spacing = m_htmlEnabled ? m_lineSpacing : 0.0f;
+        m_htmlLayout.build(m_runs, m_fontSize, m_areaSize.width, spacing, m_size.width, m_size.height, m_hAlignment,
+                           m_vAlignment);
+        m_htmlLayoutStale = false;
+    }
     const Point local = convertToNodeSpace(m_touchEndPos);
     const int run = m_htmlLayout.runAt(local.x, local.y);
     if (run >= 0 && static_cast<std::size_t>(run) < m_runs.size() && m_runs[static_cast<std::size_t>(run)].isLink)

@@ -89,28 +89,19 @@ protected:
     html::HtmlLayout m_htmlLayout;
     Size m_renderedSize;
     LinkListener m_linkListener;
-    // What the runs, the rendered size and the line layout were last made from: a setter that
-    // changes none of it lays nothing out again (a build sets a dozen properties in a row).
+    // What the runs and the rendered size were last made from: a setter that changes none of
+    // it measures nothing again (a build sets a dozen properties in a row).
     struct MeasureInputs {
         float fontSize, width, spacing;
         bool operator==(const MeasureInputs& o) const {
             return fontSize == o.fontSize && width == o.width && spacing == o.spacing;
         }
     };
-    struct LayoutInputs {
-        MeasureInputs measure;
-        float boxWidth, boxHeight;
-        int hAlignment, vAlignment;
-        bool operator==(const LayoutInputs& o) const {
-            return measure == o.measure && boxWidth == o.boxWidth && boxHeight == o.boxHeight &&
-                   hAlignment == o.hAlignment && vAlignment == o.vAlignment;
-        }
-    };
     bool m_runsStale = true;
     bool m_measured = false;
-    bool m_laidOut = false;
     MeasureInputs m_measuredWith{};
-    LayoutInputs m_laidOutWith{};
+    // The line layout serves only link hits: made when a touch asks, not at every change.
+    bool m_htmlLayoutStale = true;
     float m_normalScaleX = 1;
     float m_normalScaleY = 1;
 };

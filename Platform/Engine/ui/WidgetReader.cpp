@@ -156,13 +156,13 @@ const rapidjson::Value& WidgetPropertiesReader::Element::optionsOrNull() const {
 }
 
 void WidgetPropertiesReader::attachChild(Widget* parent, Widget* child) {
-    if (auto* pages = dynamic_cast<PageView*>(parent)) {
-        if (auto* page = dynamic_cast<Layout*>(child)) {
+    if (auto* pages = kindCast<PageView>(parent)) {
+        if (auto* page = kindCast<Layout>(child)) {
             pages->addPage(page);
             return;
         }
     }
-    if (auto* list = dynamic_cast<ListView*>(parent)) {
+    if (auto* list = kindCast<ListView>(parent)) {
         list->pushBackCustomItem(child);
         return;
     }

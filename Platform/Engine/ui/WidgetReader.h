@@ -5,10 +5,10 @@
 
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include <rapidjson/document.h>
 
+#include "ui/KindCast.h"
 #include "ui/OptionIndex.h"
 #include "ui/Widget.h"
 
@@ -95,12 +95,7 @@ protected:
     void applyPanelProperties(Layout* panel, const OptionIndex& options);
     void applyScrollProperties(ScrollView* view, const OptionIndex& options);
     void applyTextStyle(Widget* widget, const OptionIndex& options);
-    // The setters mostly get the very kind they name: the exact type is checked first, the cast
-    // only for subclasses and strangers.
-    template <class T> static T* as(Widget* widget) {
-        if (widget && typeid(*widget) == typeid(T)) return static_cast<T*>(widget);
-        return dynamic_cast<T*>(widget);
-    }
+    template <class T> static T* as(Widget* widget) { return kindCast<T>(widget); }
 
     std::string m_strFilePath;
 
