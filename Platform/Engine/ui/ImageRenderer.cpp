@@ -1,5 +1,7 @@
 #include "ui/ImageRenderer.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "sprites/Scale9Sprite.h"
 #include "sprites/Sprite.h"
@@ -12,13 +14,13 @@ TextureResType ImageRenderer::getType() const { return static_cast<TextureResTyp
 
 bool ImageRenderer::load(const std::string& file, TextureResType type) {
     if (file.empty() || !m_owner) return false;
-    const std::string oldFile = m_file;
+    std::string oldFile = std::move(m_file);
     const int oldType = m_type;
     m_file = file;
     m_type = static_cast<int>(type);
     if (!rebuild()) {
         engine::log("%s: cannot load texture \"%s\"", m_owner->getDescription().c_str(), file.c_str());
-        m_file = oldFile;
+        m_file = std::move(oldFile);
         m_type = oldType;
         return false;
     }

@@ -40,10 +40,6 @@ float num(const rapidjson::Value& options, const char* key, float def = 0) {
 int integer(const rapidjson::Value& options, const char* key, int def = 0) {
     return dict().getIntValue_json(options, key, def);
 }
-std::string text(const rapidjson::Value& options, const char* key, const char* def = "") {
-    const char* s = dict().getStringValue_json(options, key, def);
-    return s ? s : "";
-}
 
 template <class T> Widget* make() { return T::create(); }
 
@@ -199,15 +195,15 @@ Widget* WidgetPropertiesReader::widgetFromJsonDictionary(const rapidjson::Value&
 bool WidgetPropertiesReader::resolveResource(const rapidjson::Value& data, std::string& path,
                                              TextureResType& type) const {
     if (!data.IsObject()) return false;
-    const std::string name = text(data, "path");
-    if (name.empty()) return false;
+    const char* name = dict().getStringValue_json(data, "path", "");
+    if (!name || !*name) return false;
     switch (integer(data, "resourceType", -1)) {
     case 0:
-        path = m_strFilePath + name;
+        path.assign(m_strFilePath).append(name);
         type = TextureResType::LOCAL;
         return true;
     case 1:
-        path = name;
+        path.assign(name);
         type = TextureResType::PLIST;
         return true;
     default:
