@@ -205,6 +205,11 @@ Widget* Widget::getWidgetChildByName(const std::string& name) const {
     return static_cast<Widget*>(getChildByName(name));
 }
 
+void Widget::reserveChildren(std::size_t count) {
+    m_widgetChildren.reserve(m_widgetChildren.size() + count);
+    m_children.reserve(m_children.size() + count);
+}
+
 void Widget::addNode(Node* node) { addNode(node, node ? node->getLocalZOrder() : 0, node ? node->getTag() : -1); }
 void Widget::addNode(Node* node, int localZOrder) { addNode(node, localZOrder, node ? node->getTag() : -1); }
 

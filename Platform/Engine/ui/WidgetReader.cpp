@@ -167,6 +167,7 @@ void WidgetPropertiesReader::attachChild(Widget* parent, Widget* child) {
 
 void WidgetPropertiesReader::buildChildren(Widget* parent, const Element& element) {
     if (!element.children || !element.children->IsArray()) return;
+    parent->reserveChildren(element.children->Size());
     for (const rapidjson::Value& data : element.children->GetArray())
         if (Widget* child = widgetFromJsonDictionary(data)) attachChild(parent, child);
 }
