@@ -94,6 +94,8 @@ void MyWidgetPropertiesReader0300::setPropsForLabelFromJsonDictionary(Widget* wi
     setPropsForWidgetFromJsonDictionary(widget, options);
     auto* label = as<engine::ui::Text>(widget);
     if (label) {
+        // Laid out once, when every setting is in.
+        label->beginUpdate();
         label->setTouchScaleChangeEnabled(o.flag(K::touchScaleEnable));
         label->setText(getLocalizationText(o.text(K::text)));
         if (o.has(K::fontName)) label->setFontName(o.text(K::fontName));
@@ -105,6 +107,7 @@ void MyWidgetPropertiesReader0300::setPropsForLabelFromJsonDictionary(Widget* wi
     setColorPropsForWidgetFromJsonDictionary(widget, options);
     // After the colours, as the platform's label setter orders it.
     if (label && o.has(K::fontSize)) label->setFontSize(o.number(K::fontSize));
+    if (label) label->endUpdate();
 }
 
 void MyWidgetPropertiesReader0300::setPropsForTextFieldFromJsonDictionary(Widget* widget,

@@ -115,7 +115,17 @@ Size Text::getContentRendererSize() const {
     return m_renderedSize;
 }
 
+void Text::endUpdate() {
+    if (m_updateDepth == 0 || --m_updateDepth > 0 || !m_updatePending) return;
+    m_updatePending = false;
+    updateText();
+}
+
 void Text::updateText() {
+    if (m_updateDepth > 0) {
+        m_updatePending = true;
+        return;
+    }
     if (m_runsStale) {
         if (m_htmlEnabled) {
             m_runs = html::parse(m_text);

@@ -56,6 +56,11 @@ public:
     // A touch that ends on a link run reports it.
     void addLinkListener(LinkListener listener) { m_linkListener = std::move(listener); }
 
+    // Between the two, the setters keep their values and the text is laid out once, at the end
+    // (a layout file sets a dozen properties in a row); they nest.
+    void beginUpdate() { ++m_updateDepth; }
+    void endUpdate();
+
     // The extent of the text itself.
     Size getTextRenderedSize() const { return m_renderedSize; }
     Label* getLabelRenderer() const { return m_labelRenderer; }
@@ -97,6 +102,8 @@ protected:
             return fontSize == o.fontSize && width == o.width && spacing == o.spacing;
         }
     };
+    int m_updateDepth = 0;
+    bool m_updatePending = false;
     bool m_runsStale = true;
     bool m_measured = false;
     MeasureInputs m_measuredWith{};

@@ -328,6 +328,7 @@ void WidgetPropertiesReader::setPropsForLabelFromJsonDictionary(Widget* widget, 
     setPropsForWidgetFromJsonDictionary(widget, options);
     auto* label = as<Text>(widget);
     if (label) {
+        label->beginUpdate();
         label->setTouchScaleChangeEnabled(o.flag(K::touchScaleEnable));
         label->setText(o.text(K::text));
         if (o.has(K::fontName)) label->setFontName(o.text(K::fontName));
@@ -338,6 +339,7 @@ void WidgetPropertiesReader::setPropsForLabelFromJsonDictionary(Widget* widget, 
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
     if (label && o.has(K::fontSize)) label->setFontSize(o.number(K::fontSize));
+    if (label) label->endUpdate();
 }
 
 void WidgetPropertiesReader::setPropsForLabelAtlasFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
