@@ -74,7 +74,7 @@ TEST(ReaderOptionIndex, ReadsAsTheDictionaryHelperDoes) {
     DictionaryHelper::purgeDictionaryHelper();
 }
 
-TEST(ReaderOptionIndex, ObjectsTooLargeForTheSlotsAreSearchedByName) {
+TEST(ReaderOptionIndex, ObjectsOfTensOfThousandsOfMembersReadAsSmallOnes) {
     rapidjson::Document doc;
     doc.SetObject();
     auto& pool = doc.GetAllocator();

@@ -19,24 +19,31 @@ static_assert(kKeyCount == static_cast<std::size_t>(OptionKey::Count), "one name
 
 constexpr std::size_t kLongest = 32;
 
-// The keys by name length, so a member's name is compared only with keys of its own length.
-struct KeysByLength {
-    std::array<std::uint8_t, kKeyCount> keys{};
-    std::array<std::uint8_t, kLongest + 2> start{};
+// The key names hashed into a small open table: a member's name costs one or two probes.
+struct KeyTable {
+    static constexpr std::size_t kSize = 512;
+    std::array<std::uint8_t, kSize> slots{};  // key + 1; 0 is empty
+    std::array<std::uint8_t, kKeyCount> lengths{};
 
-    KeysByLength() {
-        std::array<std::uint8_t, kLongest + 1> count{};
-        for (const char* name : kNames) ++count[std::strlen(name)];
-        for (std::size_t length = 0; length <= kLongest; ++length)
-            start[length + 1] = static_cast<std::uint8_t>(start[length] + count[length]);
-        std::array<std::uint8_t, kLongest + 1> next{};
-        for (std::size_t length = 0; length <= kLongest; ++length) next[length] = start[length];
-        for (std::size_t key = 0; key < kKeyCount; ++key) keys[next[std::strlen(kNames[key])]++] = static_cast<std::uint8_t>(key);
+    static std::size_t hash(const char* name, std::size_t length) {
+        const auto at = [name](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(name[i])); };
+        return (length * 31 + at(0) * 7 + at(length / 2) * 17 + at(length - 1) * 131) & (kSize - 1);
+    }
+
+    KeyTable() {
+        static_assert(kKeyCount < 255, "keys fit the slots");
+        for (std::size_t key = 0; key < kKeyCount; ++key) {
+            const std::size_t length = std::strlen(kNames[key]);
+            lengths[key] = static_cast<std::uint8_t>(length);
+            std::size_t at = hash(kNames[key], length);
+            while (slots[at] != 0) at = (at + 1) & (kSize - 1);
+            slots[at] = static_cast<std::uint8_t>(key + 1);
+        }
     }
 };
 
-const KeysByLength& keysByLength() {
-    static const KeysByLength table;
+const KeyTable& keyTable() {
+    static const KeyTable table;
     return table;
 }
 
@@ -44,10 +51,11 @@ const KeysByLength& keysByLength() {
 
 OptionKey OptionIndex::keyOf(const char* name, std::size_t length) {
     if (!name || length == 0 || length > kLongest) return OptionKey::Count;
-    const KeysByLength& table = keysByLength();
-    for (std::size_t i = table.start[length]; i < table.start[length + 1]; ++i) {
-        const char* candidate = kNames[table.keys[i]];
-        if (candidate[0] == name[0] && std::memcmp(candidate, name, length) == 0) return static_cast<OptionKey>(table.keys[i]);
+    const KeyTable& table = keyTable();
+    for (std::size_t at = KeyTable::hash(name, length); table.slots[at] != 0; at = (at + 1) & (KeyTable::kSize - 1)) {
+        const std::size_t key = table.slots[at] - 1u;
+        if (table.lengths[key] == length && std::memcmp(kNames[key], name, length) == 0)
+            return static_cast<OptionKey>(key);
     }
     return OptionKey::Count;
 }
@@ -57,27 +65,14 @@ const char* OptionIndex::nameOf(OptionKey key) {
 }
 
 void OptionIndex::index(const rapidjson::Value& options) {
-    std::memset(m_slot, 0xFF, sizeof m_slot);
-    m_object = options.IsObject() ? &options : nullptr;
-    m_scan = m_object && m_object->MemberCount() >= kAbsent;
-    if (!m_object || m_scan) return;
-    std::uint16_t position = 0;
-    for (auto member = m_object->MemberBegin(); member != m_object->MemberEnd(); ++member, ++position) {
+    std::memset(m_values, 0, sizeof m_values);
+    if (!options.IsObject()) return;
+    for (auto member = options.MemberBegin(); member != options.MemberEnd(); ++member) {
         const OptionKey key = keyOf(member->name.GetString(), member->name.GetStringLength());
         if (key == OptionKey::Count) continue;
-        std::uint16_t& slot = m_slot[static_cast<std::size_t>(key)];
-        if (slot == kAbsent) slot = position;
+        const rapidjson::Value*& value = m_values[static_cast<std::size_t>(key)];
+        if (!value) value = &member->value;
     }
-}
-
-const rapidjson::Value* OptionIndex::find(OptionKey key) const {
-    if (!m_object || key >= OptionKey::Count) return nullptr;
-    if (m_scan) {
-        auto member = m_object->FindMember(nameOf(key));
-        return member == m_object->MemberEnd() ? nullptr : &member->value;
-    }
-    const std::uint16_t slot = m_slot[static_cast<std::size_t>(key)];
-    return slot == kAbsent ? nullptr : &m_object->MemberBegin()[slot].value;
 }
 
 float OptionIndex::number(OptionKey key, float def) const {

@@ -45,7 +45,9 @@ public:
     void index(const rapidjson::Value& options);
 
     // The value of the key's first member, or null.
-    const rapidjson::Value* find(OptionKey key) const;
+    const rapidjson::Value* find(OptionKey key) const {
+        return key < OptionKey::Count ? m_values[static_cast<std::size_t>(key)] : nullptr;
+    }
     bool has(OptionKey key) const { return find(key) != nullptr; }
     float number(OptionKey key, float def = 0) const;
     int integer(OptionKey key, int def = 0) const;
@@ -63,13 +65,9 @@ public:
     static const char* nameOf(OptionKey key);
 
 private:
-    static constexpr std::uint16_t kAbsent = 0xFFFF;
     static constexpr std::size_t kKeys = static_cast<std::size_t>(OptionKey::Count);
 
-    const rapidjson::Value* m_object = nullptr;
-    // Set for an object too large for the slots: reads then scan by name.
-    bool m_scan = false;
-    std::uint16_t m_slot[kKeys];
+    const rapidjson::Value* m_values[kKeys];
 };
 
 } // namespace engine::ui
