@@ -115,10 +115,6 @@ const OptionIndex& WidgetPropertiesReader::optionsOf(const rapidjson::Value& opt
     return scratch;
 }
 
-Widget* WidgetPropertiesReader::createWidgetForClass(std::string_view classname) const {
-    return createWidgetOfKind(kindOf(classname));
-}
-
 bool WidgetPropertiesReader::setPropsForClass(Widget* widget, std::string_view classname,
                                               const rapidjson::Value& options) {
     const Kind* kind = kindOf(classname);

@@ -81,7 +81,6 @@ protected:
     static Widget* createWidgetOfKind(const Kind* kind);
     // Applies the kind's setter, its options indexed once for every read the setters make.
     void setPropsForKind(Widget* widget, const Kind* kind, const rapidjson::Value& options);
-    Widget* createWidgetForClass(std::string_view classname) const;
     // Applies the kind's setter; false when the kind is unknown.
     bool setPropsForClass(Widget* widget, std::string_view classname, const rapidjson::Value& options);
     // The options indexed for the setter now running, or those indexed afresh into scratch
