@@ -129,15 +129,16 @@ void Text::updateText() {
     if (m_runsStale) {
         if (m_htmlEnabled) {
             m_runs = html::parse(m_text);
+            m_plainText = html::plainText(m_runs);
         } else {
+            // One run of the whole text, which is then the plain text as well.
             m_runs.clear();
             if (!m_text.empty()) {
-                html::HtmlRun run;
-                run.text = m_text;
-                m_runs.push_back(run);
+                m_runs.emplace_back();
+                m_runs.back().text = m_text;
             }
+            m_plainText = m_text;
         }
-        m_plainText = html::plainText(m_runs);
         m_runsStale = false;
         m_measured = false;
     }
