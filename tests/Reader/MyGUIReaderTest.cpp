@@ -245,6 +245,18 @@ TEST_F(Reader, ZeroDesignSizeFallsBackToTheWindow) {
     EXPECT_EQ(panel->getSize(), director()->getWinSize());
 }
 
+// The document is parsed in place: a text short enough to live inside its string object must
+// stay where the document's names point (the sanitizer builds catch a text that moved).
+TEST_F(Reader, ATinyFileIsReadFromTheTextItWasParsedIn) {
+    const char* const kTiny = "TarnholtUI/reader_test_tiny.json";
+    EXPECT_EQ(reader()->widgetFromJsonFile(kTiny), nullptr);
+    EXPECT_TRUE(logs().contains("a widget without \"classname\" is skipped"));
+    auto* panel = engine::ui::Layout::create();
+    ASSERT_TRUE(reader()->initWidgetFromJsonFile(panel, kTiny));
+    EXPECT_EQ(panel->getChildrenCount(), 0u);
+    EXPECT_EQ(panel->getSize(), director()->getWinSize());
+}
+
 // ---- files that build nothing ----
 
 struct BadFileCase {

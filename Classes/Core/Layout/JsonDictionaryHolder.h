@@ -2,6 +2,7 @@
 // One parsed layout file, alive for one build: its version, names, design size and the
 // document itself.
 
+#include <memory>
 #include <string>
 
 #include <rapidjson/document.h>
@@ -10,9 +11,11 @@
 
 class JsonDictionaryHolder {
 public:
-    // Takes the parsed document over as it is (its values and pool move, nothing is copied).
+    // Takes the text and the document parsed in place from it over as they are (the values,
+    // the pool and the text move, nothing is copied).
     JsonDictionaryHolder(const std::string& fileName, const std::string& fullPath, int version,
-                         const engine::Size& designSize, rapidjson::Document&& document);
+                         const engine::Size& designSize, std::unique_ptr<std::string> text,
+                         rapidjson::Document&& document);
     JsonDictionaryHolder(const JsonDictionaryHolder&) = delete;
     JsonDictionaryHolder& operator=(const JsonDictionaryHolder&) = delete;
 
@@ -32,5 +35,7 @@ private:
     std::string m_fileName;
     std::string m_fullPath;
     engine::Size m_designSize;
+    // The document's strings live in it.
+    std::unique_ptr<std::string> m_text;
     rapidjson::Document m_document;
 };

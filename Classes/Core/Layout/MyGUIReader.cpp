@@ -52,14 +52,17 @@ std::unique_ptr<JsonDictionaryHolder> MyGUIReader::loadJsonFile(const char* file
     const std::string name = fileName ? fileName : "";
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(name);
-    const std::string content = name.empty() ? std::string() : files->getStringFromFile(fullPath);
+    std::string content = name.empty() ? std::string() : files->getStringFromFile(fullPath);
     if (content.empty() || content[0] == '\0') {
         engine::log("read json file%s error!", name.c_str());
         return nullptr;
     }
 
+    // Parsed in place: the document's strings stay in the text, which the holder keeps where
+    // it is (a short text lives inside its string object, so that object never moves).
+    auto text = std::make_unique<std::string>(std::move(content));
     rapidjson::Document document;
-    document.Parse<0>(content.c_str());
+    document.ParseInsitu(text->data());
     if (document.HasParseError()) {
         engine::log("layout: \"%s\" does not parse (offset %zu)", name.c_str(), document.GetErrorOffset());
         return nullptr;
@@ -77,7 +80,7 @@ std::unique_ptr<JsonDictionaryHolder> MyGUIReader::loadJsonFile(const char* file
         design = engine::Director::getInstance()->getWinSize();
     }
     return std::make_unique<JsonDictionaryHolder>(name, fullPath, getVersionInteger(version), design,
-                                                  std::move(document));
+                                                  std::move(text), std::move(document));
 }
 
 Widget* MyGUIReader::widgetFromJsonFile(const char* fileName, bool) {

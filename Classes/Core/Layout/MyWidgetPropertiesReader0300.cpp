@@ -1,10 +1,10 @@
 #include "Core/Layout/MyWidgetPropertiesReader0300.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "Util/LocalizationManager.h"
 #include "Core/Layout/JsonDictionaryHolder.h"
-#include "Core/Layout/LayoutOptions.h"
 #include "Core/Layout/ScrollViewSider.h"
 #include "Core/Layout/UISoundButton.h"
 #include "base/Log.h"
@@ -13,7 +13,7 @@
 #include "ui/Text.h"
 #include "ui/TextField.h"
 
-using namespace LayoutOptions;
+using K = engine::ui::OptionKey;
 using engine::ui::Widget;
 
 std::string MyWidgetPropertiesReader0300::getLocalizationText(const char* text) {
@@ -24,20 +24,22 @@ std::string MyWidgetPropertiesReader0300::getLocalizationText(const char* text) 
 }
 
 Widget* MyWidgetPropertiesReader0300::widgetFromJsonDictionary(const rapidjson::Value& data) {
-    const std::string classname = text(data, "classname");
-    Widget* widget = classname == "Button" ? UISoundButton::create() : createWidgetForClass(classname);
+    const Element element = readElement(data);
+    const std::string_view classname = element.classname ? element.classname : "";
+    const Kind* kind = kindOf(classname);
+    Widget* widget = classname == "Button" ? UISoundButton::create() : createWidgetOfKind(kind);
     if (!widget) {
-        engine::log("layout: unknown class \"%s\" is skipped", classname.c_str());
+        engine::log("layout: unknown class \"%s\" is skipped", classname.data());
         return nullptr;
     }
-    setPropsForClass(widget, classname, object(data, "options"));
-    buildChildren(widget, data);
+    setPropsForKind(widget, kind, element.optionsOrNull());
+    buildChildren(widget, element);
     return widget;
 }
 
 void MyWidgetPropertiesReader0300::attachChild(Widget* parent, Widget* child) {
     WidgetPropertiesReader0300::attachChild(parent, child);
-    if (auto* view = dynamic_cast<engine::ui::ScrollView*>(child)) {
+    if (auto* view = engine::ui::kindCast<engine::ui::ScrollView>(child)) {
         if (ScrollViewSider* sider = ScrollViewSider::create()) sider->setScrollView(view);
     }
 }
@@ -45,8 +47,8 @@ void MyWidgetPropertiesReader0300::attachChild(Widget* parent, Widget* child) {
 bool MyWidgetPropertiesReader0300::initWidgetFromJsonDictionary(Widget* widget, JsonDictionaryHolder* holder) {
     if (!widget || !holder) return false;
     useDirectoryOf(holder);
-    const rapidjson::Value& tree = holder->getWidgetTree();
-    setPropsForClass(widget, text(tree, "classname"), object(tree, "options"));
+    const Element tree = readElement(holder->getWidgetTree());
+    setPropsForClass(widget, tree.classname ? tree.classname : "", tree.optionsOrNull());
     buildChildren(widget, tree);
     finishRoot(widget, holder);
     return true;
@@ -60,66 +62,75 @@ Widget* MyWidgetPropertiesReader0300::createWidget(JsonDictionaryHolder* holder)
 
 void MyWidgetPropertiesReader0300::setPropsForButtonFromJsonDictionary(Widget* widget,
                                                                        const rapidjson::Value& options) {
+    engine::ui::OptionIndex scratch;
+    const engine::ui::OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* button = dynamic_cast<engine::ui::Button*>(widget)) {
-        const bool scale9 = flag(options, "scale9Enable");
+    if (auto* button = as<engine::ui::Button>(widget)) {
+        const bool scale9 = o.flag(K::scale9Enable);
         button->setScale9Enabled(scale9);
         std::string path;
         engine::ui::TextureResType type = engine::ui::TextureResType::LOCAL;
-        if (resolveResource(object(options, "normalData"), path, type)) button->loadTextureNormal(path, type);
-        if (resolveResource(object(options, "pressedData"), path, type)) button->loadTexturePressed(path, type);
-        if (resolveResource(object(options, "disabledData"), path, type)) button->loadTextureDisabled(path, type);
+        if (resolveResource(o.object(K::normalData), path, type)) button->loadTextureNormal(path, type);
+        if (resolveResource(o.object(K::pressedData), path, type)) button->loadTexturePressed(path, type);
+        if (resolveResource(o.object(K::disabledData), path, type)) button->loadTextureDisabled(path, type);
         if (scale9) {
-            button->setCapInsets(capInsets(options));
-            if (has(options, "scale9Width") && has(options, "scale9Height"))
-                button->setSize(engine::Size(number(options, "scale9Width"), number(options, "scale9Height")));
+            button->setCapInsets(o.capInsets());
+            if (o.has(K::scale9Width) && o.has(K::scale9Height))
+                button->setSize(engine::Size(o.number(K::scale9Width), o.number(K::scale9Height)));
         }
-        if (has(options, "text")) button->setTitleText(getLocalizationText(text(options, "text").c_str()));
+        if (o.has(K::text)) button->setTitleText(getLocalizationText(o.text(K::text)));
         button->setTitleColor(
-            engine::Color3B(byte(options, "textColorR"), byte(options, "textColorG"), byte(options, "textColorB")));
-        if (has(options, "fontSize")) button->setTitleFontSize(number(options, "fontSize"));
-        if (has(options, "fontName")) button->setTitleFontName(text(options, "fontName"));
+            engine::Color3B(o.byte(K::textColorR), o.byte(K::textColorG), o.byte(K::textColorB)));
+        if (o.has(K::fontSize)) button->setTitleFontSize(o.number(K::fontSize));
+        if (o.has(K::fontName)) button->setTitleFontName(o.text(K::fontName));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void MyWidgetPropertiesReader0300::setPropsForLabelFromJsonDictionary(Widget* widget,
                                                                       const rapidjson::Value& options) {
+    engine::ui::OptionIndex scratch;
+    const engine::ui::OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    auto* label = dynamic_cast<engine::ui::Text*>(widget);
+    auto* label = as<engine::ui::Text>(widget);
     if (label) {
-        label->setTouchScaleChangeEnabled(flag(options, "touchScaleEnable"));
-        label->setText(getLocalizationText(text(options, "text").c_str()));
-        if (has(options, "fontName")) label->setFontName(text(options, "fontName"));
-        if (has(options, "areaWidth") && has(options, "areaHeight"))
-            label->setTextAreaSize(engine::Size(number(options, "areaWidth"), number(options, "areaHeight")));
-        if (has(options, "hAlignment")) label->setTextHorizontalAlignment(integer(options, "hAlignment"));
-        if (has(options, "vAlignment")) label->setTextVerticalAlignment(integer(options, "vAlignment"));
+        // Laid out once, when every setting is in.
+        label->beginUpdate();
+        label->setTouchScaleChangeEnabled(o.flag(K::touchScaleEnable));
+        label->setText(getLocalizationText(o.text(K::text)));
+        if (o.has(K::fontName)) label->setFontName(o.text(K::fontName));
+        if (o.has(K::areaWidth) && o.has(K::areaHeight))
+            label->setTextAreaSize(engine::Size(o.number(K::areaWidth), o.number(K::areaHeight)));
+        if (o.has(K::hAlignment)) label->setTextHorizontalAlignment(o.integer(K::hAlignment));
+        if (o.has(K::vAlignment)) label->setTextVerticalAlignment(o.integer(K::vAlignment));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
     // After the colours, as the platform's label setter orders it.
-    if (label && has(options, "fontSize")) label->setFontSize(number(options, "fontSize"));
+    if (label && o.has(K::fontSize)) label->setFontSize(o.number(K::fontSize));
+    if (label) label->endUpdate();
 }
 
 void MyWidgetPropertiesReader0300::setPropsForTextFieldFromJsonDictionary(Widget* widget,
                                                                           const rapidjson::Value& options) {
+    engine::ui::OptionIndex scratch;
+    const engine::ui::OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* field = dynamic_cast<engine::ui::TextField*>(widget)) {
-        if (has(options, "placeHolder"))
-            field->setPlaceHolder(getLocalizationText(text(options, "placeHolder").c_str()));
-        field->setText(getLocalizationText(text(options, "text").c_str()));
-        if (has(options, "fontSize")) field->setFontSize(number(options, "fontSize"));
-        if (has(options, "fontName")) field->setFontName(text(options, "fontName"));
-        if (has(options, "touchSizeWidth") && has(options, "touchSizeHeight"))
-            field->setTouchSize(engine::Size(number(options, "touchSizeWidth"), number(options, "touchSizeHeight")));
+    if (auto* field = as<engine::ui::TextField>(widget)) {
+        if (o.has(K::placeHolder))
+            field->setPlaceHolder(getLocalizationText(o.text(K::placeHolder)));
+        field->setText(getLocalizationText(o.text(K::text)));
+        if (o.has(K::fontSize)) field->setFontSize(o.number(K::fontSize));
+        if (o.has(K::fontName)) field->setFontName(o.text(K::fontName));
+        if (o.has(K::touchSizeWidth) && o.has(K::touchSizeHeight))
+            field->setTouchSize(engine::Size(o.number(K::touchSizeWidth), o.number(K::touchSizeHeight)));
         // The limit goes in before the switch: switching on cuts the text to the limit held.
-        const bool maxLength = flag(options, "maxLengthEnable");
-        if (maxLength) field->setMaxLength(integer(options, "maxLength"));
+        const bool maxLength = o.flag(K::maxLengthEnable);
+        if (maxLength) field->setMaxLength(o.integer(K::maxLength));
         field->setMaxLengthEnabled(maxLength);
-        const bool password = flag(options, "passwordEnable");
+        const bool password = o.flag(K::passwordEnable);
         field->setPasswordEnabled(password);
-        if (password && has(options, "passwordStyleText"))
-            field->setPasswordStyleText(text(options, "passwordStyleText"));
+        if (password && o.has(K::passwordStyleText))
+            field->setPasswordStyleText(o.text(K::passwordStyleText));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }

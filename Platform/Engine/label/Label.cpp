@@ -57,14 +57,18 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::setFontSize(float fontSize) {
+    if (fontSize == m_fontSize && isLaidOut()) return;
     m_fontSize = fontSize;
     updateLayout();
 }
 
 void Label::setDimensions(const Size& dimensions) {
+    if (dimensions == m_dimensions && isLaidOut()) return;
     m_dimensions = dimensions;
     updateLayout();
 }
+
+bool Label::isLaidOut() const { return m_laidOut && m_contentSize == m_laidOutSize; }
 
 void Label::setFontStyle(int style) {
     if (style < 0 || style > 3) {
@@ -122,6 +126,8 @@ void Label::updateLayout() {
     TextLayout layout;
     setContentSize(labelContentSize(m_string, m_fontSize, m_dimensions, &layout));
     m_lines = std::move(layout.lines);
+    m_laidOut = true;
+    m_laidOutSize = m_contentSize;
 }
 
 void Label::draw() {

@@ -78,6 +78,13 @@ protected:
     FontStroke m_stroke;
     std::vector<std::string> m_lines;
     BlendFunc m_blendFunc;
+
+private:
+    // Whether the lines and the content size still are what the last layout made of the
+    // current text, size and dimensions, so setting an unchanged value lays nothing out.
+    bool isLaidOut() const;
+    bool m_laidOut = false;
+    Size m_laidOutSize;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -73,8 +74,8 @@ TextLayout layoutText(const std::string& utf8, float fontSize, float maxWidth, f
     std::size_t begin = 0;
     for (;;) {
         const std::size_t end = utf8.find('\n', begin);
-        const std::string paragraph = utf8.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        if (maxFit == 0 || paragraph.empty()) layout.lines.push_back(paragraph);
+        std::string paragraph = utf8.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (maxFit == 0 || paragraph.empty()) layout.lines.push_back(std::move(paragraph));
         else wrapParagraph(paragraph, maxFit, layout.lines);
         if (end == std::string::npos) break;
         begin = end + 1;

@@ -1,8 +1,10 @@
 #include "platform/FileUtils.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/Log.h"
 
@@ -102,25 +104,27 @@ bool FileUtils::readFile(const std::string& filename, std::string& out) const {
     out.clear();
     std::string path = resolvedPath(filename);
     if (path.empty() || !isRegularFile(path)) return false;
+    // Plain descriptor reads: a stream would allocate its own buffer for every file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && st.st_size >= 0;
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        in.seekg(0, std::ios::end);
-        std::streamoff size = in.tellg();
-        if (size < 0) return false;
-        in.seekg(0, std::ios::beg);
-        out.resize(static_cast<std::size_t>(size));
-        if (size > 0) in.read(&out[0], size);
-        if (!in) {
-            out.clear();
-            return false;
-        }
-        return true;
+        if (ok) out.resize(static_cast<std::size_t>(st.st_size));
     } catch (const std::exception& e) {
         engine::log("FileUtils: reading %s failed: %s", path.c_str(), e.what());
-        out.clear();
-        return false;
+        ok = false;
     }
+    std::size_t done = 0;
+    while (ok && done < out.size()) {
+        const ssize_t got = ::read(fd, &out[done], out.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) ok = false;
+        else done += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {

@@ -28,6 +28,8 @@ Button::~Button() = default;
 
 bool Button::init() {
     if (!Widget::init()) return false;
+    // The title and the three looks.
+    m_children.reserve(4);
     m_normal.attach(this);
     m_pressed.attach(this);
     m_disabled.attach(this);

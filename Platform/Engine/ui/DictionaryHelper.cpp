@@ -7,16 +7,20 @@ namespace engine::ui {
 namespace {
 DictionaryHelper* g_helper = nullptr;
 
-int toInt(const rapidjson::Value& v, int def) {
+int toInt(const rapidjson::Value& v, int def) { return DictionaryHelper::intOf(v, def); }
+float toFloat(const rapidjson::Value& v, float def) { return DictionaryHelper::floatOf(v, def); }
+bool toBool(const rapidjson::Value& v, bool def) { return DictionaryHelper::boolOf(v, def); }
+const char* toString(const rapidjson::Value& v, const char* def) { return DictionaryHelper::stringOf(v, def); }
+}
+
+int DictionaryHelper::intOf(const rapidjson::Value& v, int def) {
     if (v.IsInt()) return v.GetInt();
     if (v.IsDouble()) return realToIntOr<int>(v.GetDouble(), def, "layout");
     return def;
 }
-float toFloat(const rapidjson::Value& v, float def) {
+
+float DictionaryHelper::floatOf(const rapidjson::Value& v, float def) {
     return v.IsNumber() ? realToFloatOr(v.GetDouble(), def, "layout") : def;
-}
-bool toBool(const rapidjson::Value& v, bool def) { return v.IsBool() ? v.GetBool() : def; }
-const char* toString(const rapidjson::Value& v, const char* def) { return v.IsString() ? v.GetString() : def; }
 }
 
 DictionaryHelper* DictionaryHelper::getInstance() {

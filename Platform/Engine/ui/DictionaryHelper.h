@@ -35,6 +35,14 @@ public:
     // A shared null value, handed out for anything missing.
     static const rapidjson::Value& nullValue();
 
+    // The conversions every typed read makes of a found value: the wrong type gives def.
+    static int intOf(const rapidjson::Value& value, int def);
+    static float floatOf(const rapidjson::Value& value, float def);
+    static bool boolOf(const rapidjson::Value& value, bool def) { return value.IsBool() ? value.GetBool() : def; }
+    static const char* stringOf(const rapidjson::Value& value, const char* def) {
+        return value.IsString() ? value.GetString() : def;
+    }
+
 private:
     const rapidjson::Value* member(const rapidjson::Value& root, const char* key) const;
     const rapidjson::Value* element(const rapidjson::Value& root, const char* key, int index) const;

@@ -1,8 +1,11 @@
 #include "ui/ImageRenderer.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "sprites/Scale9Sprite.h"
 #include "sprites/Sprite.h"
+#include "ui/KindCast.h"
 #include "ui/Widget.h"
 
 namespace engine::ui {
@@ -11,13 +14,13 @@ TextureResType ImageRenderer::getType() const { return static_cast<TextureResTyp
 
 bool ImageRenderer::load(const std::string& file, TextureResType type) {
     if (file.empty() || !m_owner) return false;
-    const std::string oldFile = m_file;
+    std::string oldFile = std::move(m_file);
     const int oldType = m_type;
     m_file = file;
     m_type = static_cast<int>(type);
     if (!rebuild()) {
         engine::log("%s: cannot load texture \"%s\"", m_owner->getDescription().c_str(), file.c_str());
-        m_file = oldFile;
+        m_file = std::move(oldFile);
         m_type = oldType;
         return false;
     }
@@ -65,13 +68,13 @@ void ImageRenderer::setScale9Enabled(bool enabled) {
 
 void ImageRenderer::setCapInsets(const Rect& capInsets) {
     m_capInsets = capInsets;
-    if (auto* nine = dynamic_cast<Scale9Sprite*>(m_node)) nine->setCapInsets(capInsets);
+    if (auto* nine = kindCast<Scale9Sprite>(m_node)) nine->setCapInsets(capInsets);
 }
 
 void ImageRenderer::setFlip(bool flipX, bool flipY) {
     m_flipX = flipX;
     m_flipY = flipY;
-    if (auto* sprite = dynamic_cast<Sprite*>(m_node)) {
+    if (auto* sprite = kindCast<Sprite>(m_node)) {
         sprite->setFlippedX(flipX);
         sprite->setFlippedY(flipY);
     }
@@ -87,7 +90,7 @@ void ImageRenderer::layout(const Size& size, bool adapt, const Size& box) {
     m_node->setAnchorPoint(Point(0.5f, 0.5f));
     m_node->setPosition(Point(box.width / 2, box.height / 2));
     m_baseScaleX = m_baseScaleY = 1.0f;
-    if (auto* nine = dynamic_cast<Scale9Sprite*>(m_node)) {
+    if (auto* nine = kindCast<Scale9Sprite>(m_node)) {
         nine->setScale(1.0f);
         nine->setPreferredSize(adapt ? m_textureSize : size);
         return;
@@ -106,14 +109,14 @@ void ImageRenderer::layoutPartial(const Size& size, bool adapt, float fraction, 
     m_node->setAnchorPoint(Point(fromRight ? 1.0f : 0.0f, 0.5f));
     m_node->setPosition(Point(fromRight ? full.width : 0.0f, full.height / 2));
     if (m_textureSize.width <= 0 || m_textureSize.height <= 0) return;
-    if (auto* sprite = dynamic_cast<Sprite*>(m_node)) {
+    if (auto* sprite = kindCast<Sprite>(m_node)) {
         Rect rect = sprite->getTextureRect();
         rect.size.width = m_textureSize.width * fraction;
         if (fromRight) rect.origin.x = m_textureSize.width - rect.size.width;
         sprite->setTextureRect(rect);
         m_node->setScaleX(full.width / m_textureSize.width);
         m_node->setScaleY(full.height / m_textureSize.height);
-    } else if (auto* nine = dynamic_cast<Scale9Sprite*>(m_node)) {
+    } else if (auto* nine = kindCast<Scale9Sprite>(m_node)) {
         nine->setPreferredSize(Size(full.width * fraction, full.height));
     }
 }

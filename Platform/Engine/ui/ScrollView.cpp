@@ -118,6 +118,7 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
 }
 void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { m_innerContainer->removeAllChildrenWithCleanup(cleanup); }
 const std::vector<Node*>& ScrollView::getChildren() const { return m_innerContainer->getChildren(); }
+void ScrollView::reserveChildren(std::size_t count) { m_innerContainer->reserveChildren(count); }
 Node* ScrollView::getChildByTag(int tag) const { return m_innerContainer->getChildByTag(tag); }
 Node* ScrollView::getChildByName(const std::string& name) const { return m_innerContainer->getChildByName(name); }
 

@@ -48,6 +48,7 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
     const std::vector<Node*>& getChildren() const;
+    void reserveChildren(std::size_t count) override;
     std::size_t getChildrenCount() const { return getChildren().size(); }
     Node* getChildByTag(int tag) const override;
     Node* getChildByName(const std::string& name) const override;

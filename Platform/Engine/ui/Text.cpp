@@ -39,6 +39,7 @@ void Text::copySpecialProperties(Widget* model) {
     m_clippingEnabled = label->m_clippingEnabled;
     m_htmlEnabled = label->m_htmlEnabled;
     m_lineSpacing = label->m_lineSpacing;
+    m_runsStale = true;
     m_labelRenderer->setFontName(m_fontName);
     m_labelRenderer->setFontSize(m_fontSize);
     m_labelRenderer->setFontStyle(m_fontStyle);
@@ -49,6 +50,7 @@ Node* Text::getVirtualRenderer() { return m_labelRenderer ? static_cast<Node*>(m
 
 void Text::setText(const std::string& text) {
     m_text = text;
+    m_runsStale = true;
     updateText();
 }
 
@@ -95,6 +97,7 @@ void Text::setClippingEnabled(bool enabled) {
 void Text::setHtmlEnabled(bool enabled) {
     if (m_htmlEnabled == enabled) return;
     m_htmlEnabled = enabled;
+    m_runsStale = true;
     updateText();
 }
 
@@ -112,21 +115,40 @@ Size Text::getContentRendererSize() const {
     return m_renderedSize;
 }
 
+void Text::endUpdate() {
+    if (m_updateDepth == 0 || --m_updateDepth > 0 || !m_updatePending) return;
+    m_updatePending = false;
+    updateText();
+}
+
 void Text::updateText() {
-    if (m_htmlEnabled) {
-        m_runs = html::parse(m_text);
-    } else {
-        m_runs.clear();
-        if (!m_text.empty()) {
-            html::HtmlRun run;
-            run.text = m_text;
-            m_runs.push_back(run);
-        }
+    if (m_updateDepth > 0) {
+        m_updatePending = true;
+        return;
     }
-    m_plainText = html::plainText(m_runs);
-    const float spacing = m_htmlEnabled ? m_lineSpacing : 0.0f;
-    const html::TextExtent extent = html::measure(m_plainText, m_fontSize, m_areaSize.width, spacing);
-    m_renderedSize = Size(extent.width, extent.height);
+    if (m_runsStale) {
+        if (m_htmlEnabled) {
+            m_runs = html::parse(m_text);
+            m_plainText = html::plainText(m_runs);
+        } else {
+            // One run of the whole text, which is then the plain text as well.
+            m_runs.clear();
+            if (!m_text.empty()) {
+                m_runs.emplace_back();
+                m_runs.back().text = m_text;
+            }
+            m_plainText = m_text;
+        }
+        m_runsStale = false;
+        m_measured = false;
+    }
+    const MeasureInputs inputs{m_fontSize, m_areaSize.width, m_htmlEnabled ? m_lineSpacing : 0.0f};
+    if (!m_measured || !(inputs == m_measuredWith)) {
+        const html::TextExtent extent = html::measure(m_plainText, inputs.fontSize, inputs.width, inputs.spacing);
+        m_renderedSize = Size(extent.width, extent.height);
+        m_measured = true;
+        m_measuredWith = inputs;
+    }
     if (m_labelRenderer) {
         m_labelRenderer->setString(m_plainText);
         m_labelRenderer->setDimensions(m_areaSize);
@@ -138,9 +160,7 @@ void Text::onSizeChanged() {
     Widget::onSizeChanged();
     if (!m_labelRenderer) return;
     m_labelRenderer->setPosition(Point(m_size.width / 2, m_size.height / 2));
-    const float spacing = m_htmlEnabled ? m_lineSpacing : 0.0f;
-    m_htmlLayout.build(m_runs, m_fontSize, m_areaSize.width, spacing, m_size.width, m_size.height, m_hAlignment,
-                       m_vAlignment);
+    m_htmlLayoutStale = true;
 }
 
 void Text::onPressStateChangedToNormal() {
@@ -156,6 +176,12 @@ void Text::onPressStateChangedToPressed() {
 void Text::releaseUpEvent() {
     Widget::releaseUpEvent();
     if (!m_htmlEnabled || !m_linkListener) return;
+    if (m_htmlLayoutStale && m_labelRenderer) {
+        const float spacing = m_htmlEnabled ? m_lineSpacing : 0.0f;
+        m_htmlLayout.build(m_runs, m_fontSize, m_areaSize.width, spacing, m_size.width, m_size.height, m_hAlignment,
+                           m_vAlignment);
+        m_htmlLayoutStale = false;
+    }
     const Point local = convertToNodeSpace(m_touchEndPos);
     const int run = m_htmlLayout.runAt(local.x, local.y);
     if (run >= 0 && static_cast<std::size_t>(run) < m_runs.size() && m_runs[static_cast<std::size_t>(run)].isLink)

@@ -56,6 +56,11 @@ public:
     // A touch that ends on a link run reports it.
     void addLinkListener(LinkListener listener) { m_linkListener = std::move(listener); }
 
+    // Between the two, the setters keep their values and the text is laid out once, at the end
+    // (a layout file sets a dozen properties in a row); they nest.
+    void beginUpdate() { ++m_updateDepth; }
+    void endUpdate();
+
     // The extent of the text itself.
     Size getTextRenderedSize() const { return m_renderedSize; }
     Label* getLabelRenderer() const { return m_labelRenderer; }
@@ -89,6 +94,21 @@ protected:
     html::HtmlLayout m_htmlLayout;
     Size m_renderedSize;
     LinkListener m_linkListener;
+    // What the runs and the rendered size were last made from: a setter that changes none of
+    // it measures nothing again (a build sets a dozen properties in a row).
+    struct MeasureInputs {
+        float fontSize, width, spacing;
+        bool operator==(const MeasureInputs& o) const {
+            return fontSize == o.fontSize && width == o.width && spacing == o.spacing;
+        }
+    };
+    int m_updateDepth = 0;
+    bool m_updatePending = false;
+    bool m_runsStale = true;
+    bool m_measured = false;
+    MeasureInputs m_measuredWith{};
+    // The line layout serves only link hits: made when a touch asks, not at every change.
+    bool m_htmlLayoutStale = true;
     float m_normalScaleX = 1;
     float m_normalScaleY = 1;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "ui/KindCast.h"
 
 namespace engine::ui {
 
@@ -99,7 +100,7 @@ Point Widget::getWorldPosition() const {
 
 // ---- touch ----
 
-Widget* Widget::getWidgetParent() const { return dynamic_cast<Widget*>(m_parent); }
+Widget* Widget::getWidgetParent() const { return kindCast<Widget>(m_parent); }
 
 bool Widget::onTouchBegan(Touch* touch) {
     m_touchStartPos = touch->getLocation();
@@ -165,7 +166,7 @@ void Widget::addChildNode(Node* child, int localZOrder, int tag, bool keepZ, boo
     }
     int z = keepZ ? child->getLocalZOrder() : localZOrder;
     int t = keepTag ? child->getTag() : tag;
-    if (dynamic_cast<Widget*>(child)) m_widgetChildren.push_back(child);
+    if (kindCast<Widget>(child)) m_widgetChildren.push_back(child);
     else m_nodes.push_back(child);
     Node::addChild(child, z, t);
 }
@@ -202,6 +203,11 @@ Node* Widget::getChildByName(const std::string& name) const {
 
 Widget* Widget::getWidgetChildByName(const std::string& name) const {
     return static_cast<Widget*>(getChildByName(name));
+}
+
+void Widget::reserveChildren(std::size_t count) {
+    m_widgetChildren.reserve(m_widgetChildren.size() + count);
+    m_children.reserve(m_children.size() + count);
 }
 
 void Widget::addNode(Node* node) { addNode(node, node ? node->getLocalZOrder() : 0, node ? node->getTag() : -1); }

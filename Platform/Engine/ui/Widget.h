@@ -131,6 +131,8 @@ public:
     Node* getChildByTag(int tag) const override;
     Node* getChildByName(const std::string& name) const override;
     Widget* getWidgetChildByName(const std::string& name) const;
+    // Room for that many more widget children, where addChild puts them.
+    virtual void reserveChildren(std::size_t count);
 
     virtual void addNode(Node* node);
     virtual void addNode(Node* node, int localZOrder);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -27,66 +28,57 @@
 
 namespace engine::ui {
 
+using K = OptionKey;
+
 namespace {
 
 DictionaryHelper& dict() { return *DictionaryHelper::getInstance(); }
 
-bool has(const rapidjson::Value& options, const char* key) { return dict().checkObjectExist_json(options, key); }
 float num(const rapidjson::Value& options, const char* key, float def = 0) {
     return dict().getFloatValue_json(options, key, def);
 }
 int integer(const rapidjson::Value& options, const char* key, int def = 0) {
     return dict().getIntValue_json(options, key, def);
 }
-bool flag(const rapidjson::Value& options, const char* key, bool def = false) {
-    return dict().getBooleanValue_json(options, key, def);
-}
-std::string text(const rapidjson::Value& options, const char* key, const char* def = "") {
-    const char* s = dict().getStringValue_json(options, key, def);
-    return s ? s : "";
-}
-GLubyte byte(const rapidjson::Value& options, const char* key, int def = 255) {
-    int v = integer(options, key, def);
-    return static_cast<GLubyte>(v < 0 ? 0 : v > 255 ? 255 : v);
-}
-Rect capInsets(const rapidjson::Value& options) {
-    return Rect(num(options, "capInsetsX"), num(options, "capInsetsY"), num(options, "capInsetsWidth"),
-                num(options, "capInsetsHeight"));
-}
-
-// The widget kinds by class name, for both generations.
-struct KindEntry {
-    const char* classname;
-    Widget* (*create)();
-    void (WidgetPropertiesReader::*setter)(Widget*, const rapidjson::Value&);
-};
 
 template <class T> Widget* make() { return T::create(); }
 
-const KindEntry kKinds[] = {
-    {"Button", &make<Button>, &WidgetPropertiesReader::setPropsForButtonFromJsonDictionary},
-    {"TextButton", &make<Button>, &WidgetPropertiesReader::setPropsForButtonFromJsonDictionary},
-    {"CheckBox", &make<CheckBox>, &WidgetPropertiesReader::setPropsForCheckBoxFromJsonDictionary},
-    {"Label", &make<Text>, &WidgetPropertiesReader::setPropsForLabelFromJsonDictionary},
-    {"TextArea", &make<Text>, &WidgetPropertiesReader::setPropsForLabelFromJsonDictionary},
-    {"LabelAtlas", &make<TextAtlas>, &WidgetPropertiesReader::setPropsForLabelAtlasFromJsonDictionary},
-    {"LabelBMFont", &make<TextBMFont>, &WidgetPropertiesReader::setPropsForLabelBMFontFromJsonDictionary},
-    {"LoadingBar", &make<LoadingBar>, &WidgetPropertiesReader::setPropsForLoadingBarFromJsonDictionary},
-    {"Slider", &make<Slider>, &WidgetPropertiesReader::setPropsForSliderFromJsonDictionary},
-    {"TextField", &make<TextField>, &WidgetPropertiesReader::setPropsForTextFieldFromJsonDictionary},
-    {"ImageView", &make<ImageView>, &WidgetPropertiesReader::setPropsForImageViewFromJsonDictionary},
-    {"Panel", &make<Layout>, &WidgetPropertiesReader::setPropsForLayoutFromJsonDictionary},
-    {"ScrollView", &make<ScrollView>, &WidgetPropertiesReader::setPropsForScrollViewFromJsonDictionary},
-    {"DragPanel", &make<ScrollView>, &WidgetPropertiesReader::setPropsForScrollViewFromJsonDictionary},
-    {"ListView", &make<ListView>, &WidgetPropertiesReader::setPropsForListViewFromJsonDictionary},
-    {"PageView", &make<PageView>, &WidgetPropertiesReader::setPropsForPageViewFromJsonDictionary},
+} // namespace
+
+// The widget kinds by class name, for both generations.
+struct WidgetPropertiesReader::Kind {
+    const char* classname;
+    std::size_t length;
+    Widget* (*create)();
+    void (WidgetPropertiesReader::*setter)(Widget*, const rapidjson::Value&);
+    // Only the newer generation knows it.
+    bool newer;
 };
 
-const KindEntry* findKind(const std::string& classname) {
-    for (const KindEntry& kind : kKinds)
-        if (classname == kind.classname) return &kind;
-    return nullptr;
-}
+namespace {
+
+using Reader = WidgetPropertiesReader;
+
+#define ENGINE_KIND(name, type, setter, newer) {name, sizeof(name) - 1, &make<type>, &Reader::setter, newer}
+const Reader::Kind kKinds[] = {
+    ENGINE_KIND("Button", Button, setPropsForButtonFromJsonDictionary, false),
+    ENGINE_KIND("TextButton", Button, setPropsForButtonFromJsonDictionary, false),
+    ENGINE_KIND("CheckBox", CheckBox, setPropsForCheckBoxFromJsonDictionary, false),
+    ENGINE_KIND("Label", Text, setPropsForLabelFromJsonDictionary, false),
+    ENGINE_KIND("TextArea", Text, setPropsForLabelFromJsonDictionary, false),
+    ENGINE_KIND("LabelAtlas", TextAtlas, setPropsForLabelAtlasFromJsonDictionary, false),
+    ENGINE_KIND("LabelBMFont", TextBMFont, setPropsForLabelBMFontFromJsonDictionary, false),
+    ENGINE_KIND("LoadingBar", LoadingBar, setPropsForLoadingBarFromJsonDictionary, false),
+    ENGINE_KIND("Slider", Slider, setPropsForSliderFromJsonDictionary, false),
+    ENGINE_KIND("TextField", TextField, setPropsForTextFieldFromJsonDictionary, false),
+    ENGINE_KIND("ImageView", ImageView, setPropsForImageViewFromJsonDictionary, false),
+    ENGINE_KIND("Panel", Layout, setPropsForLayoutFromJsonDictionary, false),
+    ENGINE_KIND("ScrollView", ScrollView, setPropsForScrollViewFromJsonDictionary, false),
+    ENGINE_KIND("DragPanel", ScrollView, setPropsForScrollViewFromJsonDictionary, false),
+    ENGINE_KIND("ListView", ListView, setPropsForListViewFromJsonDictionary, true),
+    ENGINE_KIND("PageView", PageView, setPropsForPageViewFromJsonDictionary, true),
+};
+#undef ENGINE_KIND
 
 } // namespace
 
@@ -94,79 +86,121 @@ WidgetPropertiesReader::~WidgetPropertiesReader() = default;
 
 // ---- building ----
 
-Widget* WidgetPropertiesReader::createWidgetForClass(const std::string& classname) const {
-    if (!knowsClass(classname)) return nullptr;
-    const KindEntry* kind = findKind(classname);
-    return kind ? kind->create() : nullptr;
+const WidgetPropertiesReader::Kind* WidgetPropertiesReader::kindOf(std::string_view classname) const {
+    for (const Kind& kind : kKinds) {
+        if (kind.length == classname.size() && std::memcmp(kind.classname, classname.data(), kind.length) == 0)
+            return kind.newer && !knowsNewerKinds() ? nullptr : &kind;
+    }
+    return nullptr;
 }
 
-bool WidgetPropertiesReader::setPropsForClass(Widget* widget, const std::string& classname,
-                                              const rapidjson::Value& options) {
-    if (!widget || !knowsClass(classname)) return false;
-    const KindEntry* kind = findKind(classname);
-    if (!kind) return false;
+Widget* WidgetPropertiesReader::createWidgetOfKind(const Kind* kind) { return kind ? kind->create() : nullptr; }
+
+void WidgetPropertiesReader::setPropsForKind(Widget* widget, const Kind* kind, const rapidjson::Value& options) {
+    if (!widget || !kind) return;
+    if (m_indexedOptions) {
+        // Reached from inside another kind's setter: that one's index stays.
+        (this->*kind->setter)(widget, options);
+        return;
+    }
+    m_optionIndex.index(options);
+    m_indexedOptions = &options;
     (this->*kind->setter)(widget, options);
+    m_indexedOptions = nullptr;
+}
+
+const OptionIndex& WidgetPropertiesReader::optionsOf(const rapidjson::Value& options, OptionIndex& scratch) const {
+    if (&options == m_indexedOptions) return m_optionIndex;
+    scratch.index(options);
+    return scratch;
+}
+
+bool WidgetPropertiesReader::setPropsForClass(Widget* widget, std::string_view classname,
+                                              const rapidjson::Value& options) {
+    const Kind* kind = kindOf(classname);
+    if (!widget || !kind) return false;
+    setPropsForKind(widget, kind, options);
     return true;
 }
 
+WidgetPropertiesReader::Element WidgetPropertiesReader::readElement(const rapidjson::Value& data) {
+    Element element;
+    if (!data.IsObject()) return element;
+    bool classSeen = false;
+    for (auto member = data.MemberBegin(); member != data.MemberEnd(); ++member) {
+        const rapidjson::Value& name = member->name;
+        const std::size_t length = name.GetStringLength();
+        const char* key = name.GetString();
+        if (!classSeen && length == 9 && std::memcmp(key, "classname", 9) == 0) {
+            classSeen = true;
+            if (member->value.IsString()) element.classname = member->value.GetString();
+        } else if (!element.options && length == 7 && std::memcmp(key, "options", 7) == 0) {
+            element.options = &member->value;
+        } else if (!element.children && length == 8 && std::memcmp(key, "children", 8) == 0) {
+            element.children = &member->value;
+        }
+    }
+    return element;
+}
+
+const rapidjson::Value& WidgetPropertiesReader::Element::optionsOrNull() const {
+    return options ? *options : DictionaryHelper::nullValue();
+}
+
 void WidgetPropertiesReader::attachChild(Widget* parent, Widget* child) {
-    if (auto* pages = dynamic_cast<PageView*>(parent)) {
-        if (auto* page = dynamic_cast<Layout*>(child)) {
+    if (auto* pages = kindCast<PageView>(parent)) {
+        if (auto* page = kindCast<Layout>(child)) {
             pages->addPage(page);
             return;
         }
     }
-    if (auto* list = dynamic_cast<ListView*>(parent)) {
+    if (auto* list = kindCast<ListView>(parent)) {
         list->pushBackCustomItem(child);
         return;
     }
     parent->addChild(child);
 }
 
+void WidgetPropertiesReader::buildChildren(Widget* parent, const Element& element) {
+    if (!element.children || !element.children->IsArray()) return;
+    parent->reserveChildren(element.children->Size());
+    for (const rapidjson::Value& data : element.children->GetArray())
+        if (Widget* child = widgetFromJsonDictionary(data)) attachChild(parent, child);
+}
+
 void WidgetPropertiesReader::buildChildren(Widget* parent, const rapidjson::Value& data) {
-    const int count = dict().getArrayCount_json(data, "children");
-    for (int i = 0; i < count; ++i) {
-        const rapidjson::Value& element = dict().getSubDictionary_json(data, "children", i);
-        if (Widget* child = widgetFromJsonDictionary(element)) attachChild(parent, child);
-    }
+    buildChildren(parent, readElement(data));
 }
 
 Widget* WidgetPropertiesReader::widgetFromJsonDictionary(const rapidjson::Value& data) {
-    const char* classname = dict().getStringValue_json(data, "classname");
-    if (!classname) {
+    const Element element = readElement(data);
+    if (!element.classname) {
         engine::log("layout: a widget without \"classname\" is skipped");
         return nullptr;
     }
-    Widget* widget = createWidgetForClass(classname);
+    const Kind* kind = kindOf(element.classname);
+    Widget* widget = createWidgetOfKind(kind);
     if (!widget) {
-        engine::log("layout: unknown class \"%s\" is skipped", classname);
+        engine::log("layout: unknown class \"%s\" is skipped", element.classname);
         return nullptr;
     }
-    setPropsForClass(widget, classname, dict().getSubDictionary_json(data, "options"));
-    buildChildren(widget, data);
+    setPropsForKind(widget, kind, element.optionsOrNull());
+    buildChildren(widget, element);
     return widget;
-}
-
-bool WidgetPropertiesReader0250::knowsClass(const std::string& classname) const {
-    return classname != "ListView" && classname != "PageView" && findKind(classname) != nullptr;
-}
-
-bool WidgetPropertiesReader0300::knowsClass(const std::string& classname) const {
-    return findKind(classname) != nullptr;
 }
 
 bool WidgetPropertiesReader::resolveResource(const rapidjson::Value& data, std::string& path,
                                              TextureResType& type) const {
     if (!data.IsObject()) return false;
-    const std::string name = text(data, "path");
-    if (name.empty()) return false;
+    const char* name = dict().getStringValue_json(data, "path", "");
+    if (!name || !*name) return false;
     switch (integer(data, "resourceType", -1)) {
     case 0:
-        path = m_strFilePath + name;
+        path.assign(m_strFilePath).append(name);
         type = TextureResType::LOCAL;
         return true;
     case 1:
-        path = name;
+        path.assign(name);
         type = TextureResType::PLIST;
         return true;
     default:
@@ -176,257 +210,289 @@ bool WidgetPropertiesReader::resolveResource(const rapidjson::Value& data, std::
 
 // ---- general and colour properties ----
 
-void WidgetPropertiesReader::applyTextStyle(Widget* widget, const rapidjson::Value& options) {
-    if (auto* label = dynamic_cast<Text*>(widget)) {
-        label->setFontStyle(integer(options, "fontStyle", 0));
-        label->setHtmlEnabled(flag(options, "htmlEnable", false));
+void WidgetPropertiesReader::applyTextStyle(Widget* widget, const OptionIndex& o) {
+    if (auto* label = as<Text>(widget)) {
+        label->setFontStyle(o.integer(K::fontStyle, 0));
+        label->setHtmlEnabled(o.flag(K::htmlEnable, false));
     }
 }
 
 void WidgetPropertiesReader::setPropsForWidgetFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
-    if (has(options, "name")) widget->setName(text(options, "name"));
-    widget->setTag(integer(options, "tag", -1));
-    if (has(options, "width") || has(options, "height"))
-        widget->setSize(Size(num(options, "width"), num(options, "height")));
-    if (has(options, "ignoreSize")) widget->ignoreContentAdaptWithSize(flag(options, "ignoreSize"));
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
+    if (o.has(K::name)) widget->setName(o.text(K::name));
+    widget->setTag(o.integer(K::tag, -1));
+    if (o.has(K::width) || o.has(K::height))
+        widget->setSize(Size(o.number(K::width), o.number(K::height)));
+    if (o.has(K::ignoreSize)) widget->ignoreContentAdaptWithSize(o.flag(K::ignoreSize));
     const Point anchor = widget->getAnchorPoint();
-    widget->setAnchorPoint(Point(num(options, "anchorPointX", anchor.x), num(options, "anchorPointY", anchor.y)));
-    widget->setPosition(Point(num(options, "x"), num(options, "y")));
-    widget->setVisible(flag(options, "visible", true));
-    widget->setEnabled(flag(options, "enabled", true));
-    widget->setTouchEnabled(flag(options, "touchAble", false));
-    widget->setLocalZOrder(integer(options, "ZOrder", 0));
-    widget->setScaleX(num(options, "scaleX", 1));
-    widget->setScaleY(num(options, "scaleY", 1));
-    widget->setRotation(num(options, "rotation", 0));
-    applyTextStyle(widget, options);
+    widget->setAnchorPoint(Point(o.number(K::anchorPointX, anchor.x), o.number(K::anchorPointY, anchor.y)));
+    widget->setPosition(Point(o.number(K::x), o.number(K::y)));
+    widget->setVisible(o.flag(K::visible, true));
+    widget->setEnabled(o.flag(K::enabled, true));
+    widget->setTouchEnabled(o.flag(K::touchAble, false));
+    widget->setLocalZOrder(o.integer(K::ZOrder, 0));
+    widget->setScaleX(o.number(K::scaleX, 1));
+    widget->setScaleY(o.number(K::scaleY, 1));
+    widget->setRotation(o.number(K::rotation, 0));
+    applyTextStyle(widget, o);
 }
 
 void WidgetPropertiesReader::setColorPropsForWidgetFromJsonDictionary(Widget* widget,
                                                                        const rapidjson::Value& options) {
-    widget->setOpacity(byte(options, "opacity"));
-    widget->setColor(Color3B(byte(options, "colorR"), byte(options, "colorG"), byte(options, "colorB")));
-    widget->setFlipX(flag(options, "flipX"));
-    widget->setFlipY(flag(options, "flipY"));
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
+    widget->setOpacity(o.byte(K::opacity));
+    widget->setColor(Color3B(o.byte(K::colorR), o.byte(K::colorG), o.byte(K::colorB)));
+    widget->setFlipX(o.flag(K::flipX));
+    widget->setFlipY(o.flag(K::flipY));
 }
 
 // ---- kinds ----
 
 void WidgetPropertiesReader::setPropsForButtonFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* button = dynamic_cast<Button*>(widget)) {
-        const bool scale9 = flag(options, "scale9Enable");
+    if (auto* button = as<Button>(widget)) {
+        const bool scale9 = o.flag(K::scale9Enable);
         button->setScale9Enabled(scale9);
         std::string path;
         TextureResType type = TextureResType::LOCAL;
-        if (resolveResource(dict().getSubDictionary_json(options, "normalData"), path, type))
+        if (resolveResource(o.object(K::normalData), path, type))
             button->loadTextureNormal(path, type);
-        if (resolveResource(dict().getSubDictionary_json(options, "pressedData"), path, type))
+        if (resolveResource(o.object(K::pressedData), path, type))
             button->loadTexturePressed(path, type);
-        if (resolveResource(dict().getSubDictionary_json(options, "disabledData"), path, type))
+        if (resolveResource(o.object(K::disabledData), path, type))
             button->loadTextureDisabled(path, type);
         if (scale9) {
-            button->setCapInsets(capInsets(options));
-            if (has(options, "scale9Width") && has(options, "scale9Height"))
-                button->setSize(Size(num(options, "scale9Width"), num(options, "scale9Height")));
+            button->setCapInsets(o.capInsets());
+            if (o.has(K::scale9Width) && o.has(K::scale9Height))
+                button->setSize(Size(o.number(K::scale9Width), o.number(K::scale9Height)));
         }
-        if (has(options, "text")) button->setTitleText(text(options, "text"));
-        button->setTitleColor(Color3B(byte(options, "textColorR"), byte(options, "textColorG"), byte(options, "textColorB")));
-        if (has(options, "fontSize")) button->setTitleFontSize(num(options, "fontSize"));
-        if (has(options, "fontName")) button->setTitleFontName(text(options, "fontName"));
+        if (o.has(K::text)) button->setTitleText(o.text(K::text));
+        button->setTitleColor(Color3B(o.byte(K::textColorR), o.byte(K::textColorG), o.byte(K::textColorB)));
+        if (o.has(K::fontSize)) button->setTitleFontSize(o.number(K::fontSize));
+        if (o.has(K::fontName)) button->setTitleFontName(o.text(K::fontName));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void WidgetPropertiesReader::setPropsForCheckBoxFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* box = dynamic_cast<CheckBox*>(widget)) {
+    if (auto* box = as<CheckBox>(widget)) {
         std::string path;
         TextureResType type = TextureResType::LOCAL;
-        auto load = [&](const char* key, void (CheckBox::*loader)(const std::string&, TextureResType)) {
-            if (resolveResource(dict().getSubDictionary_json(options, key), path, type)) (box->*loader)(path, type);
+        auto load = [&](K key, void (CheckBox::*loader)(const std::string&, TextureResType)) {
+            if (resolveResource(o.object(key), path, type)) (box->*loader)(path, type);
         };
-        load("backGroundBoxData", &CheckBox::loadTextureBackGround);
-        load("backGroundBoxSelectedData", &CheckBox::loadTextureBackGroundSelected);
-        load("frontCrossData", &CheckBox::loadTextureFrontCross);
-        load("backGroundBoxDisabledData", &CheckBox::loadTextureBackGroundDisabled);
-        load("frontCrossDisabledData", &CheckBox::loadTextureFrontCrossDisabled);
-        box->setSelectedState(flag(options, "selectedState"));
+        load(K::backGroundBoxData, &CheckBox::loadTextureBackGround);
+        load(K::backGroundBoxSelectedData, &CheckBox::loadTextureBackGroundSelected);
+        load(K::frontCrossData, &CheckBox::loadTextureFrontCross);
+        load(K::backGroundBoxDisabledData, &CheckBox::loadTextureBackGroundDisabled);
+        load(K::frontCrossDisabledData, &CheckBox::loadTextureFrontCrossDisabled);
+        box->setSelectedState(o.flag(K::selectedState));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void WidgetPropertiesReader::setPropsForImageViewFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* image = dynamic_cast<ImageView*>(widget)) {
-        const bool scale9 = flag(options, "scale9Enable");
+    if (auto* image = as<ImageView>(widget)) {
+        const bool scale9 = o.flag(K::scale9Enable);
         image->setScale9Enabled(scale9);
         std::string path;
         TextureResType type = TextureResType::LOCAL;
-        if (resolveResource(dict().getSubDictionary_json(options, "fileNameData"), path, type))
+        if (resolveResource(o.object(K::fileNameData), path, type))
             image->loadTexture(path, type);
         if (scale9) {
-            image->setCapInsets(capInsets(options));
-            if (has(options, "scale9Width") && has(options, "scale9Height"))
-                image->setSize(Size(num(options, "scale9Width"), num(options, "scale9Height")));
+            image->setCapInsets(o.capInsets());
+            if (o.has(K::scale9Width) && o.has(K::scale9Height))
+                image->setSize(Size(o.number(K::scale9Width), o.number(K::scale9Height)));
         }
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void WidgetPropertiesReader::setPropsForLabelFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    auto* label = dynamic_cast<Text*>(widget);
+    auto* label = as<Text>(widget);
     if (label) {
-        label->setTouchScaleChangeEnabled(flag(options, "touchScaleEnable"));
-        label->setText(text(options, "text"));
-        if (has(options, "fontName")) label->setFontName(text(options, "fontName"));
-        if (has(options, "areaWidth") && has(options, "areaHeight"))
-            label->setTextAreaSize(Size(num(options, "areaWidth"), num(options, "areaHeight")));
-        if (has(options, "hAlignment")) label->setTextHorizontalAlignment(integer(options, "hAlignment"));
-        if (has(options, "vAlignment")) label->setTextVerticalAlignment(integer(options, "vAlignment"));
+        label->beginUpdate();
+        label->setTouchScaleChangeEnabled(o.flag(K::touchScaleEnable));
+        label->setText(o.text(K::text));
+        if (o.has(K::fontName)) label->setFontName(o.text(K::fontName));
+        if (o.has(K::areaWidth) && o.has(K::areaHeight))
+            label->setTextAreaSize(Size(o.number(K::areaWidth), o.number(K::areaHeight)));
+        if (o.has(K::hAlignment)) label->setTextHorizontalAlignment(o.integer(K::hAlignment));
+        if (o.has(K::vAlignment)) label->setTextVerticalAlignment(o.integer(K::vAlignment));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
-    if (label && has(options, "fontSize")) label->setFontSize(num(options, "fontSize"));
+    if (label && o.has(K::fontSize)) label->setFontSize(o.number(K::fontSize));
+    if (label) label->endUpdate();
 }
 
 void WidgetPropertiesReader::setPropsForLabelAtlasFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* atlas = dynamic_cast<TextAtlas*>(widget)) {
+    if (auto* atlas = as<TextAtlas>(widget)) {
         std::string path;
         TextureResType type = TextureResType::LOCAL;
-        const bool file = resolveResource(dict().getSubDictionary_json(options, "charMapFileData"), path, type) &&
+        const bool file = resolveResource(o.object(K::charMapFileData), path, type) &&
                           type == TextureResType::LOCAL;
-        const std::string start = text(options, "startCharMap");
-        atlas->setProperty(text(options, "stringValue"), file ? path : std::string(), integer(options, "itemWidth"),
-                           integer(options, "itemHeight"), start);
+        const std::string start = o.text(K::startCharMap);
+        atlas->setProperty(o.text(K::stringValue), file ? path : std::string(), o.integer(K::itemWidth),
+                           o.integer(K::itemHeight), start);
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void WidgetPropertiesReader::setPropsForLabelBMFontFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* font = dynamic_cast<TextBMFont*>(widget)) {
+    if (auto* font = as<TextBMFont>(widget)) {
         std::string path;
         TextureResType type = TextureResType::LOCAL;
-        if (resolveResource(dict().getSubDictionary_json(options, "fileNameData"), path, type) &&
+        if (resolveResource(o.object(K::fileNameData), path, type) &&
             type == TextureResType::LOCAL)
             font->setFntFile(path);
-        font->setText(text(options, "text"));
+        font->setText(o.text(K::text));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void WidgetPropertiesReader::setPropsForLoadingBarFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* bar = dynamic_cast<LoadingBar*>(widget)) {
-        const bool scale9 = flag(options, "scale9Enable");
+    if (auto* bar = as<LoadingBar>(widget)) {
+        const bool scale9 = o.flag(K::scale9Enable);
         bar->setScale9Enabled(scale9);
         std::string path;
         TextureResType type = TextureResType::LOCAL;
-        if (resolveResource(dict().getSubDictionary_json(options, "textureData"), path, type))
+        if (resolveResource(o.object(K::textureData), path, type))
             bar->loadTexture(path, type);
-        if (scale9) bar->setCapInsets(capInsets(options));
-        bar->setDirection(integer(options, "direction") == 1 ? LoadingBarType::RIGHT : LoadingBarType::LEFT);
-        bar->setPercent(integer(options, "percent", 100));
+        if (scale9) bar->setCapInsets(o.capInsets());
+        bar->setDirection(o.integer(K::direction) == 1 ? LoadingBarType::RIGHT : LoadingBarType::LEFT);
+        bar->setPercent(o.integer(K::percent, 100));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void WidgetPropertiesReader::setPropsForSliderFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* slider = dynamic_cast<Slider*>(widget)) {
+    if (auto* slider = as<Slider>(widget)) {
         std::string path;
         TextureResType type = TextureResType::LOCAL;
-        auto load = [&](const char* key, void (Slider::*loader)(const std::string&, TextureResType)) {
-            if (resolveResource(dict().getSubDictionary_json(options, key), path, type)) (slider->*loader)(path, type);
+        auto load = [&](K key, void (Slider::*loader)(const std::string&, TextureResType)) {
+            if (resolveResource(o.object(key), path, type)) (slider->*loader)(path, type);
         };
-        load("barFileNameData", &Slider::loadBarTexture);
-        load("ballNormalData", &Slider::loadSlidBallTextureNormal);
-        load("ballPressedData", &Slider::loadSlidBallTexturePressed);
-        load("ballDisabledData", &Slider::loadSlidBallTextureDisabled);
-        load("progressBarData", &Slider::loadProgressBarTexture);
-        slider->setPercent(integer(options, "percent", 0));
+        load(K::barFileNameData, &Slider::loadBarTexture);
+        load(K::ballNormalData, &Slider::loadSlidBallTextureNormal);
+        load(K::ballPressedData, &Slider::loadSlidBallTexturePressed);
+        load(K::ballDisabledData, &Slider::loadSlidBallTextureDisabled);
+        load(K::progressBarData, &Slider::loadProgressBarTexture);
+        slider->setPercent(o.integer(K::percent, 0));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void WidgetPropertiesReader::setPropsForTextFieldFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* field = dynamic_cast<TextField*>(widget)) {
-        if (has(options, "placeHolder")) field->setPlaceHolder(text(options, "placeHolder"));
-        field->setText(text(options, "text"));
-        if (has(options, "fontSize")) field->setFontSize(num(options, "fontSize"));
-        if (has(options, "fontName")) field->setFontName(text(options, "fontName"));
-        if (has(options, "touchSizeWidth") && has(options, "touchSizeHeight"))
-            field->setTouchSize(Size(num(options, "touchSizeWidth"), num(options, "touchSizeHeight")));
-        const bool maxLength = flag(options, "maxLengthEnable");
+    if (auto* field = as<TextField>(widget)) {
+        if (o.has(K::placeHolder)) field->setPlaceHolder(o.text(K::placeHolder));
+        field->setText(o.text(K::text));
+        if (o.has(K::fontSize)) field->setFontSize(o.number(K::fontSize));
+        if (o.has(K::fontName)) field->setFontName(o.text(K::fontName));
+        if (o.has(K::touchSizeWidth) && o.has(K::touchSizeHeight))
+            field->setTouchSize(Size(o.number(K::touchSizeWidth), o.number(K::touchSizeHeight)));
+        const bool maxLength = o.flag(K::maxLengthEnable);
         field->setMaxLengthEnabled(maxLength);
-        if (maxLength) field->setMaxLength(integer(options, "maxLength"));
-        const bool password = flag(options, "passwordEnable");
+        if (maxLength) field->setMaxLength(o.integer(K::maxLength));
+        const bool password = o.flag(K::passwordEnable);
         field->setPasswordEnabled(password);
-        if (password && has(options, "passwordStyleText")) field->setPasswordStyleText(text(options, "passwordStyleText"));
+        if (password && o.has(K::passwordStyleText)) field->setPasswordStyleText(o.text(K::passwordStyleText));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
-void WidgetPropertiesReader::applyPanelProperties(Layout* panel, const rapidjson::Value& options) {
-    const bool scale9 = flag(options, "backGroundScale9Enable");
+void WidgetPropertiesReader::applyPanelProperties(Layout* panel, const OptionIndex& o) {
+    const bool scale9 = o.flag(K::backGroundScale9Enable);
     panel->setBackGroundImageScale9Enabled(scale9);
     std::string path;
     TextureResType type = TextureResType::LOCAL;
-    if (resolveResource(dict().getSubDictionary_json(options, "backGroundImageData"), path, type))
+    if (resolveResource(o.object(K::backGroundImageData), path, type))
         panel->setBackGroundImage(path, type);
-    if (scale9) panel->setBackGroundImageCapInsets(capInsets(options));
-    const int colorType = integer(options, "colorType", 0);
+    if (scale9) panel->setBackGroundImageCapInsets(o.capInsets());
+    const int colorType = o.integer(K::colorType, 0);
     panel->setBackGroundColorType(colorType >= 0 && colorType <= 2 ? static_cast<LayoutBackGroundColorType>(colorType)
                                                                    : LayoutBackGroundColorType::NONE);
-    const Color3B color(byte(options, "bgColorR"), byte(options, "bgColorG"), byte(options, "bgColorB"));
+    const Color3B color(o.byte(K::bgColorR), o.byte(K::bgColorG), o.byte(K::bgColorB));
     panel->setBackGroundColor(color);
     panel->setBackGroundColor(color, color);
-    panel->setBackGroundColorOpacity(byte(options, "bgColorOpacity"));
-    panel->setClippingEnabled(flag(options, "clipAble"));
+    panel->setBackGroundColorOpacity(o.byte(K::bgColorOpacity));
+    panel->setClippingEnabled(o.flag(K::clipAble));
 }
 
-void WidgetPropertiesReader::applyScrollProperties(ScrollView* view, const rapidjson::Value& options) {
+void WidgetPropertiesReader::applyScrollProperties(ScrollView* view, const OptionIndex& o) {
     const Size size = view->getSize();
-    view->setInnerContainerSize(Size(num(options, "innerWidth", size.width), num(options, "innerHeight", size.height)));
-    const int direction = integer(options, "direction", 1);
+    view->setInnerContainerSize(Size(o.number(K::innerWidth, size.width), o.number(K::innerHeight, size.height)));
+    const int direction = o.integer(K::direction, 1);
     view->setDirection(direction >= 0 && direction <= 3 ? static_cast<ScrollViewDir>(direction) : ScrollViewDir::VERTICAL);
-    view->setBounceEnabled(flag(options, "bounceEnable"));
+    view->setBounceEnabled(o.flag(K::bounceEnable));
 }
 
 void WidgetPropertiesReader::setPropsForLayoutFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* panel = dynamic_cast<Layout*>(widget)) applyPanelProperties(panel, options);
+    if (auto* panel = as<Layout>(widget)) applyPanelProperties(panel, o);
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void WidgetPropertiesReader::setPropsForScrollViewFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* view = dynamic_cast<ScrollView*>(widget)) {
-        applyPanelProperties(view, options);
-        applyScrollProperties(view, options);
+    if (auto* view = as<ScrollView>(widget)) {
+        applyPanelProperties(view, o);
+        applyScrollProperties(view, o);
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void WidgetPropertiesReader::setPropsForListViewFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* list = dynamic_cast<ListView*>(widget)) {
-        applyPanelProperties(list, options);
-        applyScrollProperties(list, options);
-        const int gravity = integer(options, "gravity", 2);
+    if (auto* list = as<ListView>(widget)) {
+        applyPanelProperties(list, o);
+        applyScrollProperties(list, o);
+        const int gravity = o.integer(K::gravity, 2);
         list->setGravity(gravity >= 0 && gravity <= 5 ? static_cast<ListViewGravity>(gravity)
                                                       : ListViewGravity::CENTER_HORIZONTAL);
-        list->setItemsMargin(num(options, "itemMargin"));
+        list->setItemsMargin(o.number(K::itemMargin));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
 void WidgetPropertiesReader::setPropsForPageViewFromJsonDictionary(Widget* widget, const rapidjson::Value& options) {
+    OptionIndex scratch;
+    const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* pages = dynamic_cast<PageView*>(widget)) applyPanelProperties(pages, options);
+    if (auto* pages = as<PageView>(widget)) applyPanelProperties(pages, o);
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 

@@ -4,9 +4,12 @@
 // The keys are listed in docs/layout-format.md.
 
 #include <string>
+#include <string_view>
 
 #include <rapidjson/document.h>
 
+#include "ui/KindCast.h"
+#include "ui/OptionIndex.h"
 #include "ui/Widget.h"
 
 namespace engine::ui {
@@ -56,32 +59,58 @@ public:
     // for an empty path or any other type.
     bool resolveResource(const rapidjson::Value& data, std::string& path, TextureResType& type) const;
 
+    // A widget kind: its class name, the widget made for it and its setter.
+    struct Kind;
+
 protected:
-    // Whether this generation knows the kind.
-    virtual bool knowsClass(const std::string& classname) const = 0;
+    // A widget element's "classname" (null when absent or not a string), "options" and
+    // "children", read in one pass; the first member of a name counts.
+    struct Element {
+        const char* classname = nullptr;
+        const rapidjson::Value* options = nullptr;
+        const rapidjson::Value* children = nullptr;
+        const rapidjson::Value& optionsOrNull() const;
+    };
+    static Element readElement(const rapidjson::Value& data);
+
+    // Whether this generation knows the list and page views.
+    virtual bool knowsNewerKinds() const = 0;
+    // The kind of that class name in this generation, or null.
+    const Kind* kindOf(std::string_view classname) const;
     // A new widget of the kind, or null.
-    Widget* createWidgetForClass(const std::string& classname) const;
+    static Widget* createWidgetOfKind(const Kind* kind);
+    // Applies the kind's setter, its options indexed once for every read the setters make.
+    void setPropsForKind(Widget* widget, const Kind* kind, const rapidjson::Value& options);
     // Applies the kind's setter; false when the kind is unknown.
-    bool setPropsForClass(Widget* widget, const std::string& classname, const rapidjson::Value& options);
-    // Builds and attaches every element of data["children"].
+    bool setPropsForClass(Widget* widget, std::string_view classname, const rapidjson::Value& options);
+    // The options indexed for the setter now running, or those indexed afresh into scratch
+    // when a setter is called on its own.
+    const OptionIndex& optionsOf(const rapidjson::Value& options, OptionIndex& scratch) const;
+    // Builds and attaches every element of the element's "children".
+    void buildChildren(Widget* parent, const Element& element);
     void buildChildren(Widget* parent, const rapidjson::Value& data);
     // As a page to a PageView, as an item to a ListView, as a plain child otherwise.
     virtual void attachChild(Widget* parent, Widget* child);
-    void applyPanelProperties(Layout* panel, const rapidjson::Value& options);
-    void applyScrollProperties(ScrollView* view, const rapidjson::Value& options);
-    void applyTextStyle(Widget* widget, const rapidjson::Value& options);
+    void applyPanelProperties(Layout* panel, const OptionIndex& options);
+    void applyScrollProperties(ScrollView* view, const OptionIndex& options);
+    void applyTextStyle(Widget* widget, const OptionIndex& options);
+    template <class T> static T* as(Widget* widget) { return kindCast<T>(widget); }
 
     std::string m_strFilePath;
+
+private:
+    const rapidjson::Value* m_indexedOptions = nullptr;
+    OptionIndex m_optionIndex;
 };
 
 class WidgetPropertiesReader0250 : public WidgetPropertiesReader {
 protected:
-    bool knowsClass(const std::string& classname) const override;
+    bool knowsNewerKinds() const override { return false; }
 };
 
 class WidgetPropertiesReader0300 : public WidgetPropertiesReader {
 protected:
-    bool knowsClass(const std::string& classname) const override;
+    bool knowsNewerKinds() const override { return true; }
 };
 
 // Reads a whole layout file with the reader its "version" asks for.
