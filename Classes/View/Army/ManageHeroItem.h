@@ -29,8 +29,9 @@ public:
     engine::ui::Widget* getCaptureMark() const { return m_capture; }
     engine::ui::Widget* getArrow() const { return m_arrow; }
 
-private:
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
+
+private:
     void openSummon();
 
     engine::ui::Button* m_recruit = nullptr;

@@ -28,8 +28,9 @@ public:
     engine::ui::Text* getTimeLabel() const { return m_time; }
     engine::ui::Button* getCallbackButton() const { return m_callback; }
 
-private:
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
+
+private:
     void stopCountdown();
 
     int m_index = 0;
