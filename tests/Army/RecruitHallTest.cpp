@@ -18,6 +18,7 @@
 #include "View/Army/TrySummonHeroDialog.h"
 #include "View/Dialog/BuildingInfoPanel.h"
 #include "View/Widget/DynamicAnimateVListView.h"
+#include "View/Widget/EmptyListViewPanel.h"
 #include "View/Widget/GeneralTabGroups.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -156,6 +157,10 @@ TEST_F(ManagementTab, CaptivesComeFirstTiesKeepOneOrderAndTheTitleLeavesCaptives
     heroes->prepareShow();
     feedHeroList(list({hero(20, 0)}));
     EXPECT_EQ(heroes->getList()->getItemCount(), 1);
+    heroes->prepareShow();
+    feedHeroList(Json::Value(Json::arrayValue));
+    ASSERT_NE(heroes->getList()->getEmptyPanel(), nullptr);
+    EXPECT_TRUE(heroes->getList()->getEmptyPanel()->isVisible()) << "a city without heroes";
 }
 
 TEST_F(ManagementTab, ChiefEventsMoveTheMarkAndNullLeavesNoChief) {

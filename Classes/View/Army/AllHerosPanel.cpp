@@ -90,6 +90,8 @@ void AllHerosPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message
         }
     }
     while (m_list->getItemCount() > count) m_list->removeLastItem();
+    // The rows enable the empty panel as they show; a city without heroes has no row to do it.
+    m_list->setEmptyPanelEnabled(true);
     refreshBuffView();
     refreshTitle();
     HandlerHooks::triggerGuideSignal(GuideSignal::SWITCH_TO_OFFICE_MANAGE_TAB_PAGE);
