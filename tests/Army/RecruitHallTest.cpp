@@ -6,15 +6,18 @@
 
 #include <algorithm>
 
+#include "Core/Dialog/WarningDialogManager.h"
 #include "Model/DataManager.h"
 #include "View/Army/AllHerosPanel.h"
 #include "View/Army/AppointHeroItem.h"
 #include "View/Army/ChiefBuffPanel.h"
+#include "View/Army/LargessGoodsItem.h"
 #include "View/Army/ManageHeroDetailPanel.h"
 #include "View/Army/ManageHeroItem.h"
 #include "View/Army/ManageHeroPanel.h"
 #include "View/Army/RecallHeroPanel.h"
 #include "View/Army/RecruitHallDialog.h"
+#include "View/Army/RewardHeroDialog.h"
 #include "View/Army/TrySummonHeroDialog.h"
 #include "View/Dialog/BuildingInfoPanel.h"
 #include "View/Widget/DynamicAnimateVListView.h"
@@ -108,6 +111,36 @@ TEST_F(RecruitHallTabs, TheHallsOwnLevelLocksUnlocksOrClosesAndOtherBuildingsCha
     bus()->trigger(BuildingWorkFinished, {1, building(kHallId)});
     EXPECT_GE(hall->getDialogShowState(), DialogShowHiding);
     EXPECT_EQ(countOf(signals, "touch_close_office_button"), 1);
+}
+
+TEST_F(RecruitHallTabs, ClosingTheHallLeavesNoListenerSubscriptionOrWarningBehind) {
+    LogicMessageController* events = bus();
+    const auto heroEvents = [events] {
+        std::size_t total = 0;
+        for (LogicTriggerEvent event : {CityChiefSet, HeroExpAdded, HeroReleased, HeroDismissed, HeroPointsChanged,
+                                        HeroSummoned, HeroRecalled, HeroBufferChanged, HeroFleeEnded})
+            total += events->getDelegateCount(event);
+        return total;
+    };
+    const std::size_t listeners = listenerCount();
+    const std::size_t subscriptions = heroEvents();
+    RecruitHallDialog* hall = openHall(3);
+    hall->switchToPanel(RecruitHallDialog::PanelManage);
+    auto* manage = dynamic_cast<ManageHeroPanel*>(hall->getCurrentTabPanel());
+    ASSERT_NE(manage, nullptr);
+    feedHeroList(list({hero(20, 0)}));
+    MemHero shown = manage->getAllHerosPanel()->getHeros()[0];
+    manage->jumpToHeroDetail(&shown);
+    ManageHeroDetailPanel* detail = manage->getDetailPanel();
+    detail->onButtonClick(detail->getReleaseButton(), engine::ui::TouchEventType::ENDED);
+    detail->onButtonClick(detail->getDismissButton(), engine::ui::TouchEventType::ENDED);
+    ASSERT_GT(listenerCount(), listeners) << "the buffer request is out";
+    ASSERT_GT(WarningDialogManager::getInstance()->getHolderCount(), 0u);
+    view()->removeAllDialogs();
+    step();
+    EXPECT_EQ(listenerCount(), listeners);
+    EXPECT_EQ(heroEvents(), subscriptions);
+    EXPECT_EQ(WarningDialogManager::getInstance()->getHolderCount(), 0u);
 }
 
 class ManagementTab : public RecruitHallFixture {
@@ -296,6 +329,41 @@ TEST_F(AppointRows, TheChiefResignsWithItsOwnCityAndOthersAssignOnlyThemselves) 
     EXPECT_EQ(sent->take(), (std::vector<std::string>{R"(Office.setCityChief {"cityId":310040,"hid":0})",
                                                       R"(Office.setCityChief {"cityId":205030,"hid":20})"}));
     EXPECT_EQ(countOf(signals, "touch_assign_button"), 1);
+}
+
+using LargessRows = RecruitHallFixture;
+
+MemLargessInfo largess(int gid, int index, int ownCount) {
+    MemLargessInfo info;
+    info.gid = gid;
+    info.index = index;
+    info.ownCount = ownCount;
+    return info;
+}
+
+TEST_F(LargessRows, TheSilverOfferHidesTheOwnedCountUseNeedsOwnedGoodsAndReachesTheOpenRewardDialog) {
+    LargessGoodsItem* silver = LargessGoodsItem::create();
+    LargessGoodsItem* seal = LargessGoodsItem::create();
+    ASSERT_NE(silver, nullptr);
+    const MemLargessInfo silverInfo = largess(0, 0, 0);
+    const MemLargessInfo sealInfo = largess(7, 2, 1);
+    silver->prepareShow(kCityId, 20, &silverInfo);
+    EXPECT_FALSE(silver->getOwnCountGroup()->isVisible());
+    EXPECT_FALSE(silver->getBuyButton()->isVisible());
+    seal->prepareShow(kCityId, 20, &sealInfo);
+    EXPECT_TRUE(seal->getOwnCountGroup()->isVisible());
+    EXPECT_TRUE(seal->getUseButton()->isEnabled());
+    EXPECT_FALSE(silver->getUseButton()->isEnabled());
+    MemShopInfo offer;
+    silver->setCorrespondsShopInfo(&offer);
+    EXPECT_FALSE(silver->getUseButton()->isEnabled());
+
+    auto* reward = RewardHeroDialog::create();
+    showAndOpen(reward);
+    seal->onButtonClick(seal->getUseButton(), engine::ui::TouchEventType::ENDED);
+    EXPECT_EQ(lastSent("Office.largessHero"), R"(Office.largessHero {"cityId":205030,"hid":20,"typeIndex":2})");
+    reply("Office", "largessHero", R"({"hero": {"hid": 20, "cid": 205030}, "largessTime": 0})");
+    EXPECT_GE(reward->getDialogShowState(), DialogShowHiding);
 }
 
 } // namespace

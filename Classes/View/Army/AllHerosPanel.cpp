@@ -1,6 +1,7 @@
 #include "View/Army/AllHerosPanel.h"
 
 #include "Base/BundleData.h"
+#include "Core/Dialog/ListenerCleanup.h"
 #include "Core/GameController.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/ViewController.h"
@@ -193,4 +194,9 @@ void AllHerosPanel::onTriggerEvent(LogicTriggerEvent event, int, const TriggerAr
     default:
         break;
     }
+}
+
+void AllHerosPanel::onExit() {
+    ListenerCleanup::removeAllListenersOf(dynamic_cast<const void*>(this));
+    Layout::onExit();
 }

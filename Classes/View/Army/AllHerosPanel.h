@@ -29,6 +29,8 @@ public:
 
     bool init() override;
     void onEnter() override;
+    // Drops its reply listeners, event subscriptions and warning targets.
+    void onExit() override;
 
     void setManageHeroPanel(ManageHeroPanel* panel) { m_manage = panel; }
     // Asks for the current city's heroes.

@@ -1,5 +1,6 @@
 #include "View/Army/AppointHeroItem.h"
 
+#include "Core/Dialog/ListenerCleanup.h"
 #include "Core/GameController.h"
 #include "Protocol/OfficeMessages.h"
 #include "Service/HandlerHooks.h"
@@ -50,3 +51,8 @@ void AppointHeroItem::sendChief(int hid) {
 }
 
 void AppointHeroItem::onResponse(bool, std::shared_ptr<AppMessage>) {}
+
+void AppointHeroItem::onExit() {
+    ListenerCleanup::removeAllListenersOf(dynamic_cast<const void*>(this));
+    HeroRowBase::onExit();
+}

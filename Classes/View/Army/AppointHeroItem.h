@@ -17,6 +17,8 @@ public:
     static constexpr const char* kLayoutFile = "TarnholtUI/city_recruithall_dlg_manage_pnl_assign_dlg_hero_item.json";
 
     bool init() override;
+    // Drops the reply listener of a request still out.
+    void onExit() override;
     engine::ui::Widget* createCloneInstance() override { return AppointHeroItem::create(); }
 
     void prepareShow(const MemHero* hero);

@@ -29,8 +29,9 @@ public:
     engine::ui::Widget* getOwnCountGroup() const { return m_ownGroup; }
     engine::ui::ImageView* getIcon() const { return m_icon; }
 
-private:
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
+
+private:
 
     int m_cityId = 0;
     int m_heroId = 0;

@@ -1,6 +1,7 @@
 #include "View/Army/ManageHeroDetailPanel.h"
 
 #include "Base/BundleData.h"
+#include "Core/Dialog/ListenerCleanup.h"
 #include "Core/GameController.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/ViewController.h"
@@ -222,4 +223,9 @@ void ManageHeroDetailPanel::onButtonClick(engine::Ref* sender, engine::ui::Touch
 void ManageHeroDetailPanel::onTriggerEvent(LogicTriggerEvent, int, const TriggerArgs& args) {
     const MemHero* hero = args.getPointer<MemHero>(0);
     if (hero && hero->hid == m_hero.hid) prepareShow(hero);
+}
+
+void ManageHeroDetailPanel::onExit() {
+    ListenerCleanup::removeAllListenersOf(dynamic_cast<const void*>(this));
+    Layout::onExit();
 }

@@ -30,6 +30,8 @@ public:
 
     bool init() override;
     void onEnter() override;
+    // Drops its reply listeners, event subscriptions and warning targets.
+    void onExit() override;
 
     void setManageHeroPanel(ManageHeroPanel* panel);
     void refreshBuffers();
