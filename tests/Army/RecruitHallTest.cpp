@@ -111,6 +111,7 @@ TEST_F(RecruitHallTabs, TheHallsOwnLevelLocksUnlocksOrClosesAndOtherBuildingsCha
     bus()->trigger(BuildingWorkFinished, {1, building(kHallId)});
     EXPECT_GE(hall->getDialogShowState(), DialogShowHiding);
     EXPECT_EQ(countOf(signals, "touch_close_office_button"), 1);
+    ASSERT_TRUE(stepUntil([this] { return countOf(signals, "close_office") == 1; }, 120));
 }
 
 TEST_F(RecruitHallTabs, ClosingTheHallLeavesNoListenerSubscriptionOrWarningBehind) {
@@ -249,6 +250,14 @@ TEST_F(ManagementTab, ACaptivesRowOpensOnlyTheSummonDialogAndAFreeOneSlidesToIts
     ASSERT_TRUE(stepUntil([this] { return manage->getDetailPanel()->getPositionX() == 0.f; }, 60));
     EXPECT_TRUE(heroes->isTouchEnabled());
     EXPECT_EQ(lastSent("Buffer.getHeroBuffer"), R"(Buffer.getHeroBuffer {"hid":20})");
+
+    ManageHeroDetailPanel* detail = manage->getDetailPanel();
+    EXPECT_FALSE(detail->getLargessButton()->isTouchEnabled());
+    detail->onButtonClick(detail->getBackButton(), engine::ui::TouchEventType::ENDED);
+    ASSERT_TRUE(stepUntil([this] { return heroes->getPositionX() == 0.f; }, 60));
+    step(2);
+    EXPECT_FLOAT_EQ(detail->getPositionX(), heroes->getSize().width);
+    EXPECT_TRUE(detail->getLargessButton()->isTouchEnabled()) << "the slide back resets the largess button";
 }
 
 TEST_F(ManagementTab, ReleasingTheShownHeroPutsTheListBackAtOnce) {
