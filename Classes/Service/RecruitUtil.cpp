@@ -86,3 +86,29 @@ int RecruitUtil::getFreeHeroSlots() {
     const int64_t free = static_cast<int64_t>(hall->level) - city->currentCityHeroCount;
     return free > 0 ? SaturatingMath::to32(free) : 0;
 }
+
+RecruitUtil::ExpProgress RecruitUtil::getExpProgress(const MemHero& hero) {
+    ExpProgress progress;
+    const CfgHeroLevel* next = ConfigManager::getInstance()->getCfgHeroLevel(SaturatingMath::add32(hero.level, 1));
+    if (!next) return progress;
+    progress.top = false;
+    using namespace SaturatingMath;
+    progress.gained = to32(add(add(static_cast<int64_t>(hero.exp), next->upgradeExp), -static_cast<int64_t>(next->totalExp)));
+    progress.needed = next->upgradeExp;
+    // A row that needs nothing would divide by zero: the bar is full.
+    if (next->upgradeExp <= 0) return progress;
+    const int64_t percent = static_cast<int64_t>(progress.gained) * 100 / next->upgradeExp;
+    progress.percent = static_cast<int>(percent < 0 ? 0 : percent > 100 ? 100 : percent);
+    return progress;
+}
+
+RecruitUtil::ChiefBuffs RecruitUtil::getChiefBuffs(const MemHero* chief) {
+    ChiefBuffs buffs;
+    if (!chief) return buffs;
+    buffs.hasChief = true;
+    buffs.resource = getActualAffairs(chief);
+    buffs.train = getActualBravery(chief);
+    buffs.build = getActualAffairs(chief);
+    buffs.technic = getActualWisdom(chief);
+    return buffs;
+}

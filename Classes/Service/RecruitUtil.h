@@ -32,4 +32,24 @@ public:
 
     // The current city's recruit-hall level less its heroes, never below 0; 0 without a hall.
     static int getFreeHeroSlots();
+
+    // The experience earned inside the hero's level, out of what the next level needs (its
+    // level table row). At the top level, or with a row that needs nothing, the bar is full.
+    struct ExpProgress {
+        int gained = 0;
+        int needed = 0;
+        int percent = 100;
+        bool top = true;
+    };
+    static ExpProgress getExpProgress(const MemHero& hero);
+
+    // The city chief's bonuses in percent; all 0 and hasChief false for no chief.
+    struct ChiefBuffs {
+        bool hasChief = false;
+        int resource = 0;
+        int train = 0;
+        int build = 0;
+        int technic = 0;
+    };
+    static ChiefBuffs getChiefBuffs(const MemHero* chief);
 };
