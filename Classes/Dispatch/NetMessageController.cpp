@@ -114,7 +114,9 @@ void NetMessageController::addListener(std::string type, std::string action, con
     listener.target = target;
     listener.callback = std::move(callback);
     listener.showRequesting = requesting;
-    listener.created = TimeUtil::getCurrTimeMillis();
+    // Only a timed requesting listener is ever checked against its start.
+    if (requesting && timeoutMs > 0)
+        listener.created = TimeUtil::getCurrTimeMillis();
     listener.timeout = timeoutMs;
 }
 

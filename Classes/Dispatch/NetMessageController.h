@@ -30,7 +30,7 @@ struct ResponseCallBack {
     const void* target = nullptr;                                  // the listening object
     std::function<void(bool isError, std::shared_ptr<AppMessage>)> callback;
     bool showRequesting = false;
-    int64_t created = 0;                                           // device time, ms
+    int64_t created = 0;                                           // device time, ms; timed ones only
     int64_t timeout = 0;                                           // ms; 0 or less: none
 };
 

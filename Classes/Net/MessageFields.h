@@ -72,6 +72,45 @@ inline const Json::Value& orNull(const Json::Value* v)
     return v ? *v : nullValue();
 }
 
+class KeyIndex;
+
+// The members of one object as jsoncpp keeps them (names in byte order), walked once and read
+// by everything that reads the same object while the walk is open: the envelope and the
+// message's fields, a record and the records nested in it under "". The object must not
+// change while a walk over it is open.
+class MemberWalk {
+public:
+    struct Entry {
+        const char* name;
+        unsigned length;
+        const Json::Value* value;
+    };
+
+    // Shares the innermost open walk when it is over obj. Otherwise walks obj when it is an
+    // object of at most kCapacity members and, given the keys to find, not much larger than
+    // their list; an object not walked is read key by key.
+    explicit MemberWalk(const Json::Value& obj, const KeyIndex* keys = nullptr);
+    ~MemberWalk();
+    MemberWalk(const MemberWalk&) = delete;
+    MemberWalk& operator=(const MemberWalk&) = delete;
+
+    const Json::Value& object() const { return m_obj; }
+    // The walked members, or null when the object is read key by key.
+    const MemberWalk* walked() const { return m_shared; }
+    const Entry* begin() const { return m_entries; }
+    const Entry* end() const { return m_entries + m_size; }
+
+    static constexpr unsigned kCapacity = 48;
+
+private:
+    const Json::Value& m_obj;
+    const MemberWalk* m_shared = nullptr;
+    const MemberWalk* m_outer = nullptr;
+    bool m_pushed = false;
+    unsigned m_size = 0;
+    Entry m_entries[kCapacity];
+};
+
 // The keys of one field list, sorted once as the JSON object keeps its members, so that one
 // walk over a received object finds every field instead of a tree search per key.
 class KeyIndex {
@@ -79,11 +118,14 @@ public:
     // keys ends with a null entry.
     explicit KeyIndex(const char* const* keys);
     // slots[i] becomes the member for field i (see found()).
+    void find(const MemberWalk& walk, const Json::Value** slots) const;
     void find(const Json::Value& obj, const Json::Value** slots) const;
+    std::size_t keyCount() const { return m_sorted.size(); }
 
 private:
     struct Key {
-        std::string_view name;
+        const char* name;
+        unsigned length;
         unsigned field;
     };
     std::vector<Key> m_sorted;
@@ -425,8 +467,9 @@ struct Has {
         static const char* const vhKeys[] = {FIELDS(VH_FIELD_KEY) nullptr}; \
         static const ::Field::detail::KeyIndex vhIndex(vhKeys); \
         const Json::Value& vhObj = (obj); \
+        const ::Field::detail::MemberWalk vhWalk(vhObj, &vhIndex); \
         const Json::Value* vhSlots[sizeof vhKeys / sizeof vhKeys[0]]; \
-        vhIndex.find(vhObj, vhSlots); \
+        vhIndex.find(vhWalk, vhSlots); \
         unsigned vhAt = 0; \
         FIELDS(VH_FIELD_TAKE) (void)vhAt; (void)vhObj; \
     } while (0)
