@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -110,12 +111,15 @@ std::shared_ptr<AppMessage> AppMessageFactory::createFromValue(Json::Value& repl
     // Names for the log lines only, made when one is written.
     auto type = [&] { return std::string(typeView); };
     auto action = [&] { return std::string(actionView); };
-    const Json::Value* retValue = slots[kRetSlot];
-    if (retValue && !retValue->isNull() && !JsonRead::fitsInt(*retValue)) {
-        engine::log("net: dropped a %s.%s reply whose ret is not an integer", type().c_str(), action().c_str());
-        return nullptr;
+    int ret = 0;
+    if (const Json::Value* retValue = slots[kRetSlot]; retValue && !retValue->isNull()) {
+        const std::optional<int> read = JsonRead::intOf(*retValue);
+        if (!read) {
+            engine::log("net: dropped a %s.%s reply whose ret is not an integer", type().c_str(), action().c_str());
+            return nullptr;
+        }
+        ret = *read;
     }
-    const int ret = retValue ? JsonRead::toInt(*retValue, 0) : 0;
 
     std::shared_ptr<AppMessage> message;
     if (ret != 0) {

@@ -32,6 +32,18 @@ inline int compareNames(const char* a, unsigned aLength, const char* b, unsigned
     return aLength < bLength ? -1 : (aLength > bLength ? 1 : 0);
 }
 
+// The same order from prefixes first: equal prefixes of names no longer than eight bytes
+// leave only the lengths to compare.
+template <class A, class B>
+inline int compareNames(const A& a, const B& b)
+{
+    if (a.prefix != b.prefix)
+        return a.prefix < b.prefix ? -1 : 1;
+    if (a.length <= 8 && b.length <= 8)
+        return a.length < b.length ? -1 : (a.length > b.length ? 1 : 0);
+    return compareNames(a.name, a.length, b.name, b.length);
+}
+
 } // namespace
 
 MemberWalk::MemberWalk(const Json::Value& obj, const KeyIndex* keys) : m_obj(obj)
@@ -51,6 +63,7 @@ MemberWalk::MemberWalk(const Json::Value& obj, const KeyIndex* keys) : m_obj(obj
         const char* nameEnd = nullptr;
         entry.name = it.memberName(&nameEnd);
         entry.length = static_cast<unsigned>(nameEnd - entry.name);
+        entry.prefix = namePrefix(entry.name, entry.length);
         entry.value = &*it;
     }
     m_shared = this;
@@ -68,15 +81,16 @@ MemberWalk::~MemberWalk()
 KeyIndex::KeyIndex(const char* const* keys)
 {
     for (; keys[m_count]; ++m_count) {
-        if (*keys[m_count])
-            m_sorted.push_back({keys[m_count], static_cast<unsigned>(std::strlen(keys[m_count])), m_count});
+        const char* name = keys[m_count];
+        const unsigned length = static_cast<unsigned>(std::strlen(name));
+        if (length)
+            m_sorted.push_back({namePrefix(name, length), name, length, m_count});
         else
             m_whole.push_back(m_count);
     }
     // The byte order of jsoncpp's member map; equal keys keep the list order.
-    std::stable_sort(m_sorted.begin(), m_sorted.end(), [](const Key& a, const Key& b) {
-        return compareNames(a.name, a.length, b.name, b.length) < 0;
-    });
+    std::stable_sort(m_sorted.begin(), m_sorted.end(),
+                     [](const Key& a, const Key& b) { return compareNames(a, b) < 0; });
 }
 
 void KeyIndex::find(const MemberWalk& walk, const Json::Value** slots) const
@@ -100,7 +114,7 @@ void KeyIndex::find(const MemberWalk& walk, const Json::Value** slots) const
     const Key* const keysEnd = key + m_sorted.size();
     for (const MemberWalk::Entry& entry : *members) {
         while (key != keysEnd) {
-            const int c = compareNames(key->name, key->length, entry.name, entry.length);
+            const int c = compareNames(*key, entry);
             if (c > 0)
                 break;
             if (c == 0)

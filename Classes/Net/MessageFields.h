@@ -74,6 +74,27 @@ inline const Json::Value& orNull(const Json::Value* v)
 
 class KeyIndex;
 
+// The first eight bytes of a name as one big-endian number, zero-padded: names whose prefixes
+// differ compare as their prefixes do, so most comparisons of a merge take one step.
+inline uint64_t namePrefix(const char* name, unsigned length)
+{
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(name);
+    if (length >= 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        return __builtin_bswap64(word);
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        return word;
+#endif
+    }
+    const unsigned n = length < 8 ? length : 8;
+    uint64_t prefix = 0;
+    for (unsigned i = 0; i < n; ++i)
+        prefix |= static_cast<uint64_t>(bytes[i]) << (56 - 8 * i);
+    return prefix;
+}
+
 // The members of one object as jsoncpp keeps them (names in byte order), walked once and read
 // by everything that reads the same object while the walk is open: the envelope and the
 // message's fields, a record and the records nested in it under "". The object must not
@@ -81,6 +102,7 @@ class KeyIndex;
 class MemberWalk {
 public:
     struct Entry {
+        uint64_t prefix; // see namePrefix()
         const char* name;
         unsigned length;
         const Json::Value* value;
@@ -124,6 +146,7 @@ public:
 
 private:
     struct Key {
+        uint64_t prefix;
         const char* name;
         unsigned length;
         unsigned field;
@@ -262,7 +285,7 @@ struct Float {
 
 struct Str {
     using type = std::string;
-    static void take(const Json::Value* f, type& v) { v = JsonRead::toString(detail::orNull(f)); }
+    static void take(const Json::Value* f, type& v) { JsonRead::assignString(detail::orNull(f), v); }
     static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = v; }
     static void describe(std::string& out, const type& v) { detail::appendQuoted(out, v); }
@@ -483,8 +506,9 @@ struct Has {
 #define VH_REQUEST(Class, TYPE, ACTION, FIELDS) \
 public: \
     FIELDS(VH_FIELD_MEMBER) \
+    VH_MESSAGE_NAMES(TYPE, ACTION) \
     explicit Class(FIELDS(VH_FIELD_PARAM) ::Field::EndOfArgs = ::Field::EndOfArgs()) \
-        : AppMessage(TYPE, ACTION) FIELDS(VH_FIELD_INIT) {} \
+        : AppMessage(vhNames()) FIELDS(VH_FIELD_INIT) {} \
     bool encode(Json::Value& obj) override { VH_WRITE_FIELDS(FIELDS, obj); return true; } \
     bool decode(Json::Value&) override { return true; } \
     void dump() override { dumpHook(); } \
@@ -503,7 +527,8 @@ public: \
 
 // kType and kAction name the pair at compile time, for the handlers' route tables.
 #define VH_RESPONSE(Class, TYPE, ACTION, FIELDS) \
-    VH_RESPONSE_ON(Class, AppMessage(TYPE, ACTION), FIELDS) \
+    VH_RESPONSE_ON(Class, AppMessage(vhNames()), FIELDS) \
+    VH_MESSAGE_NAMES(TYPE, ACTION) \
     static constexpr const char* kType = TYPE; \
     static constexpr const char* kAction = ACTION;
 
