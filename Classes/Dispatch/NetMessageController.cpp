@@ -72,7 +72,7 @@ void NetMessageController::dispatch(std::shared_ptr<AppMessage> message)
     message->dump();
 
     // The served listener leaves the list at once (a callback may add or remove others).
-    std::list<ResponseCallBack> served;
+    ListenerList served = newListenerList();
     const std::string& type = message->typeRef();
     const std::string& action = message->actionRef();
     for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
@@ -137,7 +137,7 @@ void NetMessageController::removeIf(const std::function<bool(const ResponseCallB
 {
     // Records leave the list before any is destroyed, so a callback object that owns
     // something of the caller's goes only after the list is consistent again.
-    std::list<ResponseCallBack> removed;
+    ListenerList removed = newListenerList();
     for (auto it = m_listeners.begin(); it != m_listeners.end();) {
         if (match(*it)) {
             if (it->showRequesting)

@@ -4,6 +4,7 @@
 // listener of its (type, action), and the time-out of listeners that show the requesting
 // overlay.
 
+#include "Dispatch/ListenerNodePool.h"
 #include "Net/AppMessage.h"
 #include "Net/ConcurrentQueue.h"
 
@@ -144,8 +145,13 @@ private:
     void hideRequestingWhenIdle();
 
     MessageQueue m_queue;
-    // Listeners live in the list's nodes; one leaves by a splice, without a copy.
-    std::list<ResponseCallBack> m_listeners;
+    using ListenerList = std::list<ResponseCallBack, ListenerNodeAllocator<ResponseCallBack>>;
+    ListenerList newListenerList() { return ListenerList(m_listeners.get_allocator()); }
+
+    // Listeners live in the list's nodes; one leaves by a splice, without a copy. The pool
+    // outlives every list of its nodes.
+    ListenerNodePool m_listenerNodes;
+    ListenerList m_listeners{ListenerNodeAllocator<ResponseCallBack>(m_listenerNodes)};
     std::unordered_map<std::string, std::unique_ptr<BaseNetHandler>> m_handlers;
     int m_pending = 0;
     ErrorSink m_errorSink;

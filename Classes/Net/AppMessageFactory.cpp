@@ -30,14 +30,15 @@ const Field::detail::KeyIndex& envelopeKeys()
 bool readEnvelopeString(const Json::Value* v, std::string_view& out)
 {
     out = std::string_view();
-    if (!v || v->isNull())
+    if (!v)
         return true;
     const char* begin = nullptr;
     const char* end = nullptr;
-    if (!v->getString(&begin, &end))
-        return false;
-    out = std::string_view(begin, static_cast<std::size_t>(end - begin));
-    return true;
+    if (v->getString(&begin, &end)) {
+        out = std::string_view(begin, static_cast<std::size_t>(end - begin));
+        return true;
+    }
+    return v->isNull();
 }
 
 } // namespace
@@ -112,13 +113,14 @@ std::shared_ptr<AppMessage> AppMessageFactory::createFromValue(Json::Value& repl
     auto type = [&] { return std::string(typeView); };
     auto action = [&] { return std::string(actionView); };
     int ret = 0;
-    if (const Json::Value* retValue = slots[kRetSlot]; retValue && !retValue->isNull()) {
+    if (const Json::Value* retValue = slots[kRetSlot]) {
         const std::optional<int> read = JsonRead::intOf(*retValue);
-        if (!read) {
+        if (read) {
+            ret = *read;
+        } else if (!retValue->isNull()) {
             engine::log("net: dropped a %s.%s reply whose ret is not an integer", type().c_str(), action().c_str());
             return nullptr;
         }
-        ret = *read;
     }
 
     std::shared_ptr<AppMessage> message;
