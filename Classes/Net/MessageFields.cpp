@@ -58,7 +58,9 @@ MemberWalk::MemberWalk(const Json::Value& obj, const KeyIndex* keys) : m_obj(obj
     // A large object against a few keys is cheaper searched key by key.
     if (size > kCapacity || (keys && size > 4 * keys->keyCount()))
         return;
-    for (auto it = obj.begin(), end = obj.end(); it != end; ++it) {
+    // An object's size is its member count: counting saves the comparisons with end().
+    auto it = obj.begin();
+    for (Json::ArrayIndex i = 0; i < size; ++i, ++it) {
         Entry& entry = m_entries[m_size++];
         const char* nameEnd = nullptr;
         entry.name = it.memberName(&nameEnd);
