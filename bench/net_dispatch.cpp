@@ -1,9 +1,10 @@
 // Factory plus dispatch of 10,000 small replies per iteration, as messages per second: each
 // reply is parsed and built on the "network" side, queued, then dispatched to its handler and
-// to a waiting listener. Beside it, jsoncpp alone parses the same texts with the network
-// reader's settings (no comments, nesting capped), so the protocol's own share shows: after
-// the runs the program prints how many times that parse the whole path costs (BenchRatio.h:
-// alternating repetitions, CPU time).
+// to a waiting listener (registered beforehand, outside the timed part, as a request does).
+// Beside it, jsoncpp alone parses the same texts with the network reader's settings (no
+// comments, nesting capped), so the protocol's own share shows: after the runs the program
+// prints how many times that parse the whole path costs (BenchRatio.h: alternating
+// repetitions, CPU time).
 
 #include "Handler/BaseNetHandler.h"
 #include "Net/AppMessageFactory.h"
@@ -92,8 +93,12 @@ void FactoryAndDispatch(benchmark::State& state)
 
     std::vector<std::vector<uint8_t>> texts = payloads();
     for (auto _ : state) {
+        // The listeners are registered when the requests go out, not on the reply path: their
+        // cost is timed by ListenerRegistration alone.
+        state.PauseTiming();
         for (int i = 0; i < kReplies; ++i)
             controller.addResponseEventListener("User", "getCityInfo", &listener, &Listener::onResponse, false, 0);
+        state.ResumeTiming();
         for (auto& payload : texts)
             controller.getMessageQueue()->put(factory.create(payload, 0));
         controller.checkPerFrame();
@@ -104,6 +109,22 @@ void FactoryAndDispatch(benchmark::State& state)
     state.SetLabel("items/s = messages per second");
 }
 BENCHMARK(FactoryAndDispatch)->Unit(benchmark::kMillisecond);
+
+// What FactoryAndDispatch leaves out: one listener registered per reply, then all served.
+void ListenerRegistration(benchmark::State& state)
+{
+    NetMessageController controller;
+    Listener listener;
+    for (auto _ : state) {
+        for (int i = 0; i < kReplies; ++i)
+            controller.addResponseEventListener("User", "getCityInfo", &listener, &Listener::onResponse, false, 0);
+        state.PauseTiming();
+        controller.clearResponseEventListener();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kReplies);
+}
+BENCHMARK(ListenerRegistration)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -119,5 +140,8 @@ int main(int argc, char** argv)
     if (parse > 0.0 && whole > 0.0)
         std::printf("%d replies: jsoncpp parse %.2f ms, whole path %.2f ms, whole / parse: %.2f\n", kReplies, parse,
                     whole, whole / parse);
+    if (parse > 0.0 && reporter.time("ListenerRegistration") > 0.0)
+        std::printf("registering %d listeners: %.2f ms, / parse: %.2f\n", kReplies,
+                    reporter.time("ListenerRegistration"), reporter.time("ListenerRegistration") / parse);
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "Util/TimeUtil.h"
 #include "base/Log.h"
 
+#include <typeinfo>
+
 NetMessageController::NetMessageController() = default;
 
 NetMessageController::~NetMessageController()
@@ -70,7 +72,7 @@ void NetMessageController::dispatch(std::shared_ptr<AppMessage> message)
     message->dump();
 
     // The served listener leaves the list at once (a callback may add or remove others).
-    std::list<ResponseCallBack> served;
+    ListenerList served = newListenerList();
     const std::string& type = message->typeRef();
     const std::string& action = message->actionRef();
     for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
@@ -82,16 +84,20 @@ void NetMessageController::dispatch(std::shared_ptr<AppMessage> message)
     ResponseCallBack* listener = served.empty() ? nullptr : &served.front();
 
     bool isError = false;
-    if (auto error = std::dynamic_pointer_cast<Protocol::ErrorResponse>(message)) {
+    // ErrorResponse is final: its exact type is the whole test.
+    const AppMessage& made = *message;
+    if (typeid(made) == typeid(Protocol::ErrorResponse)) {
         isError = true;
         if (m_errorSink)
-            m_errorSink(error);
+            m_errorSink(std::static_pointer_cast<Protocol::ErrorResponse>(message));
     } else if (BaseNetHandler* handler = getNetHandler(type)) {
         handler->dispatch(message);
     }
 
     if (listener) {
-        if (listener->callback)
+        if (listener->bound.call)
+            listener->bound.call(listener->bound, isError, std::move(message));
+        else if (listener->callback)
             listener->callback(isError, std::move(message));
         if (listener->showRequesting)
             --m_pending;
@@ -104,6 +110,13 @@ void NetMessageController::addListener(std::string type, std::string action, con
                                        std::function<void(bool, std::shared_ptr<AppMessage>)> callback,
                                        bool requesting, int64_t timeoutMs)
 {
+    addListenerRecord(std::move(type), std::move(action), target, requesting, timeoutMs).callback =
+        std::move(callback);
+}
+
+ResponseCallBack& NetMessageController::addListenerRecord(std::string type, std::string action, const void* target,
+                                                          bool requesting, int64_t timeoutMs)
+{
     if (requesting) {
         showRequesting();
         ++m_pending;
@@ -112,17 +125,19 @@ void NetMessageController::addListener(std::string type, std::string action, con
     listener.type = std::move(type);
     listener.action = std::move(action);
     listener.target = target;
-    listener.callback = std::move(callback);
     listener.showRequesting = requesting;
-    listener.created = TimeUtil::getCurrTimeMillis();
+    // Only a timed requesting listener is ever checked against its start.
+    if (requesting && timeoutMs > 0)
+        listener.created = TimeUtil::getCurrTimeMillis();
     listener.timeout = timeoutMs;
+    return listener;
 }
 
 void NetMessageController::removeIf(const std::function<bool(const ResponseCallBack&)>& match)
 {
     // Records leave the list before any is destroyed, so a callback object that owns
     // something of the caller's goes only after the list is consistent again.
-    std::list<ResponseCallBack> removed;
+    ListenerList removed = newListenerList();
     for (auto it = m_listeners.begin(); it != m_listeners.end();) {
         if (match(*it)) {
             if (it->showRequesting)

@@ -4,10 +4,12 @@
 // listener of its (type, action), and the time-out of listeners that show the requesting
 // overlay.
 
+#include "Dispatch/ListenerNodePool.h"
 #include "Net/AppMessage.h"
 #include "Net/ConcurrentQueue.h"
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <list>
@@ -23,14 +25,28 @@ namespace Protocol {
 class ErrorResponse;
 }
 
-// One registered listener.
+// A member function bound to its object without a heap block: the object, the member
+// pointer's bytes and a call made for their types.
+struct BoundResponseMethod {
+    struct Probe {
+        void method(bool, std::shared_ptr<AppMessage>);
+    };
+    using Call = void (*)(const BoundResponseMethod&, bool isError, std::shared_ptr<AppMessage>);
+
+    void* object = nullptr;
+    alignas(void*) unsigned char method[sizeof(&Probe::method)] = {};
+    Call call = nullptr;
+};
+
+// One registered listener: a bound member function, or else a callback.
 struct ResponseCallBack {
     std::string type;
     std::string action;
     const void* target = nullptr;                                  // the listening object
+    BoundResponseMethod bound;
     std::function<void(bool isError, std::shared_ptr<AppMessage>)> callback;
     bool showRequesting = false;
-    int64_t created = 0;                                           // device time, ms
+    int64_t created = 0;                                           // device time, ms; timed ones only
     int64_t timeout = 0;                                           // ms; 0 or less: none
 };
 
@@ -73,11 +89,19 @@ public:
     {
         if (!target || !callback)
             return;
-        addListener(std::move(type), std::move(action), identity(target),
-                    [target, callback](bool isError, std::shared_ptr<AppMessage> message) {
-                        (target->*callback)(isError, std::move(message));
-                    },
-                    requesting, timeoutMs);
+        using Method = void (T::*)(bool, std::shared_ptr<AppMessage>);
+        BoundResponseMethod bound;
+        static_assert(sizeof(Method) <= sizeof(bound.method), "a member pointer fits the bound record");
+        bound.object = target;
+        std::memcpy(bound.method, &callback, sizeof(Method));
+        bound.call = [](const BoundResponseMethod& b, bool isError, std::shared_ptr<AppMessage> message) {
+            Method method;
+            std::memcpy(&method, b.method, sizeof(Method));
+            (static_cast<T*>(b.object)->*method)(isError, std::move(message));
+        };
+        ResponseCallBack& listener = addListenerRecord(std::move(type), std::move(action), identity(target),
+                                                       requesting, timeoutMs);
+        listener.bound = bound;
     }
     void addListener(std::string type, std::string action, const void* target,
                      std::function<void(bool, std::shared_ptr<AppMessage>)> callback, bool requesting,
@@ -115,12 +139,19 @@ protected:
     virtual void hideRequesting();
 
 private:
+    ResponseCallBack& addListenerRecord(std::string type, std::string action, const void* target, bool requesting,
+                                        int64_t timeoutMs);
     void removeIf(const std::function<bool(const ResponseCallBack&)>& match);
     void hideRequestingWhenIdle();
 
     MessageQueue m_queue;
-    // Listeners live in the list's nodes; one leaves by a splice, without a copy.
-    std::list<ResponseCallBack> m_listeners;
+    using ListenerList = std::list<ResponseCallBack, ListenerNodeAllocator<ResponseCallBack>>;
+    ListenerList newListenerList() { return ListenerList(m_listeners.get_allocator()); }
+
+    // Listeners live in the list's nodes; one leaves by a splice, without a copy. The pool
+    // outlives every list of its nodes.
+    ListenerNodePool m_listenerNodes;
+    ListenerList m_listeners{ListenerNodeAllocator<ResponseCallBack>(m_listenerNodes)};
     std::unordered_map<std::string, std::unique_ptr<BaseNetHandler>> m_handlers;
     int m_pending = 0;
     ErrorSink m_errorSink;

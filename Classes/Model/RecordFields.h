@@ -68,9 +68,8 @@ void encodeNested(const R& record, Json::Value& obj, const char* key)
 }
 
 template <class Container>
-void appendRecords(const Json::Value& obj, const char* key, Container& out)
+void appendRecords(const Json::Value& arr, Container& out)
 {
-    const Json::Value& arr = source(obj, key);
     if (!arr.isArray())
         return;
     for (Json::ArrayIndex i = 0; i < arr.size(); ++i) {
@@ -95,27 +94,24 @@ bool intFlag(const Json::Value& value);
 
 struct IntFrom64 {
     using type = int32_t;
-    static void read(const Json::Value& o, const char* k, type& v)
-    {
-        v = detail::lowBits32(JsonRead::toInt64(detail::source(o, k)));
-    }
+    static void take(const Json::Value* f, type& v) { v = detail::lowBits32(JsonRead::toInt64(detail::orNull(f))); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = Json::Int(v); }
     static void describe(std::string& out, const type& v) { out += std::to_string(v); }
 };
 
 struct Int64From32 {
     using type = int64_t;
-    static void read(const Json::Value& o, const char* k, type& v)
-    {
-        v = static_cast<int64_t>(JsonRead::toInt(detail::source(o, k)));
-    }
+    static void take(const Json::Value* f, type& v) { v = static_cast<int64_t>(JsonRead::toInt(detail::orNull(f))); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = Json::Int64(v); }
     static void describe(std::string& out, const type& v) { out += std::to_string(v); }
 };
 
 struct IntFlag {
     using type = bool;
-    static void read(const Json::Value& o, const char* k, type& v) { v = detail::intFlag(detail::source(o, k)); }
+    static void take(const Json::Value* f, type& v) { v = detail::intFlag(detail::orNull(f)); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = v ? 1 : 0; }
     static void describe(std::string& out, const type& v) { out += v ? "true" : "false"; }
 };
@@ -123,6 +119,11 @@ struct IntFlag {
 template <class K>
 struct Opt {
     using type = typename K::type;
+    static void take(const Json::Value* f, type& v)
+    {
+        if (f)
+            K::take(f, v);
+    }
     static void read(const Json::Value& o, const char* k, type& v)
     {
         if (JsonRead::has(o, k))
@@ -156,6 +157,7 @@ struct Calc {
 template <class R>
 struct Nested {
     using type = R;
+    static void take(const Json::Value* f, type& v) { detail::decodeRecord(v, detail::orNull(f)); }
     static void read(const Json::Value& o, const char* k, type& v) { detail::decodeRecord(v, detail::source(o, k)); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::encodeNested(v, o, k); }
     static void describe(std::string& out, const type& v) { detail::describeRecord(out, v); }
@@ -164,7 +166,8 @@ struct Nested {
 template <class R>
 struct List {
     using type = std::list<R>;
-    static void read(const Json::Value& o, const char* k, type& v) { detail::appendRecords(o, k, v); }
+    static void take(const Json::Value* f, type& v) { detail::appendRecords(detail::orNull(f), v); }
+    static void read(const Json::Value& o, const char* k, type& v) { detail::appendRecords(detail::source(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::writeRecords(o, k, v); }
     static void describe(std::string& out, const type& v) { detail::describeCount(out, v); }
 };
@@ -172,11 +175,12 @@ struct List {
 template <class R>
 struct FreshList {
     using type = std::list<R>;
-    static void read(const Json::Value& o, const char* k, type& v)
+    static void take(const Json::Value* f, type& v)
     {
         v.clear();
-        detail::appendRecords(o, k, v);
+        detail::appendRecords(detail::orNull(f), v);
     }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::writeRecords(o, k, v); }
     static void describe(std::string& out, const type& v) { detail::describeCount(out, v); }
 };
@@ -184,17 +188,16 @@ struct FreshList {
 template <class R>
 struct Vector {
     using type = std::vector<R>;
-    static void read(const Json::Value& o, const char* k, type& v) { detail::appendRecords(o, k, v); }
+    static void take(const Json::Value* f, type& v) { detail::appendRecords(detail::orNull(f), v); }
+    static void read(const Json::Value& o, const char* k, type& v) { detail::appendRecords(detail::source(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::writeRecords(o, k, v); }
     static void describe(std::string& out, const type& v) { detail::describeCount(out, v); }
 };
 
 struct IntHashCsv {
     using type = RecordCommaText::IntHashMap;
-    static void read(const Json::Value& o, const char* k, type& v)
-    {
-        RecordCommaText::addPairs(JsonRead::toString(detail::source(o, k)), v);
-    }
+    static void take(const Json::Value* f, type& v) { RecordCommaText::addPairs(JsonRead::toString(detail::orNull(f)), v); }
+    static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v);
     static void describe(std::string& out, const type& v) { detail::describeCount(out, v); }
 };

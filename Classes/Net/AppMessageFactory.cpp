@@ -2,33 +2,43 @@
 
 #include "Net/JsonPlainWriter.h"
 #include "Net/JsonRead.h"
+#include "Net/MessageFields.h"
 #include "Net/MessageRegistry.h"
 #include "base/Log.h"
 
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 namespace {
 
 const char* const kNotify = "Notify";
-const char kRet[] = "ret";
+
+// The envelope's members, found in the walk the message's fields then share.
+enum EnvelopeSlot { kTypeSlot, kActionSlot, kRetSlot, kNotifyTypeSlot, kEnvelopeSlots };
+const char* const kEnvelopeKeys[] = {"type", "action", "ret", "notifyType", nullptr};
+
+const Field::detail::KeyIndex& envelopeKeys()
+{
+    static const Field::detail::KeyIndex index(kEnvelopeKeys);
+    return index;
+}
 
 // An envelope member that is present must have the right JSON type; absent reads as default.
 // The view is of the reply's own text, valid while the reply lives.
-template <std::size_t N>
-bool readEnvelopeString(const Json::Value& reply, const char (&key)[N], std::string_view& out)
+bool readEnvelopeString(const Json::Value* v, std::string_view& out)
 {
-    const Json::Value* v = reply.find(key, key + N - 1);
     out = std::string_view();
-    if (!v || v->isNull())
+    if (!v)
         return true;
     const char* begin = nullptr;
     const char* end = nullptr;
-    if (!v->getString(&begin, &end))
-        return false;
-    out = std::string_view(begin, static_cast<std::size_t>(end - begin));
-    return true;
+    if (v->getString(&begin, &end)) {
+        out = std::string_view(begin, static_cast<std::size_t>(end - begin));
+        return true;
+    }
+    return v->isNull();
 }
 
 } // namespace
@@ -89,21 +99,29 @@ std::shared_ptr<AppMessage> AppMessageFactory::createFromValue(Json::Value& repl
         engine::log("net: dropped a reply that is not a JSON object");
         return nullptr;
     }
+    // One walk over the reply serves the envelope and, while open, the message's own fields.
+    const Field::detail::MemberWalk walk(reply);
+    const Json::Value* slots[kEnvelopeSlots];
+    envelopeKeys().find(walk, slots);
     std::string_view typeView;
     std::string_view actionView;
-    if (!readEnvelopeString(reply, "type", typeView) || !readEnvelopeString(reply, "action", actionView)) {
+    if (!readEnvelopeString(slots[kTypeSlot], typeView) || !readEnvelopeString(slots[kActionSlot], actionView)) {
         engine::log("net: dropped a reply whose type or action is not a string");
         return nullptr;
     }
     // Names for the log lines only, made when one is written.
     auto type = [&] { return std::string(typeView); };
     auto action = [&] { return std::string(actionView); };
-    const Json::Value* retValue = reply.find(kRet, kRet + sizeof kRet - 1);
-    if (retValue && !retValue->isNull() && !JsonRead::fitsInt(*retValue)) {
-        engine::log("net: dropped a %s.%s reply whose ret is not an integer", type().c_str(), action().c_str());
-        return nullptr;
+    int ret = 0;
+    if (const Json::Value* retValue = slots[kRetSlot]) {
+        const std::optional<int> read = JsonRead::intOf(*retValue);
+        if (read) {
+            ret = *read;
+        } else if (!retValue->isNull()) {
+            engine::log("net: dropped a %s.%s reply whose ret is not an integer", type().c_str(), action().c_str());
+            return nullptr;
+        }
     }
-    const int ret = retValue ? JsonRead::toInt(*retValue, 0) : 0;
 
     std::shared_ptr<AppMessage> message;
     if (ret != 0) {
@@ -114,7 +132,7 @@ std::shared_ptr<AppMessage> AppMessageFactory::createFromValue(Json::Value& repl
             return nullptr;
         }
     } else if (typeView == kNotify && actionView == kNotify) {
-        const int notifyType = JsonRead::getInt(reply, "notifyType", 0);
+        const int notifyType = slots[kNotifyTypeSlot] ? JsonRead::toInt(*slots[kNotifyTypeSlot], 0) : 0;
         message = m_registry.createNotifyShared(notifyType);
         if (!message) {
             engine::log("net: dropped a notification of unknown notifyType %d", notifyType);

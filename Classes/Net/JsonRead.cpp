@@ -32,7 +32,9 @@ std::unique_ptr<Json::CharReader> makeNetworkReader()
 
 bool parseNetwork(const char* begin, const char* end, Json::Value& out, std::string* error)
 {
-    out = Json::Value();
+    // The reader replaces the value; only a failure needs out reset (a fresh value is null).
+    if (!out.isNull())
+        out = Json::Value();
     if (!begin || end <= begin) {
         if (error)
             *error = "empty text";
@@ -79,27 +81,65 @@ bool has(const Json::Value& obj, const char* key)
 
 bool fitsInt(const Json::Value& v)
 {
-    if (v.isInt())
-        return true;
-    return v.type() == Json::realValue && engine::realToInt<int>(v.asDouble()).has_value();
+    return intOf(v).has_value();
 }
 
+// One type test and one read per number: the readers run for every field of every reply.
 int toInt(const Json::Value& v, int def)
 {
-    if (v.isInt())
-        return v.asInt();
-    if (v.type() == Json::realValue)
+    switch (v.type()) {
+    case Json::intValue: {
+        const Json::Int64 x = v.asInt64();
+        return x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max() ? static_cast<int>(x)
+                                                                                           : def;
+    }
+    case Json::uintValue: {
+        const Json::UInt64 x = v.asUInt64();
+        return x <= static_cast<Json::UInt64>(std::numeric_limits<int>::max()) ? static_cast<int>(x) : def;
+    }
+    case Json::realValue:
         return engine::realToIntOr<int>(v.asDouble(), def, kWhat);
-    return def;
+    default:
+        return def;
+    }
 }
 
 int64_t toInt64(const Json::Value& v, int64_t def)
 {
-    if (v.isInt64())
+    switch (v.type()) {
+    case Json::intValue:
         return v.asInt64();
-    if (v.type() == Json::realValue)
+    case Json::uintValue: {
+        const Json::UInt64 x = v.asUInt64();
+        return x <= static_cast<Json::UInt64>(std::numeric_limits<int64_t>::max()) ? static_cast<int64_t>(x) : def;
+    }
+    case Json::realValue:
         return engine::realToIntOr<int64_t>(v.asDouble(), def, kWhat);
-    return def;
+    default:
+        return def;
+    }
+}
+
+std::optional<int> intOf(const Json::Value& v)
+{
+    switch (v.type()) {
+    case Json::intValue: {
+        const Json::Int64 x = v.asInt64();
+        if (x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max())
+            return static_cast<int>(x);
+        return std::nullopt;
+    }
+    case Json::uintValue: {
+        const Json::UInt64 x = v.asUInt64();
+        if (x <= static_cast<Json::UInt64>(std::numeric_limits<int>::max()))
+            return static_cast<int>(x);
+        return std::nullopt;
+    }
+    case Json::realValue:
+        return engine::realToInt<int>(v.asDouble());
+    default:
+        return std::nullopt;
+    }
 }
 
 uint32_t toUInt(const Json::Value& v, uint32_t def)
@@ -133,6 +173,16 @@ bool toBool(const Json::Value& v, bool def)
 std::string toString(const Json::Value& v, const std::string& def)
 {
     return v.isString() ? v.asString() : def;
+}
+
+void assignString(const Json::Value& v, std::string& out)
+{
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (v.getString(&begin, &end))
+        out.assign(begin, static_cast<std::size_t>(end - begin));
+    else
+        out.clear();
 }
 
 } // namespace JsonRead

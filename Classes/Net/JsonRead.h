@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace JsonRead {
@@ -34,8 +35,12 @@ double toDouble(const Json::Value& v, double def = 0.0);
 float toFloat(const Json::Value& v, float def = 0.0f);
 bool toBool(const Json::Value& v, bool def = false);
 std::string toString(const Json::Value& v, const std::string& def = std::string());
+// The same into out (emptied when v holds no string), reusing its buffer.
+void assignString(const Json::Value& v, std::string& out);
 // True when v holds a number that fits a 32-bit signed int.
 bool fitsInt(const Json::Value& v);
+// That int (a real cut toward zero), or nothing when v holds none.
+std::optional<int> intOf(const Json::Value& v);
 
 // Readers of an object's member: one call per field.
 inline int getInt(const Json::Value& obj, const char* key, int def = 0) { return toInt(member(obj, key), def); }

@@ -72,6 +72,67 @@ inline const Json::Value& orNull(const Json::Value* v)
     return v ? *v : nullValue();
 }
 
+class KeyIndex;
+
+// The first eight bytes of a name as one big-endian number, zero-padded: names whose prefixes
+// differ compare as their prefixes do, so most comparisons of a merge take one step.
+inline uint64_t namePrefix(const char* name, unsigned length)
+{
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(name);
+    if (length >= 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        return __builtin_bswap64(word);
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        return word;
+#endif
+    }
+    const unsigned n = length < 8 ? length : 8;
+    uint64_t prefix = 0;
+    for (unsigned i = 0; i < n; ++i)
+        prefix |= static_cast<uint64_t>(bytes[i]) << (56 - 8 * i);
+    return prefix;
+}
+
+// The members of one object as jsoncpp keeps them (names in byte order), walked once and read
+// by everything that reads the same object while the walk is open: the envelope and the
+// message's fields, a record and the records nested in it under "". The object must not
+// change while a walk over it is open.
+class MemberWalk {
+public:
+    struct Entry {
+        uint64_t prefix; // see namePrefix()
+        const char* name;
+        unsigned length;
+        const Json::Value* value;
+    };
+
+    // Shares the innermost open walk when it is over obj. Otherwise walks obj when it is an
+    // object of at most kCapacity members and, given the keys to find, not much larger than
+    // their list; an object not walked is read key by key.
+    explicit MemberWalk(const Json::Value& obj, const KeyIndex* keys = nullptr);
+    ~MemberWalk();
+    MemberWalk(const MemberWalk&) = delete;
+    MemberWalk& operator=(const MemberWalk&) = delete;
+
+    const Json::Value& object() const { return m_obj; }
+    // The walked members, or null when the object is read key by key.
+    const MemberWalk* walked() const { return m_shared; }
+    const Entry* begin() const { return m_entries; }
+    const Entry* end() const { return m_entries + m_size; }
+
+    static constexpr unsigned kCapacity = 48;
+
+private:
+    const Json::Value& m_obj;
+    const MemberWalk* m_shared = nullptr;
+    const MemberWalk* m_outer = nullptr;
+    bool m_pushed = false;
+    unsigned m_size = 0;
+    Entry m_entries[kCapacity];
+};
+
 // The keys of one field list, sorted once as the JSON object keeps its members, so that one
 // walk over a received object finds every field instead of a tree search per key.
 class KeyIndex {
@@ -79,11 +140,15 @@ public:
     // keys ends with a null entry.
     explicit KeyIndex(const char* const* keys);
     // slots[i] becomes the member for field i (see found()).
+    void find(const MemberWalk& walk, const Json::Value** slots) const;
     void find(const Json::Value& obj, const Json::Value** slots) const;
+    std::size_t keyCount() const { return m_sorted.size(); }
 
 private:
     struct Key {
-        std::string_view name;
+        uint64_t prefix;
+        const char* name;
+        unsigned length;
         unsigned field;
     };
     std::vector<Key> m_sorted;
@@ -220,7 +285,7 @@ struct Float {
 
 struct Str {
     using type = std::string;
-    static void take(const Json::Value* f, type& v) { v = JsonRead::toString(detail::orNull(f)); }
+    static void take(const Json::Value* f, type& v) { JsonRead::assignString(detail::orNull(f), v); }
     static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = v; }
     static void describe(std::string& out, const type& v) { detail::appendQuoted(out, v); }
@@ -425,8 +490,9 @@ struct Has {
         static const char* const vhKeys[] = {FIELDS(VH_FIELD_KEY) nullptr}; \
         static const ::Field::detail::KeyIndex vhIndex(vhKeys); \
         const Json::Value& vhObj = (obj); \
+        const ::Field::detail::MemberWalk vhWalk(vhObj, &vhIndex); \
         const Json::Value* vhSlots[sizeof vhKeys / sizeof vhKeys[0]]; \
-        vhIndex.find(vhObj, vhSlots); \
+        vhIndex.find(vhWalk, vhSlots); \
         unsigned vhAt = 0; \
         FIELDS(VH_FIELD_TAKE) (void)vhAt; (void)vhObj; \
     } while (0)
@@ -440,8 +506,9 @@ struct Has {
 #define VH_REQUEST(Class, TYPE, ACTION, FIELDS) \
 public: \
     FIELDS(VH_FIELD_MEMBER) \
+    VH_MESSAGE_NAMES(TYPE, ACTION) \
     explicit Class(FIELDS(VH_FIELD_PARAM) ::Field::EndOfArgs = ::Field::EndOfArgs()) \
-        : AppMessage(TYPE, ACTION) FIELDS(VH_FIELD_INIT) {} \
+        : AppMessage(vhNames()) FIELDS(VH_FIELD_INIT) {} \
     bool encode(Json::Value& obj) override { VH_WRITE_FIELDS(FIELDS, obj); return true; } \
     bool decode(Json::Value&) override { return true; } \
     void dump() override { dumpHook(); } \
@@ -460,7 +527,8 @@ public: \
 
 // kType and kAction name the pair at compile time, for the handlers' route tables.
 #define VH_RESPONSE(Class, TYPE, ACTION, FIELDS) \
-    VH_RESPONSE_ON(Class, AppMessage(TYPE, ACTION), FIELDS) \
+    VH_RESPONSE_ON(Class, AppMessage(vhNames()), FIELDS) \
+    VH_MESSAGE_NAMES(TYPE, ACTION) \
     static constexpr const char* kType = TYPE; \
     static constexpr const char* kAction = ACTION;
 

@@ -5,7 +5,8 @@
 
 namespace Protocol {
 
-class ErrorResponse : public AppMessage {
+// Final, so that dispatch tells it by its type alone.
+class ErrorResponse final : public AppMessage {
 public:
     ErrorResponse(std::string type, std::string action);
 

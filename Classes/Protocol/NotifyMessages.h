@@ -30,7 +30,8 @@ public:
     void dump() override {}
 
 protected:
-    explicit NotifyResponse(int code) : AppMessage(kType, kAction), notifyType(code) {}
+    explicit NotifyResponse(int code) : AppMessage(vhNames()), notifyType(code) {}
+    VH_MESSAGE_NAMES(kType, kAction)
 
     int notifyType;
 };

@@ -47,6 +47,14 @@ TEST(JsonRead, WrongTypesAndMissingKeysGiveTheDefault)
         {"{\"v\":2147483648}", 7, 2147483648LL, 2147483648.0, true, "d"},
         {"{\"v\":18446744073709551615}", 7, 7, 18446744073709551615.0, true, "d"},
         {"{\"v\":1e300}", 7, 7, 1e300, true, "d"},
+        {"{\"v\":2147483647}", 2147483647, 2147483647, 2147483647.0, true, "d"},
+        {"{\"v\":-2147483648}", -2147483647 - 1, -2147483648LL, -2147483648.0, true, "d"},
+        {"{\"v\":-2147483649}", 7, -2147483649LL, -2147483649.0, true, "d"},
+        {"{\"v\":9223372036854775807}", 7, 9223372036854775807LL, 9223372036854775807.0, true, "d"},
+        {"{\"v\":9223372036854775808}", 7, 7, 9223372036854775808.0, true, "d"},
+        {"{\"v\":-9223372036854775808}", 7, -9223372036854775807LL - 1, -9223372036854775808.0, true, "d"},
+        {"{\"v\":3.0}", 3, 3, 3.0, true, "d"},
+        {"{\"v\":\"\"}", 7, 7, 7.0, true, ""},
     };
     for (const auto& c : cases) {
         const Json::Value obj = parsed(c.json);
@@ -55,6 +63,13 @@ TEST(JsonRead, WrongTypesAndMissingKeysGiveTheDefault)
         EXPECT_DOUBLE_EQ(JsonRead::getDouble(obj, "v", 7.0), c.asDouble) << c.json;
         EXPECT_EQ(JsonRead::getBool(obj, "v", true), c.asBool) << c.json;
         EXPECT_EQ(JsonRead::getString(obj, "v", "d"), c.asString) << c.json;
+        // The field readers' forms give the same.
+        const Json::Value& v = JsonRead::member(obj, "v");
+        EXPECT_EQ(JsonRead::intOf(v).value_or(7), c.asInt) << c.json;
+        EXPECT_EQ(JsonRead::fitsInt(v), JsonRead::intOf(v).has_value()) << c.json;
+        std::string text = "old";
+        JsonRead::assignString(v, text);
+        EXPECT_EQ(text, v.isString() ? c.asString : "") << c.json;
     }
 }
 

@@ -36,9 +36,24 @@ protected:
     AppMessageFactory factory{testmsg::registry()};
 };
 
+// The envelope's members among more others than one walk holds.
+std::string padded(const std::string& members)
+{
+    std::string text = "{";
+    for (int i = 0; i < 60; ++i)
+        text += "\"a" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    return text + members + "}";
+}
+
 TEST_F(MessageFactory, TurnsRepliesIntoTypedOrErrorResponses)
 {
     const ReplyCase cases[] = {
+        {"typed reply among many members", padded(R"("type":"User","action":"getCityInfo","ret":0,"cityId":3)"),
+         Made::Typed, &typeid(testmsg::CityInfoResponse), "User", "getCityInfo", 0},
+        {"refused reply among many members", padded(R"("type":"User","action":"doLogin","ret":1003)"),
+         Made::Error, nullptr, "User", "doLogin", 1003},
+        {"notification among many members", padded(R"("type":"Notify","action":"Notify","notifyType":2063)"),
+         Made::Typed, &typeid(testmsg::OtherNoticeResponse), "Notify", "Notify", 0},
         {"typed reply", R"({"type":"User","action":"getCityInfo","ret":0,"cityId":1012})", Made::Typed,
          &typeid(testmsg::CityInfoResponse), "User", "getCityInfo", 0},
         {"ret missing counts as 0", R"({"type":"Battle","action":"fight"})", Made::Typed,
@@ -108,6 +123,10 @@ TEST_F(MessageFactory, TypedResponseHasDecodedTheWholeReply)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->cityId, 1012);
     EXPECT_EQ(m->data["type"].asString(), "User"); // envelope members included
+    auto many = std::dynamic_pointer_cast<testmsg::CityInfoResponse>(
+        create(padded(R"("type":"User","action":"getCityInfo","cityId":1013)")));
+    ASSERT_NE(many, nullptr);
+    EXPECT_EQ(many->cityId, 1013);
 
     auto notice = std::dynamic_pointer_cast<testmsg::NoticeResponse>(
         create(R"({"type":"Notify","action":"Notify","notifyType":2004,"user":"u"})"));

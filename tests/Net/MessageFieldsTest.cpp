@@ -150,6 +150,61 @@ TEST(MessageFields, ResponseOnAnotherBaseKeepsTheBasesState)
     EXPECT_EQ(notice.describe(), "TroopDieNotice{troopIds=\"12,40,7\"}");
 }
 
+// Keys whose byte order trips a careless merge: prefixes, case, a byte above 0x7f, a key read
+// by two fields, and a record read from the same object under "".
+#define TM_FIELDS_OrderInner(F) F(Int, ab, "ab") F(Str, z, "z")
+struct OrderInner {
+    VH_RECORD(OrderInner, TM_FIELDS_OrderInner)
+};
+#define TM_FIELDS_OrderRecord(F) \
+    F(Int, a, "a") \
+    F(Int, ab, "ab") \
+    F(Int, upperB, "B") \
+    F(Str, accent, "\xc3\xa9") \
+    F(Int, againA, "a") \
+    F(Rec<OrderInner>, inner, "") \
+    F(Has, hasZ, "z")
+struct OrderRecord {
+    VH_RECORD(OrderRecord, TM_FIELDS_OrderRecord)
+};
+
+TEST(MessageFields, OneWalkFindsWhatKeyByKeyReadsFind)
+{
+    // Padding members move an object from the shared walk to key-by-key reads and past the
+    // walk's capacity; every size must read the same.
+    for (int padding : {0, 10, 30, static_cast<int>(Field::detail::MemberWalk::kCapacity) + 5}) {
+        Json::Value obj = parsed(R"({"ab":2,"a":1,"B":3,"\u00e9":"e","z":"zz","b":9,"a0":8,"":7})");
+        for (int i = 0; i < padding; ++i)
+            obj["p" + std::to_string(100 + i)] = i;
+        OrderRecord r;
+        ASSERT_TRUE(r.decode(obj));
+        EXPECT_EQ(r.a, 1) << padding;
+        EXPECT_EQ(r.againA, 1) << padding;
+        EXPECT_EQ(r.ab, 2) << padding;
+        EXPECT_EQ(r.upperB, 3) << padding;
+        EXPECT_EQ(r.accent, "e") << padding;
+        EXPECT_EQ(r.inner.ab, 2) << padding;
+        EXPECT_EQ(r.inner.z, "zz") << padding;
+        EXPECT_TRUE(r.hasZ) << padding;
+
+        // Inside an array, beside a sibling that lacks the keys.
+        Json::Value list(Json::arrayValue);
+        list.append(Json::Value(Json::objectValue));
+        list.append(obj);
+        Json::Value holder(Json::objectValue);
+        holder["items"] = list;
+        std::vector<OrderRecord> records;
+        Field::RecList<OrderRecord>::read(holder, "items", records);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].a, 0) << padding;
+        EXPECT_FALSE(records[0].hasZ) << padding;
+        EXPECT_EQ(records[1].inner.z, "zz") << padding;
+    }
+    OrderRecord none;
+    EXPECT_TRUE(none.decode(Json::Value(5))); // not an object: defaults
+    EXPECT_EQ(none.ab, 0);
+}
+
 TEST(MessageFields, CommaTextsFollowTheServersForm)
 {
     struct Case {

@@ -184,6 +184,35 @@ TEST_F(NetDispatch, ListenerMayRegisterAnotherFromItsCallback)
     EXPECT_EQ(chaining.calls, 2);
 }
 
+TEST_F(NetDispatch, RecycledListenerRecordsServeTheirOwnTargets)
+{
+    // Records of served and removed listeners are taken again by later ones; a bound member
+    // function and a plain callback must each still reach their own target.
+    std::vector<std::string> plain;
+    for (int round = 0; round < 3; ++round) {
+        listen(first, "User", "getCityInfo");
+        controller.addListener("User", "getCityInfo", &plain,
+                               [&plain, round](bool isError, std::shared_ptr<AppMessage> message) {
+                                   plain.push_back(std::to_string(round) + (isError ? " error " : " ok ") +
+                                                   message->getAction());
+                               },
+                               false, 0);
+        listen(second, "User", "doLogin");
+        controller.removeResponseEventListener(&second);
+        controller.putMessage(cityInfo());
+        controller.putMessage(cityInfo());
+        controller.putMessage(refused("User", "doLogin"));
+        controller.checkPerFrame();
+        EXPECT_EQ(controller.getListenerCount(), 0u) << round;
+    }
+    const std::vector<std::string> round = {"first ok User.getCityInfo", "error handler User.doLogin 1003"};
+    std::vector<std::string> rounds;
+    for (int i = 0; i < 3; ++i)
+        rounds.insert(rounds.end(), round.begin(), round.end());
+    EXPECT_EQ(journal, rounds); // the removed listener is never served
+    EXPECT_EQ(plain, (std::vector<std::string>{"0 ok getCityInfo", "1 ok getCityInfo", "2 ok getCityInfo"}));
+}
+
 TEST_F(NetDispatch, MessagesFromAnotherThreadAreDispatchedInOrder)
 {
     controller.addNetHandler(new FakeHandler("User", journal));
