@@ -128,15 +128,17 @@ TEST_F(ManageUnionApplyDialogTest, AcceptAndRejectSendThePageAndReplaceTheList) 
     ASSERT_EQ(dialog->getApplications().size(), 3u);
     EXPECT_EQ(dialog->getApplications()[0].uid, 300);
     EXPECT_EQ(dialog->getList()->getItemCount(), 3);
+    show(dialog, 1);
+    row = dynamic_cast<ManageUnionApplyItem*>(dialog->getList()->getCreatedWidgetAt(0));
+    ASSERT_NE(row, nullptr);
+    row->onButtonClick(row, TouchEventType::ENDED);
+    auto* card = view()->getDialogOf<UserRankInfoDialog>(-139);
+    ASSERT_NE(card, nullptr) << "a row opens the player card";
+    EXPECT_EQ(card->getUid(), 301);
     dialog->rejectApply(301);
     EXPECT_EQ(sent->take(), std::vector<std::string>{R"(Union.rejectApply {"applyUId":301,"page":0})"});
     unionReply("rejectApply", applyPage(0, 1, 300, 0));
     EXPECT_TRUE(dialog->getApplications().empty());
-    row = dynamic_cast<ManageUnionApplyItem*>(dialog->getList()->getCreatedWidgetAt(0));
-    if (row) {
-        row->onButtonClick(row, TouchEventType::ENDED);
-        EXPECT_NE(view()->getDialogOf<UserRankInfoDialog>(-139), nullptr) << "a row opens the player card";
-    }
 }
 
 TEST_F(ManageUnionApplyDialogTest, TurningTheRuleOnSendsTheValueThenTheSwitchAndOffOnlyTheSwitch) {

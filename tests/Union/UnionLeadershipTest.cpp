@@ -4,6 +4,7 @@
 
 #include "Union/UnionFixture.h"
 #include "Core/Dialog/CommonWarningDialog.h"
+#include "Core/Dialog/WarningDialogManager.h"
 #include "Model/ChatRecords.h"
 #include "Util/UnionUtil.h"
 #include "View/Union/ChangeLeaderDialog.h"
@@ -150,6 +151,20 @@ TEST_F(UnionLeadershipTest, LeavingClearsTheUnionAndClosesBothDialogs) {
     EXPECT_EQ(view()->getDialogOf<LeaveUnionDialog>(-169), nullptr);
     EXPECT_EQ(view()->getDialogOf<UnionDialog>(-126), nullptr);
     EXPECT_EQ(lastToast(), "You left the union");
+}
+
+TEST_F(UnionLeadershipTest, AConfirmationLeftOpenReachesNobodyOnceTheDialogIsGone) {
+    LeaveUnionDialog* dialog = open<LeaveUnionDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->onButtonClick(dialog->getOkButton(), TouchEventType::ENDED);
+    ASSERT_NE(warning(), nullptr);
+    EXPECT_EQ(WarningDialogManager::getInstance()->getHolderCount(), 1u);
+    dialog->instantHideDialog();
+    EXPECT_EQ(WarningDialogManager::getInstance()->getHolderCount(), 0u);
+    EXPECT_EQ(dynamic_cast<CommonWarningDialog*>(topDialog()), nullptr) << "its confirmation went with it";
+    sent->take();
+    stepFor(0.5);
+    EXPECT_TRUE(sent->take().empty());
 }
 
 } // namespace

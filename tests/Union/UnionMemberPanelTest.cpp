@@ -212,6 +212,9 @@ TEST_F(UnionMemberPanelTest, ADismissalSendsTheNameAndItsReplyRedrawsTheGroup) {
     EXPECT_EQ(sent->take(), std::vector<std::string>{"Union.loadUnionMemberList"});
     feedReply(parseJson(R"({"type":"Union","action":"loadUnionMemberList","ret":5,"msg":"busy"})"));
     EXPECT_EQ(panel->getMembers().size(), 2u) << "an error keeps the lists";
+    panel->prepareShow();
+    answer({member(3, "Cy", 0)});
+    EXPECT_EQ(panel->getLeader().name, "") << "a list without a leader shows none";
 }
 
 TEST_F(UnionMemberPanelTest, TheRightsDialogMarksWhatThePositionMayDo) {

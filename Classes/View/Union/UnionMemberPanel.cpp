@@ -74,6 +74,8 @@ void UnionMemberPanel::refresh() {
     m_elders.clear();
     m_officers.clear();
     m_plain.clear();
+    // A list without a leader shows none rather than the last one.
+    m_leader = MemUnionMemberInfo();
     for (const auto& member : m_members) {
         switch (member->union_pos) {
         case UnionPositionLeader: m_leader = *member; break;
