@@ -1,6 +1,7 @@
 // Filling a 50-row union search list: every row's texts and its flag (four part frames from the
 // sprite-frame cache, four tints and the icon), beside the same list whose rows fill only their
-// texts, so the flag's share of a fill shows.
+// texts, so the flag's share of a fill shows. And the member tab's group panel building and
+// culling 100, 200 and 500 members one row a frame: time per tick and frames until all rows exist.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "Model/UnionRecords.h"
 #include "Util/UnionUtil.h"
 #include "View/Union/RankUnionItem.h"
+#include "View/Union/UnionMemberNormalPanel.h"
 #include "View/Widget/DynamicVListView.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
@@ -119,6 +121,58 @@ void BM_UnionListFillWithoutFlags(benchmark::State& state) {
     engine::Director::getInstance()->reset();
 }
 BENCHMARK(BM_UnionListFillWithoutFlags)->Unit(benchmark::kMicrosecond);
+
+// Each iteration is one frame's tick; a panel that has built all its rows is replaced by a fresh
+// one outside the timing.
+void BM_UnionMemberPanelTick(benchmark::State& state) {
+    engine::Director::getInstance()->reset();
+    if (!useFixtureAssets()) {
+        state.SkipWithError("the member panel's layouts are not among the fixtures");
+        return;
+    }
+    const int count = static_cast<int>(state.range(0));
+    std::vector<MemUnionMemberInfo> records(count);
+    std::vector<MemUnionMemberInfo*> members;
+    for (int i = 0; i < count; ++i) {
+        records[i].uid = 1000 + i;
+        records[i].name = "Member " + std::to_string(i);
+        records[i].prestige = 1000 * i;
+        records[i].cityCount = 1 + i % 5;
+        members.push_back(&records[i]);
+    }
+    UnionMemberNormalPanel* panel = nullptr;
+    auto fresh = [&]() {
+        if (panel) panel->release();
+        engine::AutoreleasePool::getInstance().clear();
+        panel = UnionMemberNormalPanel::create();
+        if (!panel) return false;
+        panel->retain();
+        panel->prepareShow(members, 0);
+        return true;
+    };
+    if (!fresh()) {
+        state.SkipWithError("the member panel cannot be made");
+        return;
+    }
+    int frames = 0;
+    int framesToBuild = 0;
+    for (auto _ : state) {
+        panel->update(1.f / 60);
+        ++frames;
+        if (panel->getQueuedCount() == 0) {
+            state.PauseTiming();
+            framesToBuild = frames;
+            frames = 0;
+            fresh();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["frames_to_build"] = framesToBuild;
+    if (panel) panel->release();
+    engine::AutoreleasePool::getInstance().clear();
+    engine::Director::getInstance()->reset();
+}
+BENCHMARK(BM_UnionMemberPanelTick)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 BENCHMARK_MAIN();

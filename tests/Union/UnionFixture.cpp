@@ -4,6 +4,7 @@
 #include "View/Union/UnionDialog.h"
 #include "View/Union/UnionInfoPanel.h"
 #include "View/Union/UnionJionDialog.h"
+#include "View/Union/UnionMemberPanel.h"
 #include "ui/Text.h"
 
 namespace varnhelm::test {
@@ -33,7 +34,26 @@ constexpr const char* kStrings = R"({
   "setting_language_de": "German",
   "setting_language_dialog_title": "Language",
   "toast_message_create_union_success": "Union founded",
-  "union_apply_txt_success": "Applied"
+  "union_apply_txt_success": "Applied",
+  "union_info_txt_position": ["Member", "Leader", "Vice leader", "Elder", "Officer"],
+  "union_ui_member_empty": "No <0> yet",
+  "union_ui_memer_state_online": "Online",
+  "union_ui_member_promote_to": "Promote to <0>",
+  "union_ui_member_demote_to": "Demote to <0>",
+  "union_member_kick_member_fail": "Only plain members",
+  "friend_add_success": "Friend added",
+  "blacklist_add_success": "Black-listed",
+  "union_ui_deal_apply_empty_apply": "No applications",
+  "union_ui_deal_invite_empty": "No invitations sent",
+  "union_ui_deal_invite_sraech_empty": "Nobody found",
+  "common_txt_error_key_word_empty": "Type a name",
+  "union_info_change_leader_worning": "Choose a vice leader",
+  "union_info_change_leader_title": "New leader",
+  "union_info_change_leader_warning_content": "Hand the union over?",
+  "union_info_txt_leave": "Leave",
+  "union_info_leave_worning": "Leave the union?",
+  "toast_message_leave_union_success": "You left the union",
+  "time_util_1_hour": "An hour ago"
 })";
 } // namespace
 
@@ -77,6 +97,24 @@ UnionJionDialog* UnionFixture::openJoinDialog(bool join) {
         dialog->prepareShow();
     }
     return dialog;
+}
+
+std::string UnionFixture::member(int uid, const std::string& name, int position, int lastupdate) {
+    return R"({"uid":)" + std::to_string(uid) + R"(,"name":")" + name + R"(","union_pos":)" + std::to_string(position) +
+           R"(,"face":3,"prestige":12345,"cityCount":2,"lastupdate":)" + std::to_string(lastupdate) + "}";
+}
+
+std::string UnionFixture::memberList(const std::vector<std::string>& members) {
+    std::string list;
+    for (const std::string& m : members) list += (list.empty() ? "" : ",") + m;
+    return R"({"memberList":[)" + list + "]}";
+}
+
+UnionMemberPanel* UnionFixture::openMemberTab() {
+    UnionDialog* dialog = openUnionDialog();
+    if (!dialog) return nullptr;
+    dialog->switchToPanel(UnionTabMember);
+    return dynamic_cast<UnionMemberPanel*>(dialog->getCurrentPanel());
 }
 
 std::string UnionFixture::lastToast() {

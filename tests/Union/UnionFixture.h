@@ -11,6 +11,7 @@
 class UnionDialog;
 class UnionInfoPanel;
 class UnionJionDialog;
+class UnionMemberPanel;
 
 namespace varnhelm::test {
 
@@ -30,6 +31,12 @@ protected:
     void feedUnionInfo(int position, const std::string& unionMembers = "", const std::string& replyMembers = "");
     // The join dialog shown, then on the create tab or (join) the search tab.
     UnionJionDialog* openJoinDialog(bool join);
+    // A member record of a "memberList"; lastupdate below 1 is online.
+    static std::string member(int uid, const std::string& name, int position, int lastupdate = 0);
+    // A member list of the members given.
+    static std::string memberList(const std::vector<std::string>& members);
+    // The union dialog on its member tab, the list asked; null when it cannot open.
+    UnionMemberPanel* openMemberTab();
     // The most recent toast's text, or "".
     std::string lastToast();
     // The requests sent since the last call, only those of the pair.

@@ -83,7 +83,7 @@ TEST_F(UnionInfoPanelTest, TheShownTabIsNeitherRecreatedNorReloadedAndAnUnknownI
     dialog->onTabSwitch(dialog->getTabGroup(), 0, 1);
     auto* members = dynamic_cast<UnionMemberPanel*>(dialog->getCurrentPanel());
     ASSERT_NE(members, nullptr);
-    EXPECT_EQ(members->getPrepareCount(), 1);
+    EXPECT_EQ(sentOf("Union.loadUnionMemberList").size(), 1u) << "the member tab asked its list once";
     dialog->onTabSwitch(nullptr, 1, 0);
     EXPECT_EQ(dialog->getCurrentPanel(), members) << "another sender's switch is not this dialog's";
 }

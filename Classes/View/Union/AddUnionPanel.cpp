@@ -14,8 +14,7 @@
 
 bool AddUnionPanel::init() {
     if (!initWithLayoutFile(kLayoutFile)) return false;
-    m_page = 0;
-    m_pageCount = 0;
+    m_cursor.reset();
     engine::ui::Widget* holder = child<engine::ui::Widget>("pnl_list_pos");
     auto* inputHolder = child<engine::ui::Layout>("img_nameback/pnl_input_size");
     m_clearButton = child<engine::ui::Button>("img_nameback/btn_clear");
@@ -57,14 +56,12 @@ void AddUnionPanel::getApplyList() {
 }
 
 void AddUnionPanel::getSearchPage(const std::string& keyword, int page) {
+    if (!m_cursor.begin(page)) return;
     if (page == 0) {
         m_results.clear();
         m_list->removeAllItems();
         m_list->removeFooterView();
-    } else if (m_pageInFlight >= 0) {
-        return;
     }
-    m_pageInFlight = page;
     UnionScreens::ask(this, std::make_shared<Protocol::Union::SearchUnionRequest>(page, keyword),
                       &AddUnionPanel::onResponse);
 }
@@ -99,30 +96,27 @@ void AddUnionPanel::onListShowEvent(DynamicVListView* list, int index, engine::u
         item->prepareShow(record, isApplied(record.id));
     }
     const int size = static_cast<int>(m_results.size());
-    if (index >= size - 2 && m_page < m_pageCount - 1) getSearchPage(m_keyword, m_page + 1);
+    if (m_cursor.wantsNextAt(index, size, 2)) getSearchPage(m_keyword, m_cursor.next());
 }
 
 void AddUnionPanel::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs& args) {
     if (event == UnionApplied) addApply(args.getInt(0));
     if (event == UnionApplyCancelled) cancelApply(args.getInt(0));
-    if (event == ResponseTimeOut) m_pageInFlight = -1;
+    if (event == ResponseTimeOut) m_cursor.fail();
 }
 
 void AddUnionPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
     if (auto* search = dynamic_cast<Protocol::Union::SearchUnionRespons*>(message.get())) {
-        if (search->page != m_pageInFlight) {
-            engine::log("union search: page %d answered, page %d expected", search->page, m_pageInFlight);
+        if (!m_cursor.accept(search->page, search->pageCount)) {
+            engine::log("union search: page %d answered, page %d expected", search->page, m_cursor.inFlight());
             return;
         }
-        m_pageInFlight = -1;
-        m_page = search->page;
-        m_pageCount = search->pageCount;
         appendPage(search->unionList);
         return;
     }
     if (isError) {
         // A refused page may be asked again by the next row shown.
-        m_pageInFlight = -1;
+        m_cursor.fail();
         return;
     }
     if (auto* applies = dynamic_cast<Protocol::Union::GetUnionApplyInviteRespons*>(message.get())) {

@@ -8,6 +8,7 @@
 
 #include "Model/UnionRecords.h"
 #include "Service/LogicTriggerEvent.h"
+#include "View/Union/UnionPageCursor.h"
 #include "View/Union/UnionTabPanel.h"
 
 class DynamicVListView;
@@ -39,8 +40,8 @@ public:
     void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
     virtual void onResponse(bool isError, std::shared_ptr<AppMessage> message);
 
-    int getPage() const { return m_page; }
-    int getPageCount() const { return m_pageCount; }
+    int getPage() const { return m_cursor.page(); }
+    int getPageCount() const { return m_cursor.pageCount(); }
     const std::string& getKeyword() const { return m_keyword; }
     const std::vector<MemSearchUnionListItem>& getResults() const { return m_results; }
     const std::vector<int>& getApplied() const { return m_applied; }
@@ -49,14 +50,12 @@ public:
     engine::ui::Button* getSearchButton() const { return m_searchButton; }
     engine::ui::Button* getClearButton() const { return m_clearButton; }
     // The page asked for and not yet answered, or -1.
-    int getPageInFlight() const { return m_pageInFlight; }
+    int getPageInFlight() const { return m_cursor.inFlight(); }
 
 private:
     void appendPage(const std::vector<MemSearchUnionListItem>& unions);
 
-    int m_page = 0;
-    int m_pageCount = 0;
-    int m_pageInFlight = -1;
+    UnionPageCursor m_cursor;
     engine::ui::Button* m_clearButton = nullptr;
     engine::ui::Button* m_searchButton = nullptr;
     EditText* m_search = nullptr;

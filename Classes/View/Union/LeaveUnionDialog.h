@@ -1,14 +1,25 @@
 #pragma once
-// Leaving the union. Its screen comes with its own feature; until then it is the least dialog the
-// union screens need.
+// Leaving the union, after a confirmation. The union handler clears the player's union and the
+// union chat; the dialog closes itself and the union dialog.
 
-#include "Core/Dialog/LeastDialog.h"
-#include "Core/Dialog/SlideDialog.h"
+#include <memory>
 
-class LeaveUnionDialog : public LeastDialog<SlideDialog, -169> {
+#include "Net/AppMessage.h"
+
+#include "Core/Dialog/CommonWarningDialog.h"
+#include "View/Union/UnionInfoSubDialog.h"
+
+class LeaveUnionDialog : public UnionOkCancelDialog {
 public:
+    static constexpr int kDialogType = -169;
+    static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_union_dlg_info_pnl_leave_dlg.json";
+
     ENGINE_CREATE_FUNC(LeaveUnionDialog)
-    bool isNeedMask() override { return false; }
-    void prepareShowWith(const BundleData&) override { prepareShow(); }
-    void prepareShow() { notePrepare({}); }
+    bool init() override;
+    int getDialogType() override { return kDialogType; }
+    void onLeaveWarningEvent(engine::Ref* sender, WarningDialogEventType event);
+    void onResponse(bool isError, std::shared_ptr<AppMessage> message);
+
+protected:
+    void onOk() override;
 };

@@ -1,14 +1,22 @@
 #pragma once
-// Resigning one's position. Its screen comes with its own feature; until then it is the least
-// dialog the union screens need.
+// Resigning one's position: the player becomes a plain member at once, without a confirmation.
 
-#include "Core/Dialog/LeastDialog.h"
-#include "Core/Dialog/SlideDialog.h"
+#include <memory>
 
-class PositionDemissionDialog : public LeastDialog<SlideDialog, -168> {
+#include "Net/AppMessage.h"
+
+#include "View/Union/UnionInfoSubDialog.h"
+
+class PositionDemissionDialog : public UnionOkCancelDialog {
 public:
+    static constexpr int kDialogType = -168;
+    static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_union_dlg_info_pnl_demission_dlg.json";
+
     ENGINE_CREATE_FUNC(PositionDemissionDialog)
-    bool isNeedMask() override { return false; }
-    void prepareShowWith(const BundleData&) override { prepareShow(); }
-    void prepareShow() { notePrepare({}); }
+    bool init() override;
+    int getDialogType() override { return kDialogType; }
+    void onResponse(bool isError, std::shared_ptr<AppMessage> message);
+
+protected:
+    void onOk() override;
 };

@@ -77,6 +77,15 @@ UnionDialog* UnionDialog::showInPlaceOfJoinDialog() {
     return dialog;
 }
 
+engine::ui::Widget* UnionDialog::shownPanel() {
+    auto* dialog = ViewController::getInstance()->getDialogOf<UnionDialog>(kDialogType);
+    return dialog ? dialog->getCurrentPanel() : nullptr;
+}
+
+void UnionDialog::reloadInfoPanel() {
+    if (auto* info = dynamic_cast<UnionInfoPanel*>(shownPanel())) info->prepareShow();
+}
+
 void UnionDialog::prepareShow() {
     if (m_currentPanel) m_currentPanel->setEnabled(true);
     m_tabGroup->selectButton(UnionTabInfo);

@@ -34,6 +34,11 @@ public:
     // comes on its information tab.
     static UnionDialog* showInPlaceOfJoinDialog();
 
+    // The open union dialog's shown tab, or null.
+    static engine::ui::Widget* shownPanel();
+    // The open union dialog's information tab, when shown, asks its union again.
+    static void reloadInfoPanel();
+
     // Always the information tab.
     void prepareShow();
     // An index outside 0..3, or the tab already shown, changes nothing.

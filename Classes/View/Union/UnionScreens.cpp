@@ -8,6 +8,9 @@
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
 #include "Util/StringUtil.h"
+#include "Util/UnionUtil.h"
+#include "View/Widget/EmptyListViewPanel.h"
+#include "View/Widget/FaceBase.h"
 #include "base/Log.h"
 #include "ui/Text.h"
 
@@ -18,6 +21,8 @@ std::string text(const std::string& key) { return LocalizationManager::getInstan
 std::string text(const char* key, int index) { return LocalizationManager::getInstance()->getString(key, index); }
 
 void toastFailure(const std::string& text) { ToastManager::getInstance()->addToast(kToastFailure, text, true); }
+
+void toastSuccess(const std::string& text) { ToastManager::getInstance()->addToast(kToastSuccess, text, true); }
 
 LogicMessageController* bus() { return GameController::getInstance()->getLogicMessageController(); }
 
@@ -37,8 +42,36 @@ EditText* addInput(engine::ui::Layout* holder, int maxLength, const char* placeh
     input->setParentRect(holder);
     input->setAttr(0, 1, false, maxLength, EditTextFilterNone, EditTextIMEOptionDefault);
     input->setFontSize(kInputFontSize);
-    input->setDefaultText(text(placeholderKey));
+    if (placeholderKey) input->setDefaultText(text(placeholderKey));
     return input;
+}
+
+UserFace* addUserFace(engine::ui::Widget* holder, const char* border) {
+    if (!holder) return nullptr;
+    UserFace* face = UserFace::create();
+    if (!face) return nullptr;
+    face->setFaceSize(holder->getSize());
+    if (border) face->setBorder(border);
+    holder->addChild(face);
+    return face;
+}
+
+EmptyListViewPanel* addEmptyPanel(engine::ui::Widget* parent, int zOrder, float centreX, float y) {
+    EmptyListViewPanel* panel = EmptyListViewPanel::create();
+    if (!panel || !parent) return nullptr;
+    panel->setStyle(EmptyListViewPanelStyleLight);
+    panel->setVisible(false);
+    panel->setPosition(engine::Point(centreX - panel->getSize().width / 2, y));
+    parent->addChild(panel, zOrder);
+    return panel;
+}
+
+void showEmptyText(EmptyListViewPanel* panel, bool shown, int position) {
+    if (!panel) return;
+    panel->setVisible(shown);
+    if (shown)
+        panel->setContentOnly(LocalizationManager::getInstance()->formatString(
+            "union_ui_member_empty", {UnionUtil::getUnionPositionName(position)}));
 }
 
 void alignValuesRightOfTitles(engine::ui::Widget* const* titles, engine::ui::Widget* const* values, int count,

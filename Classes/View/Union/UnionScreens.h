@@ -12,7 +12,9 @@
 #include "ui/Layout.h"
 
 class EditText;
+class EmptyListViewPanel;
 class LogicMessageController;
+class UserFace;
 
 namespace engine::ui {
 class Text;
@@ -21,12 +23,14 @@ class Text;
 namespace UnionScreens {
 
 constexpr int64_t kReplyTimeoutMillis = 20000;
+constexpr int kToastSuccess = 1;
 constexpr int kToastFailure = 2;
 
 std::string text(const std::string& key);
 // Entry index of the localized array.
 std::string text(const char* key, int index);
 void toastFailure(const std::string& text);
+void toastSuccess(const std::string& text);
 LogicMessageController* bus();
 void send(std::shared_ptr<AppMessage> request);
 // "1,234,567".
@@ -44,8 +48,17 @@ void ask(T* owner, std::shared_ptr<AppMessage> request, void (T::*member)(bool, 
 // Other players' and the server's text on a label: escaped when the label reads markup.
 void setOuterText(engine::ui::Text* label, const std::string& text);
 
-// A one-line input over its holder: left-aligned, vertically centred, font size 25.
+// A one-line input over its holder: left-aligned, vertically centred, font size 25; the
+// placeholder key may be null.
 EditText* addInput(engine::ui::Layout* holder, int maxLength, const char* placeholderKey);
+
+// An avatar sized to its holder and added to it; with a border when one is named.
+UserFace* addUserFace(engine::ui::Widget* holder, const char* border);
+
+// A hidden empty-list panel (light style) centred on x, at y, on the parent.
+EmptyListViewPanel* addEmptyPanel(engine::ui::Widget* parent, int zOrder, float centreX, float y);
+// Shown with "union_ui_member_empty" for the position's name, or hidden.
+void showEmptyText(EmptyListViewPanel* panel, bool shown, int position);
 
 // Places each value label a gap to the right of the widest of their titles, at its own title's
 // height; pairs without both widgets are skipped.
