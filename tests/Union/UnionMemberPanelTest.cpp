@@ -134,9 +134,11 @@ TEST_F(UnionMemberPanelTest, ElderToOfficerRefillsTheSamePanelAndTheLeaderGroupR
     EXPECT_EQ(first->getPositionLabel()->getStringValue(), "Officer");
     EXPECT_EQ(panel->getGroupButton(2)->getNormalFile(), UnionMemberPanel::kTabOn);
 
+    elders->retain(); // keep it readable after its group lets it go
     panel->switchToPanel(UnionMemberPanelLeader);
     EXPECT_NE(leader(), nullptr);
     EXPECT_EQ(elders->getParent(), nullptr) << "the normal panel left";
+    elders->release();
     panel->switchToPanel(9);
     EXPECT_NE(leader(), nullptr) << "an unknown group changes nothing";
 }
