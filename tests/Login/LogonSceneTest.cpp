@@ -1,5 +1,7 @@
 // The logon scene's decisions: version check, login refusals, connection events and what it
 // makes of unsafe account-server replies. Replies go through the real message controller.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "Base/AudioManager.h"
@@ -45,6 +47,17 @@ protected:
         reply["version"] = version;
         reply["marketApkUrl"] = "https://store.test/app";
         return reply;
+    }
+
+    // Frames until the predicate holds; the account server answers on the HTTP worker, so each
+    // frame first lets a request in flight finish, or a loaded machine runs out of frames first.
+    bool settle(const std::function<bool()>& predicate, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (predicate()) return true;
+            engine::network::HttpClient::getInstance()->waitIdle(100);
+            director()->stepFrame(kFrame);
+        }
+        return predicate();
     }
 
     SceneLogon* scene = nullptr;
@@ -147,13 +160,13 @@ TEST_F(LogonScene, EmailLoginOfAnAccountWithoutRoleGoesToRoleCreation) {
     scene->sendLoginRequest();
     feedReply(parseJson(R"({"type":"User","action":"loginByEmail","ret":0,"serverTime":1700000000,
         "gameTime":1699990000,"user":{"uid":9,"passport":"pp-9","state":3}})"));
-    ASSERT_TRUE(stepUntil([&] { return subSceneType() == SubSceneTypeCreateRole; }));
+    ASSERT_TRUE(settle([&] { return subSceneType() == SubSceneTypeCreateRole; }));
 }
 
 TEST_F(LogonScene, LoginOfAnAccountWithRoleGoesToTheCity) {
     scene->sendLoginRequest();
     feedLoginFixture();
-    ASSERT_TRUE(stepUntil([&] { return subSceneType() == SubSceneTypeCity; }));
+    ASSERT_TRUE(settle([&] { return subSceneType() == SubSceneTypeCity; }));
     EXPECT_TRUE(controller()->getResourceIncreaseController()->isNetSyncEnabled());
 }
 
@@ -208,7 +221,7 @@ TEST_F(LogonScene, ServerByIdAtTheSameAddressMeansMaintenance) {
     answerAccountServer("/server!getServer.action",
                         R"({"serverId":"s7","ip":"game.test","port":4100,"name":"Seven"})");
     bus()->trigger(NetClosed, {0});
-    ASSERT_TRUE(stepUntil([&] { return !dialogTypes().empty(); }, 600));
+    ASSERT_TRUE(settle([&] { return !dialogTypes().empty(); }, 600));
     auto* maintenance = dialog<ServerInMaintenanceDialog>(LoginDialogTypeServerInMaintenance);
     ASSERT_NE(maintenance, nullptr);
     EXPECT_EQ(maintenance->getServerId(), "s7");
@@ -218,7 +231,7 @@ TEST_F(LogonScene, ServerByIdOnAnotherPortReconnectsThere) {
     answerAccountServer("/server!getServer.action",
                         R"({"serverId":"s7","ip":"game.test","port":4200,"name":"Seven"})");
     bus()->trigger(NetClosed, {0});
-    ASSERT_TRUE(stepUntil([&] { return AccountManager::getInstance()->getLoginInfo().port == 4200; }, 600));
+    ASSERT_TRUE(settle([&] { return AccountManager::getInstance()->getLoginInfo().port == 4200; }, 600));
     EXPECT_EQ(NetSocketManager::getInstance()->getHostname(), "game.test");
     EXPECT_EQ(NetSocketManager::getInstance()->getPort(), 4200);
     EXPECT_TRUE(dialogTypes().empty());
@@ -226,7 +239,7 @@ TEST_F(LogonScene, ServerByIdOnAnotherPortReconnectsThere) {
 
 TEST_F(LogonScene, FailedServerByIdMeansMaintenance) {
     bus()->trigger(NetClosed, {1});
-    ASSERT_TRUE(stepUntil([&] { return !dialogTypes().empty(); }, 600));
+    ASSERT_TRUE(settle([&] { return !dialogTypes().empty(); }, 600));
     EXPECT_EQ(dialogTypes(), (std::vector<int>{LoginDialogTypeServerInMaintenance}));
 }
 
@@ -283,7 +296,7 @@ TEST_F(LogonScene, EmailEventAsksForTheLastServerOfThatAccount) {
 TEST_F(LogonScene, FailedLastServerQueryConnectsToTheDeviceServer) {
     storeLastServer("old.test", 4300, "s3");
     bus()->trigger(EmailLoginRequested, {"a@b.co", "pw"});
-    ASSERT_TRUE(stepUntil([&] { return NetSocketManager::getInstance()->getHostname() == "old.test"; }, 600));
+    ASSERT_TRUE(settle([&] { return NetSocketManager::getInstance()->getHostname() == "old.test"; }, 600));
     EXPECT_EQ(NetSocketManager::getInstance()->getPort(), 4300);
 }
 
@@ -386,7 +399,7 @@ TEST_F(LogonScene, AccountServerBodyWithPortZeroNeverReachesTheSocket) {
     answerAccountServer("/server!one.action", R"({"serverId":"s9","ip":"evil.test","port":0,"name":"Nine"})");
     NetSocketManager::getInstance()->setHost("before.test", 1);
     scene->createNewAccount();
-    ASSERT_TRUE(stepUntil([&] { return !dialogTypes().empty(); }, 600));
+    ASSERT_TRUE(settle([&] { return !dialogTypes().empty(); }, 600));
     EXPECT_EQ(dialogTypes(), (std::vector<int>{LoginDialogTypeCommonLoginFail}));
     EXPECT_EQ(NetSocketManager::getInstance()->getHostname(), "before.test");
 }
