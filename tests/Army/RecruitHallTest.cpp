@@ -354,6 +354,10 @@ TEST_F(LargessRows, TheSilverOfferHidesTheOwnedCountUseNeedsOwnedGoodsAndReaches
     LargessGoodsItem* silver = LargessGoodsItem::create();
     LargessGoodsItem* seal = LargessGoodsItem::create();
     ASSERT_NE(silver, nullptr);
+    ASSERT_NE(seal, nullptr);
+    // The rows stand alone here: keep them past the frames the reward dialog needs to open.
+    silver->retain();
+    seal->retain();
     const MemLargessInfo silverInfo = largess(0, 0, 0);
     const MemLargessInfo sealInfo = largess(7, 2, 1);
     silver->prepareShow(kCityId, 20, &silverInfo);
@@ -373,6 +377,8 @@ TEST_F(LargessRows, TheSilverOfferHidesTheOwnedCountUseNeedsOwnedGoodsAndReaches
     EXPECT_EQ(lastSent("Office.largessHero"), R"(Office.largessHero {"cityId":205030,"hid":20,"typeIndex":2})");
     reply("Office", "largessHero", R"({"hero": {"hid": 20, "cid": 205030}, "largessTime": 0})");
     EXPECT_GE(reward->getDialogShowState(), DialogShowHiding);
+    seal->release();
+    silver->release();
 }
 
 } // namespace
