@@ -43,6 +43,7 @@ bool BattleStrategyBottomControlPanel::init() {
                                                                   {m_allDefend, "music/battle_action_defend.ogg"}};
     for (const auto& [button, sound] : sounds)
         if (auto* soundButton = dynamic_cast<UISoundButton*>(button)) soundButton->setClickSound(sound);
+    m_log->setTouchEnabled(true);
     m_on = true;
     m_revertPossible = true;
     return true;

@@ -40,7 +40,9 @@ bool BattleStrategyReplayLogBar::init() {
     if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, kLayoutFile)) return false;
     m_button = widgetAt<engine::ui::Button>(this, "btn_battlelog", kLayoutFile);
     m_label = widgetAt<engine::ui::Text>(this, "btn_battlelog/text_log_item", kLayoutFile);
-    return m_button && m_label;
+    if (!m_button || !m_label) return false;
+    m_button->setTouchEnabled(true);
+    return true;
 }
 
 void BattleStrategyReplayLogBar::prepareShow(const engine::Color3B& colour, const std::string& text) {

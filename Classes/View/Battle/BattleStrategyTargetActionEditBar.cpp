@@ -111,6 +111,7 @@ bool TabGroupBattleStrategyActions::init() {
     for (const ActionButton& entry : kActionButtons) {
         auto* button = widgetAt<engine::ui::Button>(this, entry.name, file);
         if (!button) return false;
+        button->setTouchEnabled(true);
         addButton(button);
         if (auto* sound = dynamic_cast<UISoundButton*>(button)) sound->setClickSound(entry.sound);
         m_actions.push_back(entry.action);
