@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Battle/BattleScreenFixture.h"
+#include "Base/AudioManager.h"
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
@@ -202,6 +203,29 @@ TEST_F(BattleCommand, TheRoundClockShowsTheCommandTimeAndLocksThreeSecondsEarly)
         dialog->updateRoundLeftTime(0);
         EXPECT_EQ(left->getStringValue(), "0S") << gone;
     }
+}
+
+TEST_F(BattleCommand, TheCountdownTicksOncePerSecondFromEightToFour) {
+    BattleStrategyControlDialog* dialog = openLive();
+    ASSERT_NE(dialog, nullptr);
+    AudioManager* audio = AudioManager::getInstance();
+    // Effect ids count up: the ids of two probes tell how many effects played between them.
+    const char* probe = "music/battle_action_defend.ogg";
+    auto played = [&](double seconds) {
+        const int first = audio->playEffect(probe);
+        stepFor(seconds);
+        return audio->playEffect(probe) - first - 1;
+    };
+    dialog->setCurrentRound(1, now() + 10);
+    EXPECT_EQ(played(1.5), 0) << "left 10 and 9: no tick";
+    EXPECT_EQ(played(5.0), 5) << "one each at 8, 7, 6, 5 and 4";
+    EXPECT_EQ(played(4.0), 0) << "none from 3 on";
+
+    // None once the battle has ended.
+    MemBattleResult result;
+    bus()->trigger(BattleEnded, {kBattle, 31, &result});
+    dialog->setCurrentRound(1, now() + 8);
+    EXPECT_EQ(played(0.8), 0) << "before the result dialog plays its own sound";
 }
 
 TEST_F(BattleCommand, TargetAndActionChangesGoOutAndRevertSendsTheSnapshot) {
