@@ -7,7 +7,9 @@
 
 #include "Battle/BattleScreenFixture.h"
 #include "View/Battle/BattleReplayParser.h"
+#include "View/Battle/BattleStrategyField.h"
 #include "View/Battle/BattleStrategyLogDialog.h"
+#include "common/ReplyFeeder.h"
 #include "View/Battle/BattleStrategyReplayDialog.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "platform/FileUtils.h"
@@ -115,13 +117,22 @@ TEST_F(BattleLog, AReportReplayPausesWhileTheLogIsOpen) {
     BattleStrategyReplayDialog* replay = BattleStrategyReplayDialog::create();
     ASSERT_NE(replay, nullptr);
     view()->showDialog(replay);
+    replay->prepareShow(false, 902, 77);
+    feedReply(reportReply("Report", "getReportDetail"));
+    BattleStrategyField* field = replay->getField();
+    stepUntil([&] { return field->getCurrentStep() >= 0; }, 400);
+    ASSERT_TRUE(field->isPlayingRound());
     BattleStrategyLogDialog* log = showLog(view());
     ASSERT_NE(log, nullptr);
-    EXPECT_EQ(replay->getPauseCount(), 1);
-    EXPECT_EQ(replay->getResumeCount(), 0);
-    log->instantHideDialog();
     step();
-    EXPECT_EQ(replay->getResumeCount(), 1);
+    const int round = field->getCurrentRound();
+    const int atStep = field->getCurrentStep();
+    stepFor(3.0);
+    EXPECT_EQ(field->getCurrentRound(), round);
+    EXPECT_EQ(field->getCurrentStep(), atStep) << "the field holds while the log is open";
+    log->instantHideDialog();
+    stepFor(6.0);
+    EXPECT_TRUE(field->getCurrentRound() > round || field->getCurrentStep() > atStep) << "and plays on after";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Battle/BattleScreenFixture.h"
+#include "View/Battle/BattleStrategyField.h"
+#include "common/ReplyFeeder.h"
 #include "View/Battle/BattleStrategyControlDialog.h"
 #include "View/Battle/BattleStrategyReplayDialog.h"
 #include "View/Battle/BattleStrategyResultCaptiveHeroDialog.h"
@@ -262,8 +264,11 @@ TEST_F(BattleResult, ReplayFromALiveBattleReplacesItByAReportReplayOfTheSameBatt
     ASSERT_NE(replay, nullptr);
     EXPECT_EQ(replay->getBattleId(), 77);
     EXPECT_EQ(replay->getReportId(), 31);
-    ASSERT_TRUE(replay->hasBattleControlResult());
-    EXPECT_EQ(replay->getBattleControlResult().result, 1);
+    EXPECT_TRUE(replay->isLiveResult());
+    EXPECT_EQ(replay->getResultCode(), 1);
+    feedReply(reportReply("Report", "getReportDetail"));
+    stepFor(1.0);
+    ASSERT_NE(replay->getField()->getCurrentRound(), 0);
 
     // From the report replay the same button plays the battle again.
     BattleStrategyResultDialog* again = show(result);
@@ -271,7 +276,7 @@ TEST_F(BattleResult, ReplayFromALiveBattleReplacesItByAReportReplayOfTheSameBatt
     stepFor(0.5);
     tapWidget(again->getButtonReplay());
     stepFor(1.0);
-    EXPECT_EQ(replay->getResetCount(), 1);
+    EXPECT_EQ(replay->getField()->getCurrentRound(), 1) << "played again from its first round";
     EXPECT_EQ(view()->getDialog(BattleDialogTypeStrategyReplay), replay);
 
     // Quit closes the battle screens and itself.

@@ -5,6 +5,8 @@
 
 #include "Guide/GuideFixture.h"
 #include "View/Battle/BattleStrategySoldierItems.h"
+#include "View/Battle/BattleStrategyTargetActionEditBar.h"
+#include "ui/Button.h"
 #include "View/Guide/GuideLayer.h"
 
 namespace varnhelm::test {
@@ -42,6 +44,24 @@ TEST_F(BattleRowGuide, OnlyAnEnabledAttackerRowSendsItsPanelSignal) {
     EXPECT_EQ(layer->getSubStep().id, 2);
     press(attack, 6, true);
     EXPECT_EQ(layer->getSubStep().id, 3);
+}
+
+TEST_F(BattleRowGuide, TheEditBarSendsItsTargetAndActionSignalsInOrder) {
+    GuideLayer* layer = attachLayer();
+    ASSERT_NE(layer, nullptr);
+    guide()->initGuideType(GuideTypeBattle);
+    ASSERT_TRUE(guide()->initData("Guide/guidebattlecommand.json"));
+    guide()->initLayerWithStepId(1);
+    auto* bar = BattleStrategyAttackTargetActionEditBar::create();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow(4, {6, 7}, 6, 1);
+    bar->getTargetsGroup()->selectButton(0);
+    // Target 7: "touch_target" then "select_soldier_1_target".
+    bar->getTargetsGroup()->fireSwitchTabEvent(0, 1);
+    EXPECT_EQ(layer->getSubStep().id, 3);
+    // Backward: "touch_action" then "select_soldier_2_action".
+    bar->getActionsGroup()->fireSwitchTabEvent(0, 2);
+    EXPECT_EQ(layer->getSubStep().id, 5);
 }
 
 } // namespace

@@ -101,6 +101,14 @@ MemBattleSoldier BattleScreenFixture::soldier(int sid, int count, int action, in
     return s;
 }
 
+Json::Value BattleScreenFixture::reportReply(const char* type, const char* action, int ret) {
+    Json::Value reply = parseJson(engine::FileUtils::getInstance()->getStringFromFile("Battle/two_round_report.json"));
+    reply["type"] = type;
+    reply["action"] = action;
+    reply["ret"] = ret;
+    return reply;
+}
+
 void BattleScreenFixture::fillList(DynamicAnimateVListView* list) {
     stepUntil([&] { return static_cast<int>(list->getCreatedWidgetCount()) >= list->getItemCount(); }, 200);
     step(3);

@@ -10,6 +10,7 @@
 
 #include "CityBars/CityBarsFixture.h"
 #include "Model/BattleRecords.h"
+#include <json/json.h>
 #include "View/Battle/BattleStrategyBaseDialog.h"
 
 namespace varnhelm::test {
@@ -46,6 +47,9 @@ protected:
     BattleReplayInfo reportRounds() const;
     TestBattleDialog* showBattleDialog();
     static MemBattleSoldier soldier(int sid, int count, int action = 1, int target = 1);
+    // The reply of tests/fixtures/Battle/two_round_report.json as (type, action), refused when
+    // ret is not 0.
+    static Json::Value reportReply(const char* type, const char* action, int ret = 0);
     // Steps until every row of the list is made.
     void fillList(DynamicAnimateVListView* list);
 };

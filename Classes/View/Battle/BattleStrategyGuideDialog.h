@@ -1,13 +1,38 @@
 #pragma once
-// The scripted tutorial battle for a city. Its screens come with their own feature; until then it
-// is the least dialog the buttons that open it need.
+// The tutorial battle: commanded as a live battle, but its rounds come from a report the server
+// prepares for the tutorial; each end-round press plays the next round at once, with no clock.
 
-#include "Core/Dialog/LeastDialog.h"
-#include "Core/Dialog/BaseDialog.h"
+#include <memory>
+#include <vector>
 
-class BattleStrategyGuideDialog : public LeastDialog<BaseDialog, -83> {
+#include "View/Battle/BattleStrategyControlDialog.h"
+
+class BattleStrategyGuideDialog : public BattleStrategyControlDialog {
 public:
+    static constexpr int kDialogType = BattleDialogTypeStrategyGuide;
     ENGINE_CREATE_FUNC(BattleStrategyGuideDialog)
-    void prepareShowWith(const BundleData& args) override { prepareShowGuide(args.getInt("cityId")); }
+    int getDialogType() override { return kDialogType; }
+    bool init() override;
+    void onShowDidEnd() override;
+
+    // "cityId": prepareShowGuide.
+    void prepareShowWith(const BundleData& args) override;
     void prepareShowGuide(int cityId);
+    int getCityId() const { return m_cityId; }
+
+    void onReplayRoundEnd(int round) override;
+    void onControlButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) override;
+    void onResponse(bool isError, std::shared_ptr<AppMessage> message) override;
+    // Scrolling keeps the selection and the edit bar.
+    void onSoldierItemsScroll(engine::Ref*, engine::ui::ScrollviewEventType) override {}
+    void trueShowResultDialog() override;
+
+    const BattleReplayInfo& getReplayInfo() const { return m_replay; }
+
+private:
+    int m_cityId = 0;
+    BattleReplayInfo m_replay;
+    std::vector<MemBattleResultSoldier> m_attackResults;
+    std::vector<MemBattleResultSoldier> m_resistResults;
+    std::vector<MemBattleResultSoldier> m_defenceResults;
 };

@@ -348,7 +348,7 @@ void BattleStrategyResultDialog::onButtonClick(engine::Ref* sender, engine::ui::
             if (!replay) return;
             view->showDialog(replay);
             replay->prepareShow(m_hideLocations, m_reportId, battleId);
-            replay->setBattleControlResult(m_result);
+            replay->setBattleControlResult(m_result.result);
         } else if (auto* replay = view->getDialogOf<BattleStrategyReplayDialog>(BattleDialogTypeStrategyReplay)) {
             replay->resetReplay();
         }

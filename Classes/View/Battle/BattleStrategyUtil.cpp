@@ -1,6 +1,10 @@
 #include "View/Battle/BattleStrategyUtil.h"
 
+#include <sstream>
+
 #include "Util/ResourceName.h"
+#include "View/Battle/BattleReplayInfo.h"
+#include "View/Battle/BattleReplayParser.h"
 
 namespace {
 
@@ -52,4 +56,17 @@ int BattleStrategyUtil::getOppositeResult(int result) {
     if (result == 0) return 1;
     if (result == 1) return 0;
     return result;
+}
+
+bool BattleStrategyUtil::getStepLogLine(const BattleReplayInfo& info, int round, int step, std::string& line,
+                                        engine::Color3B& colour) {
+    const int index = info.getRoundCorrespondingIndex(round);
+    if (index < 0) return false;
+    const BattleReplayStepInfo& record = info.getRoundAtIndex(index).getStep(step);
+    if (record.side != BattleReplaySideAttack && record.side != BattleReplaySideResist) return false;
+    std::ostringstream out;
+    BattleReplayParser::generateStepLog(record, out);
+    line = out.str();
+    colour = record.side == BattleReplaySideAttack ? engine::Color3B(209, 57, 50) : engine::Color3B(146, 199, 222);
+    return true;
 }

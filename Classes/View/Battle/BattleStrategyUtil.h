@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "math/Color.h"
+
+class BattleReplayInfo;
+
 class BattleStrategyUtil {
 public:
     // Forward, defend or backward; any other action the defend icon.
@@ -17,4 +21,8 @@ public:
     // The other side's view of a battle result: 0 and 1 swap, a draw stays.
     static int getOppositeResult(int result);
     static int getStrategyResultByReportResult(int result) { return result; }
+    // The log line of a played step and its side's colour; false for an unknown round or a
+    // step of neither side.
+    static bool getStepLogLine(const BattleReplayInfo& info, int round, int step, std::string& line,
+                               engine::Color3B& colour);
 };
