@@ -5,7 +5,7 @@
 // frame, in the same run: Process's share of it, a bare visit of the same node tree (the floor
 // of any frame) and the heap allocations per frame, counted by the global allocator below. The
 // headless recorders' own cost is measured on its own line, and so are the allocations of the
-// Java side's preference read, the one other stand-in an idle frame reaches.
+// Java side's preference read, which the store keeps so that an idle frame does not reach it.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "2d/Scene.h"
+#include "Base/JniBridge.h"
 #include "Base/LocalStoreManager.h"
 #include "Model/DataManager.h"
 #include "Util/ResourceName.h"
@@ -357,18 +358,24 @@ void BM_InnerCityRecorderStandIn(benchmark::State& state) {
 }
 BENCHMARK(BM_InnerCityRecorderStandIn)->Unit(benchmark::kMicrosecond);
 
-// The other stand-in a frame reaches: the queue badges read a preference through the Java
-// side every 0.2 s each. Its allocations per read, apart from the game's.
+// The other stand-in a frame could reach: the queue badges' switch, read through the Java side.
+// The store keeps the answer, so the frame asks it once; the Java call itself, on its own, is
+// the stand-in's cost per read.
 void BM_JavaPrefReadStandIn(benchmark::State& state) {
-    LocalStoreManager* store = LocalStoreManager::getInstance();
+    const std::string key = "is_show_buildingstate";
     long long allocated = 0;
     for (auto _ : state) {
         const long long before = allocations();
-        benchmark::DoNotOptimize(store->getBoolean("is_show_buildingstate", false));
+        benchmark::DoNotOptimize(jni::callPrefBoolean("getBoolean", key, false, true));
         allocated += allocations() - before;
     }
+    LocalStoreManager* store = LocalStoreManager::getInstance();
+    store->getBoolean(key, false);
+    const long long before = allocations();
+    for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(store->getBoolean("is_show_buildingstate", false));
     const double reads = static_cast<double>(state.iterations());
     state.counters["allocs_per_read"] = reads > 0 ? static_cast<double>(allocated) / reads : 0.0;
+    state.counters["kept_read_allocs"] = static_cast<double>(allocations() - before) / 1000.0;
 }
 BENCHMARK(BM_JavaPrefReadStandIn);
 

@@ -39,17 +39,15 @@ T LocalStoreManager::keptRead(std::string_view key, StoreKeyType type, T default
     uint64_t generation = 0;
     {
         std::lock_guard<std::mutex> lock(m_readsMutex);
-        auto it = m_reads.find(key);
-        if (it != m_reads.end() && it->second.type == type && it->second.defaultBits == defaultBits) {
-            return fromBits<T>(it->second.valueBits);
-        }
+        auto it = m_reads.find(ReadKey<std::string_view>{key, type, defaultBits});
+        if (it != m_reads.end()) return fromBits<T>(it->second);
         generation = m_generation;
     }
-    const std::string name(key);
+    std::string name(key);
     const T value = read(name, defaultValue);
     std::lock_guard<std::mutex> lock(m_readsMutex);
     // A change reported while the Java side answered may not be in the answer: not kept then.
-    if (generation == m_generation) m_reads[name] = KeptRead{type, defaultBits, bitsOf(value)};
+    if (generation == m_generation) m_reads[ReadKey<std::string>{std::move(name), type, defaultBits}] = bitsOf(value);
     return value;
 }
 

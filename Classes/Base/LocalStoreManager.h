@@ -98,16 +98,25 @@ public:
 private:
     LocalStoreManager() = default;
 
-    // A read as the Java side answered it: the type and default asked with, and the answer.
-    struct KeptRead {
+    // A read as asked (key, type, the default's bits); the map keeps the Java side's answer.
+    template <class Text> struct ReadKey {
+        Text key;
         StoreKeyType type;
         uint32_t defaultBits;
-        uint32_t valueBits;
+    };
+    struct ReadKeyLess {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const ReadKey<A>& a, const ReadKey<B>& b) const {
+            const int order = std::string_view(a.key).compare(std::string_view(b.key));
+            if (order != 0) return order < 0;
+            if (a.type != b.type) return a.type < b.type;
+            return a.defaultBits < b.defaultBits;
+        }
     };
     template <class T, class Read> T keptRead(std::string_view key, StoreKeyType type, T defaultValue, Read read);
 
     std::mutex m_readsMutex;
-    std::map<std::string, KeptRead, std::less<>> m_reads;
+    std::map<ReadKey<std::string>, uint32_t, ReadKeyLess> m_reads;
     uint64_t m_generation = 0;
 };
 
