@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "2d/Scene.h"
-#include "Base/JniBridge.h"
 #include "Base/LocalStoreManager.h"
 #include "Model/DataManager.h"
 #include "Util/ResourceName.h"
@@ -359,18 +358,18 @@ void BM_InnerCityRecorderStandIn(benchmark::State& state) {
 BENCHMARK(BM_InnerCityRecorderStandIn)->Unit(benchmark::kMicrosecond);
 
 // The other stand-in a frame could reach: the queue badges' switch, read through the Java side.
-// The store keeps the answer, so the frame asks it once; the Java call itself, on its own, is
-// the stand-in's cost per read.
+// The store keeps the answer, so the frame asks it once; a read after the kept ones were dropped
+// goes to the Java side: its allocations per read are the stand-in's (and the keeping's) cost.
 void BM_JavaPrefReadStandIn(benchmark::State& state) {
-    const std::string key = "is_show_buildingstate";
+    LocalStoreManager* store = LocalStoreManager::getInstance();
     long long allocated = 0;
     for (auto _ : state) {
+        store->forgetReads();
         const long long before = allocations();
-        benchmark::DoNotOptimize(jni::callPrefBoolean("getBoolean", key, false, true));
+        benchmark::DoNotOptimize(store->getBoolean("is_show_buildingstate", false));
         allocated += allocations() - before;
     }
-    LocalStoreManager* store = LocalStoreManager::getInstance();
-    store->getBoolean(key, false);
+    store->getBoolean("is_show_buildingstate", false);
     const long long before = allocations();
     for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(store->getBoolean("is_show_buildingstate", false));
     const double reads = static_cast<double>(state.iterations());
