@@ -5,7 +5,7 @@
 // frame, in the same run: Process's share of it, a bare visit of the same node tree (the floor
 // of any frame) and the heap allocations per frame, counted by the global allocator below. The
 // headless recorders' own cost is measured on its own line, and so are the allocations of the
-// Java side's preference read, the one other stand-in an idle frame reaches.
+// Java side's preference read, which the store keeps so that an idle frame does not reach it.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -357,18 +357,24 @@ void BM_InnerCityRecorderStandIn(benchmark::State& state) {
 }
 BENCHMARK(BM_InnerCityRecorderStandIn)->Unit(benchmark::kMicrosecond);
 
-// The other stand-in a frame reaches: the queue badges read a preference through the Java
-// side every 0.2 s each. Its allocations per read, apart from the game's.
+// The other stand-in a frame could reach: the queue badges' switch, read through the Java side.
+// The store keeps the answer, so the frame asks it once; a read after the kept ones were dropped
+// goes to the Java side: its allocations per read are the stand-in's (and the keeping's) cost.
 void BM_JavaPrefReadStandIn(benchmark::State& state) {
     LocalStoreManager* store = LocalStoreManager::getInstance();
     long long allocated = 0;
     for (auto _ : state) {
+        store->forgetReads();
         const long long before = allocations();
         benchmark::DoNotOptimize(store->getBoolean("is_show_buildingstate", false));
         allocated += allocations() - before;
     }
+    store->getBoolean("is_show_buildingstate", false);
+    const long long before = allocations();
+    for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(store->getBoolean("is_show_buildingstate", false));
     const double reads = static_cast<double>(state.iterations());
     state.counters["allocs_per_read"] = reads > 0 ? static_cast<double>(allocated) / reads : 0.0;
+    state.counters["kept_read_allocs"] = static_cast<double>(allocations() - before) / 1000.0;
 }
 BENCHMARK(BM_JavaPrefReadStandIn);
 

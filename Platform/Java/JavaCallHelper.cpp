@@ -2,6 +2,7 @@
 
 #include "Java/JavaRuntime.h"
 #include "Java/ModifiedUtf8.h"
+#include "Java/PrefStore.h"
 #include "base/Log.h"
 
 using java::detail::JavaObject;
@@ -98,4 +99,8 @@ std::size_t JavaCallHelper::localRefCount() { return rt().localCount; }
 std::size_t JavaCallHelper::pendingUtfChars() { return rt().pendingChars.size(); }
 const std::vector<std::string>& JavaCallHelper::jniErrors() { return rt().errors; }
 void JavaCallHelper::clearJniErrors() { rt().errors.clear(); }
-void JavaCallHelper::reset() { rt().reset(); }
+void JavaCallHelper::reset() {
+    rt().reset();
+    // The preference class is gone with the handlers: what was read from it no longer holds.
+    java::notifyPreferencesChanged();
+}

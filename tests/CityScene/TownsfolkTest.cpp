@@ -128,6 +128,32 @@ TEST_F(Townsfolk, TheWalkRestartsOnlyWhenTheFacingChanges) {
     EXPECT_TRUE(showsFrame(civilian, prefix + "1.png"));
 }
 
+// Each heading's loop is built with the walker and run again on every turn that way, from its
+// first frame, as a fresh loop would.
+TEST_F(Townsfolk, TurningBackRunsTheHeadingsLoopAgainFromItsFirstFrame) {
+    CityCivilian* civilian = walker();
+    const std::string prefix = CityCivilian::kindPrefix(civilian->getKind());
+    civilian->setDirection({1, -1});
+    engine::Action* southWest = civilian->getActionByTag(CityCivilian::kWalkActionTag);
+    ASSERT_NE(southWest, nullptr);
+    civilian->setDirection({-1, 1});
+    engine::Action* northWest = civilian->getActionByTag(CityCivilian::kWalkActionTag);
+    EXPECT_NE(northWest, southWest);
+    for (int turn = 0; turn < 2; ++turn) {
+        civilian->setDirection({1, -1});
+        EXPECT_EQ(civilian->getActionByTag(CityCivilian::kWalkActionTag), southWest) << turn;
+        step(1);
+        EXPECT_TRUE(showsFrame(civilian, prefix + "_southwest_1.png")) << turn;
+        step(30);
+        EXPECT_FALSE(showsFrame(civilian, prefix + "_southwest_1.png")) << turn;
+        civilian->setDirection({-1, 1});
+        EXPECT_EQ(civilian->getActionByTag(CityCivilian::kWalkActionTag), northWest) << turn;
+        step(1);
+        EXPECT_TRUE(showsFrame(civilian, prefix + "_northwest_1.png")) << turn;
+    }
+    EXPECT_EQ(civilian->getNumberOfRunningActions(), 1u);
+}
+
 TEST_F(Townsfolk, OuterWalkersUseTheOuterFrames) {
     CityCivilianOut* civilian = CityCivilianOut::create();
     ASSERT_NE(civilian, nullptr);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "Base/LocalStoreManager.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
+#include "Java/PrefStore.h"
 #include "common/GameFixture.h"
 
 namespace varnhelm::test {
@@ -68,6 +71,61 @@ TEST_F(LocalStore, WithoutTheJavaClassReadsGiveDefaultsAndWritesAreDropped) {
     EXPECT_FALSE(store()->getBoolean("is_show_flag", false));
     EXPECT_EQ(store()->getString("shop_cd_time", "d"), "d");
     EXPECT_EQ(prefs->getBoolean("is_show_flag", false), false);
+}
+
+// Number reads are kept, so a switch polled every frame costs no Java call; any change, made
+// here or on the Java side, is seen at the next read.
+TEST_F(LocalStore, KeptReadsAskTheJavaSideOnceUntilAnythingChanges) {
+    auto javaReads = [] { return JavaCallHelper::callsTo("getBoolean").size(); };
+    EXPECT_FALSE(store()->getBoolean("is_show_buildingstate", false));
+    EXPECT_FALSE(store()->getBoolean("is_show_buildingstate", false));
+    EXPECT_EQ(javaReads(), 1u);
+    // Another default for an absent key gives that default, so it is asked for, once.
+    EXPECT_TRUE(store()->getBoolean("is_show_buildingstate", true));
+    EXPECT_TRUE(store()->getBoolean("is_show_buildingstate", true));
+    EXPECT_FALSE(store()->getBoolean("is_show_buildingstate", false));
+    EXPECT_EQ(javaReads(), 2u);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool expected;
+    };
+    const Change changes[] = {
+        {"written here", [this] { store()->setBoolean("is_show_buildingstate", true); }, true},
+        {"written on the Java side", [this] { prefs->setBoolean("is_show_buildingstate", false); }, false},
+        {"another store installed",
+         [this] {
+             auto other = std::make_shared<java::MemoryPrefs>();
+             other->setBoolean("is_show_buildingstate", true);
+             prefs = other;
+             java::installPrefStore(other);
+         },
+         true},
+        {"the same key written as a number", [this] { store()->setInt("is_show_buildingstate", 1); }, false},
+        {"the Java class gone", [] { JavaCallHelper::reset(); }, false},
+    };
+    for (const Change& change : changes) {
+        store()->getBoolean("is_show_buildingstate", false); // kept before the change
+        change.make();
+        EXPECT_EQ(store()->getBoolean("is_show_buildingstate", false), change.expected) << change.what;
+    }
+}
+
+TEST_F(LocalStore, KeptReadsKeepEachTypeApart) {
+    store()->setInt("save_guide_step", 4);
+    store()->setFloat("is_music_mute", 0.25f);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(store()->getInt("save_guide_step", 0), 4);
+        EXPECT_FLOAT_EQ(store()->getFloat("is_music_mute", 0.f), 0.25f);
+        // Stored as an integer: a float or boolean read of it gives the default.
+        EXPECT_FLOAT_EQ(store()->getFloat("save_guide_step", -1.f), -1.f);
+        EXPECT_TRUE(store()->getBoolean("save_guide_step", true));
+    }
+    EXPECT_EQ(JavaCallHelper::callsTo("getInt").size(), 1u);
+    EXPECT_EQ(JavaCallHelper::callsTo("getFloat").size(), 2u);
+    prefs->setInt("save_guide_step", 9);
+    EXPECT_EQ(store()->getInt("save_guide_step", 0), 9);
 }
 
 } // namespace

@@ -104,4 +104,40 @@ TEST_F(ActionPhases, StopReachesTheInnerActionButRemovalDoesNotCallIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"start e", "stop e"}));
 }
 
+// A kept action stopped and run again (a walker turning back) starts afresh, each time once,
+// whether the manager reuses its slot or not.
+TEST_F(ActionPhases, AKeptActionRunAgainStartsAfresh) {
+    Probe* kept = Probe::create("k", 0.1f, &log);
+    kept->retain();
+    for (int run = 0; run < 3; ++run) {
+        log.clear();
+        node->runAction(kept);
+        step(1, 1.f / 20.f);
+        node->stopAction(kept);
+        step(1, 1.f / 20.f);
+        EXPECT_EQ(log, (std::vector<std::string>{"start k", "k 0.50"})) << run;
+    }
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    kept->release();
+}
+
+TEST_F(ActionPhases, StoppingAllOfATargetsActionsReleasesEveryOne) {
+    std::vector<Probe*> probes;
+    unsigned int held = 0;
+    for (int i = 0; i < 12; ++i) {
+        Probe* probe = Probe::create("p" + std::to_string(i), 1.f, &log);
+        probe->retain();
+        held = probe->getReferenceCount();
+        node->runAction(probe);
+        probes.push_back(probe);
+    }
+    EXPECT_EQ(node->getNumberOfRunningActions(), 12u);
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    for (Probe* probe : probes) {
+        EXPECT_EQ(probe->getReferenceCount(), held);
+        probe->release();
+    }
+}
+
 } // namespace

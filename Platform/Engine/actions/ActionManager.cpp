@@ -31,7 +31,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     if (paused) m_pausedTargets.insert(target);
     action->retain();
-    auto entry = std::make_shared<Entry>();
+    std::shared_ptr<Entry> entry;
+    if (m_spare.empty()) {
+        entry = std::make_shared<Entry>();
+    } else {
+        entry = std::move(m_spare.back());
+        m_spare.pop_back();
+        *entry = Entry{};
+    }
     entry->action = action;
     entry->target = target;
     m_entries.push_back(entry);
@@ -61,15 +68,21 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!target) return;
-    std::vector<Action*> released;
+    // A node runs a few actions: those stay on the stack, so stopping them allocates nothing.
+    constexpr std::size_t kFew = 8;
+    Action* few[kFew];
+    std::size_t count = 0;
+    std::vector<Action*> more;
     for (auto& entry : m_entries) {
         if (entry->removed || entry->target != target) continue;
         entry->removed = true;
-        released.push_back(entry->action);
+        if (count < kFew) few[count++] = entry->action;
+        else more.push_back(entry->action);
     }
     // Released after marking, as freeing an action may free nodes that stop their own.
-    for (Action* action : released) action->release();
-    if (!released.empty() && !m_updating) purgeRemoved();
+    for (std::size_t i = 0; i < count; ++i) few[i]->release();
+    for (Action* action : more) action->release();
+    if (count != 0 && !m_updating) purgeRemoved();
 }
 
 void ActionManager::forgetTarget(const Node* target) {
@@ -121,8 +134,18 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::purgeRemoved() {
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return e->removed; }),
-                    m_entries.end());
+    constexpr std::size_t kSpareLimit = 64;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        std::shared_ptr<Entry>& entry = m_entries[i];
+        if (!entry->removed) {
+            if (kept != i) m_entries[kept] = std::move(entry);
+            ++kept;
+        } else if (entry.use_count() == 1 && m_spare.size() < kSpareLimit) {
+            m_spare.push_back(std::move(entry));
+        }
+    }
+    m_entries.resize(kept);
 }
 
 void ActionManager::update(float dt) {

@@ -43,6 +43,9 @@ private:
     void purgeRemoved();
 
     std::vector<std::shared_ptr<Entry>> m_entries;
+    // Purged entries held by nothing else, reused by the next additions: an action run again
+    // (a walker turning) allocates nothing.
+    std::vector<std::shared_ptr<Entry>> m_spare;
     // The outermost update's, kept for its capacity. Plain pointers: removal only marks
     // entries while an update runs.
     std::vector<Entry*> m_snapshot;

@@ -98,8 +98,9 @@ int BuildingQueueState::getTargetLevel() const {
     return record ? record->level : 0;
 }
 
-void BuildingQueueState::setIconFrame(const std::string& frame) {
-    if (engine::SpriteFrame* loaded = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
+void BuildingQueueState::setIconFrame(std::string_view frame) {
+    m_iconFrameName.assign(frame.data(), frame.size());
+    if (engine::SpriteFrame* loaded = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(m_iconFrameName)) {
         m_icon->setDisplayFrame(loaded);
     }
 }

@@ -5,6 +5,7 @@
 // building states off.
 
 #include <string>
+#include <string_view>
 
 #include "2d/Node.h"
 
@@ -55,7 +56,7 @@ protected:
     MemBuildingState* getSummary() const;
     MemBuilding* getTargetRecord() const;
     int getTargetLevel() const;
-    void setIconFrame(const std::string& frame);
+    void setIconFrame(std::string_view frame);
     void addCountLabel();
     // The first poll on the next frame.
     void pollOnNextFrame();
@@ -64,6 +65,8 @@ protected:
 
     engine::Sprite* m_plate = nullptr;
     engine::Sprite* m_icon = nullptr;
+    // The name looked up, in a buffer kept across polls so a poll builds no string.
+    std::string m_iconFrameName;
     BaseBuilding* m_target = nullptr;
     engine::Node* m_content = nullptr;
     engine::Node* m_idleAnimation = nullptr;

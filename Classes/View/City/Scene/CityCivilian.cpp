@@ -1,11 +1,7 @@
 #include "View/City/Scene/CityCivilian.h"
 
 #include "Util/GraphicsUtil.h"
-#include "View/City/Building/FrameAnimation.h"
-#include "actions/ActionComposite.h"
 #include "base/Random.h"
-#include "sprites/Animate.h"
-#include "sprites/Animation.h"
 
 namespace {
 
@@ -44,11 +40,20 @@ bool CityCivilian::initCivilian() {
     m_speed = kSpeed;
     m_facing = FacingNone;
     setAnchorPoint(engine::Point(0.5f, 0.44f));
+    // Both loops now, with the city, rather than on the walker's first turns.
+    for (int facing : {FacingNorthWest, FacingSouthWest}) {
+        const char* heading = facing == FacingNorthWest ? kNorthWest : kSouthWest;
+        m_walks.prepare(facing, kWalkFrameCount, kWalkFrameDelay, [&] { return walkPrefix(heading); });
+    }
     return true;
 }
 
+std::string CityCivilian::walkPrefix(const char* heading) const {
+    return std::string(kindPrefix(m_kind)) + "_" + heading + frameSuffix();
+}
+
 std::string CityCivilian::walkFrameName(const char* heading, int number) const {
-    return std::string(kindPrefix(m_kind)) + "_" + heading + frameSuffix() + "_" + std::to_string(number) + ".png";
+    return walkPrefix(heading) + "_" + std::to_string(number) + ".png";
 }
 
 void CityCivilian::setDirection(const engine::Point& direction) {
@@ -65,17 +70,13 @@ void CityCivilian::setDirection(const engine::Point& direction) {
     }
     if (facing != m_facing) {
         m_facing = facing;
-        playWalk(facing == FacingNorthWest ? kNorthWest : kSouthWest);
+        playWalk(facing, facing == FacingNorthWest ? kNorthWest : kSouthWest);
     }
     setFlippedX(mirrored);
 }
 
-void CityCivilian::playWalk(const char* heading) {
+void CityCivilian::playWalk(int facing, const char* heading) {
     stopActionByTag(kWalkActionTag);
-    const std::string prefix = std::string(kindPrefix(m_kind)) + "_" + heading + frameSuffix();
-    engine::Animation* animation = createFrameAnimation(prefix, 1, kWalkFrameCount, kWalkFrameDelay);
-    if (!animation) return;
-    auto* walk = engine::RepeatForever::create(engine::Animate::create(animation));
-    walk->setTag(kWalkActionTag);
-    runAction(walk);
+    m_walks.play(this, facing, kWalkFrameCount, kWalkFrameDelay, kWalkActionTag,
+                 [&] { return walkPrefix(heading); });
 }

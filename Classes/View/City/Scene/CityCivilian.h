@@ -5,6 +5,7 @@
 #include <string>
 
 #include "View/City/Ground/IsometrySprite.h"
+#include "View/City/Scene/WalkLoops.h"
 
 class CityCivilian : public IsometrySprite {
 public:
@@ -32,6 +33,8 @@ protected:
     virtual const char* frameSuffix() const { return ""; }
     // The walk frame name: prefix + "_" + heading + suffix + "_" + number + ".png".
     std::string walkFrameName(const char* heading, int number) const;
+    // prefix + "_" + heading + suffix: what the walk frames' numbers follow.
+    std::string walkPrefix(const char* heading) const;
     bool initCivilian();
 
     int m_kind = 0;
@@ -40,5 +43,7 @@ protected:
     engine::Point m_lastDirection;
 
 private:
-    void playWalk(const char* heading);
+    void playWalk(int facing, const char* heading);
+
+    WalkLoops m_walks;
 };

@@ -1,10 +1,6 @@
 #include "View/City/Scene/CityPhalanxSoldier.h"
 
 #include "Util/GraphicsUtil.h"
-#include "View/City/Building/FrameAnimation.h"
-#include "actions/ActionComposite.h"
-#include "sprites/Animate.h"
-#include "sprites/Animation.h"
 
 namespace {
 constexpr const char* kMaulerSouthWest = "civilian_soldier_mauler_southwest";
@@ -35,6 +31,12 @@ bool CityPhalanxSoldier::initWithSoldierType(int type) {
     m_direction = engine::Point(0.f, 0.f);
     m_speed = 0.f;
     m_facing = FacingWalkSouthWest;
+    // The two walk loops now, with the city, rather than on the soldier's first turns.
+    const bool mauler = m_type == CityPhalanxSoldierTypeMauler;
+    m_walks.prepare(FacingWalkSouthWest, kWalkFrameCount, kWalkFrameDelay,
+                    [mauler] { return mauler ? kMaulerSouthWest : kSpearmanSouthWest; });
+    m_walks.prepare(FacingWalkNorthEast, kWalkFrameCount, kWalkFrameDelay,
+                    [mauler] { return mauler ? kMaulerNorthEast : kSpearmanNorthEast; });
     return true;
 }
 
@@ -71,17 +73,19 @@ void CityPhalanxSoldier::showFacing() {
     case FacingWalkNorthEast:
         playWalk(kSpearmanNorthEast);
         break;
-    case FacingStandNorthEast:
-        setSpriteFrame(std::string(kSpearmanStopNorthEast));
+    case FacingStandNorthEast: {
+        static const std::string kStop(kSpearmanStopNorthEast);
+        setSpriteFrame(kStop);
         break;
-    default:
-        setSpriteFrame(std::string(kSpearmanStopSouthWest));
+    }
+    default: {
+        static const std::string kStop(kSpearmanStopSouthWest);
+        setSpriteFrame(kStop);
         break;
+    }
     }
 }
 
 void CityPhalanxSoldier::playWalk(const char* prefix) {
-    engine::Animation* animation = createFrameAnimation(prefix, 1, kWalkFrameCount, kWalkFrameDelay);
-    if (!animation) return;
-    runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+    m_walks.play(this, m_facing, kWalkFrameCount, kWalkFrameDelay, engine::Node::INVALID_TAG, [prefix] { return prefix; });
 }

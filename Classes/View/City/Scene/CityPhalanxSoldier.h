@@ -3,6 +3,7 @@
 // standing frame follows its direction and whether it moves.
 
 #include "View/City/Ground/IsometrySprite.h"
+#include "View/City/Scene/WalkLoops.h"
 
 enum CityPhalanxSoldierType {
     CityPhalanxSoldierTypeMauler = 0,
@@ -44,4 +45,5 @@ private:
     engine::Point m_direction;
     float m_speed = 0.f;
     int m_facing = FacingWalkSouthWest;
+    WalkLoops m_walks;
 };

@@ -1,12 +1,9 @@
 #include "View/City/Scene/SkyEagle.h"
 
-#include "View/City/Building/FrameAnimation.h"
 #include "View/City/Scene/SceneryRandom.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
-#include "sprites/Animate.h"
-#include "sprites/Animation.h"
 
 SkyEagle* SkyEagle::create() {
     auto* eagle = new SkyEagle();
@@ -28,10 +25,7 @@ bool SkyEagle::init() {
 
 void SkyEagle::flap() {
     m_gliding = false;
-    engine::Animation* animation = createFrameAnimation("sky_eagle", 1, kFlapFrameCount, kFlapFrameDelay);
-    auto* loop = engine::RepeatForever::create(engine::Animate::create(animation));
-    loop->setTag(kFlapActionTag);
-    runAction(loop);
+    m_flap.play(this, 0, kFlapFrameCount, kFlapFrameDelay, kFlapActionTag, [] { return "sky_eagle"; });
     auto* next = engine::Sequence::create(
         engine::DelayTime::create(static_cast<float>(SceneryRandom::randomInt(10, 20))),
         engine::CallFunc::create([this] { glide(); }));

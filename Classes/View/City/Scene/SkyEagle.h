@@ -2,6 +2,7 @@
 // An eagle crossing the city sky: it flaps for a random 10 to 20 s, glides for a random 2 to
 // 5 s, and so on. Its owner moves it at its speed.
 
+#include "View/City/Scene/WalkLoops.h"
 #include "sprites/Sprite.h"
 
 class SkyEagle : public engine::Sprite {
@@ -23,4 +24,6 @@ private:
     void glide();
 
     bool m_gliding = false;
+    // The flapping loop, built once and run again after every glide.
+    WalkLoops m_flap;
 };
