@@ -33,7 +33,12 @@ constexpr const char* kStrings = R"({
   "setting_language_de": "German",
   "setting_language_dialog_title": "Language",
   "toast_message_create_union_success": "Union founded",
-  "union_apply_txt_success": "Applied"
+  "union_apply_txt_success": "Applied",
+  "union_relation_type": ["Friendly", "Neutral", "Hostile"],
+  "union_ui_relation_apply_des": "Asks <0>",
+  "union_info_modify_intro_success": "Introduction changed",
+  "union_info_modify_announce_success": "Announcement changed",
+  "union_info_share_success": "Shared"
 })";
 } // namespace
 

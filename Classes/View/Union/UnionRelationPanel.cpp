@@ -120,6 +120,8 @@ void UnionRelationPanel::onResponse(bool isError, std::shared_ptr<AppMessage> me
         if (isError) return m_paging.fail();
         if (!m_paging.take(search->page, search->pageCount)) {
             engine::log("union relations: search page %d answered, page %d expected", search->page, m_paging.inFlight);
+            // The one-shot listener went with the stray reply; the awaited page still comes here.
+            if (m_paging.inFlight >= 0) keepListening(message);
             return;
         }
         refreshTitle();
@@ -136,6 +138,12 @@ void UnionRelationPanel::onResponse(bool isError, std::shared_ptr<AppMessage> me
         m_toAnswer = queue->relationQueueList;
         for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) m_list->forceRefreshItem(i);
     }
+}
+
+void UnionRelationPanel::keepListening(const std::shared_ptr<AppMessage>& message) {
+    GameController::getInstance()->addResponseEventListener(message->getType(), message->getAction(), this,
+                                                            &UnionRelationPanel::onResponse, true,
+                                                            UnionScreens::kReplyTimeoutMillis);
 }
 
 int UnionRelationPanel::requestedTypeOf(int unionId) const {

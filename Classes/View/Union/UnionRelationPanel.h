@@ -45,6 +45,7 @@ public:
 
 private:
     void refreshTitle();
+    void keepListening(const std::shared_ptr<AppMessage>& message);
     void clearRows();
     void appendRows(const std::vector<MemUnionRelationItem>& rows);
 
