@@ -158,7 +158,8 @@ TEST_F(CreateUnionPanelTest, TheFlagStartsRandomAndTheButtonsOpenTheChoosers) {
     panel->onButtonClick(panel->getFlagButton(), engine::ui::TouchEventType::ENDED);
     auto* chooser = view()->getDialogOf<ChooseFlagDialog>(-136);
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->getPrepareArgs(), (std::vector<int>{panel->getFlagId(), 0}));
+    EXPECT_EQ(chooser->getStartFlagId(), panel->getFlagId());
+    EXPECT_FALSE(chooser->isWithCost());
     EXPECT_EQ(chooser->getTarget(), panel);
 }
 

@@ -53,7 +53,12 @@ constexpr const char* kStrings = R"({
   "union_info_txt_leave": "Leave",
   "union_info_leave_worning": "Leave the union?",
   "toast_message_leave_union_success": "You left the union",
-  "time_util_1_hour": "An hour ago"
+  "time_util_1_hour": "An hour ago",
+  "union_relation_type": ["Friendly", "Neutral", "Hostile"],
+  "union_ui_relation_apply_des": "Asks <0>",
+  "union_info_modify_intro_success": "Introduction changed",
+  "union_info_modify_announce_success": "Announcement changed",
+  "union_info_share_success": "Shared"
 })";
 } // namespace
 

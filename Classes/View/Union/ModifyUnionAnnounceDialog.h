@@ -1,14 +1,17 @@
 #pragma once
-// Changing the union's announcement. Its screen comes with its own feature; until then it is the
-// least dialog the union screens need.
+// Changing the union's announcement; the introduction travels as received.
 
-#include "Core/Dialog/LeastDialog.h"
 #include "View/Union/InfoUnionEditDialog.h"
 
-class ModifyUnionAnnounceDialog : public LeastDialog<InfoUnionEditDialog, -165> {
+class ModifyUnionAnnounceDialog : public ModifyUnionTextDialog {
 public:
+    static constexpr int kDialogType = -165;
+
     ENGINE_CREATE_FUNC(ModifyUnionAnnounceDialog)
-    bool isNeedMask() override { return false; }
-    void prepareShowWith(const BundleData&) override { prepareShow(MemLoadUnionInfo()); }
-    using InfoUnionEditDialog::prepareShow;
+    bool init() override;
+    int getDialogType() override { return kDialogType; }
+
+protected:
+    bool editsIntro() const override { return false; }
+    const char* successKey() const override { return "union_info_modify_announce_success"; }
 };

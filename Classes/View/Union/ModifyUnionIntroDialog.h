@@ -1,14 +1,17 @@
 #pragma once
-// Changing the union's introduction. Its screen comes with its own feature; until then it is the
-// least dialog the union screens need.
+// Changing the union's introduction; the announcement travels as received.
 
-#include "Core/Dialog/LeastDialog.h"
 #include "View/Union/InfoUnionEditDialog.h"
 
-class ModifyUnionIntroDialog : public LeastDialog<InfoUnionEditDialog, -166> {
+class ModifyUnionIntroDialog : public ModifyUnionTextDialog {
 public:
+    static constexpr int kDialogType = -166;
+
     ENGINE_CREATE_FUNC(ModifyUnionIntroDialog)
-    bool isNeedMask() override { return false; }
-    void prepareShowWith(const BundleData&) override { prepareShow(MemLoadUnionInfo()); }
-    using InfoUnionEditDialog::prepareShow;
+    bool init() override;
+    int getDialogType() override { return kDialogType; }
+
+protected:
+    bool editsIntro() const override { return true; }
+    const char* successKey() const override { return "union_info_modify_intro_success"; }
 };

@@ -1,14 +1,18 @@
 #pragma once
-// Sharing the union. Its screen comes with its own feature; until then it is the least dialog the
-// union screens need.
+// Advertising the union in the world chat; the text is kept for the next time.
 
-#include "Core/Dialog/LeastDialog.h"
 #include "View/Union/InfoUnionEditDialog.h"
 
-class ShareUnionDialog : public LeastDialog<InfoUnionEditDialog, -166> {
+class ShareUnionDialog : public InfoUnionEditDialog {
 public:
+    static constexpr int kDialogType = -166;
+    static constexpr int kShareTypeUnion = 3;
+    static constexpr int kWorldChannel = 0;
+
     ENGINE_CREATE_FUNC(ShareUnionDialog)
-    bool isNeedMask() override { return false; }
-    void prepareShowWith(const BundleData&) override { prepareShow(MemLoadUnionInfo()); }
-    using InfoUnionEditDialog::prepareShow;
+    bool init() override;
+    int getDialogType() override { return kDialogType; }
+    void prepareShow(const MemLoadUnionInfo& info) override;
+    void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) override;
+    void onResponse(bool isError, std::shared_ptr<AppMessage> message) override;
 };
