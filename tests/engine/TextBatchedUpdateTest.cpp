@@ -70,4 +70,40 @@ TEST_F(TextBatchedUpdate, LeavesTheTextAsTheSettingsOneByOne) {
     }
 }
 
+
+// The rendered size is the measure of the plain text whether or not it comes from the renderer's
+// own layout: wrapped, broken, with line spacing, and with a renderer whose size was changed
+// behind the text's back.
+TEST_F(TextBatchedUpdate, RenderedSizeIsTheMeasureOfThePlainText) {
+    const std::vector<std::pair<const char*, Steps>> cases = {
+        {"one line", [](Text* t) { t->setText("Zero"); }},
+        {"wrapped", [](Text* t) {
+             t->setTextAreaSize(Size(60, 0));
+             t->setText("a long text that wraps over more than one line");
+         }},
+        {"broken", [](Text* t) { t->setText("one\ntwo\n\nfour"); }},
+        {"html with spacing", [](Text* t) {
+             t->setHtmlEnabled(true);
+             t->setLineSpacing(3);
+             t->setTextAreaSize(Size(50, 0));
+             t->setText("<font color='#ff0000'>red</font> and plain text");
+         }},
+        {"renderer size changed", [](Text* t) {
+             t->setFontSize(20);
+             t->getLabelRenderer()->setFontSize(30);
+             t->setText("changed text");
+         }},
+    };
+    for (const auto& [name, steps] : cases) {
+        SCOPED_TRACE(name);
+        Text* text = Text::create();
+        steps(text);
+        const engine::html::TextExtent extent = engine::html::measure(
+            text->getPlainText(), text->getFontSize(), text->getTextAreaSize().width,
+            text->isHtmlEnabled() ? text->getLineSpacing() : 0.0f);
+        EXPECT_EQ(text->getTextRenderedSize().width, extent.width);
+        EXPECT_EQ(text->getTextRenderedSize().height, extent.height);
+    }
+}
+
 } // namespace

@@ -217,6 +217,7 @@ public:
     // Kinds a class marks its nodes with, so hot paths tell them apart without a cast: the
     // engine's in the low bits, a game's own classes from kKindGameFirst up.
     static constexpr unsigned char kKindSprite = 1;
+    static constexpr unsigned char kKindSpriteBatchNode = 2;
     static constexpr unsigned char kKindGameFirst = 0x10;
     bool hasKind(unsigned char kind) const { return (m_kinds & kind) != 0; }
     bool isSprite() const { return hasKind(kKindSprite); }

@@ -56,6 +56,20 @@ void Label::setString(const std::string& text) {
     updateLayout();
 }
 
+void Label::setStringAndDimensions(const std::string& text, const Size& dimensions) {
+    const bool sameText = text == m_string;
+    if (sameText && dimensions == m_dimensions && isLaidOut()) return;
+    if (!sameText) m_string = text;
+    m_dimensions = dimensions;
+    updateLayout();
+}
+
+bool Label::getLaidOutTextExtent(Size& extent) const {
+    if (!isLaidOut()) return false;
+    extent = m_textExtent;
+    return true;
+}
+
 void Label::setFontSize(float fontSize) {
     if (fontSize == m_fontSize && isLaidOut()) return;
     m_fontSize = fontSize;
@@ -126,6 +140,7 @@ void Label::updateLayout() {
     TextLayout layout;
     setContentSize(labelContentSize(m_string, m_fontSize, m_dimensions, &layout));
     m_lines = std::move(layout.lines);
+    m_textExtent = Size(layout.width, layout.height);
     m_laidOut = true;
     m_laidOutSize = m_contentSize;
 }

@@ -27,6 +27,11 @@ public:
     virtual bool initWithStringAndTextDefinition(const std::string& text, const FontDefinition& definition);
 
     virtual void setString(const std::string& text);
+    // Both at once, laid out at most once.
+    void setStringAndDimensions(const std::string& text, const Size& dimensions);
+    // The extent of the text itself (widest line, n·F) as last laid out; false when the lines
+    // are not what the current text, size and dimensions make.
+    bool getLaidOutTextExtent(Size& extent) const;
     const std::string& getString() const { return m_string; }
     virtual void setFontName(const std::string& fontName) { m_fontName = fontName; }
     const std::string& getFontName() const { return m_fontName; }
@@ -85,6 +90,7 @@ private:
     bool isLaidOut() const;
     bool m_laidOut = false;
     Size m_laidOutSize;
+    Size m_textExtent;
 };
 
 } // namespace engine

@@ -72,7 +72,13 @@ TextLayout layoutText(const std::string& utf8, float fontSize, float maxWidth, f
         maxFit = static_cast<std::size_t>(std::max(1.0, std::min(fit, 1e9)));
     }
     std::size_t begin = 0;
-    for (;;) {
+    if (utf8.find('\n') == std::string::npos) {
+        // One paragraph: no copy of it before it is broken.
+        if (maxFit == 0) layout.lines.push_back(utf8);
+        else wrapParagraph(utf8, maxFit, layout.lines);
+        begin = std::string::npos;
+    }
+    while (begin != std::string::npos) {
         const std::size_t end = utf8.find('\n', begin);
         std::string paragraph = utf8.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
         if (maxFit == 0 || paragraph.empty()) layout.lines.push_back(std::move(paragraph));

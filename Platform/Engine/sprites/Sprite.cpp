@@ -325,7 +325,7 @@ void Sprite::ignoreAnchorPointForPosition(bool ignore) {
 
 void Sprite::setParent(Node* parent) {
     Node::setParent(parent);
-    Node* batch = dynamic_cast<SpriteBatchNode*>(parent);
+    Node* batch = parent && parent->hasKind(kKindSpriteBatchNode) ? parent : nullptr;
     if (batch == nullptr)
         if (Sprite* parentSprite = from(parent)) batch = parentSprite->getBatchNode();
     // Owners that are not batch nodes belong to the caller and are left alone.
@@ -340,7 +340,10 @@ void Sprite::setBatchOwnerRecursively(Node* owner) {
         if (Sprite* sprite = from(child)) sprite->setBatchOwnerRecursively(owner);
 }
 
-SpriteBatchNode* Sprite::getBatchNode() const { return dynamic_cast<SpriteBatchNode*>(m_batchOwner); }
+SpriteBatchNode* Sprite::getBatchNode() const {
+    return m_batchOwner && m_batchOwner->hasKind(kKindSpriteBatchNode) ? static_cast<SpriteBatchNode*>(m_batchOwner)
+                                                                         : nullptr;
+}
 
 void Sprite::setDirtyRecursively(bool dirty) {
     setDirty(dirty);

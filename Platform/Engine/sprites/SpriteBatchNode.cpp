@@ -16,7 +16,10 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, unsigned
     return createWithInit<SpriteBatchNode>([&](SpriteBatchNode* o) { return o->initWithTexture(texture, capacity); });
 }
 
-SpriteBatchNode::SpriteBatchNode() { m_shaderProgramName = Sprite::kDefaultProgram; }
+SpriteBatchNode::SpriteBatchNode() {
+    m_kinds |= kKindSpriteBatchNode;
+    m_shaderProgramName = Sprite::kDefaultProgram;
+}
 
 SpriteBatchNode::~SpriteBatchNode() { safeRelease(m_texture); }
 

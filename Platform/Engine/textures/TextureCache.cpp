@@ -66,7 +66,13 @@ Size TextureCache::sizeForFile(const std::string& path, const std::string& fullP
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
-    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+    FileUtils* files = FileUtils::getInstance();
+    // An absolute path is its own full path: a cached one is found without a copy.
+    if (files->isAbsolutePath(path)) {
+        auto cached = m_textures.find(path);
+        if (cached != m_textures.end()) return cached->second;
+    }
+    const std::string fullPath = files->fullPathForFilename(path);
     auto cached = m_textures.find(fullPath);
     if (cached != m_textures.end()) return cached->second;
     if (!FileUtils::getInstance()->isFileExist(fullPath)) {

@@ -142,16 +142,20 @@ void Text::updateText() {
         m_runsStale = false;
         m_measured = false;
     }
+    if (m_labelRenderer) m_labelRenderer->setStringAndDimensions(m_plainText, m_areaSize);
     const MeasureInputs inputs{m_fontSize, m_areaSize.width, m_htmlEnabled ? m_lineSpacing : 0.0f};
     if (!m_measured || !(inputs == m_measuredWith)) {
-        const html::TextExtent extent = html::measure(m_plainText, inputs.fontSize, inputs.width, inputs.spacing);
-        m_renderedSize = Size(extent.width, extent.height);
+        // Without line spacing the renderer's layout, wrapped at the same width, is the measure.
+        Size extent;
+        if (!m_labelRenderer || inputs.spacing != 0.0f || m_labelRenderer->getFontSize() != inputs.fontSize ||
+            !m_labelRenderer->getLaidOutTextExtent(extent)) {
+            const html::TextExtent measured =
+                html::measure(m_plainText, inputs.fontSize, inputs.width, inputs.spacing);
+            extent = Size(measured.width, measured.height);
+        }
+        m_renderedSize = extent;
         m_measured = true;
         m_measuredWith = inputs;
-    }
-    if (m_labelRenderer) {
-        m_labelRenderer->setString(m_plainText);
-        m_labelRenderer->setDimensions(m_areaSize);
     }
     refreshSize();
 }
