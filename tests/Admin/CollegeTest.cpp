@@ -377,5 +377,20 @@ TEST_F(College, CurrentResearchClosesWhenItsQueueGoesOrItsTimeEnds) {
     }
 }
 
+TEST_F(College, Event2DecidesByTheCarriedLevelWhateverBuildingItIs) {
+    openStudy();
+    ASSERT_NE(m_dialog, nullptr);
+    MemBuilding other = *building(12);
+    other.level = -1;
+    bus()->trigger(BuildingWorkFinished, {1, &other});
+    step();
+    EXPECT_TRUE(isOpen<CollegeDialog>()) << "below 0 locks the study tab";
+    other.level = 0;
+    bus()->trigger(BuildingWorkFinished, {1, &other});
+    step();
+    EXPECT_FALSE(isOpen<CollegeDialog>()) << "level 0 closes, even for another building";
+    stepFor(0.7);
+}
+
 } // namespace
 } // namespace varnhelm::test
