@@ -1,6 +1,9 @@
 #include "Service/CollegeUtil.h"
 
+#include <cmath>
+
 #include "Model/DataManager.h"
+#include "Service/GameServices.h"
 #include "Model/MemArmyOffer.h"
 #include "Util/CheckedFormat.h"
 
@@ -27,4 +30,21 @@ bool CollegeUtil::dealMatchOtherCondition(const MemCollegeTech* tech) {
     for (const auto& condition : tech->conditions)
         if (!condition.canUpgrade) return false;
     return true;
+}
+
+bool CollegeUtil::checkHelpState(int tid) {
+    DataManager* data = DataManager::getInstance();
+    const MemUser* user = data->getUser();
+    const MemTechnicQueue* queue = data->getTechnicQueueByTid(tid);
+    if (!user || user->unionId <= 0 || !queue || queue->helpId != 0) return false;
+    const double left = static_cast<double>(queue->stateEndtime) -
+                        std::floor(GameServices::getInstance()->getClock()->getCurrentTimeSeconds());
+    return left >= kHelpMinSeconds;
+}
+
+int CollegeUtil::researchPercent(double remaining, double span) {
+    if (!(span > 0)) return 100;
+    const double percent = 100.0 - remaining / span * 100.0;
+    if (!(percent >= 1.0)) return 1;
+    return percent >= 100.0 ? 100 : static_cast<int>(percent);
 }

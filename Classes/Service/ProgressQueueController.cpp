@@ -2,6 +2,7 @@
 
 #include "Service/GameServices.h"
 #include "Base/LocalStoreManager.h"
+#include "Service/CollegeUtil.h"
 #include "Service/ServiceHooks.h"
 #include "Model/DataManager.h"
 #include "Protocol/BuildingMessages.h"
@@ -47,9 +48,7 @@ constexpr int kCheckOrder[] = {
 } // namespace
 
 ProgressQueueController::ProgressQueueController()
-    : m_buildingName(&StringUtil::getBuildingNameString),
-      // The technic names of the configuration are not held yet: none is shown.
-      m_technicName([](int) { return std::string(); })
+    : m_buildingName(&StringUtil::getBuildingNameString), m_technicName(&CollegeUtil::getTechName)
 {
 }
 

@@ -73,6 +73,21 @@ void AdminFixture::addToScene(engine::ui::Widget* widget) {
     subScene()->getUILayer()->addWidget(widget);
 }
 
+Json::Value AdminFixture::buildingInfoReply(int id, int kind, int level) {
+    Json::Value data;
+    data["type"] = "Building";
+    data["action"] = "getBuildingInfo";
+    data["ret"] = 0;
+    data["building"]["id"] = id;
+    data["building"]["bid"] = kind;
+    data["building"]["level"] = level;
+    data["currBuilding"]["bid"] = kind;
+    data["currBuilding"]["level"] = level;
+    data["nextBuilding"]["bid"] = kind;
+    data["nextBuilding"]["level"] = level + 1;
+    return data;
+}
+
 long long AdminFixture::nowSeconds() {
     return static_cast<long long>(std::floor(now()));
 }

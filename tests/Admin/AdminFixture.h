@@ -7,6 +7,8 @@
 #include <string>
 
 #include "CityDialog/CityDialogFixture.h"
+#include <json/json.h>
+
 #include "ui/Widget.h"
 
 class MainProgressPanel;
@@ -29,6 +31,8 @@ protected:
         owner->onButtonClick(button, engine::ui::TouchEventType::ENDED);
         step(2);
     }
+    // A "getBuildingInfo" reply about the building: its record and both level records.
+    static Json::Value buildingInfoReply(int id, int kind, int level);
     // Whole seconds of the game clock.
     long long nowSeconds();
     std::size_t delegateCount();

@@ -16,3 +16,14 @@ void FeatureDialogBase::switchToNext() {
     group->selectButton(1);
     group->fireSwitchTabEvent(old, 1);
 }
+
+void FeatureDialogBase::followBuildingLevel(const MemBuilding* building) {
+    if (!building) return;
+    if (building->level == 0) {
+        if (getDialogShowState() < 2) hideDialog();
+    } else if (building->level > 0) {
+        unlockTab();
+    } else {
+        lockTab();
+    }
+}

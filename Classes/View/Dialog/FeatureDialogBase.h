@@ -15,6 +15,9 @@ public:
     virtual void switchToNext();
 
     int getCurrentTab() const { return m_currentTab; }
+    // Game event 2 as the feature dialogs answer it: the carried record's level decides, whatever
+    // building it is (0 closes, above 0 unlocks the tabs, below 0 locks them).
+    void followBuildingLevel(const MemBuilding* building);
 
 private:
     int m_currentTab = 0;

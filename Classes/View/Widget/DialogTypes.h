@@ -5,6 +5,7 @@ namespace DialogTypes {
 
 constexpr int kGoverment = -7;
 constexpr int kCollege = -8;
+constexpr int kCurrentStudyItem = -180;
 constexpr int kSchoolField = -9;
 constexpr int kBarrack = -10;
 constexpr int kHotel = -11;
