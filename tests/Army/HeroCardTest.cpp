@@ -9,6 +9,7 @@
 #include "View/Army/AppointHeroDialog.h"
 #include "View/Army/HeroAddExpDialog.h"
 #include "View/Army/HeroAttributesPanel.h"
+#include "View/Army/HeroBufferGoodItem.h"
 #include "View/Army/HeroBufferItem.h"
 #include "View/Army/HeroBufferPanel.h"
 #include "View/Army/HeroDetailDialog.h"
@@ -22,6 +23,7 @@
 #include "ui/Text.h"
 #include "Service/RecruitUtil.h"
 #include "Util/TimeUtil.h"
+#include "ui/ImageView.h"
 #include "Model/MemTrick.h"
 
 namespace varnhelm::test {
@@ -212,6 +214,7 @@ TEST_F(HeroCard, UsingABookMovesTheBarBeforeTheListComesBack) {
 TEST_F(HeroCard, PointButtonsFollowFreeAndPendingPoints) {
     HeroAttributesPanel* panel = HeroAttributesPanel::create();
     ASSERT_NE(panel, nullptr);
+    scene()->addChild(panel);
     const MemHero full = record(12, 5, 4, 3);
     panel->prepareShow(&full);
     EXPECT_FALSE(panel->getAddButton(HeroAttributesPanel::Bravery)->isVisible());
@@ -247,6 +250,7 @@ TEST_F(HeroCard, PointButtonsFollowFreeAndPendingPoints) {
                                   static_cast<engine::ui::Widget*>(panel->getConfirmButton()),
                                   static_cast<engine::ui::Widget*>(panel->getAddButton(HeroAttributesPanel::Bravery))})
         EXPECT_FALSE(w->isVisible());
+    panel->removeFromParent();
 }
 
 TEST_F(HeroCard, ResetCostsOneGoodsPerStartedTenLevels) {
@@ -331,6 +335,44 @@ TEST_F(HeroCard, BuffersSitInOneRowAndExpiredOnesLeaveWithoutMovingTheOthers) {
     EXPECT_FLOAT_EQ(panel->getItems()[1]->getPositionX(), 407.f);
     EXPECT_FLOAT_EQ(panel->getItems()[2]->getPositionX(), 537.f);
     panel->removeFromParent();
+}
+
+TEST_F(HeroCard, BufferRowsShowSilverAndPricesOnlyWhatIsNotOwned) {
+    HeroBufferGoodItem* silver = HeroBufferGoodItem::create();
+    HeroBufferGoodItem* unowned = HeroBufferGoodItem::create();
+    ASSERT_NE(silver, nullptr);
+    // Kept alive while the dialog below steps frames.
+    scene()->addChild(silver);
+    scene()->addChild(unowned);
+    MemLargessInfo silverInfo;
+    silverInfo.ownCount = 1;
+    MemLargessInfo unownedInfo;
+    unownedInfo.gid = 8;
+    silver->prepareShow(kCityId, 20, &silverInfo);
+    unowned->prepareShow(kCityId, 20, &unownedInfo);
+    EXPECT_TRUE(silver->getUseButton()->isVisible());
+    EXPECT_TRUE(unowned->getBuyButton()->isVisible());
+    EXPECT_EQ(unowned->getCostLabel()->getStringValue(), "") << "no shop entry, no price";
+    MemShopInfo entry;
+    entry.id = 3;
+    entry.gid = 8;
+    entry.price = 25;
+    unowned->setCorrespondsShopInfo(&entry);
+    silver->setCorrespondsShopInfo(&entry);
+    EXPECT_EQ(unowned->getCostLabel()->getStringValue(), "25");
+    EXPECT_TRUE(silver->getUseButton()->isVisible()) << "an owned offer keeps its use button";
+
+    auto* dialog = shown<RewardHeroDialog>();
+    unowned->onButtonClick(unowned->getBuyButton(), engine::ui::TouchEventType::ENDED);
+    EXPECT_EQ(lastSent("Shop.buyGoods"), R"(Shop.buyGoods {"buyType":1,"count":1,"id":3})");
+    feedError("Shop", "buyGoods");
+    EXPECT_LT(dialog->getDialogShowState(), DialogShowHiding) << "a refused purchase keeps it open";
+    silver->onButtonClick(silver->getUseButton(), engine::ui::TouchEventType::ENDED);
+    EXPECT_EQ(lastSent("Goods.useHeroBufferGoods"), R"(Goods.useHeroBufferGoods {"cityId":205030,"gid":0,"hid":20})");
+    reply("Goods", "useHeroBufferGoods", R"({"hero": {"hid": 20, "cid": 205030}})");
+    EXPECT_GE(dialog->getDialogShowState(), DialogShowHiding);
+    silver->removeFromParent();
+    unowned->removeFromParent();
 }
 
 // ---- the chief appointment ----
