@@ -87,6 +87,13 @@ int RecruitUtil::getFreeHeroSlots() {
     return free > 0 ? SaturatingMath::to32(free) : 0;
 }
 
+int RecruitUtil::getMaxFreePoints(const MemHero& hero) {
+    using SaturatingMath::subtract32;
+    return subtract32(subtract32(subtract32(hero.level, hero.affairsAdd), hero.braveryAdd), hero.wisdomAdd);
+}
+
+int RecruitUtil::getResetPointCost(int level) { return SaturatingMath::add32(level, 9) / 10; }
+
 RecruitUtil::ExpProgress RecruitUtil::getExpProgress(const MemHero& hero) {
     ExpProgress progress;
     const CfgHeroLevel* next = ConfigManager::getInstance()->getCfgHeroLevel(SaturatingMath::add32(hero.level, 1));

@@ -30,6 +30,11 @@ public:
     template <class H> static int sumWisdom(const H& h) { return SaturatingMath::add32(h.wisdomBase, h.wisdomAdd); }
     template <class H> static int sumCommand(const H& h) { return SaturatingMath::add32(h.commandBase, h.commandAdd); }
 
+    // level − the points assigned to affairs, bravery and wisdom (command takes none).
+    static int getMaxFreePoints(const MemHero& hero);
+    // Reset goods needed to take the points back: one per started ten levels.
+    static int getResetPointCost(int level);
+
     // The current city's recruit-hall level less its heroes, never below 0; 0 without a hall.
     static int getFreeHeroSlots();
 

@@ -12,6 +12,7 @@
 #include "Util/ResourceName.h"
 #include "View/Army/ChiefBuffPanel.h"
 #include "View/Army/HeroListOrder.h"
+#include "View/Army/ListRows.h"
 #include "View/Army/ManageHeroItem.h"
 #include "View/Army/ManageHeroPanel.h"
 #include "View/Dialog/BuildingDialogUtil.h"
@@ -82,15 +83,7 @@ void AllHerosPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message
     for (const auto& hero : reply->heroList)
         if (hero) m_heros.push_back(*hero);
     HeroListOrder::sortByState(m_heros, HeroListOrder::HigherStateFirst);
-    const int count = static_cast<int>(m_heros.size());
-    for (int i = 0; i < count; ++i) {
-        if (i < m_list->getItemCount()) {
-            m_list->forceRefreshItem(i);
-        } else {
-            m_list->pushBackItem();
-        }
-    }
-    while (m_list->getItemCount() > count) m_list->removeLastItem();
+    ListRows::sync(m_list, static_cast<int>(m_heros.size()));
     // The rows enable the empty panel as they show; a city without heroes has no row to do it.
     m_list->setEmptyPanelEnabled(true);
     refreshBuffView();

@@ -12,6 +12,8 @@ class BuyMultiGoodsDialog : public LeastDialog<PopupDialog, DialogTypes::kBuyMul
 public:
     ENGINE_CREATE_FUNC(BuyMultiGoodsDialog)
     void prepareShow(MemShopInfo offer);
+    // The offer's "id", "gid" and "price" and the "defaultNumber", for screens that open it by type.
+    void prepareShowWith(const BundleData& args) override;
     void setDefaultNumber(int number);
     const MemShopInfo& getShopInfo() const { return m_offer; }
     int getDefaultNumber() const { return m_defaultNumber; }
