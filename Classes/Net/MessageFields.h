@@ -79,20 +79,20 @@ class KeyIndex;
 inline uint64_t namePrefix(const char* name, unsigned length)
 {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(name);
-    if (length >= 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes, 8);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        return __builtin_bswap64(word);
-#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        return word;
-#endif
-    }
-    const unsigned n = length < 8 ? length : 8;
-    uint64_t prefix = 0;
-    for (unsigned i = 0; i < n; ++i)
-        prefix |= static_cast<uint64_t>(bytes[i]) << (56 - 8 * i);
-    return prefix;
+    auto big32 = [](const unsigned char* at) {
+        return static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 |
+               static_cast<uint32_t>(at[2]) << 8 | static_cast<uint32_t>(at[3]);
+    };
+    if (length >= 8)
+        return static_cast<uint64_t>(big32(bytes)) << 32 | big32(bytes + 4);
+    // Shorter names (most keys) from overlapping reads inside the name, without a byte loop.
+    if (length >= 4)
+        return static_cast<uint64_t>(big32(bytes)) << 32 | static_cast<uint64_t>(big32(bytes + length - 4))
+                                                               << (64 - 8 * length);
+    if (length == 0)
+        return 0;
+    return static_cast<uint64_t>(bytes[0]) << 56 | static_cast<uint64_t>(bytes[length / 2]) << (56 - 4 * (length & ~1u)) |
+           static_cast<uint64_t>(bytes[length - 1]) << (64 - 8 * length);
 }
 
 // The members of one object as jsoncpp keeps them (names in byte order), walked once and read

@@ -205,6 +205,18 @@ TEST(MessageFields, OneWalkFindsWhatKeyByKeyReadsFind)
     EXPECT_EQ(none.ab, 0);
 }
 
+TEST(MessageFields, NamePrefixIsTheFirstEightBytesBigEndian)
+{
+    // Every length the short-name reads cover, with bytes above 0x7f, against byte by byte.
+    const std::string name = "\xe9z\x80" "Ab\xff" "c0de";
+    for (unsigned length = 0; length <= name.size(); ++length) {
+        uint64_t expected = 0;
+        for (unsigned i = 0; i < length && i < 8; ++i)
+            expected |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (56 - 8 * i);
+        EXPECT_EQ(Field::detail::namePrefix(name.data(), length), expected) << length;
+    }
+}
+
 TEST(MessageFields, CommaTextsFollowTheServersForm)
 {
     struct Case {
