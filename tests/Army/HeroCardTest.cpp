@@ -115,11 +115,16 @@ TEST_F(HeroCard, EachLookupOfTheSharedTypeGetsTheClassItAskedForOrNothing) {
     ASSERT_NE(hall, nullptr);
     const int halls = view()->getDialogCount();
     card->prepareShow(record(5, 0, 0, 0));
+    // A dialog hidden at once is released at once: keep both readable after the touch.
+    card->retain();
+    summary->retain();
     touch(card, card->getManageButton());
     EXPECT_GE(card->getDialogShowState(), DialogShowHiding);
     EXPECT_GE(summary->getDialogShowState(), DialogShowHiding);
     EXPECT_LE(view()->getDialogCount(), halls);
     EXPECT_EQ(topDialogOf<RecruitHallDialog>(), hall);
+    summary->release();
+    card->release();
 }
 
 TEST_F(HeroCard, ManageWithoutAnOpenHallOpensItOnTheHero) {
