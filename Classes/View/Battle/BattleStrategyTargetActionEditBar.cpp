@@ -199,6 +199,19 @@ void makeGroups(engine::ui::Widget* panelActions, engine::ui::Widget* panelTarge
 
 } // namespace
 
+float BattleStrategyTargetActionEditBar::fitToGroups(float sideDecorWidth) {
+    const float targetsWidth = m_targets->getSize().width;
+    const float actionsWidth = m_actions->getSize().width;
+    const float width = std::max(targetsWidth, actionsWidth);
+    const float decors = m_leftDecor->getSize().width + m_rightDecor->getSize().width;
+    setSize(engine::Size(width + sideDecorWidth, getSize().height));
+    for (engine::ui::Widget* panel : {m_panelTargets, m_panelActions})
+        panel->setSize(engine::Size(width, panel->getSize().height));
+    m_maskTargets->setSize(engine::Size(targetsWidth + decors, m_maskTargets->getSize().height));
+    m_maskActions->setSize(engine::Size(actionsWidth + decors, m_maskActions->getSize().height));
+    return width;
+}
+
 bool BattleStrategyAttackTargetActionEditBar::init() {
     if (!BattleStrategyTargetActionEditBar::init()) return false;
     makeGroups<TabGroupBattleStrategyActionsAttack, TabGroupBattleStrategyTargetsAttack>(m_panelActions, m_panelTargets,
@@ -214,16 +227,7 @@ bool BattleStrategyAttackTargetActionEditBar::init() {
 void BattleStrategyAttackTargetActionEditBar::prepareShow(int sid, const std::vector<int>& targets,
                                                           int currentTarget, int currentAction) {
     BattleStrategyTargetActionEditBar::prepareShow(sid, targets, currentTarget, currentAction);
-    const float targetsWidth = m_targets->getSize().width;
-    const float actionsWidth = m_actions->getSize().width;
-    const float width = std::max(targetsWidth, actionsWidth);
-    const float left = m_leftDecor->getSize().width;
-    const float right = m_rightDecor->getSize().width;
-    setSize(engine::Size(width + left, getSize().height));
-    m_panelTargets->setSize(engine::Size(width, m_panelTargets->getSize().height));
-    m_panelActions->setSize(engine::Size(width, m_panelActions->getSize().height));
-    m_maskTargets->setSize(engine::Size(targetsWidth + left + right, m_maskTargets->getSize().height));
-    m_maskActions->setSize(engine::Size(actionsWidth + left + right, m_maskActions->getSize().height));
+    fitToGroups(m_leftDecor->getSize().width);
 }
 
 bool BattleStrategyResistTargetActionEditBar::init() {
@@ -243,19 +247,14 @@ void BattleStrategyResistTargetActionEditBar::prepareShow(int sid, const std::ve
     BattleStrategyTargetActionEditBar::prepareShow(sid, targets, currentTarget, currentAction);
     const float targetsWidth = m_targets->getSize().width;
     const float actionsWidth = m_actions->getSize().width;
-    const float width = std::max(targetsWidth, actionsWidth);
     const float left = m_leftDecor->getSize().width;
     const float right = m_rightDecor->getSize().width;
-    setSize(engine::Size(width + right, getSize().height));
-    for (engine::ui::Widget* panel : {m_panelTargets, m_panelActions}) {
-        panel->setSize(engine::Size(width, panel->getSize().height));
-        panel->setPositionX(0);
-    }
+    const float width = fitToGroups(right);
+    // The resister's bar grows leftwards: both groups are right-aligned on the widest one.
+    for (engine::ui::Widget* panel : {m_panelTargets, m_panelActions}) panel->setPositionX(0);
     m_targets->setPositionX(width - targetsWidth);
     m_actions->setPositionX(width - actionsWidth);
     m_rightDecor->setPositionX(width + right);
-    m_maskTargets->setSize(engine::Size(targetsWidth + left + right, m_maskTargets->getSize().height));
-    m_maskActions->setSize(engine::Size(actionsWidth + left + right, m_maskActions->getSize().height));
     m_maskTargets->setPositionX(width - targetsWidth - left);
     m_maskActions->setPositionX(width - actionsWidth - left);
 }

@@ -111,6 +111,9 @@ public:
     engine::ui::Widget* getWidget(const char* name) const;
 
 protected:
+    // Sizes the bar, both panels and both masks to the wider group; the bar also holds the
+    // decor of its own side. Returns that group width.
+    float fitToGroups(float sideDecorWidth);
     virtual bool isAttacker() const = 0;
     void fire(engine::Ref* target, SEL_SoldierItemTacticChange member, int value);
     void onTargetSwitch(TabGroup* group, int oldIndex, int newIndex);
