@@ -7,6 +7,8 @@ constexpr int kGoverment = -7;
 constexpr int kCollege = -8;
 constexpr int kCurrentStudyItem = -180;
 constexpr int kSchoolField = -9;
+// 1 opens the drill ground on its wounded soldiers.
+inline constexpr const char* kSchoolFieldWoundedKey = "wounded";
 constexpr int kBarrack = -10;
 constexpr int kHotel = -11;
 constexpr int kRecruitHall = -12;
@@ -18,6 +20,9 @@ constexpr int kAppointHero = -22;
 // Shared by MainInfoDialog and FavoriteEditDialog.
 constexpr int kMainInfo = -31;
 constexpr int kCityInfo = -32;
+// The favourites; 1 under the choose-mode key picks a place (event 96) instead of jumping to it.
+constexpr int kFavorite = -40;
+inline constexpr const char* kFavoriteChooseModeKey = "chooseMode";
 constexpr int kMainGoods = -34;
 constexpr int kMainMail = -35;
 constexpr int kProgressBoost = -39;
@@ -48,6 +53,12 @@ constexpr int kHeroRankInfo = -138;
 constexpr int kFriend = -141;
 constexpr int kHelp = -164;
 constexpr int kNobility = -147;
+constexpr int kTrick = -149;
+// The cast's target: own (1) or not, the city, the troop (0 for a city) and a fixed hero (0 for none).
+inline constexpr const char* kTrickOwnKey = "own";
+inline constexpr const char* kTrickCityKey = "cityId";
+inline constexpr const char* kTrickTroopKey = "troopId";
+inline constexpr const char* kTrickHeroKey = "hid";
 constexpr int kBuffer = -152;
 constexpr int kMainChatShare = -155;
 constexpr int kUnionJoin = -163;
@@ -63,5 +74,10 @@ constexpr int kMainBindBenefit = -216;
 constexpr int kNoEnoughGold = -219;
 constexpr int kUnionHelp = -220;
 constexpr int kTarget = -221;
+// Reporting a player: the user id, the name and a prefilled reason.
+constexpr int kReportUser = -226;
+inline constexpr const char* kReportUserUidKey = "uid";
+inline constexpr const char* kReportUserNameKey = "name";
+inline constexpr const char* kReportUserTextKey = "text";
 
 } // namespace DialogTypes
