@@ -3,6 +3,7 @@
 // pickers driving the parts (counters, item touches, random re-selection).
 
 #include "Union/UnionFixture.h"
+#include "Util/ResourceName.h"
 #include "Util/UnionUtil.h"
 #include "View/Union/ChooseFlagDialog.h"
 #include "View/Union/ChooseFlagItems.h"
@@ -15,6 +16,7 @@
 #include "View/Widget/FaceBase.h"
 #include "View/Widget/UnionFlagNode.h"
 #include "View/Widget/UnionFlagStyle.h"
+#include "View/World/WorldUnionFlag.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -68,6 +70,7 @@ protected:
 };
 
 TEST_F(ChooseFlagDialogTest, EachSetterReplacesOnePart) {
+    addPicture(ResourceName::Image::WORLD_UNION_FLAG, 256, 256);
     ChooseFlagDialog* dialog = ChooseFlagDialog::create();
     ASSERT_NE(dialog, nullptr);
     view()->showDialog(dialog, nullptr);
@@ -80,6 +83,21 @@ TEST_F(ChooseFlagDialogTest, EachSetterReplacesOnePart) {
     for (int part = 0; part < 5; ++part) EXPECT_EQ(dialog->getFlagSubId(part), parts[part]) << part;
     EXPECT_EQ(dialog->getFlagSubId(5), 0);
     EXPECT_EQ(dialog->getFlagPreview()->getFlagId(), dialog->getFlagId());
+    // Every preview follows the parts.
+    EXPECT_EQ(dialog->getStylePreview()->getStyle(), 5);
+    EXPECT_EQ(dialog->getStylePreview()->getFirstColor(), 19);
+    const int swatchParts[] = {19, 0, 7, 7};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dialog->getSwatch(i)->getColor(), UnionUtil::getUnionFlagColor(swatchParts[i])) << "swatch " << i;
+    EXPECT_EQ(dialog->getIconPreview()->getIcon(), 41);
+    EXPECT_EQ(dialog->getIconPreview()->getColour(), 7);
+    auto* world = dynamic_cast<WorldUnionFlag*>(dialog->getWorldPreview());
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getFlagId(), dialog->getFlagId());
+    EXPECT_FALSE(world->isAnimated());
+    EXPECT_EQ(world->getPosition(), engine::Point(-29, -23));
+    EXPECT_EQ(world->getParent()->getName(), "img_preview_world");
+    EXPECT_EQ(world->getParent()->getChildrenCount(), 1u) << "the earlier previews are gone";
 }
 
 TEST_F(ChooseFlagDialogTest, TheCreateFormTakesTheFlagWithoutCostOrRequest) {
