@@ -74,7 +74,9 @@ bool ChooseFlagDialog::init() {
 }
 
 bool ChooseFlagDialog::initPreviews(engine::ui::Widget* root) {
-    auto widget = [root](const char* path) { return WidgetLookup::widgetAt<engine::ui::Widget>(root, path, kLayoutFile); };
+    auto widget = [root](const char* path) {
+        return WidgetLookup::widgetAt<engine::ui::Widget>(root, path, kLayoutFile);
+    };
     engine::ui::Widget* styleHolder = widget("img_choose/pnl_style_icon");
     engine::ui::Widget* iconHolder = widget("img_choose/pnl_icon");
     m_worldHolder = widget("img_preview_world");
@@ -139,7 +141,8 @@ void ChooseFlagDialog::refreshFlagView() {
     m_stylePreview->setStyle(getFlagSubId(0));
     m_stylePreview->setColor(getFlagSubId(1), getFlagSubId(2));
     const int swatchParts[kSwatchCount] = {1, 2, 4, 4};
-    for (int i = 0; i < kSwatchCount; ++i) m_swatches[i]->setColor(UnionUtil::getUnionFlagColor(getFlagSubId(swatchParts[i])));
+    for (int i = 0; i < kSwatchCount; ++i)
+        m_swatches[i]->setColor(UnionUtil::getUnionFlagColor(getFlagSubId(swatchParts[i])));
     m_iconPreview->refreshByFlagId(m_flagId);
     refreshWorldPreview();
 }

@@ -108,9 +108,9 @@ void ChooseFlagPanel::scrollTo(int picker, engine::ui::Widget* item) {
 // ---- style ----
 
 bool ChooseFlagStylePanel::init() {
-    return initPanel() && addAnsweredPicker(this, engine::Size(600, 144), engine::Point(60, 123), FlagStyleItem::create(),
-                                            kTotal, kCounterAt, &ChooseFlagStylePanel::onItemShow,
-                                            &ChooseFlagStylePanel::onItemSelect, false);
+    return initPanel() &&
+           addAnsweredPicker(this, engine::Size(600, 144), engine::Point(60, 123), FlagStyleItem::create(), kTotal,
+                             kCounterAt, &ChooseFlagStylePanel::onItemShow, &ChooseFlagStylePanel::onItemSelect, false);
 }
 
 void ChooseFlagStylePanel::prepareShow(int style) {
@@ -170,7 +170,8 @@ void ChooseFlagColorPanel::onColorItemShow(DynamicCycleListView* list, int index
 
 void ChooseFlagColorPanel::onColorItemSelect(DynamicCycleListView* list, int index) {
     if (storeSelection(list, index) < 0) return;
-    if (ChooseFlagDialog* chooser = ChooseFlagDialog::find()) chooser->setFlagColor(getSelectedIndex(0), getSelectedIndex(1));
+    if (ChooseFlagDialog* chooser = ChooseFlagDialog::find())
+        chooser->setFlagColor(getSelectedIndex(0), getSelectedIndex(1));
 }
 
 void ChooseFlagColorPanel::prepareFrom(const ChooseFlagDialog& chooser) {
@@ -184,9 +185,9 @@ void ChooseFlagColorPanel::refreshFrom(const ChooseFlagDialog& chooser) {
 // ---- icon ----
 
 bool ChooseFlagIconPanel::init() {
-    return initPanel() && addAnsweredPicker(this, engine::Size(600, 150), engine::Point(60, 120), ChooseIconItem::create(),
-                                            kTotal, kCounterAt, &ChooseFlagIconPanel::onItemShow,
-                                            &ChooseFlagIconPanel::onItemSelect, true);
+    return initPanel() &&
+           addAnsweredPicker(this, engine::Size(600, 150), engine::Point(60, 120), ChooseIconItem::create(), kTotal,
+                             kCounterAt, &ChooseFlagIconPanel::onItemShow, &ChooseFlagIconPanel::onItemSelect, true);
 }
 
 void ChooseFlagIconPanel::prepareShow(int icon) { select(0, icon); }
@@ -218,9 +219,9 @@ void ChooseFlagIconPanel::refreshFrom(const ChooseFlagDialog& chooser) {
 // ---- icon colour ----
 
 bool ChooseIconColorPanel::init() {
-    return initPanel() && addAnsweredPicker(this, engine::Size(600, 100), engine::Point(60, 145), ChooseColorItem::create(),
-                                            kTotal, kCounterAt, &ChooseIconColorPanel::onItemShow,
-                                            &ChooseIconColorPanel::onItemSelect, true);
+    return initPanel() &&
+           addAnsweredPicker(this, engine::Size(600, 100), engine::Point(60, 145), ChooseColorItem::create(), kTotal,
+                             kCounterAt, &ChooseIconColorPanel::onItemShow, &ChooseIconColorPanel::onItemSelect, true);
 }
 
 void ChooseIconColorPanel::prepareShow(int iconColor) { refresh(iconColor); }
