@@ -26,8 +26,10 @@ void UnionDetailManager::onResponse(bool isError, std::shared_ptr<AppMessage> me
     auto* reply = dynamic_cast<Protocol::Union::LoadUnionDetailRespons*>(message.get());
     if (!reply) return;
     // The card is shown, then handed the whole detail.
+    ViewController* view = ViewController::getInstance();
+    if (!view->getCurrentSubScene()) return;
     BaseDialog* card = DialogRegistry::create(kCardDialogType);
     if (!card) return;
-    ViewController::getInstance()->showDialog(card);
+    view->showDialog(card);
     if (auto* view = dynamic_cast<UnionDetailView*>(card)) view->prepareShow(reply->unionInfo);
 }
