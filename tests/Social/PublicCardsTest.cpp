@@ -56,6 +56,13 @@ TEST_F(PlayerCardTest, UnionPositionAndInviteFollowTheUnion) {
     EXPECT_TRUE(lit(card->getButton("btn_whisper")));
 }
 
+TEST_F(PlayerCardTest, AnUnknownUnionPositionShowsNoName) {
+    UserRankInfoDialog* card = openCard();
+    detail(R"("name":"Bo","unionName":"Bears","unionTag":"BR","unionPos":7)");
+    EXPECT_EQ(card->getLabel("lbl_position")->getStringValue(), "");
+    EXPECT_TRUE(logs().contains("union position 7 has no name"));
+}
+
 TEST_F(PlayerCardTest, AnOutsideTagShowsLiterally) {
     UserRankInfoDialog* card = openCard();
     detail(R"("name":"Bo","unionName":"Bears","unionTag":"<font color='#f00'>A"})" "," R"("unionPos":0)");
@@ -259,6 +266,13 @@ TEST_F(HeroCardTest, TheLevelLabelFollowsTheNameDirectly) {
     engine::ui::Text* name = card->getLabel("img_back/pnl_infor/img_head_back/pnl_info/text_hero_name");
     engine::ui::Text* level = card->getLabel("img_back/pnl_infor/img_head_back/pnl_info/txt_hero_level");
     EXPECT_FLOAT_EQ(level->getPositionX(), name->getPositionX() + name->getSize().width);
+}
+
+TEST_F(HeroCardTest, ARefusedDetailLeavesTheCardBlank) {
+    HeroRankInfoDialog* card = openCard();
+    feedReply(parseJson(R"({"type":"User","action":"loadHeroDetail","ret":5,"msg":"no"})"));
+    EXPECT_EQ(label(card, "text_hero_name"), "");
+    EXPECT_EQ(card->getBonusInfo(), nullptr);
 }
 
 TEST_F(HeroCardTest, TheMailGoesToTheOwner) {

@@ -5,6 +5,7 @@
 #include "Social/SocialCardsFixture.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/Overlay/EditText.h"
+#include "View/Social/CityRankInfoDialog.h"
 #include "View/Social/HeroRankInfoDialog.h"
 #include "View/Social/RankDialog.h"
 #include "View/Social/RankPanels.h"
@@ -291,6 +292,9 @@ TEST_F(RankPanelsTest, RowsShowTheirRecordAndOpenTheirCards) {
     EXPECT_EQ(sent->take(), std::vector<std::string>{R"(User.loadHeroDetail {"hid":0})"});
     ASSERT_NE(tapFirstRow<UnionRankItem>(RankTabUnion, "union"), nullptr);
     EXPECT_EQ(sent->take(), std::vector<std::string>{R"(Union.loadUnionDetail {"unionId":1000})"});
+    ASSERT_NE(tapFirstRow<CityRankItem>(RankTabCity, "city"), nullptr);
+    EXPECT_NE(view()->getDialogOf<CityRankInfoDialog>(-188), nullptr);
+    EXPECT_EQ(sent->take(), std::vector<std::string>{R"(User.loadUserDetailByName {"userName":""})"});
 }
 
 TEST(CityRankItemTest, TheCityPictureFollowsTypeAndLevelBand) {
