@@ -15,6 +15,7 @@
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/EmptyListViewPanel.h"
 #include "View/Widget/GeneralTabGroups.h"
+#include "View/Widget/TabGroup.h"
 #include "View/World/StartTroopDialog.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
@@ -74,6 +75,26 @@ TEST_F(DrillGround, HighestLevelOpensOnTheArmyAndTheWoundedKeyOnTheWounded) {
     EXPECT_NE(dynamic_cast<WoundedPanel*>(wounded->getCurrentTabPanel()), nullptr);
     EXPECT_EQ(lastSent("Ground.getWoundedSoldier"), "Ground.getWoundedSoldier {\"cityId\":" +
                                                         std::to_string(DataManager::getInstance()->getCurrentCityId()) + "}");
+}
+
+TEST_F(DrillGround, TheGroundsOwnLevelLocksUnlocksOrClosesTheTabs) {
+    SchoolFieldDialog* dialog = openGround(0);
+    ASSERT_NE(dialog, nullptr);
+    auto locked = [dialog] {
+        std::string marks;
+        for (int i = 1; i < 4; ++i) marks += TabGroup::isTabLocked(dialog->getTabGroup()->getButtonAt(i)) ? "x" : "o";
+        return marks;
+    };
+    EXPECT_EQ(locked(), "xxx");
+    building(kGroundId)->level = 1;
+    bus()->trigger(BuildingWorkFinished, {1, building(kGroundId)});
+    EXPECT_EQ(locked(), "ooo");
+    building(kGroundId)->level = -1;
+    bus()->trigger(BuildingWorkFinished, {1, building(kGroundId)});
+    EXPECT_EQ(locked(), "xxx");
+    building(kGroundId)->level = 0;
+    bus()->trigger(BuildingWorkFinished, {1, building(kGroundId)});
+    EXPECT_GE(dialog->getDialogShowState(), DialogShowHiding);
 }
 
 TEST_F(DrillGround, ArmyGridShowsEveryKindAndGreysTheMissing) {

@@ -159,6 +159,11 @@ TEST_F(Tactics, RowsSitByKindAndSectionAndSinglePagesDoNotScroll) {
             if (dynamic_cast<TacticSoldierItem*>(child)) ++rowCount;
         EXPECT_EQ(rowCount, 1);
         EXPECT_FLOAT_EQ(page->getScrollView()->getInnerContainerSize().height, page->getScrollView()->getSize().height);
+        int patrolTexts = 0;
+        for (engine::Node* child : page->getBack()->getChildren())
+            if (auto* label = dynamic_cast<engine::ui::Text*>(child); label && label->getStringValue() == "Scouts only")
+                ++patrolTexts;
+        EXPECT_EQ(patrolTexts, type == TacticTypeResistPatrol ? 1 : 0);
         page->removeFromParent();
     }
 }
@@ -213,6 +218,9 @@ TEST_F(Tactics, EditorShowsEachBattleTypesFieldsAndWritesItsEntry) {
         EXPECT_EQ(editor->getCombo(TacticChooseAction)->isChangeable(), c.actionChangeable);
         EXPECT_EQ(editor->getCombo(TacticChooseTarget)->isChangeable(), c.targetChangeable);
         EXPECT_EQ(editor->getAction(), item->getShownAction());
+        // Without the join row the target and order rows move up.
+        EXPECT_FLOAT_EQ(editor->getLabel(TacticChooseTarget)->getPosition().y, c.joinShown ? 380.f : 440.f);
+        EXPECT_FLOAT_EQ(editor->getLabel(TacticChooseAction)->getPosition().y, c.joinShown ? 500.f : 540.f);
 
         // Nothing changed: nothing sent.
         sent->take();

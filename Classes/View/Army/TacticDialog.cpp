@@ -173,6 +173,7 @@ void TacticDialog::prepareShow(TacticType type, engine::ui::Layout* anchor) {
                 label->setTextAreaSize(kPatrolTextSize);
                 label->setFontSize(kPatrolTextFontSize);
                 label->setColor(engine::Color3B(0, 0, 0));
+                label->setHtmlEnabled(true);
                 label->setTextHorizontalAlignment(0);
                 label->setTextVerticalAlignment(1);
                 label->setAnchorPoint(engine::Point(0.f, 0.5f));
