@@ -149,6 +149,11 @@ TEST_F(Tactics, RowsSitByKindAndSectionAndSinglePagesDoNotScroll) {
     EXPECT_EQ(row(siege, BattleTypeResistInvadeStreet, 1)->getShownAction(), 3);
     EXPECT_FLOAT_EQ(siege->getScrollView()->getSize().height, 640.f);
     EXPECT_FLOAT_EQ(siege->getScrollView()->getInnerContainerSize().height, 1740.f);
+    // At the top only the wall rows overlap the view.
+    siege->getScrollView()->jumpToTop();
+    siege->onScrollEvent(siege->getScrollView(), engine::ui::ScrollviewEventType::SCROLLING);
+    EXPECT_TRUE(row(siege, BattleTypeResistInvadeWall, 1)->isVisible());
+    EXPECT_FALSE(row(siege, BattleTypeResistInvadeStreet, 1)->isVisible());
 
     for (TacticType type : {TacticTypeResistPatrol, TacticTypePatrol}) {
         SCOPED_TRACE(type);
