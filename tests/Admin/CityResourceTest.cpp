@@ -11,8 +11,11 @@
 #include "Admin/CityInfoFixture.h"
 #include "Model/DataManager.h"
 #include "Util/ResourceName.h"
+#include "common/ReplyFeeder.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/CityInfoDialog.h"
+#include "View/Admin/MilitaryGroups.h"
+#include "View/Admin/MilitaryPanel.h"
 #include "View/Admin/ResourceBufferItem.h"
 #include "View/Admin/ResourceDetailInfoItem.h"
 #include "View/Admin/ResourceDetailPanel.h"
@@ -299,6 +302,66 @@ TEST_F(CityResource, BufferRowWaitsKeepsARefusalAndCountsPastTheEnd) {
     const std::string late = buffer->getTimeLabel()->getStringValue();
     EXPECT_EQ(late, TimeUtil::formatTimeSecondsToHMS(static_cast<int>(end - nowSeconds())));
     EXPECT_NE(late, "00:00:00");
+}
+
+} // namespace
+} // namespace varnhelm::test
+
+namespace varnhelm::test {
+namespace {
+
+// The stored fixture on every page: the list, the five breakdowns (each net as its list row
+// shows it), the buffer row and the military tab.
+TEST_F(CityResource, TheProductFixtureShowsOnEveryPage) {
+    constexpr const char* kFile = "store/city_info.json";
+    DataManager::getInstance()->getCityResource()->decode(loadReply(kFile, "cityResource"));
+    ResourcePanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    feedReply(loadReply(kFile, "product"));
+    step();
+    const std::pair<ResourceType, const char*> nets[] = {
+        {ResourceTypeFood, "-300/h"}, {ResourceTypeWood, "1,100/h"}, {ResourceTypeRock, "880/h"},
+        {ResourceTypeIron, "910/h"},  {ResourceTypeGold, "89/h"},
+    };
+    for (const auto& [type, net] : nets) {
+        SCOPED_TRACE(net);
+        EXPECT_EQ(row(panel, type)->getPerHourLabel()->getStringValue(), net);
+        panel->onViewDetailEvent(row(panel, type), type);
+        feedReply(loadReply(kFile, "buffer"));
+        step();
+        const auto shown = rows(panel->getDetailPanel());
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().name, "Net");
+        EXPECT_EQ(shown.back().value, net);
+        // 99.5 % runs low, the gold base too; a leading rate of 0.8 marks the hero row.
+        EXPECT_TRUE(shown.front().red);
+        const Row* hero = find(shown, "Hero");
+        EXPECT_EQ(hero != nullptr, type != ResourceTypeGold);
+        if (hero) {
+            EXPECT_TRUE(hero->red);
+        }
+        EXPECT_EQ(panel->getDetailPanel()->getBufferItem()->getNameLabel()->getStringValue(), "Rich harvest");
+    }
+    EXPECT_EQ(row(panel, ResourceTypeFood)->getCurrentLabel()->getStringValue(), "52,000");
+    EXPECT_EQ(row(panel, ResourceTypeIron)->getCurrentLabel()->getStringValue(), "999");
+    EXPECT_EQ(row(panel, ResourceTypeGold)->getMaxLabel()->getStringValue(), "40,000");
+
+    dialog->switchTo(CityInfoTabMilitary);
+    step();
+    auto* military = dynamic_cast<MilitaryPanel*>(dialog->getTabPanel());
+    ASSERT_NE(military, nullptr);
+    feedReply(loadReply(kFile, "military"));
+    step();
+    MilitaryInfoPanel* info = military->getInfoPanel();
+    EXPECT_EQ(info->getInnerLabel()->getStringValue(), "420");
+    EXPECT_EQ(info->getWoundedLabel()->getStringValue(), "15");
+    EXPECT_TRUE(info->getInnerGroup()->isVisible());
+    EXPECT_EQ(info->getInnerGroup()->getHolder()->getSize().height, 200.f);
+    EXPECT_EQ(info->getUnionGroup()->getHolder()->getSize().height, 50.f);
+
+    dialog->switchTo(CityInfoTabResource);
+    EXPECT_NE(resourcePanel(dialog), nullptr) << "a fresh resources tab";
+    EXPECT_EQ(dialog->getContentHolder()->getChildrenCount(), 1u);
 }
 
 } // namespace
