@@ -11,14 +11,21 @@
 #include "View/Guide/GuideManager.h"
 #include "View/Guide/GuideSignals.h"
 
+namespace {
+
+ProgressBoostDialog* openDialog() {
+    return ViewController::getInstance()->getDialogOf<ProgressBoostDialog>(ProgressBoostDialog::kDialogType);
+}
+
+} // namespace
+
 void ProgressBoostItem::onUse() {
     GuideManager::getInstance()->triggerSignal(GuideSignal::TOUCH_USE_GOOD_BUTTON);
-    if (auto* dialog = ViewController::getInstance()->getDialogOf<ProgressBoostDialog>(ProgressBoostDialog::kDialogType))
-        dialog->onUseGood(&m_goods);
+    if (ProgressBoostDialog* dialog = openDialog()) dialog->onUseGood(&m_goods);
 }
 
 void ProgressBoostItem::onBuy() {
-    if (auto* dialog = ViewController::getInstance()->getDialogOf<ProgressBoostDialog>(ProgressBoostDialog::kDialogType))
+    if (ProgressBoostDialog* dialog = openDialog())
         GameController::getInstance()->addResponseEventListener("Shop", "buyGoods", dialog,
                                                                 &ProgressBoostDialog::onResponse, true,
                                                                 BuildingDialogUtil::kReplyTimeoutMillis);

@@ -89,7 +89,8 @@ void ResourceDetailPanel::refreshViewSilver(const ProductInfo* info) {
     pushBackNewItemPerHour(text("main_resource_detail_txt_base"), base);
     pushBackNewItemPercent(text("main_resource_detail_txt_itemadd"), SaturatingMath::subtract32(info->goldRate, 100));
     pushBackNewItemPerHour(text("main_resource_detail_txt_herofee"), ResourceTypes::truncToInt(heroFee));
-    pushBackNewItemPerHour(text("main_resource_detail_txt_real"), ResourceTypes::goldNet(base, info->goldRate, heroFee));
+    pushBackNewItemPerHour(text("main_resource_detail_txt_real"),
+                           ResourceTypes::goldNet(base, info->goldRate, heroFee));
     m_lowEffect->setText(text("main_resource_detail_silver_message"));
     m_lowEffect->setVisible(true);
 }

@@ -26,7 +26,8 @@ public:
     // Maximum and amount from the city's resources, the net from the production; the food row
     // also hands its production and army use to the city's resources.
     void prepareShow(ResourceType type, const ProductInfo* info);
-    template <class T, class C> void addViewDetailListener(T* target, void (C::*member)(ResourceInfoItem*, ResourceType)) {
+    template <class T, class C>
+    void addViewDetailListener(T* target, void (C::*member)(ResourceInfoItem*, ResourceType)) {
         m_listener.set(static_cast<engine::Ref*>(target), static_cast<SEL_ResourceViewDetail>(member));
     }
     void fireViewDetailEvent();
