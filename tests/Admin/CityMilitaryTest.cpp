@@ -16,7 +16,9 @@
 #include "View/Admin/MilitaryGroups.h"
 #include "View/Admin/MilitaryPanel.h"
 #include "View/Army/BarrackDialog.h"
+#include "View/Army/SchoolFieldDialog.h"
 #include "View/Army/WallDialog.h"
+#include "View/Army/WoundedPanel.h"
 #include "View/Widget/DialogTypes.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -205,9 +207,10 @@ TEST_F(CityMilitary, ButtonsOpenTheBuildingDialogsOnTheirTabs) {
     EXPECT_EQ(wall->getCurrentTabIndex(), 2);
 
     click(panel, panel->getWoundedButton());
-    auto* field = dynamic_cast<BuildingFunctionDialog*>(view()->getDialog(DialogTypes::kSchoolField));
+    auto* field = view()->getDialogOf<SchoolFieldDialog>(DialogTypes::kSchoolField);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->getBuildingId(), 9301);
+    EXPECT_NE(dynamic_cast<WoundedPanel*>(field->getCurrentTabPanel()), nullptr) << "opened on the wounded";
     EXPECT_TRUE(ToastManager::getInstance()->getToasts().empty());
 }
 

@@ -27,6 +27,11 @@ bool SchoolFieldDialog::init() {
 
 void SchoolFieldDialog::prepareShowWith(const BundleData& args) {
     if (args.getInt(DialogTypes::kSchoolFieldWoundedKey) != 1) return;
+    // An opener that prepared the dialog already (the city's military tab) keeps its building.
+    if (getBuildingId() > 0) {
+        switchToWounded();
+        return;
+    }
     const MemBuilding* ground = DataManager::getInstance()->getFirstBuildingInCity(BuildingType::SchoolField);
     if (!ground) {
         engine::log("SchoolFieldDialog: the city has no drill ground; nothing to show");
