@@ -29,8 +29,18 @@ bool UnionGiftItem::init() {
         button->setVisible(false);
         button->addTouchEventListener(this, &UnionGiftItem::onButtonClick);
     }
-    schedule(schedule_selector(UnionGiftItem::updatePerSecond), 1.0f);
     return true;
+}
+
+// The list's model row never enters the stage, so its countdown starts only here.
+void UnionGiftItem::onEnter() {
+    UnionLayout::onEnter();
+    schedule(schedule_selector(UnionGiftItem::updatePerSecond), 1.0f);
+}
+
+void UnionGiftItem::onExit() {
+    unschedule(schedule_selector(UnionGiftItem::updatePerSecond));
+    UnionLayout::onExit();
 }
 
 void UnionGiftItem::showLeft(int64_t now) {

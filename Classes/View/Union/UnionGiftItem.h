@@ -27,6 +27,8 @@ public:
 
     ENGINE_CREATE_FUNC(UnionGiftItem)
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
     void prepareShow(const UnionGiftStruct& gift);
     void updatePerSecond(float dt);
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
