@@ -1,6 +1,7 @@
 #include "View/Admin/UnionTroopItem.h"
 
 #include "Core/Dialog/ListenerCleanup.h"
+#include "Base/BundleData.h"
 #include "Core/GameController.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/ViewController.h"

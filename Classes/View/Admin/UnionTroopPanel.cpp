@@ -1,5 +1,6 @@
 #include "View/Admin/UnionTroopPanel.h"
 
+#include "Base/BundleData.h"
 #include "Core/GameController.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/ViewController.h"
