@@ -239,3 +239,22 @@ TEST_F(UnionShopTest, TheLogPagesByTenAndAsksAFailedPageAgain) {
 
 } // namespace
 } // namespace varnhelm::test
+
+namespace varnhelm::test {
+namespace {
+
+TEST_F(UnionShopTest, AStockReplyAfterTheRowLeftTouchesNothing) {
+    openShop(1);
+    UnionShopGoodItem* item = row(0);
+    item->onButtonClick(item->getStockButton(), kEnded);
+    auto* stock = view()->getDialogOf<StockMultiGoodsDialog>(-182);
+    ASSERT_NE(stock, nullptr);
+    stock->onButtonClick(stock->getStockButton(), kEnded);
+    item->removeFromParent();
+    EXPECT_EQ(item->getGoods(), nullptr);
+    unionReply("stockUnionShopGoods", "{}");
+    EXPECT_EQ(panel->getUnionScore(), 1000) << "the row that left is not told";
+}
+
+} // namespace
+} // namespace varnhelm::test

@@ -48,6 +48,12 @@ bool UnionShopGoodItem::init() {
     return true;
 }
 
+void UnionShopGoodItem::onExit() {
+    UnionLayout::onExit();
+    m_goods = nullptr;
+    m_panel = nullptr;
+}
+
 void UnionShopGoodItem::prepareShow(MemUnionShopGoodsItem* goods, int maxReserve, UnionShopPanel* panel) {
     m_goods = goods;
     m_panel = panel;

@@ -21,6 +21,9 @@ public:
 
     ENGINE_CREATE_FUNC(UnionShopGoodItem)
     bool init() override;
+    // Off the stage the goods and panel may be gone; a stock dialog still holding the row then
+    // finds no goods.
+    void onExit() override;
     // The goods entry belongs to the panel, which outlives its rows.
     void prepareShow(MemUnionShopGoodsItem* goods, int maxReserve, UnionShopPanel* panel);
     int getMyScore() const;
