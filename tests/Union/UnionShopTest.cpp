@@ -61,6 +61,11 @@ protected:
         }
         return item;
     }
+    // The row's stock button pressed; the dialog found by type and class.
+    StockMultiGoodsDialog* openStock(UnionShopGoodItem* item) {
+        item->onButtonClick(item->getStockButton(), kEnded);
+        return view()->getDialogOf<StockMultiGoodsDialog>(-182);
+    }
     std::vector<engine::ui::Widget*> keep;
     UnionShopPanel* panel = nullptr;
 };
@@ -147,8 +152,7 @@ TEST_F(UnionShopTest, StockingAgainstTheUnionScore) {
     for (int total : {149, 150}) {
         openShop(1, 100, total);
         UnionShopGoodItem* item = row(0);
-        item->onButtonClick(item->getStockButton(), kEnded);
-        auto* stock = view()->getDialogOf<StockMultiGoodsDialog>(-182);
+        StockMultiGoodsDialog* stock = openStock(item);
         ASSERT_NE(stock, nullptr);
         stock->getCountField()->setText("3");
         stock->update(0.f);
@@ -172,8 +176,7 @@ TEST_F(UnionShopTest, StockingAgainstTheUnionScore) {
 TEST_F(UnionShopTest, AnEmptiedCountCostsNothing) {
     openShop(1);
     UnionShopGoodItem* item = row(0);
-    item->onButtonClick(item->getStockButton(), kEnded);
-    auto* stock = view()->getDialogOf<StockMultiGoodsDialog>(-182);
+    StockMultiGoodsDialog* stock = openStock(item);
     ASSERT_NE(stock, nullptr);
     EXPECT_EQ(stock->getCount(), 1);
     stock->getCountField()->setText("");
@@ -246,8 +249,7 @@ namespace {
 TEST_F(UnionShopTest, AStockReplyAfterTheRowLeftTouchesNothing) {
     openShop(1);
     UnionShopGoodItem* item = row(0);
-    item->onButtonClick(item->getStockButton(), kEnded);
-    auto* stock = view()->getDialogOf<StockMultiGoodsDialog>(-182);
+    StockMultiGoodsDialog* stock = openStock(item);
     ASSERT_NE(stock, nullptr);
     stock->onButtonClick(stock->getStockButton(), kEnded);
     item->removeFromParent();
