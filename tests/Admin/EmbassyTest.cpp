@@ -119,6 +119,8 @@ TEST_F(Embassy, AKickedTroopLeavesAndTheCountDrops) {
     UnionTroopPanel* panel = dialog->getTroopPanel();
     ASSERT_NE(panel, nullptr);
     UnionTroopItem* row = panel->getRows()[1];
+    row->onButtonClick(row, engine::ui::TouchEventType::ENDED);
+    EXPECT_NE(view()->getDialog(-42), nullptr) << "a row tap shows the troop's details";
     sent->take();
     row->onButtonClick(row->getKickButton(), engine::ui::TouchEventType::ENDED);
     EXPECT_EQ(sent->count("City.kickBackFieldTroop"), 0) << "asks first";
