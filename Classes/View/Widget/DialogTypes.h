@@ -27,6 +27,7 @@ constexpr int kFavorite = -40;
 inline constexpr const char* kFavoriteChooseModeKey = "chooseMode";
 constexpr int kMainGoods = -34;
 constexpr int kMainMail = -35;
+constexpr int kReportDetail = -36;
 constexpr int kProgressBoost = -39;
 constexpr int kTroopDetail = -42;
 constexpr int kMoneyShop = -43;
