@@ -21,6 +21,7 @@
 #include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/GeneralTitleBar.h"
 #include "View/Widget/HeroFace.h"
+#include "View/Widget/MultiBuyOpener.h"
 #include "Core/Layout/UISoundButton.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Button.h"
@@ -301,11 +302,7 @@ void TrickDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType 
         ViewController::getInstance()->showDialog(chooser);
         chooser->prepareShow(m_hero.hid, m_heroes);
     } else if (sender == m_addPaper) {
-        BundleData args;
-        args.addInt("id", m_offer.id);
-        args.addInt("gid", m_offer.gid);
-        args.addInt("price", m_offer.price);
-        ViewController::getInstance()->openDialog(DialogTypes::kBuyMultiGoods, args, "BuyMultiGoodsDialog");
+        MultiBuyOpener::open(m_offer);
     }
 }
 
