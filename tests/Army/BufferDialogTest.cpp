@@ -17,6 +17,7 @@
 #include "View/Army/TrickDialog.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/GeneralTabGroups.h"
+#include "View/Widget/GoodsFace.h"
 #include "World/WorldFixture.h"
 #include "common/ReplyFeeder.h"
 #include "ui/Button.h"
@@ -245,6 +246,76 @@ TEST_F(BufferDialogTest, TrickTabSplitsOwnAndOtherAndReloadsOnACast) {
     reply("Trick", "useTrick", "{}");
     EXPECT_TRUE(panel->getWidgets().empty());
     EXPECT_EQ(sent->count("Buffer.getCityBuffer"), 1);
+}
+
+} // namespace
+} // namespace varnhelm::test
+
+namespace varnhelm::test {
+namespace {
+
+TEST_F(BufferDialogTest, GoodsRowOpensTheIntroductionThroughTheHook) {
+    std::vector<GoodsFace::Description> opened;
+    GoodsFace::descriptionOpener.install([&opened](const GoodsFace::Description& d) { opened.push_back(d); });
+    BufferPanel* panel = openBuffers();
+    ASSERT_NE(panel, nullptr);
+    reply("Buffer", "getUserBuffer",
+          R"({"goodsList": [{"gid": 2, "name": "Shield", "description": "Blocks", "special": "rare", "count": 4}]})");
+    BufferDetailPanel* detail = openDetail(panel, 0);
+    ASSERT_NE(detail, nullptr);
+    BufferGoodItem* item = goodRow(detail, 0);
+    ASSERT_NE(item, nullptr);
+    item->onButtonClick(item, engine::ui::TouchEventType::ENDED);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "Shield");
+    EXPECT_EQ(opened[0].description, "Blocks");
+    EXPECT_EQ(opened[0].extra, "rare");
+    EXPECT_EQ(opened[0].ownCount, 4);
+    EXPECT_EQ(opened[0].goodsId, 2);
+    EXPECT_EQ(opened[0].kind, 0);
+}
+
+TEST_F(BufferDialogTest, CityTrickDetailLinesByBufferType) {
+    loadStrings(R"({"city_trick_txt_army_times": "army x<0>", "city_trick_txt_resource_percent": "res <0>%",
+                    "city_trick_txt_war_right_now": "war now"})");
+    struct Case {
+        int buftype;
+        const char* effect;
+        bool red;
+    } cases[] = {{1, "army x7", false}, {4, "res 7%", false}, {9, "war now", true}, {7, "layout effect", true}};
+    for (const Case& c : cases) {
+        CityTrickDetailDialog* detail = CityTrickDetailDialog::create();
+        ASSERT_NE(detail, nullptr);
+        ViewController::getInstance()->showDialog(detail);
+        MemBuffer buffer;
+        buffer.buftype = c.buftype;
+        buffer.bufparam = 7;
+        buffer.trickId = c.buftype;
+        buffer.endtime = static_cast<long long>(now()) + 100;
+        detail->prepareShow(buffer);
+        EXPECT_EQ(detail->getLabel("lbl_trick_description")->getStringValue(), c.effect) << c.buftype;
+        const engine::Color3B colour = c.red ? engine::Color3B(255, 0, 0) : engine::Color3B(54, 255, 0);
+        EXPECT_EQ(detail->getLabel("lbl_trick_description")->getColor(), colour) << c.buftype;
+        EXPECT_EQ(detail->getLabel("lbl_lefttime")->getColor(), colour) << c.buftype;
+        EXPECT_EQ(detail->getLabel("lbl_comment")->isVisible(), !c.red) << c.buftype;
+        ViewController::getInstance()->removeAllDialogs();
+        step();
+    }
+}
+
+TEST_F(BufferDialogTest, ScrollEventTakesBothTabsToTheTop) {
+    BufferDialog* dialog = open(1);
+    ASSERT_NE(dialog, nullptr);
+    auto* panel = dynamic_cast<BufferTrickPanel*>(dialog->getCurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    std::string list;
+    for (int i = 0; i < 10; ++i) list += (i ? "," : "") + std::string(R"({"trickId": 7, "endtime": 1})");
+    reply("Buffer", "getCityBuffer", R"({"bufferList": [)" + list + "]}");
+    panel->getScrollView()->jumpToBottom();
+    const float bottom = panel->getScrollView()->getInnerContainer()->getPositionY();
+    bus()->trigger(ScrollListToTop);
+    stepFor(0.5);
+    EXPECT_NE(panel->getScrollView()->getInnerContainer()->getPositionY(), bottom);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Model/DataManager.h"
 #include "Model/GoodsRecords.h"
 #include "Service/ServiceHooks.h"
+#include "View/Army/CityTrickDetailDialog.h"
 #include "View/Army/TrickChooseHeroDialog.h"
 #include "View/Army/TrickDialog.h"
 #include "View/Army/TrickItem.h"
@@ -269,7 +270,11 @@ TEST_F(TrickDialogTest, CityTrickRowAsksForItsBuffer) {
     row->onButtonClick(row, engine::ui::TouchEventType::ENDED);
     EXPECT_EQ(sent->take(), (std::vector<std::string>{R"(Buffer.getCityBufferByType {"bufferType":4,"cityId":205030})"}));
     reply("Buffer", "getCityBufferByType", R"({"cityBuffer": {"endtime": 0}})");
-    EXPECT_NE(ViewController::getInstance()->getDialog(-189), nullptr);
+    auto* detail = ViewController::getInstance()->getDialogOf<CityTrickDetailDialog>(CityTrickDetailDialog::kDialogType);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getLabel("text_trick_name")->getStringValue(), "Harvest");
+    for (const char* line : {"lbl_trick_description", "lbl_lefttime", "lbl_comment"})
+        EXPECT_FALSE(detail->getLabel(line)->isVisible()) << line;
 }
 
 } // namespace

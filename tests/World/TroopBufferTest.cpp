@@ -85,6 +85,16 @@ TEST_F(TroopBufferTest, BuyingWithoutAnOfferSendsNothing) {
     reply("Shop", "getShopInfoByGids", R"({"goodsList": [{"id": 0, "gid": 303, "price": 9}]})");
     salve->onButtonClick(salve->getBuyButton(), engine::ui::TouchEventType::ENDED);
     EXPECT_TRUE(sent->take().empty()) << "an offer id 0 is no offer";
+    salve->prepareShow(*salve->getGoods());
+    reply("Shop", "getShopInfoByGids", R"({"goodsList": [{"id": 50, "gid": 303, "price": 9}]})");
+    sent->take();
+    salve->onButtonClick(salve->getBuyButton(), engine::ui::TouchEventType::ENDED);
+    EXPECT_EQ(sent->take(), (std::vector<std::string>{R"(Shop.buyGoods {"buyType":1,"count":1,"id":50})"}));
+    // The bought number is added once, in the row and in the panel's copy.
+    reply("Shop", "buyGoods", R"({"goods": {"gid": 303, "count": 1, "name": "Salve"}})");
+    EXPECT_EQ(salve->getGoods()->count, 1);
+    EXPECT_TRUE(salve->getUseButton()->isEnabled());
+    EXPECT_EQ(panel->getGoods()[2].count, 1);
 }
 
 TEST_F(TroopBufferTest, RenewingTurnsTheDispatchLabelsGreen) {
