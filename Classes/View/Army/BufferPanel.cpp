@@ -52,6 +52,13 @@ void BufferPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message) 
     if (isError) return;
     auto* reply = dynamic_cast<Protocol::Buffer::GetUserBufferResponse*>(message.get());
     if (!reply) return;
+    // An open detail points into the records that are about to go.
+    if (m_detail) {
+        stopAllActions();
+        m_detail->removeFromParent();
+        m_detail = nullptr;
+        setPositionX(0);
+    }
     clearList();
     for (const auto& buffer : reply->bufferList)
         if (buffer && !m_buffers.count(buffer->gid)) m_buffers[buffer->gid] = std::make_unique<MemBuffer>(*buffer);
