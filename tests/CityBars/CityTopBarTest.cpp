@@ -520,7 +520,7 @@ TEST_F(CityTopBarTest, OpeningTheBufferDialogStopsTheTrickGlow) {
     tapWidget(bar->getTrickButton());
     auto* dialog = dynamic_cast<BufferDialog*>(topDialog());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getPrepareArgs(), std::vector<int>{1}) << "the tricks tab while it glowed";
+    EXPECT_EQ(dialog->getCurrentTabIndex(), 1) << "the tricks tab while it glowed";
     EXPECT_FALSE(bar->isTrickGlowOn());
 }
 

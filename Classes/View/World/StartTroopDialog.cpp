@@ -26,6 +26,7 @@
 #include "View/World/StartTroopChooseHeroPanel.h"
 #include "View/World/StartTroopChooseResourcePanel.h"
 #include "View/World/StartTroopErrorPanel.h"
+#include "View/World/StartTroopAddBufferPanel.h"
 #include "View/World/StartTroopsTipsDialog.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInterval.h"
@@ -342,7 +343,10 @@ void StartTroopDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEvent
     } else if (sender == m_startButton) {
         onStartTouched();
     } else if (sender == m_addBufferButton) {
-        engine::log("StartTroopDialog: the troop buffers are not offered yet");
+        if (StartTroopAddBufferPanel* buffers = StartTroopAddBufferPanel::create()) {
+            ViewController::getInstance()->showDialog(buffers);
+            buffers->prepareShow(m_buffers, m_goodsValues);
+        }
     } else if (sender == m_infoButton) {
         if (StartTroopsTipsDialog* tips = StartTroopsTipsDialog::create()) {
             tips->prepareShow();

@@ -81,6 +81,7 @@ public:
     StartTroopErrorPanel* getErrorPanel() const { return m_errorPanel; }
     engine::ui::Button* getStartButton() const { return m_startButton; }
     engine::ui::Button* getInfoButton() const { return m_infoButton; }
+    engine::ui::Button* getAddBufferButton() const { return m_addBufferButton; }
     engine::ui::ImageView* getHeaderImage() const { return m_header; }
     engine::ui::Text* getLabel(const char* which) const;
 

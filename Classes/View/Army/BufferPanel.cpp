@@ -1,0 +1,169 @@
+#include "View/Army/BufferPanel.h"
+
+#include <set>
+
+#include "Core/GameController.h"
+#include "Core/Layout/MyGUIReader.h"
+#include "Protocol/BufferMessages.h"
+#include "Service/ServiceHooks.h"
+#include "View/Army/BufferItem.h"
+#include "View/Dialog/BuildingDialogUtil.h"
+#include "View/Widget/WidgetLookup.h"
+#include "actions/ActionComposite.h"
+#include "actions/ActionEase.h"
+#include "actions/ActionInstant.h"
+#include "actions/ActionInterval.h"
+#include "ui/ListView.h"
+
+namespace {
+constexpr float kScreenWidth = 720.f;
+constexpr int kDetailZ = 100;
+constexpr float kScrollTopSpeed = 0.3f;
+} // namespace
+
+bool BufferPanel::init() {
+    if (!Layout::init()) return false;
+    if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, kLayoutFile)) return false;
+    m_list = WidgetLookup::widgetAt<engine::ui::ListView>(this, "list_buffer", "BufferPanel");
+    return m_list != nullptr;
+}
+
+void BufferPanel::onEnter() {
+    Layout::onEnter();
+    GameController::getInstance()->getLogicMessageController()->regTrigger(ScrollListToTop, this,
+                                                                           &BufferPanel::onTriggerEvent);
+}
+
+void BufferPanel::onExit() {
+    if (GameController::hasInstance()) {
+        GameController::getInstance()->getLogicMessageController()->removeTriggers(this);
+        GameController::getInstance()->removeResponseEventListener(this);
+    }
+    Layout::onExit();
+}
+
+void BufferPanel::prepareShow() {
+    GameController::getInstance()->addResponseEventListener("Buffer", "getUserBuffer", this, &BufferPanel::onResponse,
+                                                            true, BuildingDialogUtil::kReplyTimeoutMillis);
+    ServiceHooks::sendRequest(std::make_shared<Protocol::Buffer::GetUserBufferRequest>());
+}
+
+void BufferPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
+    if (isError) return;
+    auto* reply = dynamic_cast<Protocol::Buffer::GetUserBufferResponse*>(message.get());
+    if (!reply) return;
+    // An open detail points into the records that are about to go.
+    if (m_detail) {
+        stopAllActions();
+        m_detail->removeFromParent();
+        m_detail = nullptr;
+        setPositionX(0);
+    }
+    clearList();
+    for (const auto& buffer : reply->bufferList)
+        if (buffer && !m_buffers.count(buffer->gid)) m_buffers[buffer->gid] = std::make_unique<MemBuffer>(*buffer);
+    for (const auto& good : reply->goodsList)
+        if (good) m_goods.push_back(std::make_unique<MemGood>(*good));
+    refresh();
+}
+
+void BufferPanel::clearList() {
+    // Rows and the detail point into the records; they are refilled before they draw again.
+    m_buffers.clear();
+    m_goods.clear();
+}
+
+void BufferPanel::refresh() {
+    std::vector<std::vector<MemGood*>> groups;
+    std::set<int> metSubTypes;
+    for (size_t i = 0; i < m_goods.size(); ++i) {
+        MemGood* good = m_goods[i].get();
+        if (good->subType == 0) {
+            groups.push_back({good});
+            continue;
+        }
+        if (!metSubTypes.insert(good->subType).second) continue;
+        std::vector<MemGood*> group;
+        for (size_t j = i; j < m_goods.size(); ++j)
+            if (m_goods[j]->subType == good->subType) group.push_back(m_goods[j].get());
+        groups.push_back(group);
+    }
+    for (size_t i = 0; i < groups.size(); ++i)
+        addItem(groups[i], dynamic_cast<BufferItem*>(m_list->getItem(static_cast<int>(i))));
+    while (m_list->getItems().size() > groups.size()) m_list->removeLastItem();
+}
+
+void BufferPanel::addItem(const std::vector<MemGood*>& goods, BufferItem* row) {
+    if (!row) {
+        row = BufferItem::create();
+        if (!row) return;
+        m_list->pushBackCustomItem(row);
+    }
+    MemBuffer* buffer = nullptr;
+    for (MemGood* good : goods)
+        if ((buffer = findBufferByGoodsId(good->gid))) break;
+    row->prepareShow(goods, buffer);
+}
+
+MemBuffer* BufferPanel::findBufferByGoodsId(int gid) {
+    auto found = m_buffers.find(gid);
+    return found == m_buffers.end() ? nullptr : found->second.get();
+}
+
+MemBuffer* BufferPanel::findBufferBySubType(int subType) {
+    std::set<int> gids;
+    for (const auto& good : m_goods)
+        if (good->subType == subType) gids.insert(good->gid);
+    for (auto& entry : m_buffers)
+        if (gids.count(entry.first)) return entry.second.get();
+    return nullptr;
+}
+
+void BufferPanel::addBuffer(const MemBuffer& buffer) {
+    if (!m_buffers.count(buffer.gid)) m_buffers[buffer.gid] = std::make_unique<MemBuffer>(buffer);
+}
+
+void BufferPanel::dealUseGoods(MemGood* goods) {
+    if (!goods) return;
+    MemBuffer* buffer = goods->subType != 0 ? findBufferBySubType(goods->subType) : findBufferByGoodsId(goods->gid);
+    if (m_detail) m_detail->refresh(buffer);
+    for (engine::ui::Widget* widget : m_list->getItems()) {
+        auto* row = dynamic_cast<BufferItem*>(widget);
+        if (!row || row->getGoods().empty()) continue;
+        const MemGood* first = row->getGoods().front();
+        const bool same = goods->subType != 0 ? first->subType == goods->subType : first->gid == goods->gid;
+        if (same) {
+            row->prepareShow(row->getGoods(), buffer);
+            break;
+        }
+    }
+}
+
+void BufferPanel::showDetail(MemBuffer* buffer, const std::vector<MemGood*>& goods) {
+    stopAllActions();
+    BufferDetailPanel* detail = BufferDetailPanel::create();
+    if (!detail) return;
+    if (m_detail) m_detail->removeFromParent();
+    m_detail = detail;
+    detail->setPosition(engine::Point(kScreenWidth, 0));
+    addChild(detail, kDetailZ);
+    detail->prepareShow(buffer, goods);
+    runAction(engine::EaseExponentialOut::create(
+        engine::MoveTo::create(kSlideSeconds, engine::Point(-kScreenWidth, getPositionY()))));
+}
+
+void BufferPanel::hideDetail(engine::ui::Layout* detail) {
+    stopAllActions();
+    if (detail == m_detail) m_detail = nullptr;
+    detail->retain();
+    runAction(engine::Sequence::create(
+        engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, engine::Point(0, getPositionY()))),
+        engine::CallFunc::create([detail] {
+            detail->removeFromParent();
+            detail->release();
+        })));
+}
+
+void BufferPanel::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&) {
+    if (event == ScrollListToTop) m_list->scrollToTop(kScrollTopSpeed, true);
+}

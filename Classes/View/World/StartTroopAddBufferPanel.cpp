@@ -1,0 +1,245 @@
+#include "View/World/StartTroopAddBufferPanel.h"
+
+#include "Core/Dialog/DialogRegistry.h"
+#include "Core/Layout/MyGUIReader.h"
+#include "Core/Layout/UISoundButton.h"
+#include "Core/ViewController.h"
+#include "Util/LocalizationManager.h"
+#include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
+#include "View/Widget/BufferIcon.h"
+#include "View/Widget/CommonDialogBack.h"
+#include "View/Widget/GeneralTitleBar.h"
+#include "View/Widget/WidgetLookup.h"
+#include "View/World/StartTroopDialog.h"
+#include "actions/ActionComposite.h"
+#include "actions/ActionEase.h"
+#include "actions/ActionInstant.h"
+#include "actions/ActionInterval.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/ListView.h"
+#include "ui/Text.h"
+
+namespace {
+constexpr float kScreenWidth = 720.f;
+constexpr float kBackHeight = 1280.f;
+constexpr float kDetailBackHeight = 1180.f;
+constexpr int kDetailZ = 100;
+
+StartTroopAddBufferPanel* openPanel() {
+    return ViewController::getInstance()->getDialogOf<StartTroopAddBufferPanel>(StartTroopAddBufferPanel::kDialogType);
+}
+
+std::vector<MemGood*> pointersTo(std::vector<MemGood>& goods) {
+    std::vector<MemGood*> pointers;
+    for (MemGood& good : goods) pointers.push_back(&good);
+    return pointers;
+}
+} // namespace
+
+// ---- TroopBufferItem ----
+
+bool TroopBufferItem::init() {
+    if (!Layout::init()) return false;
+    if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, kLayoutFile)) return false;
+    const char* owner = "TroopBufferItem";
+    m_intro = WidgetLookup::widgetAt<engine::ui::Text>(this, "lbl_intro", owner);
+    m_time = WidgetLookup::widgetAt<engine::ui::Text>(this, "img_bar_back/lbl_bar_time", owner);
+    m_check = WidgetLookup::widgetAt<engine::ui::Button>(this, "btn_check", owner);
+    m_bar = WidgetLookup::childAt(this, "img_bar_back", owner);
+    m_icon = WidgetLookup::widgetAt<engine::ui::ImageView>(this, "img_icon", owner);
+    if (!m_intro || !m_time || !m_check || !m_bar || !m_icon) return false;
+    setTouchEnabled(true);
+    addTouchEventListener(this, &TroopBufferItem::onButtonClick);
+    m_check->setTouchEnabled(true);
+    m_check->addTouchEventListener(this, &TroopBufferItem::onButtonClick);
+    return true;
+}
+
+void TroopBufferItem::onEnter() {
+    Layout::onEnter();
+    scheduleUpdate();
+}
+
+void TroopBufferItem::prepareShow(const std::vector<MemGood>& goods, const MemBuffer* buffer) {
+    m_goods = goods;
+    m_buffer = buffer ? *buffer : MemBuffer();
+    BufferIcon::showTimeLeft(&m_buffer, m_bar, m_time);
+    BufferIcon::writeIntro(pointersTo(m_goods), m_intro, m_icon);
+}
+
+void TroopBufferItem::update(float) { BufferIcon::showTimeLeft(&m_buffer, m_bar, m_time); }
+
+void TroopBufferItem::onButtonClick(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::ENDED) return;
+    if (StartTroopAddBufferPanel* panel = openPanel()) panel->showDetail(m_buffer, m_goods);
+}
+
+// ---- TroopBufferGoodItem ----
+
+void TroopBufferGoodItem::prepareShow(const MemGood& goods) {
+    m_copy = goods;
+    BufferGoodRow::prepareShow(&m_copy);
+}
+
+void TroopBufferGoodItem::onGoodsUsed(const MemGood&, long long endtime) {
+    StartTroopAddBufferPanel* panel = openPanel();
+    if (!panel) return;
+    MemBuffer renewed;
+    renewed.gid = m_copy.gid;
+    renewed.buftype = m_copy.subType;
+    renewed.endtime = endtime;
+    panel->refreshBuffer(renewed);
+}
+
+void TroopBufferGoodItem::onGoodsBought(const MemGood&) {
+    if (StartTroopAddBufferPanel* panel = openPanel()) panel->refreshGood(m_copy);
+}
+
+// ---- TroopBufferDetailPanel ----
+
+bool TroopBufferDetailPanel::init() {
+    if (!Layout::init()) return false;
+    addChild(CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK, kDetailBackHeight), -1);
+    engine::ui::Widget* root = BaseDialog::loadLayout(kLayoutFile);
+    if (!root) return false;
+    addChild(root);
+    const char* owner = "TroopBufferDetailPanel";
+    m_intro = WidgetLookup::widgetAt<engine::ui::Text>(root, "pnl_back/lbl_intro", owner);
+    m_time = WidgetLookup::widgetAt<engine::ui::Text>(root, "img_bar_back/lbl_bar_time", owner);
+    m_list = WidgetLookup::widgetAt<engine::ui::ListView>(root, "pnl_back/img_list_back/list_goods", owner);
+    m_back = WidgetLookup::widgetAt<engine::ui::Button>(root, "pnl_back/btn_back", owner);
+    m_bar = WidgetLookup::childAt(root, "img_bar_back", owner);
+    m_icon = WidgetLookup::widgetAt<engine::ui::ImageView>(root, "pnl_back/img_icon", owner);
+    if (!m_intro || !m_time || !m_list || !m_back || !m_bar || !m_icon) return false;
+    m_back->addTouchEventListener(this, &TroopBufferDetailPanel::onButtonClick);
+    return true;
+}
+
+void TroopBufferDetailPanel::onEnter() {
+    Layout::onEnter();
+    scheduleUpdate();
+}
+
+void TroopBufferDetailPanel::prepareShow(const MemBuffer& buffer, const std::vector<MemGood>& goods) {
+    m_buffer = buffer;
+    std::vector<MemGood> copies = goods;
+    BufferIcon::writeIntro(pointersTo(copies), m_intro, m_icon);
+    BufferIcon::showTimeLeft(&m_buffer, m_bar, m_time);
+    int index = 0;
+    for (const MemGood& good : goods) {
+        auto* row = dynamic_cast<TroopBufferGoodItem*>(m_list->getItem(index));
+        if (!row) {
+            row = TroopBufferGoodItem::create();
+            if (!row) continue;
+            m_list->pushBackCustomItem(row);
+        }
+        row->prepareShow(good);
+        ++index;
+    }
+    while (static_cast<int>(m_list->getItems().size()) > index) m_list->removeLastItem();
+}
+
+void TroopBufferDetailPanel::update(float) { BufferIcon::showTimeLeft(&m_buffer, m_bar, m_time); }
+
+void TroopBufferDetailPanel::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::ENDED || sender != m_back) return;
+    if (StartTroopAddBufferPanel* panel = openPanel())
+        panel->hideDetail(this);
+    else
+        hideCallBack();
+}
+
+// ---- StartTroopAddBufferPanel ----
+
+bool StartTroopAddBufferPanel::init() {
+    if (!initWithSlideDirection(SlideFromTop, kSlideSeconds)) return false;
+    engine::ui::Widget* root = loadLayout(kLayoutFile);
+    if (!root) return false;
+    addChild(CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK_BLACK, kBackHeight), -1);
+    addChild(root);
+    m_list = WidgetLookup::widgetAt<engine::ui::ListView>(root, "pnl_buffer", "StartTroopAddBufferPanel");
+    m_titleBar = GeneralTitleBar::create();
+    if (!m_list || !m_titleBar) return false;
+    m_titleBar->toggleInAppPurchaseBtn(false);
+    m_titleBar->setText(LocalizationManager::getInstance()->getString("buffer_dialog_title"));
+    m_titleBar->getButtonBack()->addTouchEventListener(this, &StartTroopAddBufferPanel::onButtonClick);
+    addChild(m_titleBar, 2);
+    return true;
+}
+
+void StartTroopAddBufferPanel::prepareShow(const std::vector<MemBuffer>& buffers, const std::vector<MemGood>& goods) {
+    m_buffers = buffers;
+    m_goods = goods;
+    rebuildRows();
+}
+
+void StartTroopAddBufferPanel::rebuildRows() {
+    m_list->removeAllItems();
+    for (const MemBuffer& buffer : m_buffers) {
+        std::vector<MemGood> granting;
+        for (const MemGood& good : m_goods)
+            if (good.subType == buffer.buftype || good.gid == buffer.gid) granting.push_back(good);
+        TroopBufferItem* row = TroopBufferItem::create();
+        if (!row) continue;
+        row->prepareShow(granting, &buffer);
+        m_list->pushBackCustomItem(row);
+    }
+}
+
+void StartTroopAddBufferPanel::showDetail(const MemBuffer& buffer, const std::vector<MemGood>& goods) {
+    m_list->stopAllActions();
+    TroopBufferDetailPanel* detail = TroopBufferDetailPanel::create();
+    if (!detail) return;
+    if (m_detail) m_detail->removeFromParent();
+    m_detail = detail;
+    detail->setPosition(engine::Point(kScreenWidth, 0));
+    addChild(detail, kDetailZ);
+    detail->prepareShow(buffer, goods);
+    const float y = getPositionY();
+    detail->runAction(engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, engine::Point(0, y))));
+    m_list->runAction(
+        engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, engine::Point(-kScreenWidth, y))));
+}
+
+void StartTroopAddBufferPanel::hideDetail(TroopBufferDetailPanel* detail) {
+    if (!detail) return;
+    if (detail == m_detail) m_detail = nullptr;
+    detail->stopAllActions();
+    m_list->stopAllActions();
+    const float y = getPositionY();
+    detail->runAction(engine::Sequence::create(
+        engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, engine::Point(kScreenWidth, y))),
+        engine::CallFunc::create([detail] { detail->hideCallBack(); })));
+    m_list->runAction(engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, engine::Point(0, y))));
+}
+
+void StartTroopAddBufferPanel::tellDispatch() {
+    if (auto* dispatch = ViewController::getInstance()->getDialogOf<StartTroopDialog>(StartTroopDialog::kDialogType))
+        dispatch->refreshDoubleList(m_buffers, m_goods);
+}
+
+void StartTroopAddBufferPanel::refreshBuffer(const MemBuffer& buffer) {
+    for (MemGood& good : m_goods)
+        if (good.gid == buffer.gid) good.count = SaturatingMath::subtract32(good.count, 1);
+    for (MemBuffer& stored : m_buffers)
+        if ((buffer.buftype != 0 && stored.buftype == buffer.buftype) || stored.gid == buffer.gid)
+            stored.endtime = buffer.endtime;
+    rebuildRows();
+    tellDispatch();
+    if (m_detail) m_detail->refresh(buffer);
+}
+
+void StartTroopAddBufferPanel::refreshGood(const MemGood& goods) {
+    for (MemGood& good : m_goods)
+        if (good.gid == goods.gid) good.count = SaturatingMath::add32(good.count, 1);
+    rebuildRows();
+    tellDispatch();
+}
+
+void StartTroopAddBufferPanel::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::ENDED && sender == m_titleBar->getButtonBack()) hideDialog();
+}
+
+VH_REGISTER_DIALOG(StartTroopAddBufferPanel, StartTroopAddBufferPanel::kDialogType)
