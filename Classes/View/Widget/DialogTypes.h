@@ -35,6 +35,8 @@ constexpr int kMainSetting = -50;
 // Shared by SelectLanguageDialog, SetTagDialog and CreateChooseUnionLanguageDialog.
 constexpr int kSelectLanguage = -51;
 constexpr int kTroopInfo = -60;
+// A trick on a troop; a feature hands it the trick through TroopTrickView.
+constexpr int kTroopTrickDetail = -73;
 constexpr int kSwitchCity = -61;
 constexpr int kBattleStrategyControl = -64;
 constexpr int kBattleStrategyReplay = -65;

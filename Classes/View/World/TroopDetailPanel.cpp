@@ -23,6 +23,7 @@
 #include "View/Widget/HeroFace.h"
 #include "View/Widget/HeroRecordView.h"
 #include "View/World/FieldTroopCarryItem.h"
+#include "View/World/TroopDetailGatherGoodsDialog.h"
 #include "View/World/TroopInfoUtil.h"
 #include "View/World/TroopTrickItem.h"
 #include "base/Log.h"
@@ -361,7 +362,11 @@ void TroopDetailPanel::onButtonClick(engine::Ref* sender, engine::ui::TouchEvent
             view->openDialog(DialogTypes::kHeroRankInfo, args);
         }
     } else if (sender == m_goods || sender == m_haveGoods) {
-        // The gathering yield dialog comes with its own screens.
-        engine::log("TroopDetailPanel: the gathering yield is not offered yet");
+        if (TroopDetailGatherGoodsDialog* goods = TroopDetailGatherGoodsDialog::create()) {
+            goods->setEnterAnimateOriginPosition(m_goods->getWorldPosition());
+            view->showDialog(goods);
+            goods->prepareShow(m_troop.cityType, m_troop.gatherLevel, m_troop.gatherFoodStore, m_troop.gatherStartTime,
+                               m_troop.gatherSecondTime, m_troop.troop.fooduse);
+        }
     }
 }
