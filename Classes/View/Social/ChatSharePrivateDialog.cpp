@@ -12,7 +12,6 @@
 #include "Util/ResourceName.h"
 #include "View/Social/MessageScreens.h"
 #include "View/Social/SelectMailTargetsDialog.h"
-#include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/DialogFrame.h"
 #include "View/Widget/GeneralTitleBar.h"
 #include "View/Widget/WidgetLookup.h"
@@ -45,17 +44,10 @@ std::string shareLine(int shareType, int shareId, const std::string& name) {
 
 bool ChatSharePrivateDialog::init() {
     if (!initWithSlideDirection(SlideFromBottom, kDefaultDuration)) return false;
-    if (CommonDialogBack* back =
-            CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK, DialogFrame::kDesignHeight))
-        addChild(back, -1);
-    engine::ui::Widget* root = DialogFrame::addLayout(this, kLayoutFile);
+    engine::ui::Widget* root = MessageScreens::addFullScreenForm(this, kLayoutFile, ResourceName::Image::COMMON_UI_BACK,
+                                                                 "chat_share_private_title", m_titleBar);
     if (!root) return false;
-    m_titleBar = GeneralTitleBar::create();
-    if (!m_titleBar) return false;
-    m_titleBar->setText(MessageScreens::text("chat_share_private_title"));
-    m_titleBar->toggleInAppPurchaseBtn(false);
     m_titleBar->getButtonBack()->addTouchEventListener(this, &ChatSharePrivateDialog::onButtonClick);
-    addChild(m_titleBar, DialogFrame::kTitleBarZ);
 
     auto at = [root](const char* path) { return WidgetLookup::childAt(root, path, kLayoutFile); };
     auto holder = [&at](const char* path) { return dynamic_cast<engine::ui::Layout*>(at(path)); };

@@ -1,5 +1,6 @@
 #include "View/Social/MessageScreens.h"
 
+#include "Core/Dialog/BaseDialog.h"
 #include "Core/Overlay/EditText.h"
 #include "Core/Overlay/ToastManager.h"
 #include "Model/SocialRecords.h"
@@ -7,6 +8,9 @@
 #include "Service/TriggerArgs.h"
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
+#include "View/Widget/CommonDialogBack.h"
+#include "View/Widget/DialogFrame.h"
+#include "View/Widget/GeneralTitleBar.h"
 #include "ui/Layout.h"
 #include "ui/Text.h"
 
@@ -27,6 +31,19 @@ EditText* addInput(engine::ui::Layout* holder, const InputStyle& style) {
                    style.option);
     input->setFontSize(style.fontSize);
     return input;
+}
+
+engine::ui::Widget* addFullScreenForm(BaseDialog* dialog, const char* layoutFile, const std::string& backImage,
+                                      const char* titleKey, GeneralTitleBar*& titleBar) {
+    if (CommonDialogBack* back = CommonDialogBack::createWithImgAndHeight(backImage, DialogFrame::kDesignHeight))
+        dialog->addChild(back, -1);
+    engine::ui::Widget* root = DialogFrame::addLayout(dialog, layoutFile);
+    titleBar = root ? GeneralTitleBar::create() : nullptr;
+    if (!titleBar) return nullptr;
+    titleBar->setText(text(titleKey));
+    titleBar->toggleInAppPurchaseBtn(false);
+    dialog->addChild(titleBar, DialogFrame::kTitleBarZ);
+    return root;
 }
 
 void setOuterText(engine::ui::Text* label, const std::string& text) {

@@ -9,7 +9,9 @@
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
 
+class BaseDialog;
 class EditText;
+class GeneralTitleBar;
 class TriggerArgs;
 struct MemFriendInfo;
 
@@ -49,6 +51,12 @@ struct InputStyle {
 };
 // An input filling its holder; null without a holder.
 EditText* addInput(engine::ui::Layout* holder, const InputStyle& style);
+
+// The frame of the full-screen forms: a back of the image over the whole screen height, the
+// layout loaded into the dialog, and a title bar with the localized title and no gold button,
+// whose back button the caller connects. The layout's root, or null.
+engine::ui::Widget* addFullScreenForm(BaseDialog* dialog, const char* layoutFile, const std::string& backImage,
+                                      const char* titleKey, GeneralTitleBar*& titleBar);
 
 // Other players' and the server's text on a label: escaped when the label reads markup.
 void setOuterText(engine::ui::Text* label, const std::string& text);

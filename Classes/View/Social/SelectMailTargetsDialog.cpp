@@ -8,7 +8,6 @@
 #include "Util/ResourceName.h"
 #include "View/Social/MessageScreens.h"
 #include "View/Social/SelectMailTargetItem.h"
-#include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/DialogFrame.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/EmptyListViewPanel.h"
@@ -17,17 +16,10 @@
 
 bool SelectMailTargetsDialog::init() {
     if (!initWithSlideDirection(SlideFromRight, kDefaultDuration)) return false;
-    if (CommonDialogBack* back = CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK_BLACK,
-                                                                          DialogFrame::kDesignHeight))
-        addChild(back, -1);
-    engine::ui::Widget* root = DialogFrame::addLayout(this, kLayoutFile);
+    engine::ui::Widget* root = MessageScreens::addFullScreenForm(
+        this, kLayoutFile, ResourceName::Image::COMMON_UI_BACK_BLACK, "mail_select_target_title", m_titleBar);
     if (!root) return false;
-    m_titleBar = GeneralTitleBar::create();
-    if (!m_titleBar) return false;
-    m_titleBar->setText(MessageScreens::text("mail_select_target_title"));
-    m_titleBar->toggleInAppPurchaseBtn(false);
     m_titleBar->getButtonBack()->addTouchEventListener(this, &SelectMailTargetsDialog::onButtonClick);
-    addChild(m_titleBar, DialogFrame::kTitleBarZ);
 
     engine::ui::Widget* holder = WidgetLookup::childAt(root, "panel_friends", kLayoutFile);
     if (!holder) return false;

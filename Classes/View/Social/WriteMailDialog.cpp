@@ -11,7 +11,6 @@
 #include "View/Social/MainMailDialog.h"
 #include "View/Social/MessageScreens.h"
 #include "View/Social/SelectMailTargetsDialog.h"
-#include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/DialogFrame.h"
 #include "View/Widget/GeneralTitleBar.h"
 #include "View/Widget/WidgetLookup.h"
@@ -26,16 +25,9 @@ const engine::Color3B kInputColour(74, 44, 10);
 
 bool WriteMailDialog::init() {
     if (!initWithSlideDirection(SlideFromBottom, kDefaultDuration)) return false;
-    if (CommonDialogBack* back =
-            CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK, DialogFrame::kDesignHeight))
-        addChild(back, -1);
-    engine::ui::Widget* root = DialogFrame::addLayout(this, kLayoutFile);
+    engine::ui::Widget* root = MessageScreens::addFullScreenForm(this, kLayoutFile, ResourceName::Image::COMMON_UI_BACK,
+                                                                 "mail_write_txt_title", m_titleBar);
     if (!root) return false;
-    m_titleBar = GeneralTitleBar::create();
-    if (!m_titleBar) return false;
-    m_titleBar->setText(MessageScreens::text("mail_write_txt_title"));
-    m_titleBar->toggleInAppPurchaseBtn(false);
-    addChild(m_titleBar, DialogFrame::kTitleBarZ);
 
     auto holder = [root](const char* path) {
         return WidgetLookup::widgetAt<engine::ui::Layout>(root, path, kLayoutFile);
