@@ -1,7 +1,8 @@
 // The private chat store at its full size (10 partners of 10 lines, each line sharing a hero):
 // one more line for a partner, with the whole file rewritten through a temporary file (written,
-// synced, renamed, directory synced), against the 2 ms a stored line may take; and the two
-// parts of the call that are the store's own work: the file's JSON value and its text.
+// synced, renamed, directory synced), against the 2 ms a stored line may take. Beside it, what
+// the rewrite would cost if it encoded the whole store each time instead of putting the file
+// together from the lines' kept texts: the store's JSON value, and that value as styled text.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -76,8 +77,7 @@ void BM_AddMessageRewritesTheFullStore(benchmark::State& state) {
 }
 BENCHMARK(BM_AddMessageRewritesTheFullStore)->Unit(benchmark::kMicrosecond);
 
-// The file's text alone, without the write and its two syncs: the part of a call that is the
-// store's own work.
+// The whole store encoded and written as styled text, without the file.
 void BM_EncodeTheFullStore(benchmark::State& state) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_chat_store_encode";
     fillStore(dir);
