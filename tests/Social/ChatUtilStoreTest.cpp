@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <list>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Social/ChatStoreFixture.h"
+#include "common/ReplyFeeder.h"
 #include "platform/FileUtils.h"
 
 namespace varnhelm::test {
@@ -110,6 +113,38 @@ TEST_F(ChatUtilStore, UnconfirmedLineIsHeldButNotWritten) {
 
     EXPECT_EQ(timesOf("Bob"), (std::vector<int>{10, 11}));
     EXPECT_EQ(fileLines(), std::vector<std::string>{"Bob>Ann:got it"});
+}
+
+// The file is put together from each line's kept text: after every kind of change it must read
+// back as the store's own encoded form, in the styled (multi-line) layout.
+TEST_F(ChatUtilStore, FileReadsBackAsTheEncodedStoreAfterEveryChange) {
+    auto expectFileIsTheStore = [this](const char* step) {
+        SCOPED_TRACE(step);
+        std::ifstream in(historyPath(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("\n   \"uid\""), std::string::npos) << text.str();
+        EXPECT_EQ(parseJson(text.str()), ChatUtil::encodeHistory());
+    };
+    MemChatMessageItem pending = lineTo("Bob", 5, "on its way");
+    pending.storeLocally = false;
+    ChatUtil::addMessage(pending, false);
+    expectFileIsTheStore("only an unconfirmed line");
+    MemChatMessageItem hero = lineFrom("Cy", 6, "line\nbreak \"quoted\"");
+    hero.shareType = ChatShareHero;
+    hero.sharedHero.name = "Al\tdric";
+    hero.inviteContent = "{\"not\": json}";
+    ChatUtil::addMessage(hero, false);
+    expectFileIsTheStore("a shared hero with escapes");
+    for (int t = 10; t < 22; ++t) ChatUtil::addMessage(lineFrom("Bob", t), false);
+    expectFileIsTheStore("a partner past ten lines");
+    for (int p = 0; p < 10; ++p) ChatUtil::addMessage(lineFrom("P" + std::to_string(p), 100 + p), false);
+    expectFileIsTheStore("past ten partners");
+    ChatUtil::onChangeUserName("Annika");
+    expectFileIsTheStore("after a rename");
+    ChatUtil::loadLocalMessage();
+    ChatUtil::saveMessage();
+    expectFileIsTheStore("after a reload");
 }
 
 TEST_F(ChatUtilStore, FileNamesItsOwnerAndIsReadableByTheOwnerOnly) {

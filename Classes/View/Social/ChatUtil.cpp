@@ -55,13 +55,46 @@ ChatUtil::Conversation* findConversation(const std::string& partner)
     return nullptr;
 }
 
+std::string styledText(const Json::Value& root);
+
+// A line as the file holds it inside its list; a line the server has not confirmed is not kept.
+// JSON text has no raw line breaks inside strings, so the breaks are the writer's own.
+std::string fileText(const MemChatMessageItem& item)
+{
+    if (!item.storeLocally)
+        return std::string();
+    std::string text = styledText(ChatUtil::encodeMessage(item));
+    std::string indented;
+    indented.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        indented += c;
+        if (c == '\n')
+            indented += "      ";
+    }
+    return indented;
+}
+
+void appendLine(ChatUtil::Conversation& c, MemChatMessageItem item)
+{
+    c.texts.push_back(fileText(item));
+    c.lines.push_back(std::move(item));
+}
+
+ChatUtil::Conversation conversationOf(const std::string& partner, MemChatMessageItem item)
+{
+    ChatUtil::Conversation c{partner, {}, {}};
+    appendLine(c, std::move(item));
+    return c;
+}
+
 // Loading gives lines newest first: each goes before the first later line, so a partner's lines
 // end oldest first and lines of the same time keep the order they came in.
-void insertByTime(std::vector<MemChatMessageItem>& lines, const MemChatMessageItem& item)
+void insertByTime(ChatUtil::Conversation& c, const MemChatMessageItem& item)
 {
-    const auto at = std::find_if(lines.begin(), lines.end(),
+    const auto at = std::find_if(c.lines.begin(), c.lines.end(),
                                  [&](const MemChatMessageItem& held) { return held.chatTime > item.chatTime; });
-    lines.insert(at, item);
+    c.texts.insert(c.texts.begin() + (at - c.lines.begin()), fileText(item));
+    c.lines.insert(at, item);
 }
 
 // The partner whose newest line is oldest; the first met wins a tie.
@@ -143,22 +176,24 @@ void ChatUtil::addMessage(MemChatMessageItem item, bool loading)
     if (Conversation* held = findConversation(partner)) {
         if (loading) {
             if (held->lines.size() < kMaxLinesPerPartner)
-                insertByTime(held->lines, item);
+                insertByTime(*held, item);
             return;
         }
-        held->lines.push_back(std::move(item));
-        if (held->lines.size() > kMaxLinesPerPartner)
+        appendLine(*held, std::move(item));
+        if (held->lines.size() > kMaxLinesPerPartner) {
             held->lines.erase(held->lines.begin());
+            held->texts.erase(held->texts.begin());
+        }
         saveMessage();
         return;
     }
 
     if (loading) {
         if (conversations.size() < kMaxPartners)
-            conversations.push_back(Conversation{partner, {std::move(item)}});
+            conversations.push_back(conversationOf(partner, std::move(item)));
         return;
     }
-    conversations.push_back(Conversation{partner, {std::move(item)}});
+    conversations.push_back(conversationOf(partner, std::move(item)));
     if (conversations.size() > kMaxPartners)
         dropStalestPartner(conversations);
     saveMessage();
@@ -166,8 +201,21 @@ void ChatUtil::addMessage(MemChatMessageItem item, bool loading)
 
 void ChatUtil::saveMessage()
 {
+    // The styled form of encodeHistory(), put together from the lines' kept texts.
+    std::string text = "{\n   \"msg\" : [";
+    bool first = true;
+    for (const Conversation& c : store().conversations)
+        for (const std::string& line : c.texts) {
+            if (line.empty())
+                continue;
+            text += first ? "\n      " : ",\n      ";
+            text += line;
+            first = false;
+        }
+    text += first ? "],\n" : "\n   ],\n";
+    text += "   \"uid\" : " + std::to_string(currentUid()) + "\n}";
     // Through a temporary file renamed into place, so a crash never leaves half a history.
-    java::writeFileAtomically(filePath(), styledText(encodeHistory()), kFileMode);
+    java::writeFileAtomically(filePath(), text, kFileMode);
 }
 
 Json::Value ChatUtil::encodeHistory()
@@ -233,11 +281,13 @@ void ChatUtil::onChangeUserName(const std::string& newName)
 {
     const int uid = currentUid();
     for (Conversation& c : store().conversations)
-        for (MemChatMessageItem& line : c.lines) {
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            MemChatMessageItem& line = c.lines[i];
             if (line.uid == uid)
                 line.userName = newName;
             if (line.targetUid == uid)
                 line.targetName = newName;
+            c.texts[i] = fileText(line);
         }
     saveMessage();
 }

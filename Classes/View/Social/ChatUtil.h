@@ -25,6 +25,9 @@ public:
     struct Conversation {
         std::string partner;
         std::vector<MemChatMessageItem> lines;
+        // Each line as the file writes it (empty for a line not written), beside its line, so a
+        // rewrite encodes only the line that came.
+        std::vector<std::string> texts;
     };
     // In the order partners were filed; that order breaks ties when a partner is dropped and
     // is the order of the file.

@@ -1,5 +1,142 @@
 #include "View/Social/PrivateChatSendDialog.h"
 
 #include "Core/Dialog/DialogRegistry.h"
+#include "Core/Overlay/EditText.h"
+#include "Core/ViewController.h"
+#include "Model/ChatRecords.h"
+#include "Model/DataManager.h"
+#include "Model/SocialRecords.h"
+#include "Protocol/ChatMessages.h"
+#include "Service/TriggerArgs.h"
+#include "Util/StringUtil.h"
+#include "View/Social/MessageScreens.h"
+#include "View/Social/SelectMailTargetsDialog.h"
+#include "View/Widget/DialogFrame.h"
+#include "View/Widget/WidgetLookup.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+
+namespace {
+constexpr int kSendOption = 6;
+constexpr int kTagMostLetters = 3;
+} // namespace
+
+bool PrivateChatSendDialog::init() {
+    if (!initWithSlideDirection(SlideFromBottom, kDefaultDuration)) return false;
+    engine::ui::Widget* root = DialogFrame::addLayout(this, kLayoutFile);
+    if (!root) return false;
+    auto button = [root](const char* path) { return WidgetLookup::widgetAt<engine::ui::Button>(root, path, kLayoutFile); };
+    auto holder = [root](const char* path) { return WidgetLookup::widgetAt<engine::ui::Layout>(root, path, kLayoutFile); };
+    m_back = button("img_back/img_title_back/btn_back");
+    m_send = button("img_back/btn_send");
+    m_choose = button("img_back/btn_choose");
+    m_clear = button("img_back/img_name_back/btn_clear");
+    engine::ui::Widget* scroll = WidgetLookup::childAt(root, "img_back/img_message_back/scr_msg_pos", kLayoutFile);
+    m_name = MessageScreens::addInput(holder("img_back/img_name_back/pnl_name"), {0, 1, false, kNameMost, kSendOption});
+    m_message = MessageScreens::addInput(holder("img_back/img_message_back/pnl_msg_size"),
+                                         {0, 1, true, kMessageMost, kSendOption});
+    if (!m_back || !m_send || !m_choose || !m_clear || !scroll || !m_name || !m_message) return false;
+    scroll->setEnabled(false);
+    for (engine::ui::Button* b : {m_back, m_send, m_choose, m_clear})
+        b->addTouchEventListener(this, &PrivateChatSendDialog::onButtonClick);
+    return true;
+}
+
+void PrivateChatSendDialog::onEnter() {
+    SlideDialog::onEnter();
+    LogicMessageController* bus = GameController::getInstance()->getLogicMessageController();
+    bus->regTrigger(MailTargetChosen, this, &PrivateChatSendDialog::onTriggerEvent);
+    // A time-out drops every listener, this one too: the message may be sent again.
+    bus->regTrigger(ResponseTimeOut, this, &PrivateChatSendDialog::onTriggerEvent);
+}
+
+void PrivateChatSendDialog::prepareShow(const std::string& name) { m_name->setText(name); }
+
+std::string PrivateChatSendDialog::getRecipient() const { return m_name->getStringValue(); }
+
+MemChatMessageItem* PrivateChatSendDialog::createMyMessage(const std::string& text, const std::string& target) {
+    DataManager* data = DataManager::getInstance();
+    const MemUser* user = data->getUser();
+    auto* item = new MemChatMessageItem();
+    item->chatMessage = text;
+    item->shareType = ChatShareText;
+    item->channel = ChatChannelPrivate;
+    item->chatTime = static_cast<int32_t>(GameController::getInstance()->getCurrentTimeSeconds());
+    item->uid = user->uid;
+    item->unionPos = user->unionPos;
+    item->face = user->face;
+    item->userName = user->name;
+    if (const MemUnionIntro* own = data->getUnionInfo()) {
+        item->unionTag = own->tag;
+        item->unionId = own->id;
+        item->unionFlag = own->flag;
+    }
+    const int letters = StringUtil::countUTF8(item->unionTag);
+    if (letters > kTagMostLetters || letters < 1) {
+        item->unionTag.clear();
+        item->unionId = 0;
+    }
+    item->targetName = target;
+    item->storeLocally = false;
+    return item;
+}
+
+void PrivateChatSendDialog::sendMsg() {
+    const std::string recipient = m_name->getStringValue();
+    const std::string message = m_message->getStringValue();
+    DataManager::getInstance()->addPrivateChatItem(createMyMessage(message, recipient), false);
+    MessageScreens::send(std::make_shared<Protocol::Chat::PrivateChatRequest>(recipient, message));
+    waitForReply();
+    MessageScreens::setWaiting(m_send, true);
+}
+
+void PrivateChatSendDialog::waitForReply() {
+    GameController::getInstance()->addResponseEventListener("Chat", "PrivateChat", this,
+                                                            &PrivateChatSendDialog::onResponse, false,
+                                                            MessageScreens::kReplyTimeoutMillis);
+}
+
+void PrivateChatSendDialog::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs& args) {
+    if (event == MailTargetChosen) {
+        if (const MemFriendInfo* picked = MessageScreens::pickedFriend(args)) m_name->setText(picked->tname);
+    } else if (event == ResponseTimeOut) {
+        MessageScreens::setWaiting(m_send, false);
+    }
+}
+
+void PrivateChatSendDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {
+    if (event != engine::ui::TouchEventType::ENDED) return;
+    if (sender == m_back) {
+        hideDialog();
+    } else if (sender == m_clear) {
+        m_name->setText("");
+    } else if (sender == m_choose) {
+        if (SelectMailTargetsDialog* targets = SelectMailTargetsDialog::create()) {
+            targets->prepareShow();
+            ViewController::getInstance()->showDialog(targets);
+        }
+    } else if (sender == m_send) {
+        if (MessageScreens::isWaiting(m_send)) return;
+        if (m_name->getStringValue().empty()) {
+            MessageScreens::toastFailure("toast_message_chat_insert_name");
+        } else if (m_message->getStringValue().empty()) {
+            MessageScreens::toastFailure("toast_message_chat_insert_content");
+        } else {
+            sendMsg();
+        }
+    }
+}
+
+void PrivateChatSendDialog::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
+    MessageScreens::setWaiting(m_send, false);
+    if (isError) return;
+    auto* reply = dynamic_cast<Protocol::Chat::PrivateChatResponse*>(message.get());
+    if (reply && reply->targetName == m_name->getStringValue()) {
+        hideDialog();
+        return;
+    }
+    // Another player's private message came first: keep waiting for this recipient's.
+    waitForReply();
+}
 
 VH_REGISTER_DIALOG(PrivateChatSendDialog, PrivateChatSendDialog::kDialogType)
