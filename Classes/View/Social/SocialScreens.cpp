@@ -43,17 +43,3 @@ void placeAfter(engine::ui::Widget* value, engine::ui::Widget* title, float gap)
 
 } // namespace SocialScreens
 
-void SocialLayout::onExit() {
-    ListenerCleanup::removeAllListenersOf(dynamic_cast<const void*>(this));
-    Layout::onExit();
-}
-
-bool SocialLayout::initWithLayoutFile(const char* layoutFile) {
-    m_layoutFile = layoutFile;
-    if (!Layout::init()) return false;
-    if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, layoutFile)) {
-        engine::log("social: layout %s cannot be read", layoutFile);
-        return false;
-    }
-    return true;
-}

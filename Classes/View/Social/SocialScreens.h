@@ -9,6 +9,7 @@
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
 #include "View/Widget/WidgetLookup.h"
+#include "View/Widget/ScreenLayout.h"
 #include "ui/Layout.h"
 
 namespace engine::ui {
@@ -49,16 +50,5 @@ void placeAfter(engine::ui::Widget* value, engine::ui::Widget* title, float gap 
 
 } // namespace SocialScreens
 
-class SocialLayout : public engine::ui::Layout {
-public:
-    // Response listeners and game-event subscriptions of this widget go with it.
-    void onExit() override;
-
-protected:
-    bool initWithLayoutFile(const char* layoutFile);
-    template <class W> W* child(const std::string& path) { return WidgetLookup::widgetAt<W>(this, path, m_layoutFile); }
-    // A clone is a fresh row of the same class, filled by its owner.
-    void copyClonedWidgetChildren(engine::ui::Widget*) override {}
-
-    const char* m_layoutFile = "";
-};
+// The social screens' layout widgets (list rows, tab panels).
+class SocialLayout : public ScreenLayout {};

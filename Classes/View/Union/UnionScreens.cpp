@@ -87,17 +87,3 @@ void alignValuesRightOfTitles(engine::ui::Widget* const* titles, engine::ui::Wid
 
 } // namespace UnionScreens
 
-void UnionLayout::onExit() {
-    ListenerCleanup::removeAllListenersOf(dynamic_cast<const void*>(this));
-    Layout::onExit();
-}
-
-bool UnionLayout::initWithLayoutFile(const char* layoutFile) {
-    m_layoutFile = layoutFile;
-    if (!Layout::init()) return false;
-    if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, layoutFile)) {
-        engine::log("union: layout %s cannot be read", layoutFile);
-        return false;
-    }
-    return true;
-}

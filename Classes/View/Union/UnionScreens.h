@@ -9,6 +9,7 @@
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
 #include "View/Widget/WidgetLookup.h"
+#include "View/Widget/ScreenLayout.h"
 #include "ui/Layout.h"
 
 class EditText;
@@ -67,18 +68,5 @@ void alignValuesRightOfTitles(engine::ui::Widget* const* titles, engine::ui::Wid
 
 } // namespace UnionScreens
 
-class UnionLayout : public engine::ui::Layout {
-public:
-    // Response listeners and game-event subscriptions of this widget go with it.
-    void onExit() override;
-
-protected:
-    bool initWithLayoutFile(const char* layoutFile);
-    template <class W> W* child(const std::string& path) {
-        return WidgetLookup::widgetAt<W>(this, path, m_layoutFile);
-    }
-    // A clone is a fresh row of the same class, shown by its owner.
-    void copyClonedWidgetChildren(engine::ui::Widget*) override {}
-
-    const char* m_layoutFile = "";
-};
+// The union screens' layout widgets (list rows, tab panels).
+class UnionLayout : public ScreenLayout {};
