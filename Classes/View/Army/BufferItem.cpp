@@ -29,12 +29,8 @@ bool BufferItem::init() {
     if (!Layout::init()) return false;
     if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, kLayoutFile)) return false;
     const char* owner = "BufferItem";
-    m_intro = WidgetLookup::widgetAt<engine::ui::Text>(this, "lbl_intro", owner);
-    m_time = WidgetLookup::widgetAt<engine::ui::Text>(this, "img_bar_back/lbl_bar_time", owner);
     m_check = WidgetLookup::widgetAt<engine::ui::Button>(this, "btn_check", owner);
-    m_bar = WidgetLookup::childAt(this, "img_bar_back", owner);
-    m_icon = WidgetLookup::widgetAt<engine::ui::ImageView>(this, "img_icon", owner);
-    if (!m_intro || !m_time || !m_check || !m_bar || !m_icon) return false;
+    if (!bindBufferWidgets(this, "lbl_intro", "img_icon", owner) || !m_check) return false;
     setTouchEnabled(true);
     addTouchEventListener(this, &BufferItem::onButtonClick);
     m_check->setTouchEnabled(true);
@@ -42,21 +38,13 @@ bool BufferItem::init() {
     return true;
 }
 
-void BufferItem::onEnter() {
-    Layout::onEnter();
-    scheduleUpdate();
-}
-
 void BufferItem::prepareShow(const std::vector<MemGood*>& goods, MemBuffer* buffer) {
     m_goods = goods;
     m_buffer = buffer;
-    BufferIcon::showTimeLeft(buffer, m_bar, m_time);
-    BufferIcon::writeIntro(m_goods, m_intro, m_icon);
+    showBuffer(m_goods);
 }
 
 int BufferItem::getSubType() const { return m_goods.empty() || !m_goods.front() ? 0 : m_goods.front()->subType; }
-
-void BufferItem::update(float) { BufferIcon::showTimeLeft(m_buffer, m_bar, m_time); }
 
 void BufferItem::onButtonClick(engine::Ref*, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::ENDED) return;
@@ -72,27 +60,16 @@ bool BufferDetailPanel::init() {
     if (!root) return false;
     addChild(root);
     const char* owner = "BufferDetailPanel";
-    m_intro = WidgetLookup::widgetAt<engine::ui::Text>(root, "pnl_back/lbl_intro", owner);
-    m_time = WidgetLookup::widgetAt<engine::ui::Text>(root, "img_bar_back/lbl_bar_time", owner);
     m_list = WidgetLookup::widgetAt<engine::ui::ListView>(root, "pnl_back/img_list_back/list_goods", owner);
     m_back = WidgetLookup::widgetAt<engine::ui::Button>(root, "pnl_back/btn_back", owner);
-    m_bar = WidgetLookup::childAt(root, "img_bar_back", owner);
-    m_icon = WidgetLookup::widgetAt<engine::ui::ImageView>(root, "pnl_back/img_icon", owner);
-    if (!m_intro || !m_time || !m_list || !m_back || !m_bar || !m_icon || !WidgetLookup::childAt(root, "pnl_back", owner))
-        return false;
+    if (!bindBufferWidgets(root, "pnl_back/lbl_intro", "pnl_back/img_icon", owner) || !m_list || !m_back) return false;
     m_back->addTouchEventListener(this, &BufferDetailPanel::onButtonClick);
     return true;
 }
 
-void BufferDetailPanel::onEnter() {
-    Layout::onEnter();
-    scheduleUpdate();
-}
-
 void BufferDetailPanel::prepareShow(MemBuffer* buffer, const std::vector<MemGood*>& goods) {
     m_buffer = buffer;
-    BufferIcon::writeIntro(goods, m_intro, m_icon);
-    BufferIcon::showTimeLeft(buffer, m_bar, m_time);
+    showBuffer(goods);
     int index = 0;
     for (MemGood* good : goods) {
         auto* row = dynamic_cast<BufferGoodItem*>(m_list->getItem(index));
@@ -106,8 +83,6 @@ void BufferDetailPanel::prepareShow(MemBuffer* buffer, const std::vector<MemGood
     }
     while (static_cast<int>(m_list->getItems().size()) > index) m_list->removeLastItem();
 }
-
-void BufferDetailPanel::update(float) { BufferIcon::showTimeLeft(m_buffer, m_bar, m_time); }
 
 void BufferDetailPanel::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::ENDED || sender != m_back) return;

@@ -6,8 +6,7 @@
 
 #include "Model/GoodsRecords.h"
 #include "Model/MemTrick.h"
-#include "View/Widget/BufferIcon.h"
-#include "ui/Layout.h"
+#include "View/Widget/BufferRow.h"
 
 namespace engine::ui {
 class Button;
@@ -16,7 +15,7 @@ class ListView;
 class Text;
 } // namespace engine::ui
 
-class BufferItem : public engine::ui::Layout {
+class BufferItem : public BufferRow {
 public:
     ENGINE_CREATE_FUNC(BufferItem)
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_buffer_dialog_buffer_panel_item.json";
@@ -25,26 +24,21 @@ public:
     void prepareShow(const std::vector<MemGood*>& goods, MemBuffer* buffer);
     int getSubType() const;
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
-    void update(float dt) override;
-    void onEnter() override;
 
     const std::vector<MemGood*>& getGoods() const { return m_goods; }
     MemBuffer* getBuffer() const { return m_buffer; }
-    engine::ui::Widget* getBar() const { return m_bar; }
-    engine::ui::Text* getTimeLabel() const { return m_time; }
     engine::ui::Button* getCheckButton() const { return m_check; }
+
+protected:
+    const MemBuffer* shownBuffer() const override { return m_buffer; }
 
 private:
     std::vector<MemGood*> m_goods;
     MemBuffer* m_buffer = nullptr;
-    engine::ui::Text* m_intro = nullptr;
-    engine::ui::Text* m_time = nullptr;
     engine::ui::Button* m_check = nullptr;
-    engine::ui::Widget* m_bar = nullptr;
-    engine::ui::ImageView* m_icon = nullptr;
 };
 
-class BufferDetailPanel : public engine::ui::Layout {
+class BufferDetailPanel : public BufferRow {
 public:
     ENGINE_CREATE_FUNC(BufferDetailPanel)
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_buffer_dialog_buffer_panel_item_detail.json";
@@ -55,20 +49,16 @@ public:
     void refresh(MemBuffer* buffer) { m_buffer = buffer; }
     void hideCallBack() { removeFromParent(); }
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
-    void update(float dt) override;
-    void onEnter() override;
 
     MemBuffer* getBuffer() const { return m_buffer; }
     engine::ui::ListView* getGoodsList() const { return m_list; }
-    engine::ui::Widget* getBar() const { return m_bar; }
     engine::ui::Button* getBackButton() const { return m_back; }
+
+protected:
+    const MemBuffer* shownBuffer() const override { return m_buffer; }
 
 private:
     MemBuffer* m_buffer = nullptr;
-    engine::ui::Text* m_intro = nullptr;
-    engine::ui::Text* m_time = nullptr;
     engine::ui::ListView* m_list = nullptr;
     engine::ui::Button* m_back = nullptr;
-    engine::ui::Widget* m_bar = nullptr;
-    engine::ui::ImageView* m_icon = nullptr;
 };

@@ -44,12 +44,8 @@ bool TroopBufferItem::init() {
     if (!Layout::init()) return false;
     if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, kLayoutFile)) return false;
     const char* owner = "TroopBufferItem";
-    m_intro = WidgetLookup::widgetAt<engine::ui::Text>(this, "lbl_intro", owner);
-    m_time = WidgetLookup::widgetAt<engine::ui::Text>(this, "img_bar_back/lbl_bar_time", owner);
     m_check = WidgetLookup::widgetAt<engine::ui::Button>(this, "btn_check", owner);
-    m_bar = WidgetLookup::childAt(this, "img_bar_back", owner);
-    m_icon = WidgetLookup::widgetAt<engine::ui::ImageView>(this, "img_icon", owner);
-    if (!m_intro || !m_time || !m_check || !m_bar || !m_icon) return false;
+    if (!bindBufferWidgets(this, "lbl_intro", "img_icon", owner) || !m_check) return false;
     setTouchEnabled(true);
     addTouchEventListener(this, &TroopBufferItem::onButtonClick);
     m_check->setTouchEnabled(true);
@@ -57,19 +53,11 @@ bool TroopBufferItem::init() {
     return true;
 }
 
-void TroopBufferItem::onEnter() {
-    Layout::onEnter();
-    scheduleUpdate();
-}
-
 void TroopBufferItem::prepareShow(const std::vector<MemGood>& goods, const MemBuffer* buffer) {
     m_goods = goods;
     m_buffer = buffer ? *buffer : MemBuffer();
-    BufferIcon::showTimeLeft(&m_buffer, m_bar, m_time);
-    BufferIcon::writeIntro(pointersTo(m_goods), m_intro, m_icon);
+    showBuffer(pointersTo(m_goods));
 }
-
-void TroopBufferItem::update(float) { BufferIcon::showTimeLeft(&m_buffer, m_bar, m_time); }
 
 void TroopBufferItem::onButtonClick(engine::Ref*, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::ENDED) return;
@@ -106,27 +94,17 @@ bool TroopBufferDetailPanel::init() {
     if (!root) return false;
     addChild(root);
     const char* owner = "TroopBufferDetailPanel";
-    m_intro = WidgetLookup::widgetAt<engine::ui::Text>(root, "pnl_back/lbl_intro", owner);
-    m_time = WidgetLookup::widgetAt<engine::ui::Text>(root, "img_bar_back/lbl_bar_time", owner);
     m_list = WidgetLookup::widgetAt<engine::ui::ListView>(root, "pnl_back/img_list_back/list_goods", owner);
     m_back = WidgetLookup::widgetAt<engine::ui::Button>(root, "pnl_back/btn_back", owner);
-    m_bar = WidgetLookup::childAt(root, "img_bar_back", owner);
-    m_icon = WidgetLookup::widgetAt<engine::ui::ImageView>(root, "pnl_back/img_icon", owner);
-    if (!m_intro || !m_time || !m_list || !m_back || !m_bar || !m_icon) return false;
+    if (!bindBufferWidgets(root, "pnl_back/lbl_intro", "pnl_back/img_icon", owner) || !m_list || !m_back) return false;
     m_back->addTouchEventListener(this, &TroopBufferDetailPanel::onButtonClick);
     return true;
-}
-
-void TroopBufferDetailPanel::onEnter() {
-    Layout::onEnter();
-    scheduleUpdate();
 }
 
 void TroopBufferDetailPanel::prepareShow(const MemBuffer& buffer, const std::vector<MemGood>& goods) {
     m_buffer = buffer;
     std::vector<MemGood> copies = goods;
-    BufferIcon::writeIntro(pointersTo(copies), m_intro, m_icon);
-    BufferIcon::showTimeLeft(&m_buffer, m_bar, m_time);
+    showBuffer(pointersTo(copies));
     int index = 0;
     for (const MemGood& good : goods) {
         auto* row = dynamic_cast<TroopBufferGoodItem*>(m_list->getItem(index));
@@ -140,8 +118,6 @@ void TroopBufferDetailPanel::prepareShow(const MemBuffer& buffer, const std::vec
     }
     while (static_cast<int>(m_list->getItems().size()) > index) m_list->removeLastItem();
 }
-
-void TroopBufferDetailPanel::update(float) { BufferIcon::showTimeLeft(&m_buffer, m_bar, m_time); }
 
 void TroopBufferDetailPanel::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::ENDED || sender != m_back) return;

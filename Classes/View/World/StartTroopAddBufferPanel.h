@@ -9,6 +9,7 @@
 #include "Model/GoodsRecords.h"
 #include "Model/MemTrick.h"
 #include "View/Widget/BufferGoodRow.h"
+#include "View/Widget/BufferRow.h"
 #include "ui/Layout.h"
 
 class GeneralTitleBar;
@@ -20,32 +21,26 @@ class ListView;
 class Text;
 } // namespace engine::ui
 
-class TroopBufferItem : public engine::ui::Layout {
+class TroopBufferItem : public BufferRow {
 public:
     ENGINE_CREATE_FUNC(TroopBufferItem)
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_buffer_dialog_buffer_panel_item.json";
 
     bool init() override;
-    void onEnter() override;
     void prepareShow(const std::vector<MemGood>& goods, const MemBuffer* buffer);
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
-    void update(float dt) override;
 
     const MemBuffer& getBuffer() const { return m_buffer; }
     const std::vector<MemGood>& getGoods() const { return m_goods; }
-    engine::ui::Widget* getBar() const { return m_bar; }
     engine::ui::Button* getCheckButton() const { return m_check; }
 
-private:
-    std::vector<MemGood*> goodsPointers();
+protected:
+    const MemBuffer* shownBuffer() const override { return &m_buffer; }
 
+private:
     MemBuffer m_buffer;
     std::vector<MemGood> m_goods;
-    engine::ui::Text* m_intro = nullptr;
-    engine::ui::Text* m_time = nullptr;
     engine::ui::Button* m_check = nullptr;
-    engine::ui::Widget* m_bar = nullptr;
-    engine::ui::ImageView* m_icon = nullptr;
 };
 
 class TroopBufferGoodItem : public BufferGoodRow {
@@ -62,32 +57,28 @@ private:
     MemGood m_copy;
 };
 
-class TroopBufferDetailPanel : public engine::ui::Layout {
+class TroopBufferDetailPanel : public BufferRow {
 public:
     ENGINE_CREATE_FUNC(TroopBufferDetailPanel)
     static constexpr const char* kLayoutFile = "TarnholtUI/city_ground_dlg_army_pnl_add_buffer_item_detail.json";
 
     bool init() override;
-    void onEnter() override;
     void prepareShow(const MemBuffer& buffer, const std::vector<MemGood>& goods);
     // Takes the buffer's end time.
     void refresh(const MemBuffer& buffer) { m_buffer.endtime = buffer.endtime; }
     void hideCallBack() { removeFromParent(); }
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
-    void update(float dt) override;
 
     const MemBuffer& getBuffer() const { return m_buffer; }
     engine::ui::ListView* getGoodsList() const { return m_list; }
-    engine::ui::Widget* getBar() const { return m_bar; }
+
+protected:
+    const MemBuffer* shownBuffer() const override { return &m_buffer; }
 
 private:
     MemBuffer m_buffer;
-    engine::ui::Text* m_intro = nullptr;
-    engine::ui::Text* m_time = nullptr;
     engine::ui::ListView* m_list = nullptr;
     engine::ui::Button* m_back = nullptr;
-    engine::ui::Widget* m_bar = nullptr;
-    engine::ui::ImageView* m_icon = nullptr;
 };
 
 class StartTroopAddBufferPanel : public SlideDialog {
