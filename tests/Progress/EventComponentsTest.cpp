@@ -89,6 +89,20 @@ TEST_F(EventFrameTest, TheHeaderTurnsRedWithinHalfASecondOfTheEnd) {
     EXPECT_FALSE(intro->getTimeTitle()->isVisible());
 }
 
+TEST_F(EventFrameTest, TheRuleGrowsWithItsMeasuredText) {
+    EventComponentRule* rule = EventComponentRule::create();
+    ASSERT_NE(rule, nullptr);
+    rule->prepareShow("<font color='#ffffff'>Hold the line</font><br/>Second line<br/>Third line");
+    engine::ui::Text* label = rule->getRuleLabel();
+    EXPECT_TRUE(label->isHtmlEnabled());
+    EXPECT_FLOAT_EQ(label->getLineSpacing(), 8.f);
+    const float h = label->getSize().height;
+    EXPECT_GT(h, 0.f);
+    EXPECT_FLOAT_EQ(h, label->getTextRenderedSize().height);
+    EXPECT_FLOAT_EQ(rule->getSize().height, h + 170);
+    EXPECT_FLOAT_EQ(label->getPositionY(), h + 45);
+}
+
 TEST_F(EventFrameTest, PointRulesGrowByTheirRowsAndAnEmptyListIsTheBase) {
     EventComponentTarget* target = EventComponentTarget::create();
     ASSERT_NE(target, nullptr);

@@ -3,6 +3,7 @@
 // and the personal contest's tabs against a reply that comes after a tap.
 
 #include "Progress/EventFixture.h"
+#include "Util/MarkupEscape.h"
 #include "View/Progress/EventDetailDialogs.h"
 #include "View/Progress/EventRankComponents.h"
 #include "View/Progress/EventRewardComponents.h"
@@ -59,6 +60,14 @@ TEST_F(KillContestTest, FirstPlaceIsOnTopWhateverTheOrder) {
     EXPECT_EQ(row->getLabel("lbl_union")->getStringValue(), " ");
     EXPECT_EQ(row->getLabel("lbl_rank")->getStringValue(), "5");
     EXPECT_EQ(row->getBackGroundColor(), engine::Color3B(85, 65, 56));
+
+    // Outside names placed into markup are escaped.
+    row->getLabel("lbl_name")->setHtmlEnabled(true);
+    ranking->prepareShow({ranked(4, "<b>Bo</b>")}, {}, running(3), 0, 0);
+    ranking->onItemEvent(ranking->getList(), 0, row);
+    EXPECT_EQ(row->getLabel("lbl_name")->getStringValue(), MarkupEscape::escape("<b>Bo</b>"));
+    EXPECT_EQ(row->getLabel("lbl_name")->getPlainText(), "<b>Bo</b>");
+    EXPECT_TRUE(ranking->getCards().empty()) << "the old cards go";
 
     ranking->refreshHeight(900);
     EXPECT_FLOAT_EQ(ranking->getSize().height, 900);
