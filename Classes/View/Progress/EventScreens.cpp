@@ -26,10 +26,6 @@ std::string duration(double seconds) {
     return TimeUtil::getDurationFullStringSeconds(static_cast<long long>(seconds));
 }
 
-void setOuterText(engine::ui::Text* label, const std::string& text) {
-    if (label) label->setText(label->isHtmlEnabled() ? MarkupEscape::escape(text) : text);
-}
-
 void setRowColour(engine::ui::Layout* row, const engine::Color3B& colour) {
     row->setBackGroundColorType(engine::ui::LayoutBackGroundColorType::SOLID);
     row->setBackGroundColor(colour);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "View/Widget/OuterText.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Layout.h"
@@ -25,8 +26,7 @@ long long nowSeconds();
 // The duration text of a span of seconds, cut to whole seconds.
 std::string duration(double seconds);
 
-// Other players' and the server's text on a label: escaped when the label reads markup.
-void setOuterText(engine::ui::Text* label, const std::string& text);
+using OuterText::setOuterText;
 // A row's solid background colour.
 void setRowColour(engine::ui::Layout* row, const engine::Color3B& colour);
 // The event back image behind a component (z -1), sized to it.

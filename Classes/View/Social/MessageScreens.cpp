@@ -46,10 +46,6 @@ engine::ui::Widget* addFullScreenForm(BaseDialog* dialog, const char* layoutFile
     return root;
 }
 
-void setOuterText(engine::ui::Text* label, const std::string& text) {
-    if (label) label->setText(label->isHtmlEnabled() ? MarkupEscape::escape(text) : text);
-}
-
 const MemFriendInfo* pickedFriend(const TriggerArgs& args) { return args.getPointer<MemFriendInfo>(0); }
 
 void setWaiting(engine::ui::Widget* button, bool waiting) {

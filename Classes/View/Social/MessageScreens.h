@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "View/Widget/OuterText.h"
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
 
@@ -58,8 +59,7 @@ EditText* addInput(engine::ui::Layout* holder, const InputStyle& style);
 engine::ui::Widget* addFullScreenForm(BaseDialog* dialog, const char* layoutFile, const std::string& backImage,
                                       const char* titleKey, GeneralTitleBar*& titleBar);
 
-// Other players' and the server's text on a label: escaped when the label reads markup.
-void setOuterText(engine::ui::Text* label, const std::string& text);
+using OuterText::setOuterText;
 
 // The friend of a mail-target pick (game event 68), or null.
 const MemFriendInfo* pickedFriend(const TriggerArgs& args);

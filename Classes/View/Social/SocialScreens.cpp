@@ -24,10 +24,6 @@ std::string withCommas(long long value) { return StringUtil::formatIntWithComma(
 
 std::string tagged(const std::string& tag, const std::string& name) { return "[" + tag + "]" + name; }
 
-void setOuterText(engine::ui::Text* label, const std::string& text) {
-    if (label) label->setText(label->isHtmlEnabled() ? MarkupEscape::escape(text) : text);
-}
-
 void openWriteMail(const std::string& target) {
     constexpr int kWriteMailDialogType = -44;
     BundleData args;

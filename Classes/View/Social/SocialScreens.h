@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "View/Widget/ScreenRequests.h"
+#include "View/Widget/OuterText.h"
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
 #include "View/Widget/WidgetLookup.h"
@@ -18,7 +20,7 @@ class Text;
 
 namespace SocialScreens {
 
-constexpr int64_t kReplyTimeoutMillis = 20000;
+using ScreenRequests::kReplyTimeoutMillis;
 constexpr int kToastSuccess = 1;
 constexpr int kToastFailure = 2;
 constexpr float kValueGap = 5.f;
@@ -31,17 +33,10 @@ std::string withCommas(long long value);
 // "[tag]name".
 std::string tagged(const std::string& tag, const std::string& name);
 
-// Registers the owner's member for the request's (type, action), with the requesting overlay,
-// then sends it.
-template <class T>
-void ask(T* owner, std::shared_ptr<AppMessage> request, void (T::*member)(bool, std::shared_ptr<AppMessage>)) {
-    GameController::getInstance()->addResponseEventListener(request->getType(), request->getAction(), owner,
-                                                            member, true, kReplyTimeoutMillis);
-    send(std::move(request));
-}
+// Registers the owner's member with the requesting overlay, then sends the request.
+using ScreenRequests::ask;
 
-// Other players' and the server's text on a label: escaped when the label reads markup.
-void setOuterText(engine::ui::Text* label, const std::string& text);
+using OuterText::setOuterText;
 // The mail dialog (opened by type) to a player, with an empty subject and content.
 void openWriteMail(const std::string& target);
 

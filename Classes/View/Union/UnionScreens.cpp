@@ -30,10 +30,6 @@ void send(std::shared_ptr<AppMessage> request) { ServiceHooks::sendRequest(std::
 
 std::string withCommas(int value) { return StringUtil::formatIntWithComma(value); }
 
-void setOuterText(engine::ui::Text* label, const std::string& text) {
-    if (label) label->setText(label->isHtmlEnabled() ? MarkupEscape::escape(text) : text);
-}
-
 EditText* addInput(engine::ui::Layout* holder, int maxLength, const char* placeholderKey) {
     constexpr int kInputFontSize = 25;
     if (!holder) return nullptr;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "View/Widget/ScreenRequests.h"
+#include "View/Widget/OuterText.h"
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
 #include "View/Widget/WidgetLookup.h"
@@ -23,7 +25,7 @@ class Text;
 
 namespace UnionScreens {
 
-constexpr int64_t kReplyTimeoutMillis = 20000;
+using ScreenRequests::kReplyTimeoutMillis;
 constexpr int kToastSuccess = 1;
 constexpr int kToastFailure = 2;
 
@@ -37,17 +39,10 @@ void send(std::shared_ptr<AppMessage> request);
 // "1,234,567".
 std::string withCommas(int value);
 
-// Registers the owner's member for the request's (type, action), with the requesting overlay,
-// then sends it.
-template <class T>
-void ask(T* owner, std::shared_ptr<AppMessage> request, void (T::*member)(bool, std::shared_ptr<AppMessage>)) {
-    GameController::getInstance()->addResponseEventListener(request->getType(), request->getAction(), owner,
-                                                            member, true, kReplyTimeoutMillis);
-    send(std::move(request));
-}
+// Registers the owner's member with the requesting overlay, then sends the request.
+using ScreenRequests::ask;
 
-// Other players' and the server's text on a label: escaped when the label reads markup.
-void setOuterText(engine::ui::Text* label, const std::string& text);
+using OuterText::setOuterText;
 
 // A one-line input over its holder: left-aligned, vertically centred, font size 25; the
 // placeholder key may be null.
