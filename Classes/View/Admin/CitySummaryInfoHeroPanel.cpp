@@ -121,8 +121,9 @@ bool CitySummaryInfoHeroPanel::init() {
     }
     const float rowHeight = m_items[0]->getSize().height + kRowGap;
     const float width = m_scroll->getSize().width;
-    const float inner = 5.f * rowHeight;
-    m_scroll->setInnerContainerSize(engine::Size(width, inner));
+    m_scroll->setInnerContainerSize(engine::Size(width, 5.f * rowHeight));
+    // The container is never lower than the view.
+    const float inner = m_scroll->getInnerContainerSize().height;
     for (int i = 0; i < kSlots; ++i) {
         m_items[i]->setPosition(
             engine::Point(8.f + static_cast<float>(i % 2) * width * 0.5f, inner - static_cast<float>(i / 2 + 1) * rowHeight + 9.f));
