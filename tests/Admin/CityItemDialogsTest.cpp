@@ -118,6 +118,9 @@ TEST_F(ResourceWarning, RowsForEachResourceAboveItsMaximumInTheFixedOrder) {
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->getIcon()->getTextureFile(), ResourceUtil::getResourceIcon(0));
     EXPECT_TRUE(dialog->getIntroduction()->isHtmlEnabled());
+    engine::Node* sider = dialog->getList()->getNodeByTag(ResourceWarningDialog::kHiddenNodeTag);
+    ASSERT_NE(sider, nullptr) << "the list's attached side bar";
+    EXPECT_FALSE(sider->isVisible());
     dialog->onButtonClick(dialog->getCloseButton(), engine::ui::TouchEventType::ENDED);
     EXPECT_GE(dialog->getDialogShowState(), DialogShowHiding);
 }
@@ -128,6 +131,11 @@ TEST_F(ResourceWarning, AnAmountAtItsMaximumAddsNoRow) {
     ResourceWarningDialog* dialog = open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(rows(dialog), (std::vector<int>{4}));
+    dialog->instantHideDialog();
+    set(10.f, 1000.f);
+    dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(rows(dialog).empty()) << "only the introduction";
 }
 
 } // namespace
