@@ -25,7 +25,7 @@
 #include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/UnionFlagNode.h"
 #include "base/Log.h"
-#include "particles/ParticleSystemQuad.h"
+#include "View/Widget/FirePair.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"
@@ -43,17 +43,6 @@ const engine::Color3B kNoAnnounceColour(170, 170, 170);
 
 const char* const kValuePaths[4] = {"lbl_leader", "lbl_member", "lbl_rank", "lbl_prestige"};
 const char* const kTitlePaths[4] = {"lbl_leader_title", "lbl_member_title", "lbl_rank_title", "lbl_prestige_title"};
-
-struct FireLook {
-    const char* file;
-    engine::Point position;
-    float emissionRate;
-    int zOrder;
-};
-const FireLook kFireLooks[] = {
-    {UnionInfoPanel::kFireParticles, {0, 32}, 2.f, 0},
-    {UnionInfoPanel::kFlameParticles, {0, 11}, 12.f, 1},
-};
 
 template <class D> D* showFresh() {
     D* dialog = D::create();
@@ -123,21 +112,7 @@ bool UnionInfoPanel::init() {
     return true;
 }
 
-void UnionInfoPanel::addFire(engine::ui::Widget* image) {
-    if (!image) return;
-    for (const FireLook& look : kFireLooks) {
-        engine::ParticleSystemQuad* particles = engine::ParticleSystemQuad::create(look.file);
-        if (!particles) {
-            engine::log("union info: no particles %s", look.file);
-            continue;
-        }
-        particles->setPosition(look.position);
-        particles->setEmissionRate(look.emissionRate);
-        particles->setScale(2.f);
-        particles->setPositionType(engine::ParticleSystemQuad::PositionType::GROUPED);
-        image->addNode(particles, look.zOrder);
-    }
-}
+void UnionInfoPanel::addFire(engine::ui::Widget* image) { FirePair::addTo(image, "union info"); }
 
 void UnionInfoPanel::prepareShow() {
     UnionScreens::ask(this, std::make_shared<Protocol::Union::LoadUnionInfoRequest>(), &UnionInfoPanel::onResponse);

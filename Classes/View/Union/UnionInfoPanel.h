@@ -23,8 +23,6 @@ public:
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_union_dlg_info_pnl.json";
     static constexpr float kListLeast = 300.f;
     static constexpr float kBackHeight = 870.f;
-    static constexpr const char* kFireParticles = "Images/Particles/huopeng1.plist";
-    static constexpr const char* kFlameParticles = "Images/Particles/huopen.plist";
 
     ENGINE_CREATE_FUNC(UnionInfoPanel)
     bool init() override;
