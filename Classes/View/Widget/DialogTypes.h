@@ -28,11 +28,15 @@ constexpr int kMainMail = -35;
 constexpr int kProgressBoost = -39;
 constexpr int kTroopDetail = -42;
 constexpr int kMoneyShop = -43;
+// "target", "subject" and "content".
+constexpr int kWriteMail = -44;
 constexpr int kLotterySpin = -49;
 constexpr int kMainSetting = -50;
 // Shared by SelectLanguageDialog, SetTagDialog and CreateChooseUnionLanguageDialog.
 constexpr int kSelectLanguage = -51;
 constexpr int kTroopInfo = -60;
+// A trick on a troop; a feature hands it the trick through TroopTrickView.
+constexpr int kTroopTrickDetail = -73;
 constexpr int kSwitchCity = -61;
 constexpr int kBattleStrategyControl = -64;
 constexpr int kBattleStrategyReplay = -65;
@@ -50,6 +54,8 @@ constexpr int kTaskDetail = -124;
 constexpr int kUnion = -126;
 constexpr int kRank = -137;
 constexpr int kHeroRankInfo = -138;
+// A player's card ("uid"); the type is shared, so it is opened with the class name.
+constexpr int kUserRankInfo = -139;
 constexpr int kFriend = -141;
 constexpr int kHelp = -164;
 constexpr int kNobility = -147;

@@ -1,8 +1,20 @@
 #include "View/World/TileInfoDialog.h"
 
 #include "Core/Dialog/DialogRegistry.h"
+#include "Util/WorldIds.h"
+#include "View/World/AdvanceCityTileInfoDialog.h"
+#include "View/World/CityTileInfoDialog.h"
 
-TileInfoDialog* TileInfoDialog::create(const MemWorldGridInfo*, const MemWorldCityInfo*) { return create(); }
+namespace {
+constexpr int kGridCity = 0;
+constexpr int kPlayerCity = 0;
+} // namespace
+
+TileInfoDialog* TileInfoDialog::create(const MemWorldGridInfo* grid, const MemWorldCityInfo* city) {
+    if (!grid || grid->type != kGridCity) return create();
+    if (city && city->type != kPlayerCity) return AdvanceCityTileInfoDialog::create();
+    return CityTileInfoDialog::create();
+}
 
 void TileInfoDialog::prepareShow(const MemWorldGridInfo* grid, const MemWorldCityInfo* city) {
     if (grid) m_grid = *grid;
@@ -13,5 +25,11 @@ void TileInfoDialog::prepareShow(const MemWorldGridInfo* grid, const MemWorldCit
     }
     notePrepare({m_grid.wid, m_city ? m_city->cid : 0});
 }
+
+void TileInfoDialog::onResponse(bool, std::shared_ptr<AppMessage>) {}
+
+void TileInfoDialog::onButtonClick(engine::Ref*, engine::ui::TouchEventType) {}
+
+int TileInfoDialog::getTileId() const { return WorldIds::tileIdFromGridId(m_grid.wid); }
 
 VH_REGISTER_DIALOG(TileInfoDialog, TileInfoDialog::kDialogType)

@@ -1,13 +1,17 @@
 #pragma once
-// The popup of a tapped world tile (every tile popup shares its type). Its city and wild screens
-// come with the tile dialogs; until then it is the least dialog the tap needs, keeping copies of
-// the tile's grid and city records.
+// The popup of a tapped world tile; every tile popup shares its type. The base keeps copies of the
+// tile's grid and city records; the factory picks the popup by grid and city type. Wild and field
+// tiles get the base itself until their own screens come.
 
 #include <memory>
+#include <string>
 
 #include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/PopupDialog.h"
 #include "Model/MemWorld.h"
+#include "ui/Widget.h"
+
+class AppMessage;
 
 class TileInfoDialog : public LeastDialog<PopupDialog, -28> {
 public:
@@ -16,12 +20,18 @@ public:
     static TileInfoDialog* create(const MemWorldGridInfo* grid, const MemWorldCityInfo* city);
 
     void prepareShowWith(const BundleData&) override { notePrepare({}); }
+    // ---- own virtual operations ----
     virtual void prepareShow(const MemWorldGridInfo* grid, const MemWorldCityInfo* city);
+    virtual void onResponse(bool isError, std::shared_ptr<AppMessage> message);
+    virtual void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
+    virtual std::string getJsonFile() { return ""; }
 
     const MemWorldGridInfo& getGridInfo() const { return m_grid; }
     const MemWorldCityInfo* getCityInfo() const { return m_city.get(); }
+    // The tile id of the grid's raw id.
+    int getTileId() const;
 
-private:
+protected:
     MemWorldGridInfo m_grid;
     std::unique_ptr<MemWorldCityInfo> m_city;
 };
