@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Core/GameController.h"
+#include "Core/Overlay/ToastManager.h"
 #include "Core/ViewController.h"
+#include "View/Widget/DialogTypes.h"
 #include "Model/DataManager.h"
 #include "Model/MemUser.h"
 #include "Service/LogicMessageController.h"
@@ -368,6 +370,48 @@ TEST_F(TroopInfo, DetailPlaceTextsAndTheDialogFollowsItsTroop) {
     view()->removeAllDialogs();
     step();
     EXPECT_TRUE(takeRequests("City.callBackFieldTroop").empty()) << "a confirmation after the panel left sends nothing";
+}
+
+TEST_F(TroopInfo, ARowJumpsToTheWorldAfterHidingTheDialog) {
+    data()->refreshTroopQueues({troop(1, 0)});
+    TroopInfoDialog* dialog = openInfo();
+    ASSERT_NE(dialog, nullptr);
+    auto* row = dynamic_cast<TroopInfoRow*>(dialog->getPanel()->getList()->getCreatedWidgetAt(0));
+    ASSERT_NE(row, nullptr);
+    EventRecorder events(GameController::getInstance()->getLogicMessageController());
+    events.listen({WorldMoveToTile});
+    row->onButtonClick(row->getTarget(), engine::ui::TouchEventType::ENDED);
+    const std::vector<std::string> raised = events.take();
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_NE(raised[0].find("206031"), std::string::npos);
+    EXPECT_NE(dialog->getDialogShowState(), DialogShowShown) << "the troop information is closing";
+}
+
+TEST_F(TroopInfo, DetailTrickAndCallBackButtons) {
+    ToastManager::installAsToastSink();
+    MemReportTroop t = troop(7, 0);
+    t.troop.hid = 0;
+    TroopDetailPanel* panel = openDetail(t);
+    ASSERT_NE(panel, nullptr);
+    panel->onButtonClick(panel->getButton("panel_tricks/btn_strategy"), engine::ui::TouchEventType::ENDED);
+    EXPECT_EQ(view()->getDialog(DialogTypes::kTrick), nullptr) << "without a hero only a toast";
+    EXPECT_FALSE(ToastManager::getInstance()->getToasts().empty());
+    t.troop.hid = 12;
+    panel = openDetail(t);
+    panel->onButtonClick(panel->getButton("panel_tricks/btn_strategy"), engine::ui::TouchEventType::ENDED);
+    stepFor(0.5);
+    EXPECT_NE(view()->getDialog(DialogTypes::kTrick), nullptr);
+
+    panel = openDetail(t);
+    sent->take();
+    panel->onCallbackWarningEvent(nullptr, WarningDialogEventClose);
+    EXPECT_TRUE(takeRequests("City.callBackFieldTroop").empty());
+    panel->onCallbackWarningEvent(nullptr, WarningDialogEventConfirm);
+    std::vector<Json::Value> back = takeRequests("City.callBackFieldTroop");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]["troopId"].asInt(), 7);
+    panel->onKickWarningEvent(nullptr, WarningDialogEventConfirm);
+    EXPECT_EQ(takeRequests("City.kickBackFieldTroop").size(), 1u);
 }
 
 } // namespace

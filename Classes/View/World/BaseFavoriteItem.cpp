@@ -14,6 +14,7 @@
 #include "View/World/FavoriteDialog.h"
 #include "View/World/FavoriteEditDialog.h"
 #include "View/World/GroundTile.h"
+#include "View/World/WorldPlaceText.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr int kBarbarians = 894;
 constexpr int64_t kReplyTimeoutMillis = 20000;
 
-std::string location(int tileId) {
-    const TilePosition p = WorldIds::positionOfTileId(tileId);
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-}
 
 const char* labelImage(int kind) {
     switch (kind) {
@@ -104,7 +101,7 @@ void BaseFavoriteItem::prepareShow(const MemWildFavour* favourite, bool chooseMo
     m_favourite = *favourite;
     m_name->setText(m_favourite.name);
     m_level->setText("Lv. " + std::to_string(m_favourite.level));
-    m_location->setText(location(m_favourite.cid));
+    m_location->setText(WorldPlaceText::of(m_favourite.cid));
     setButtons(!chooseMode, chooseMode);
     setTouchEnabled(!chooseMode);
     m_myCity->setEnabled(false);
@@ -128,7 +125,7 @@ void BaseFavoriteItem::prepareShow(const MemMyCityFavour* city, bool) {
     m_isFavourite = false;
     m_city = *city;
     m_name->setText(m_city.name);
-    m_location->setText(location(m_city.cid));
+    m_location->setText(WorldPlaceText::of(m_city.cid));
     m_name->setPositionY(102.f);
     m_level->setEnabled(false);
     m_location->setPositionY(62.f);

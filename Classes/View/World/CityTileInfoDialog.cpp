@@ -18,6 +18,7 @@
 #include "View/Widget/WidgetLookup.h"
 #include "View/World/FavoriteEditDialog.h"
 #include "View/World/StartTroopManager.h"
+#include "View/World/WorldPlaceText.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInterval.h"
 #include "base/Log.h"
@@ -73,10 +74,6 @@ const char* cityIcon(int type) {
     }
 }
 
-std::string location(int tileId) {
-    const TilePosition p = WorldIds::positionOfTileId(tileId);
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-}
 
 } // namespace
 
@@ -171,7 +168,7 @@ void CityTileInfoDialog::fillTexts() {
     getButton("btn_view")->setEnabled(player);
     getButton("btn_mail")->setEnabled(player);
     getLabel("label_tile_type")->setText(city.cityName);
-    getLabel("text_tile_location")->setText(location(getTileId()));
+    getLabel("text_tile_location")->setText(WorldPlaceText::of(getTileId()));
 }
 
 void CityTileInfoDialog::fillPicture() {

@@ -13,6 +13,7 @@
 #include "View/Widget/TabGroup.h"
 #include "View/Widget/WidgetLookup.h"
 #include "View/World/FavoriteDialog.h"
+#include "View/World/WorldPlaceText.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
@@ -31,10 +32,6 @@ const char* const kLabelSelected = "TarnholtUI/world_ui/world_ui_favorite_item_l
 
 std::string text(const char* key) { return LocalizationManager::getInstance()->getString(key); }
 
-std::string location(int tileId) {
-    const TilePosition p = WorldIds::positionOfTileId(tileId);
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-}
 
 } // namespace
 
@@ -86,7 +83,7 @@ void FavoriteEditDialog::prepareShow(const MemWorldGridInfo* grid, const MemWorl
     m_favourite = MemWildFavour();
     const int type = grid ? grid->type : 0;
     const int tileId = grid ? WorldIds::tileIdFromGridId(grid->wid) : 0;
-    m_location->setText(location(tileId));
+    m_location->setText(WorldPlaceText::of(tileId));
     m_input->setText(type == 0 && city ? city->cityName : StringUtil::getTileTypeString(type));
     if (city && (type == 0 || (grid && grid->ownercid > 0))) m_favourite.uid = city->uid;
     m_favourite.name = m_input->getStringValue();
@@ -98,7 +95,7 @@ void FavoriteEditDialog::prepareShow(const MemWorldGridInfo* grid, const MemWorl
 void FavoriteEditDialog::prepareShow(const MemWildFavour* favourite) {
     m_mode = ModeRename;
     if (favourite) m_favourite = *favourite;
-    m_location->setText(location(m_favourite.cid));
+    m_location->setText(WorldPlaceText::of(m_favourite.cid));
     m_input->setText(m_favourite.name);
     if (m_favourite.comments >= 1 && m_favourite.comments <= 3) {
         m_tabs->selectButton(m_favourite.comments - 1);

@@ -26,6 +26,7 @@
 #include "View/World/TroopDetailGatherGoodsDialog.h"
 #include "View/World/TroopInfoUtil.h"
 #include "View/World/TroopTrickItem.h"
+#include "View/World/WorldPlaceText.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
@@ -49,10 +50,9 @@ std::string format(const char* key, const std::string& value) {
 
 // The name (escaped, or "city"), the level when there is one and the blue place.
 std::string placeText(const std::string& name, int tileId, int level) {
-    const TilePosition p = WorldIds::positionOfTileId(tileId);
     std::string out = name.empty() ? text("common_text_city") : MarkupEscape::escape(name);
     if (level >= 0) out += "(Lv." + std::to_string(level) + ")";
-    return out + "<font color='#4762a7'>(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")</font>";
+    return out + "<font color='#4762a7'>" + WorldPlaceText::of(tileId) + "</font>";
 }
 
 bool expires(const MemTroopTrick& trick, int state, long long now) {
