@@ -5,6 +5,7 @@
 #include "Service/LogicMessageController.h"
 #include "Util/CheckedFormat.h"
 #include "View/Widget/DynamicAnimateVListView.h"
+#include "View/World/WorldPlaceText.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -24,7 +25,7 @@ void AssignChooseCityItem::prepareShow(const MemCityShortInfo* city) {
     if (!city) return;
     m_city = *city;
     child<engine::ui::Text>("text_name")->setText(m_city.name);
-    child<engine::ui::Text>("text_location")->setText(formatChecked("(%d, %d)", {m_city.cid % 1000, m_city.cid / 1000}));
+    child<engine::ui::Text>("text_location")->setText(WorldPlaceText::of(m_city.cid));
 }
 
 void AssignChooseCityItem::fireSelectEvent() {

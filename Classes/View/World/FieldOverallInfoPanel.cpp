@@ -14,6 +14,7 @@
 #include "Util/WorldIds.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/World/FieldTroopItem.h"
+#include "View/World/WorldPlaceText.h"
 #include "View/World/WorldRequest.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -80,8 +81,7 @@ void FieldOverallInfoPanel::prepareShow(const MemWorldGridInfo* grid, const MemW
     m_gather.reset();
     m_list->removeAllItems();
     getLabel("text_tile_type")->setText(StringUtil::getTileTypeString(m_grid.type));
-    const TilePosition p = WorldIds::positionOfTileId(WorldIds::tileIdFromGridId(m_grid.wid));
-    getLabel("text_tile_location")->setText(formatChecked("(%d, %d)", {p.x, p.y}));
+    getLabel("text_tile_location")->setText(WorldPlaceText::of(WorldIds::tileIdFromGridId(m_grid.wid)));
     getLabel("text_tile_level")->setText(formatChecked("Lv.%d", {m_grid.level}));
     if (m_grid.type == kPlainGround) m_gatheringPanel->setEnabled(false);
     request(std::make_shared<Protocol::City::GetFieldDetailRequest>(m_grid.wid));

@@ -16,6 +16,7 @@
 #include "View/World/EmptyCityIntroductionDialog.h"
 #include "View/World/SwitchCityDialog.h"
 #include "View/World/SwitchCityWarningDialog.h"
+#include "View/World/WorldPlaceText.h"
 #include "View/World/WorldRequest.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
@@ -101,7 +102,7 @@ void SwitchCityItem::prepareShow(const MemCityShortInfo* info, SwitchCityType ki
         if (auto* icon = dynamic_cast<engine::ui::ImageView*>(getWidget("imageview_city_icon")))
             icon->loadTexture(CityIconRule::iconOf(m_info.type, m_info.govermentLevel), engine::ui::TextureResType::PLIST);
         const std::string name = m_info.name.empty() ? text("common_text_city") : m_info.name;
-        const std::string place = m_info.cid > 0 ? formatChecked("(%d, %d)", {m_info.cid % 1000, m_info.cid / 1000})
+        const std::string place = m_info.cid > 0 ? WorldPlaceText::of(m_info.cid)
                                                  : std::string("(???, ?]");
         getLabel("text_city_name")->setText(MarkupEscape::escape(name) + "<font color='#4762a7'>" + place + "</font>");
         getLabel("text_morale")->setText(std::to_string(m_info.morale) + "/" + std::to_string(m_info.complaint));

@@ -13,6 +13,7 @@
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/World/CityIconRule.h"
 #include "View/World/SwitchCityItem.h"
+#include "View/World/WorldPlaceText.h"
 #include "View/World/WorldRequest.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -56,7 +57,7 @@ void SwitchPanel::drawHeader() {
     if (!city) return;
     const std::string name =
         city->name.empty() ? LocalizationManager::getInstance()->getString("common_text_city") : city->name;
-    m_name->setText(name + formatChecked("(%d, %d)", {city->cid % 1000, city->cid / 1000}));
+    m_name->setText(name + WorldPlaceText::of(city->cid));
     const MemBuilding* government = data->getFirstBuildingInCity(kGovernmentKind);
     m_icon->loadTexture(CityIconRule::iconOf(city->type, government ? government->level : 0),
                         engine::ui::TextureResType::PLIST);

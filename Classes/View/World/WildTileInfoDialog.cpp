@@ -21,6 +21,7 @@
 #include "View/World/StartTroopManager.h"
 #include "base/Log.h"
 #include "sprites/Sprite.h"
+#include "View/World/WorldPlaceText.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -114,8 +115,7 @@ void WildTileInfoDialog::prepareShow(const MemWorldGridInfo* grid, const MemWorl
     fillButtons();
     getLabel("text_province")
         ->setText(text("world_city_txt_province") + entry("common_province_names", m_grid.province - 1));
-    const TilePosition p = WorldIds::positionOfTileId(getTileId());
-    getLabel("text_tile_location")->setText(formatChecked("(%d, %d)", {p.x, p.y}));
+    getLabel("text_tile_location")->setText(WorldPlaceText::of(getTileId()));
     getLabel("label_tile_type")
         ->setText(StringUtil::getTileTypeString(m_grid.type) + formatChecked(" (Lv.%d)", {m_grid.level}));
     fillPicture();
