@@ -12,6 +12,7 @@
 #include "View/Shop/MoveCityAdvancedDialog.h"
 #include "View/World/EmptyCityIntroductionDialog.h"
 #include "View/World/FieldTileInfoDialog.h"
+#include "View/World/GroundTile.h"
 #include "View/World/StartTroopManager.h"
 #include "View/World/WildTileInfoDialog.h"
 #include "World/WorldFixture.h"
@@ -110,6 +111,13 @@ TEST_F(WildTileDialog, YieldValuesByTypeAndLevel) {
     EXPECT_EQ(label(forest, "text_hero_name"), "Lord --");
     ASSERT_NE(forest->getTileSprite(), nullptr);
     EXPECT_FLOAT_EQ(forest->getTileSprite()->getScale(), 0.64f);
+    engine::Sprite* plain = engine::Sprite::createWithSpriteFrameName(GroundTile::getTileImageName(3, 4));
+    ASSERT_NE(plain, nullptr);
+    const engine::Rect full = plain->getTextureRect();
+    const engine::Rect narrowed = forest->getTileSprite()->getTextureRect();
+    EXPECT_FLOAT_EQ(narrowed.origin.x, full.origin.x + 40.625f);
+    EXPECT_FLOAT_EQ(narrowed.size.width, full.size.width - 81.25f);
+    EXPECT_FLOAT_EQ(narrowed.size.height, full.size.height);
 }
 
 TEST_F(WildTileDialog, ALevelZeroFieldShowsZerosAndTheNoConditionGatherText) {
