@@ -64,7 +64,7 @@ TEST_F(GuideExtraOptions, SwitchCityOptionLightsTheOpenDialog) {
     auto* dialog = SwitchCityDialog::create();
     view()->showDialog(dialog);
     showOption(GuideExtraOptionSwitchCityEffect);
-    EXPECT_TRUE(dialog->isGuideEffectShown());
+    EXPECT_TRUE(dialog->isShowGuideEffect());
 }
 
 TEST_F(GuideExtraOptions, BattleOptionMovesTheRectangleToTheTopBar) {

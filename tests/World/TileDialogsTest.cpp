@@ -21,6 +21,7 @@
 #include "View/World/GovernRegionButton.h"
 #include "View/World/StartTroopDialog.h"
 #include "View/World/StartTroopManager.h"
+#include "View/World/WildTileInfoDialog.h"
 #include "World/WorldFixture.h"
 #include "common/GameFixture.h"
 #include "particles/ParticleSystemQuad.h"
@@ -111,7 +112,7 @@ TEST_F(TileDialogs, TheFactoryPicksThePopupByGridAndCityType) {
     const MemWorldGridInfo cityGrid = gridOf(kForeign, 0);
     TileInfoDialog* dialog = TileInfoDialog::create(&wild, &player);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(typeid(*dialog), typeid(TileInfoDialog)) << "wild and field tiles";
+    EXPECT_EQ(typeid(*dialog), typeid(WildTileInfoDialog)) << "wild and field tiles";
     dialog = TileInfoDialog::create(&cityGrid, &player);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(typeid(*dialog), typeid(CityTileInfoDialog));

@@ -41,6 +41,9 @@ constexpr int kTroopInfo = -60;
 // A trick on a troop; a feature hands it the trick through TroopTrickView.
 constexpr int kTroopTrickDetail = -73;
 constexpr int kSwitchCity = -61;
+// The city warning popup of a warningDialogType (0 moving, 1 no war, 2 protection, 3 normal).
+constexpr int kSwitchCityWarning = -210;
+inline constexpr const char* kSwitchCityWarningTypeKey = "warningType";
 constexpr int kBattleStrategyControl = -64;
 constexpr int kBattleStrategyReplay = -65;
 constexpr int kBattleStrategyGuide = -83;
@@ -70,6 +73,10 @@ inline constexpr const char* kTrickTroopKey = "troopId";
 inline constexpr const char* kTrickHeroKey = "hid";
 constexpr int kBuffer = -152;
 constexpr int kMainChatShare = -155;
+// The advanced city move, preset with a target tile's x and y.
+constexpr int kMoveCityAdvanced = -186;
+inline constexpr const char* kMoveCityXKey = "x";
+inline constexpr const char* kMoveCityYKey = "y";
 constexpr int kUnionJoin = -163;
 constexpr int kSign = -174;
 constexpr int kOnlineReward = -173;

@@ -4,6 +4,7 @@
 #include "Util/WorldIds.h"
 #include "View/World/AdvanceCityTileInfoDialog.h"
 #include "View/World/CityTileInfoDialog.h"
+#include "View/World/WildTileInfoDialog.h"
 
 namespace {
 constexpr int kGridCity = 0;
@@ -11,7 +12,8 @@ constexpr int kPlayerCity = 0;
 } // namespace
 
 TileInfoDialog* TileInfoDialog::create(const MemWorldGridInfo* grid, const MemWorldCityInfo* city) {
-    if (!grid || grid->type != kGridCity) return create();
+    if (!grid) return create();
+    if (grid->type != kGridCity) return WildTileInfoDialog::create();
     if (city && city->type != kPlayerCity) return AdvanceCityTileInfoDialog::create();
     return CityTileInfoDialog::create();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The popup of a tapped world tile; every tile popup shares its type. The base keeps copies of the
-// tile's grid and city records; the factory picks the popup by grid and city type. Wild and field
-// tiles get the base itself until their own screens come.
+// tile's grid and city records; the factory picks the popup by grid and city type.
 
 #include <memory>
 #include <string>
