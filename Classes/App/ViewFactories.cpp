@@ -3,8 +3,10 @@
 #include "View/Admin/MainProgressPanel.h"
 #include "View/City/EmbeddedViews.h"
 #include "View/Social/MainChatBar.h"
+#include "View/Union/ChooseFlagDialog.h"
 #include "View/World/WorldGround.h"
 #include "View/World/WorldTopBar.h"
+#include "View/World/WorldUnionFlag.h"
 
 void installViewFactories() {
     EmbeddedViews::makeProgressPanel.install([]() -> ProgressPanelBase* { return MainProgressPanel::create(); });
@@ -21,5 +23,10 @@ void installViewFactories() {
         bar->setDestLocation(cityId % 1000, cityId / 1000);
         if (auto* world = dynamic_cast<WorldGround*>(ground)) world->addMoveEventHandler(bar, &WorldTopBar::setDestLocation);
         return bar;
+    });
+    ChooseFlagDialog::worldFlagMaker.install([](int flagId) -> engine::Node* {
+        WorldUnionFlag* flag = WorldUnionFlag::create();
+        if (flag) flag->prepareShow(flagId, false);
+        return flag;
     });
 }

@@ -111,11 +111,6 @@ bool RecruitHallFixture::rowsCreated(DynamicAnimateVListView* list) {
     return stepUntil([list] { return static_cast<int>(list->getCreatedWidgetCount()) >= list->getItemCount(); }, 200);
 }
 
-std::string RecruitHallFixture::lastSent(const std::string& typeAndAction) {
-    const auto& all = sent->all();
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (*it == typeAndAction || it->rfind(typeAndAction + " ", 0) == 0) return *it;
-    return "";
-}
+std::string RecruitHallFixture::lastSent(const std::string& typeAndAction) { return sent->last(typeAndAction); }
 
 } // namespace varnhelm::test

@@ -135,6 +135,7 @@ TEST_F(ManageUnionApplyDialogTest, AcceptAndRejectSendThePageAndReplaceTheList) 
     auto* card = view()->getDialogOf<UserRankInfoDialog>(-139);
     ASSERT_NE(card, nullptr) << "a row opens the player card";
     EXPECT_EQ(card->getUid(), 301);
+    EXPECT_EQ(sent->take(), std::vector<std::string>{R"(User.loadUserDetail {"uid":301})"}) << "the card asks for the player";
     dialog->rejectApply(301);
     EXPECT_EQ(sent->take(), std::vector<std::string>{R"(Union.rejectApply {"applyUId":301,"page":0})"});
     unionReply("rejectApply", applyPage(0, 1, 300, 0));

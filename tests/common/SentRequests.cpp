@@ -32,11 +32,23 @@ std::vector<std::string> SentRequests::take() {
     return taken;
 }
 
+namespace {
+bool carries(const std::string& line, const std::string& typeAndAction) {
+    return line == typeAndAction || line.rfind(typeAndAction + " ", 0) == 0;
+}
+} // namespace
+
 int SentRequests::count(const std::string& typeAndAction) const {
     int n = 0;
     for (const std::string& line : m_sent)
-        if (line == typeAndAction || line.rfind(typeAndAction + " ", 0) == 0) ++n;
+        if (carries(line, typeAndAction)) ++n;
     return n;
+}
+
+std::string SentRequests::last(const std::string& typeAndAction) const {
+    for (auto it = m_sent.rbegin(); it != m_sent.rend(); ++it)
+        if (carries(*it, typeAndAction)) return *it;
+    return "";
 }
 
 } // namespace varnhelm::test

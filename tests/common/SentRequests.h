@@ -22,6 +22,8 @@ public:
     std::vector<std::string> take();
     // How many recorded requests carry the pair, e.g. "Mail.getUnreadCount".
     int count(const std::string& typeAndAction) const;
+    // The last recorded request of the pair with its fields, or "".
+    std::string last(const std::string& typeAndAction) const;
 
 private:
     void record(const std::shared_ptr<AppMessage>& request);

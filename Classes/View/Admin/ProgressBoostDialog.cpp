@@ -16,6 +16,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
+#include "View/Admin/GoodsBoostLists.h"
 #include "View/Admin/ProgressBoostItem.h"
 #include "View/Admin/ProgressClock.h"
 #include "View/Dialog/BuildingDialogUtil.h"
@@ -292,10 +293,8 @@ void ProgressBoostDialog::onResponse(bool isError, std::shared_ptr<AppMessage> m
     using namespace Protocol;
     AppMessage* reply = message.get();
     if (auto* offers = dynamic_cast<Shop::GetShopInfoByGidsResponse*>(reply)) {
-        m_offers.clear();
-        for (const auto& offer : offers->goodsList)
-            if (offer) m_offers.push_back(*offer);
-        refreshAllRows();
+        m_offers = GoodsBoostLists::copyOf(offers->goodsList);
+        GoodsBoostLists::refreshAllRows(m_list);
         return;
     }
     if (dynamic_cast<Shop::BuyGoodsResponse*>(reply)) return; // the count comes with event 42
@@ -335,18 +334,8 @@ void ProgressBoostDialog::onResponse(bool isError, std::shared_ptr<AppMessage> m
 }
 
 void ProgressBoostDialog::onGoodsList(const std::vector<std::unique_ptr<MemGood>>& list) {
-    m_goods.clear();
-    for (const auto& goods : list)
-        if (goods) m_goods.push_back(*goods);
-    const int count = static_cast<int>(m_goods.size());
-    for (int i = 0; i < count; ++i) {
-        if (i < m_list->getItemCount()) {
-            refreshRow(i);
-        } else {
-            m_list->pushBackItem();
-        }
-    }
-    while (m_list->getItemCount() > count) m_list->removeLastItem();
+    m_goods = GoodsBoostLists::copyOf(list);
+    GoodsBoostLists::reconcileRows(m_list, static_cast<int>(m_goods.size()));
     std::set<int> gids;
     for (const MemGood& goods : m_goods) gids.insert(goods.gid);
     if (gids.empty()) return;
@@ -358,20 +347,8 @@ void ProgressBoostDialog::refreshRow(int index) {
     if (index >= 0 && index < m_list->getItemCount()) m_list->forceRefreshItem(index);
 }
 
-void ProgressBoostDialog::refreshAllRows() {
-    for (int i = 0; i < m_list->getItemCount(); ++i) m_list->forceRefreshItem(i);
-}
-
 void ProgressBoostDialog::onItemShow(DynamicVListView*, int index, engine::ui::Widget* widget) {
-    auto* row = dynamic_cast<ProgressBoostItem*>(widget);
-    if (!row || index < 0 || index >= static_cast<int>(m_goods.size())) return;
-    const MemGood& goods = m_goods[static_cast<std::size_t>(index)];
-    row->prepareShow(&goods);
-    for (const MemShopInfo& offer : m_offers) {
-        if (offer.gid != goods.gid) continue;
-        row->setCorrespondsShopInfo(&offer);
-        break;
-    }
+    GoodsBoostLists::showRow(widget, index, m_goods, m_offers);
 }
 
 void ProgressBoostDialog::onButtonClick(engine::Ref* sender, TouchEventType type) {

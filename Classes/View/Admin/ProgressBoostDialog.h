@@ -90,7 +90,6 @@ private:
     void requestGoodsList();
     void onGoodsList(const std::vector<std::unique_ptr<MemGood>>& list);
     void refreshRow(int index);
-    void refreshAllRows();
     void subscribe(LogicTriggerEvent event);
 
     int m_kind = -1;

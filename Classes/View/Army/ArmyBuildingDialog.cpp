@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Base/BundleData.h"
 #include "Core/GameController.h"
 #include "Model/MemBuilding.h"
 #include "Net/AppMessage.h"
@@ -184,6 +185,10 @@ template <int Type, bool IsWall> void ArmyBuildingDialog<Type, IsWall>::switchTo
         break;
     default: break;
     }
+}
+
+template <int Type, bool IsWall> void ArmyBuildingDialog<Type, IsWall>::prepareShowWith(const BundleData& args) {
+    if (args.isMember(DialogTypes::kArmyBuildingTabKey)) switchToPanel(args.getInt(DialogTypes::kArmyBuildingTabKey));
 }
 
 template <int Type, bool IsWall> void ArmyBuildingDialog<Type, IsWall>::toBuildPanel() {

@@ -45,6 +45,8 @@ public:
     void switchToNext() override;
 
     void switchToPanel(int tab);
+    // Opened by type after its preparation: the tab under DialogTypes::kArmyBuildingTabKey.
+    void prepareShowWith(const BundleData& args) override;
     // The draft tab unless it is shown.
     void toBuildPanel();
     void refreshLists(const Json::Value& reply);

@@ -1,23 +1,74 @@
 #pragma once
-// A player's public card. Its screen comes with its own feature; until then it is the least
-// dialog the union screens need: opened by type and class (its type is shared with the union
-// member card), it reads the player's "uid".
+// A player's public card: name, union and position, rank, prestige, cities, nobility, heroes and
+// avatar, with mail, private message, friend, black list, union invitation and report buttons.
+// Its type is shared with the union member card, so lookups check the class.
 
-#include "Core/Dialog/LeastDialog.h"
+#include <memory>
+#include <string>
+
 #include "Core/Dialog/PopupDialog.h"
+#include "Model/SocialRecords.h"
 
-class UserRankInfoDialog : public LeastDialog<PopupDialog, -139> {
+namespace engine::ui {
+class Button;
+class ImageView;
+class Text;
+} // namespace engine::ui
+
+class UserRankInfoDialog : public PopupDialog {
 public:
+    static constexpr int kDialogType = -139;
     static constexpr const char* kClassName = "UserRankInfoDialog";
+    static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_rank_dialog_user_info_dlg.json";
+    static constexpr const char* kNobilityIcon = "TarnholtUI/nobility_ui/nobilityicon/nobility_ui_icon_%d.png";
+    static constexpr int kNobilityCount = 12;
 
     ENGINE_CREATE_FUNC(UserRankInfoDialog)
-    void prepareShowWith(const BundleData& args) override { prepareShow(args.getInt("uid")); }
-    void prepareShow(int uid) {
-        m_uid = uid;
-        notePrepare({uid});
-    }
+    bool init() override;
+    int getDialogType() override { return kDialogType; }
+    // "uid", or "name" when no uid is given.
+    void prepareShowWith(const BundleData& args) override;
+
+    // Ask ("User", "loadUserDetail") or ("User", "loadUserDetailByName").
+    void prepareShow(int uid);
+    void prepareShow(const std::string& name);
+    void refresh();
+    void onResponse(bool isError, std::shared_ptr<AppMessage> message);
+    void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
+
     int getUid() const { return m_uid; }
+    const MemUserDetail& getDetail() const { return m_detail; }
+    engine::ui::Text* getLabel(const std::string& name) const;
+    engine::ui::Button* getButton(const std::string& name) const;
+    engine::ui::ImageView* getNobilityIcon() const { return m_nobilityIcon; }
+    engine::ui::ImageView* getAvatar() const { return m_avatar; }
 
 private:
+    void addRelation(int friendType);
+
     int m_uid = 0;
+    MemUserDetail m_detail;
+    engine::ui::Widget* m_root = nullptr;
+    engine::ui::ImageView* m_avatar = nullptr;
+    engine::ui::ImageView* m_avatarBack = nullptr;
+    engine::ui::ImageView* m_nobilityIcon = nullptr;
+    engine::ui::Text* m_user = nullptr;
+    engine::ui::Text* m_union = nullptr;
+    engine::ui::Text* m_position = nullptr;
+    engine::ui::Text* m_rank = nullptr;
+    engine::ui::Text* m_prestige = nullptr;
+    engine::ui::Text* m_city = nullptr;
+    engine::ui::Text* m_nobility = nullptr;
+    engine::ui::Text* m_hero = nullptr;
+    engine::ui::Text* m_prestigeTitle = nullptr;
+    engine::ui::Text* m_cityTitle = nullptr;
+    engine::ui::Text* m_nobilityTitle = nullptr;
+    engine::ui::Text* m_heroTitle = nullptr;
+    engine::ui::Button* m_close = nullptr;
+    engine::ui::Button* m_mail = nullptr;
+    engine::ui::Button* m_whisper = nullptr;
+    engine::ui::Button* m_friend = nullptr;
+    engine::ui::Button* m_invite = nullptr;
+    engine::ui::Button* m_blackList = nullptr;
+    engine::ui::Button* m_report = nullptr;
 };

@@ -3,15 +3,20 @@
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/Layout/UISoundButton.h"
 #include "Protocol/UnionMessages.h"
+#include "Core/ViewController.h"
 #include "Util/UnionUtil.h"
+#include "View/Union/ChooseFlagPanels.h"
 #include "View/Union/CreateUnionPanel.h"
 #include "View/Union/UnionInfoPanel.h"
 #include "View/Union/UnionScreens.h"
 #include "View/Widget/DialogFrame.h"
+#include "View/Widget/FaceBase.h"
 #include "View/Widget/GeneralTitleBar.h"
 #include "View/Widget/UnionFlagNode.h"
+#include "View/Widget/UnionFlagStyle.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
 #include "ui/Text.h"
 
 namespace {
@@ -20,7 +25,21 @@ const char* const kStepButtons[4] = {"img_choose/btn_choose_style", "img_choose/
 constexpr const char* kStepOn = "TarnholtUI/union_ui/union_ui_choose_flag_tab_btn_on.png";
 constexpr const char* kStepOff = "TarnholtUI/union_ui/union_ui_choose_flag_tab_btn.png";
 constexpr float kPreviewScale = 2.f;
+const char* const kSwatches[ChooseFlagDialog::kSwatchCount] = {
+    "img_choose/img_icon_color_0", "img_choose/img_icon_color_1", "img_choose/img_icon_icon_color_0",
+    "img_choose/img_icon_icon_color_1"};
+const engine::Point kWorldPreviewAt(-29, -23);
+
+template <class Panel> ChooseFlagPanel* makePanel() { return Panel::create(); }
+ChooseFlagPanel* (*const kPanelMakers[4])() = {makePanel<ChooseFlagStylePanel>, makePanel<ChooseFlagColorPanel>,
+                                               makePanel<ChooseFlagIconPanel>, makePanel<ChooseIconColorPanel>};
 } // namespace
+
+Hook<engine::Node*(int)> ChooseFlagDialog::worldFlagMaker("ChooseFlagDialog::worldFlagMaker");
+
+ChooseFlagDialog* ChooseFlagDialog::find() {
+    return ViewController::getInstance()->getDialogOf<ChooseFlagDialog>(kDialogType);
+}
 
 bool ChooseFlagDialog::init() {
     if (!initWithSlideDirection(SlideFromRight, kDefaultDuration)) return false;
@@ -34,6 +53,7 @@ bool ChooseFlagDialog::init() {
     auto button = [root](const char* path) { return WidgetLookup::widgetAt<engine::ui::Button>(root, path, kLayoutFile); };
     for (int i = 0; i < 4; ++i) m_steps[i] = button(kStepButtons[i]);
     m_random = button("pnl_flag/btn_random");
+    m_host = WidgetLookup::widgetAt<engine::ui::Widget>(root, "img_choose/pnl_scr", kLayoutFile);
     m_ok = button("img_btn_back/btn_ok");
     m_cancel = button("img_btn_back/btn_cancel");
     m_costBack = WidgetLookup::widgetAt<engine::ui::Widget>(root, "img_btn_back/btn_ok/img_cost_back", kLayoutFile);
@@ -41,7 +61,7 @@ bool ChooseFlagDialog::init() {
     m_costTitle = WidgetLookup::widgetAt<engine::ui::Text>(root, "img_btn_back/btn_ok/lbl_cost_title", kLayoutFile);
     engine::ui::Widget* flagHolder = WidgetLookup::widgetAt<engine::ui::Widget>(root, "pnl_flag_pos", kLayoutFile);
     if (!m_steps[0] || !m_steps[1] || !m_steps[2] || !m_steps[3] || !m_random || !m_ok || !m_cancel || !m_costBack ||
-        !m_costLabel || !m_costTitle || !flagHolder)
+        !m_costLabel || !m_costTitle || !flagHolder || !m_host)
         return false;
     for (engine::ui::Button* b : {m_steps[0], m_steps[1], m_steps[2], m_steps[3], m_random, m_ok, m_cancel})
         b->addTouchEventListener(this, &ChooseFlagDialog::onButtonClick);
@@ -50,6 +70,29 @@ bool ChooseFlagDialog::init() {
     if (!m_flag) return false;
     m_flag->setScale(kPreviewScale);
     flagHolder->addChild(m_flag);
+    return initPreviews(root);
+}
+
+bool ChooseFlagDialog::initPreviews(engine::ui::Widget* root) {
+    auto widget = [root](const char* path) {
+        return WidgetLookup::widgetAt<engine::ui::Widget>(root, path, kLayoutFile);
+    };
+    engine::ui::Widget* styleHolder = widget("img_choose/pnl_style_icon");
+    engine::ui::Widget* iconHolder = widget("img_choose/pnl_icon");
+    m_worldHolder = widget("img_preview_world");
+    for (int i = 0; i < kSwatchCount; ++i)
+        m_swatches[i] = WidgetLookup::widgetAt<engine::ui::ImageView>(root, kSwatches[i], kLayoutFile);
+    if (!styleHolder || !iconHolder || !m_worldHolder || !m_swatches[0] || !m_swatches[1] || !m_swatches[2] ||
+        !m_swatches[3])
+        return false;
+    m_stylePreview = UnionFlagStyle::create();
+    m_iconPreview = FlagFace::create();
+    if (!m_stylePreview || !m_iconPreview) return false;
+    m_stylePreview->setColor(0, 1);
+    m_stylePreview->setScale(styleHolder->getSize().width / UnionFlagStyle::kWidth);
+    styleHolder->addChild(m_stylePreview);
+    m_iconPreview->setFaceSize(iconHolder->getSize());
+    iconHolder->addChild(m_iconPreview);
     return true;
 }
 
@@ -93,10 +136,34 @@ void ChooseFlagDialog::setFlagColor(int first, int second) { replaceParts({{1, f
 void ChooseFlagDialog::setIcon(int icon) { replaceParts({{3, icon}}); }
 void ChooseFlagDialog::setIconColor(int iconColor) { replaceParts({{4, iconColor}}); }
 
-void ChooseFlagDialog::refreshFlagView() { m_flag->setFlagId(m_flagId); }
+void ChooseFlagDialog::refreshFlagView() {
+    m_flag->setFlagId(m_flagId);
+    m_stylePreview->setStyle(getFlagSubId(0));
+    m_stylePreview->setColor(getFlagSubId(1), getFlagSubId(2));
+    const int swatchParts[kSwatchCount] = {1, 2, 4, 4};
+    for (int i = 0; i < kSwatchCount; ++i)
+        m_swatches[i]->setColor(UnionUtil::getUnionFlagColor(getFlagSubId(swatchParts[i])));
+    m_iconPreview->refreshByFlagId(m_flagId);
+    refreshWorldPreview();
+}
+
+// The world flag is rebuilt from the id, so nothing of it is kept between choices.
+void ChooseFlagDialog::refreshWorldPreview() {
+    if (m_worldPreview) m_worldPreview->removeFromParent();
+    m_worldPreview = worldFlagMaker(m_flagId);
+    if (!m_worldPreview) return;
+    m_worldPreview->setPosition(kWorldPreviewAt);
+    m_worldHolder->addChild(m_worldPreview);
+}
 
 void ChooseFlagDialog::switchToPanel(ChooseFlagStep step) {
-    if (step < ChooseFlagStepStyle || step > ChooseFlagStepIconColor || step == m_step) return;
+    if (step < ChooseFlagStepStyle || step > ChooseFlagStepIconColor || (step == m_step && m_panel)) return;
+    if (m_panel) m_panel->removeFromParent();
+    m_panel = kPanelMakers[step]();
+    if (m_panel) {
+        m_panel->prepareFrom(*this);
+        m_host->addChild(m_panel);
+    }
     m_step = step;
     for (int i = 0; i < 4; ++i) m_steps[i]->loadTextureNormal(i == step ? kStepOn : kStepOff);
 }
@@ -108,7 +175,9 @@ void ChooseFlagDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEvent
         if (sender == m_steps[i]) return switchToPanel(static_cast<ChooseFlagStep>(i));
     if (sender == m_random) {
         m_flagId = UnionUtil::randomFlagId();
-        return refreshFlagView();
+        refreshFlagView();
+        if (m_panel) m_panel->refreshFrom(*this);
+        return;
     }
     if (sender != m_ok || !m_target) return;
     if (auto* create = dynamic_cast<CreateUnionPanel*>(m_target)) {

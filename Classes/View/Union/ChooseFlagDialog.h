@@ -6,14 +6,19 @@
 #include <memory>
 #include <utility>
 
+#include "Base/Hook.h"
 #include "Core/Dialog/SlideDialog.h"
 
 class AppMessage;
+class ChooseFlagPanel;
+class FlagFace;
 class GeneralTitleBar;
 class UnionFlagNode;
+class UnionFlagStyle;
 
 namespace engine::ui {
 class Button;
+class ImageView;
 class Text;
 } // namespace engine::ui
 
@@ -29,6 +34,12 @@ public:
     static constexpr int kDialogType = -136;
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_union_choose_flag.json";
     static constexpr const char* kCost = "1000";
+    static constexpr int kSwatchCount = 4;
+
+    // The world map's small flag for an id (not waving); the app installs the maker.
+    static Hook<engine::Node*(int flagId)> worldFlagMaker;
+    // The chooser shown, found by its type; null when none (or another class) answers it.
+    static ChooseFlagDialog* find();
 
     ENGINE_CREATE_FUNC(ChooseFlagDialog)
     ~ChooseFlagDialog() override { setTarget(nullptr); }
@@ -50,7 +61,9 @@ public:
     // Part 0 style, 1 first colour, 2 second colour, 3 icon, 4 icon colour; any other 0.
     int getFlagSubId(int part) const;
     static int idsToFlafId(int style, int first, int second, int icon, int iconColor);
+    // Builds the step's panel afresh at the current component(s), unless it is shown already.
     void switchToPanel(ChooseFlagStep step);
+    ChooseFlagPanel* getCurrentPanel() const { return m_panel; }
     void refreshFlagView();
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
     virtual void onResponse(bool isError, std::shared_ptr<AppMessage> message);
@@ -65,9 +78,19 @@ public:
     engine::ui::Text* getCostLabel() const { return m_costLabel; }
     engine::ui::Text* getCostTitle() const { return m_costTitle; }
     UnionFlagNode* getFlagPreview() const { return m_flag; }
+    UnionFlagStyle* getStylePreview() const { return m_stylePreview; }
+    FlagFace* getIconPreview() const { return m_iconPreview; }
+    // 0 first colour, 1 second colour, 2 and 3 the icon colour.
+    engine::ui::ImageView* getSwatch(int index) const {
+        return index >= 0 && index < kSwatchCount ? m_swatches[index] : nullptr;
+    }
+    engine::Node* getWorldPreview() const { return m_worldPreview; }
+    engine::ui::Button* getStepButton(int step) const { return step >= 0 && step < 4 ? m_steps[step] : nullptr; }
 
 private:
     void replaceParts(std::initializer_list<std::pair<int, int>> changes);
+    bool initPreviews(engine::ui::Widget* root);
+    void refreshWorldPreview();
 
     int m_flagId = 0;
     int m_startFlagId = 0;
@@ -83,4 +106,11 @@ private:
     engine::ui::Text* m_costLabel = nullptr;
     engine::ui::Text* m_costTitle = nullptr;
     UnionFlagNode* m_flag = nullptr;
+    engine::ui::Widget* m_host = nullptr;
+    ChooseFlagPanel* m_panel = nullptr;
+    UnionFlagStyle* m_stylePreview = nullptr;
+    FlagFace* m_iconPreview = nullptr;
+    engine::ui::ImageView* m_swatches[kSwatchCount] = {};
+    engine::ui::Widget* m_worldHolder = nullptr;
+    engine::Node* m_worldPreview = nullptr;
 };

@@ -10,6 +10,8 @@ constexpr int kSchoolField = -9;
 // 1 opens the drill ground on its wounded soldiers.
 inline constexpr const char* kSchoolFieldWoundedKey = "wounded";
 constexpr int kBarrack = -10;
+// The barrack and the wall open on this tab (1 information, 2 drafting, 3 queue) when it is given.
+inline constexpr const char* kArmyBuildingTabKey = "tab";
 constexpr int kHotel = -11;
 constexpr int kRecruitHall = -12;
 constexpr int kEmbassy = -13;

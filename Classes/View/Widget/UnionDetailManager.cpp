@@ -1,10 +1,12 @@
 #include "View/Widget/UnionDetailManager.h"
 
-#include "Base/BundleData.h"
+#include "Core/Dialog/BaseDialog.h"
+#include "Core/Dialog/DialogRegistry.h"
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Protocol/UnionMessages.h"
 #include "Service/ServiceHooks.h"
+#include "View/Widget/UnionDetailView.h"
 
 VARNHELM_DEFINE_SINGLETON(UnionDetailManager)
 
@@ -23,12 +25,11 @@ void UnionDetailManager::onResponse(bool isError, std::shared_ptr<AppMessage> me
     if (isError) return;
     auto* reply = dynamic_cast<Protocol::Union::LoadUnionDetailRespons*>(message.get());
     if (!reply) return;
-    const MemUnionDetail& detail = reply->unionInfo;
-    BundleData args;
-    args.addInt("unionId", detail.id);
-    args.addString("name", detail.name);
-    args.addString("tag", detail.tag);
-    args.addInt("flag", detail.flag);
-    // The card is shown, then handed the detail.
-    ViewController::getInstance()->openDialogThenPrepare(kCardDialogType, args);
+    // The card is shown, then handed the whole detail.
+    ViewController* view = ViewController::getInstance();
+    if (!view->getCurrentSubScene()) return;
+    BaseDialog* card = DialogRegistry::create(kCardDialogType);
+    if (!card) return;
+    view->showDialog(card);
+    if (auto* view = dynamic_cast<UnionDetailView*>(card)) view->prepareShow(reply->unionInfo);
 }
