@@ -141,10 +141,15 @@ constexpr const char* kKeyNotFound = "???Key Not Found";
 constexpr const char* kIndexOutOfBounds = "???Index Out Of Bounds";
 } // namespace
 
-std::string LocalizationManager::getString(const char* key) const {
-    const std::string name = key ? key : "";
-    auto found = m_strings.find(name);
-    return found != m_strings.end() ? found->second : name + kKeyNotFound;
+std::string LocalizationManager::getString(const char* key) const { return getString(std::string(key ? key : "")); }
+
+std::string LocalizationManager::getString(const std::string& key) const {
+    auto found = m_strings.find(key);
+    if (found != m_strings.end()) return found->second;
+    std::string missing;
+    missing.reserve(key.size() + std::char_traits<char>::length(kKeyNotFound));
+    missing.append(key).append(kKeyNotFound);
+    return missing;
 }
 
 std::string LocalizationManager::getString(const char* key, int index) const {

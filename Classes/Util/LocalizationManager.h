@@ -49,7 +49,7 @@ public:
 
     // The key's text; a missing key gives the key followed by "???Key Not Found".
     std::string getString(const char* key) const;
-    std::string getString(const std::string& key) const { return getString(key.c_str()); }
+    std::string getString(const std::string& key) const;
     // Element index of the key's list; "???Index Out Of Bounds" after the key outside it.
     std::string getString(const char* key, int index) const;
     // The key's list, owned here until the next load or clearData; null when there is none.

@@ -53,6 +53,20 @@ TEST_F(Files, ReadsGiveTheBytesOrNothing) {
     EXPECT_FALSE(files()->isFileExist("missing.txt"));
     EXPECT_EQ(files()->getFileSize("missing.txt"), -1);
     EXPECT_FALSE(files()->isFileExist("hd")) << "a directory is not a file";
+    // The in-place parser's buffer: the bytes and a NUL after them.
+    std::size_t size = 99;
+    std::unique_ptr<char[]> buffer = files()->getBufferFromFile("top.txt", size);
+    ASSERT_TRUE(buffer);
+    EXPECT_EQ(size, 3u);
+    EXPECT_STREQ(buffer.get(), "top");
+    buffer = files()->getBufferFromFile("empty.bin", size);
+    ASSERT_TRUE(buffer);
+    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(buffer[0], '\0');
+    size = 99;
+    EXPECT_FALSE(files()->getBufferFromFile("missing.txt", size));
+    EXPECT_EQ(size, 0u);
+    EXPECT_FALSE(files()->getBufferFromFile("hd", size));
 }
 
 TEST_F(Files, UnresolvedNamesAreNeverReadFromTheWorkingDirectory) {

@@ -28,12 +28,24 @@ TEST(LabelTextLayout, MeasuresByTheRule) {
         {"width below one code point still progresses", "abc", 10, 2, 0, {"a", "b", "c"}, 5, 30},
         {"wrapping inside paragraphs", "aa bb\ncc", 10, 10, 0, {"aa", "bb", "cc"}, 10, 30},
         {"line spacing between lines", "a\nb\nc", 10, 0, 8, {"a", "b", "c"}, 5, 46},
+        {"long ascii runs around multi-byte and bad bytes", "abcdefghij\xC3\xA9klmnopqrstu\xC3vwxyz0123", 10, 0, 0,
+         {"abcdefghij\xC3\xA9klmnopqrstu\xC3vwxyz0123"}, 160, 10},
+        {"long ascii lines broken", "abcdefghijklmnop qrstuvwxyz\nABCDEFGHIJKLMNOPQRSTU", 10, 60, 0,
+         {"abcdefghijkl", "mnop", "qrstuvwxyz", "ABCDEFGHIJKL", "MNOPQRSTU"}, 60, 50},
+        {"spaces only", "     ", 10, 10, 0, {"  ", "  "}, 10, 20},
+        {"double space and multi-byte words", "ab  cd \xC3\xA9\xC3\xA9 e", 10, 15, 0,
+         {"ab ", "cd", "\xC3\xA9\xC3\xA9", "e"}, 15, 40},
     };
     for (const auto& c : cases) {
         const auto layout = layoutText(c.text, c.fontSize, c.maxWidth, c.lineSpacing);
         EXPECT_EQ(layout.lines, c.lines) << c.what;
         EXPECT_FLOAT_EQ(layout.width, c.width) << c.what;
         EXPECT_FLOAT_EQ(layout.height, c.height) << c.what;
+        // The measure alone agrees with the lines it does not make.
+        const auto measure = engine::measureText(c.text, c.fontSize, c.maxWidth, c.lineSpacing);
+        EXPECT_EQ(measure.lines, c.lines.size()) << c.what;
+        EXPECT_FLOAT_EQ(measure.width, c.width) << c.what;
+        EXPECT_FLOAT_EQ(measure.height, c.height) << c.what;
     }
 }
 

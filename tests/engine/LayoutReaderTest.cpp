@@ -192,6 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ResourceCase{R"({"resourceType":0})", false, "", TextureResType::LOCAL},
                       ResourceCase{R"({"resourceType":2,"path":"a.png"})", false, "", TextureResType::LOCAL},
                       ResourceCase{R"({"resourceType":"0","path":"a.png"})", false, "", TextureResType::LOCAL},
+                      ResourceCase{R"({"path":"a.png","resourceType":0,"path":"b.png","resourceType":1})", true,
+                                   "TarnholtUI/a.png", TextureResType::LOCAL},
+                      ResourceCase{R"({"path":7,"resourceType":0})", false, "", TextureResType::LOCAL},
+                      ResourceCase{R"({"resourceType":1.0,"path":"frame.png"})", true, "frame.png", TextureResType::PLIST},
                       ResourceCase{R"("a.png")", false, "", TextureResType::LOCAL}), ::varnhelm::test::CaseName());
 
 // The game's reader replaces some setters; the builder must reach the replacement.

@@ -70,6 +70,26 @@ TEST_F(TextBatchedUpdate, LeavesTheTextAsTheSettingsOneByOne) {
     }
 }
 
+// Inside a batch the runs and the plain text stay those of the last update until the batch ends.
+TEST_F(TextBatchedUpdate, RunsAndPlainTextWaitForTheEnd) {
+    Text* text = Text::create();
+    text->setText("before");
+    text->beginUpdate();
+    text->setText("after");
+    EXPECT_EQ(text->getPlainText(), "before");
+    ASSERT_EQ(text->getRuns().size(), 1u);
+    EXPECT_EQ(text->getRuns()[0].text, "before");
+    text->setText("");
+    EXPECT_EQ(text->getPlainText(), "before");
+    text->endUpdate();
+    EXPECT_EQ(text->getPlainText(), "");
+    EXPECT_TRUE(text->getRuns().empty());
+    text->setText("again");
+    EXPECT_EQ(text->getPlainText(), "again");
+    ASSERT_EQ(text->getRuns().size(), 1u);
+    EXPECT_EQ(text->getRuns()[0].text, "again");
+    EXPECT_EQ(text->getStringLength(), 5);
+}
 
 // The rendered size is the measure of the plain text whether or not it comes from the renderer's
 // own layout: wrapped, broken, with line spacing, and with a renderer whose size was changed

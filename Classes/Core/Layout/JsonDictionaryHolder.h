@@ -14,7 +14,7 @@ public:
     // Takes the text and the document parsed in place from it over as they are (the values,
     // the pool and the text move, nothing is copied).
     JsonDictionaryHolder(const std::string& fileName, const std::string& fullPath, int version,
-                         const engine::Size& designSize, std::unique_ptr<std::string> text,
+                         const engine::Size& designSize, std::unique_ptr<char[]> text,
                          rapidjson::Document&& document);
     JsonDictionaryHolder(const JsonDictionaryHolder&) = delete;
     JsonDictionaryHolder& operator=(const JsonDictionaryHolder&) = delete;
@@ -36,6 +36,6 @@ private:
     std::string m_fullPath;
     engine::Size m_designSize;
     // The document's strings live in it.
-    std::unique_ptr<std::string> m_text;
+    std::unique_ptr<char[]> m_text;
     rapidjson::Document m_document;
 };

@@ -52,17 +52,15 @@ std::unique_ptr<JsonDictionaryHolder> MyGUIReader::loadJsonFile(const char* file
     const std::string name = fileName ? fileName : "";
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(name);
-    std::string content = name.empty() ? std::string() : files->getStringFromFile(fullPath);
-    if (content.empty() || content[0] == '\0') {
+    std::size_t size = 0;
+    // Parsed in place: the document's strings stay in the text, which the holder keeps.
+    std::unique_ptr<char[]> text = name.empty() ? nullptr : files->getBufferFromFile(fullPath, size);
+    if (!text || size == 0 || text[0] == '\0') {
         engine::log("read json file%s error!", name.c_str());
         return nullptr;
     }
-
-    // Parsed in place: the document's strings stay in the text, which the holder keeps where
-    // it is (a short text lives inside its string object, so that object never moves).
-    auto text = std::make_unique<std::string>(std::move(content));
     rapidjson::Document document;
-    document.ParseInsitu(text->data());
+    document.ParseInsitu(text.get());
     if (document.HasParseError()) {
         engine::log("layout: \"%s\" does not parse (offset %zu)", name.c_str(), document.GetErrorOffset());
         return nullptr;

@@ -68,7 +68,7 @@ void MyWidgetPropertiesReader0300::setPropsForButtonFromJsonDictionary(Widget* w
     if (auto* button = as<engine::ui::Button>(widget)) {
         const bool scale9 = o.flag(K::scale9Enable);
         button->setScale9Enabled(scale9);
-        std::string path;
+        std::string& path = m_resourcePath;
         engine::ui::TextureResType type = engine::ui::TextureResType::LOCAL;
         if (resolveResource(o.object(K::normalData), path, type)) button->loadTextureNormal(path, type);
         if (resolveResource(o.object(K::pressedData), path, type)) button->loadTexturePressed(path, type);

@@ -6,15 +6,21 @@ namespace {
 const char* const kDefaultClickSound = "music/click_button.ogg";
 }
 
+const std::string& UISoundButton::defaultClickSound() {
+    static const std::string sound = kDefaultClickSound;
+    return sound;
+}
+
 bool UISoundButton::init() {
     if (!Button::init()) return false;
-    m_clickSound = kDefaultClickSound;
+    m_clickSound.clear();
+    m_ownClickSound = false;
     m_clickSoundEnabled = true;
     return true;
 }
 
 void UISoundButton::releaseUpEvent() {
-    if (m_clickSoundEnabled) AudioManager::getInstance()->playEffect(m_clickSound, 1.0f, 0.0f);
+    if (m_clickSoundEnabled) AudioManager::getInstance()->playEffect(getClickSound(), 1.0f, 0.0f);
     Button::releaseUpEvent();
 }
 
@@ -26,6 +32,7 @@ void UISoundButton::copySpecialProperties(engine::ui::Widget* model) {
     Button::copySpecialProperties(model);
     if (auto* button = dynamic_cast<UISoundButton*>(model)) {
         m_clickSound = button->m_clickSound;
+        m_ownClickSound = button->m_ownClickSound;
         m_clickSoundEnabled = button->m_clickSoundEnabled;
     }
 }

@@ -319,8 +319,12 @@ void Node::setOpacity(GLubyte opacity) {
     updateDisplayedOpacity(parentOpacity);
 }
 
+// The children already follow the displayed value; only a change has to reach them (a tree
+// built bottom up would otherwise be walked again at every level it is added to).
 void Node::updateDisplayedOpacity(GLubyte parentOpacity) {
-    m_displayedOpacity = static_cast<GLubyte>(m_realOpacity * parentOpacity / 255);
+    const GLubyte displayed = static_cast<GLubyte>(m_realOpacity * parentOpacity / 255);
+    if (displayed == m_displayedOpacity) return;
+    m_displayedOpacity = displayed;
     if (m_cascadeOpacityEnabled)
         for (Node* child : m_children) child->updateDisplayedOpacity(m_displayedOpacity);
 }
@@ -333,9 +337,11 @@ void Node::setColor(const Color3B& color) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
-    m_displayedColor.r = static_cast<GLubyte>(m_realColor.r * parentColor.r / 255);
-    m_displayedColor.g = static_cast<GLubyte>(m_realColor.g * parentColor.g / 255);
-    m_displayedColor.b = static_cast<GLubyte>(m_realColor.b * parentColor.b / 255);
+    const Color3B displayed(static_cast<GLubyte>(m_realColor.r * parentColor.r / 255),
+                            static_cast<GLubyte>(m_realColor.g * parentColor.g / 255),
+                            static_cast<GLubyte>(m_realColor.b * parentColor.b / 255));
+    if (displayed == m_displayedColor) return;
+    m_displayedColor = displayed;
     if (m_cascadeColorEnabled)
         for (Node* child : m_children) child->updateDisplayedColor(m_displayedColor);
 }

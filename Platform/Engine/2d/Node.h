@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "2d/ProgramName.h"
 #include "base/Macros.h"
 #include "base/Ref.h"
 #include "base/SchedulerTypes.h"
@@ -157,7 +158,7 @@ public:
     float getBrightness() const { return m_brightness; }
     // Name of the node's shader program; empty for plain nodes.
     virtual void setShaderProgramName(const std::string& name) { m_shaderProgramName = name; }
-    const std::string& getShaderProgramName() const { return m_shaderProgramName; }
+    const std::string& getShaderProgramName() const { return m_shaderProgramName.str(); }
 
     // ---- life cycle ----
     // Overrides call the base first.
@@ -263,7 +264,7 @@ protected:
     bool m_cascadeColorEnabled = false;
     bool m_opacityModifyRGB = false;
     float m_brightness = 1.f;
-    std::string m_shaderProgramName;
+    ProgramName m_shaderProgramName;
 
     bool m_running = false;
     unsigned int m_lastDrawnFrame = 0;

@@ -1,5 +1,7 @@
 #include "label/Label.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "label/TextLayout.h"
 #include "sprites/DrawRecorder.h"
@@ -137,12 +139,25 @@ FontDefinition Label::getTextDefinition() const {
 }
 
 void Label::updateLayout() {
-    TextLayout layout;
-    setContentSize(labelContentSize(m_string, m_fontSize, m_dimensions, &layout));
-    m_lines = std::move(layout.lines);
-    m_textExtent = Size(layout.width, layout.height);
+    TextMeasure measure;
+    setContentSize(labelContentSize(m_string, m_fontSize, m_dimensions, measure));
+    m_lineCount = measure.lines;
+    m_linesStale = true;
+    m_textExtent = Size(measure.width, measure.height);
     m_laidOut = true;
     m_laidOutSize = m_contentSize;
+}
+
+const std::vector<std::string>& Label::getLines() const {
+    if (m_linesStale) {
+        // Every setter of the text, the size or the dimensions lays out again, so these are
+        // the lines of the last layout.
+        TextLayout layout;
+        labelContentSize(m_string, m_fontSize, m_dimensions, &layout);
+        m_lines = std::move(layout.lines);
+        m_linesStale = false;
+    }
+    return m_lines;
 }
 
 void Label::draw() {

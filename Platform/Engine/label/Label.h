@@ -59,8 +59,8 @@ public:
     FontDefinition getTextDefinition() const;
 
     // The text as laid out, one entry a line.
-    const std::vector<std::string>& getLines() const { return m_lines; }
-    std::size_t getStringNumLines() const { return m_lines.size(); }
+    const std::vector<std::string>& getLines() const;
+    std::size_t getStringNumLines() const { return m_lineCount; }
 
     void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
     const BlendFunc& getBlendFunc() const { return m_blendFunc; }
@@ -81,7 +81,10 @@ protected:
     int m_fontStyle = 0;
     FontShadow m_shadow;
     FontStroke m_stroke;
-    std::vector<std::string> m_lines;
+    // Made from the text when first read after a layout: a layout measures without them.
+    mutable std::vector<std::string> m_lines;
+    mutable bool m_linesStale = false;
+    std::size_t m_lineCount = 0;
     BlendFunc m_blendFunc;
 
 private:

@@ -100,31 +100,75 @@ long FileUtils::getFileSize(const std::string& filename) const {
     return static_cast<long>(st.st_size);
 }
 
-bool FileUtils::readFile(const std::string& filename, std::string& out) const {
-    out.clear();
-    std::string path = resolvedPath(filename);
-    if (path.empty() || !isRegularFile(path)) return false;
+int FileUtils::openForRead(const std::string& filename, std::string& path, std::size_t& size) const {
+    size = 0;
+    path = resolvedPath(filename);
+    if (path.empty() || !isRegularFile(path)) return -1;
     // Plain descriptor reads: a stream would allocate its own buffer for every file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && st.st_size >= 0;
-    try {
-        if (ok) out.resize(static_cast<std::size_t>(st.st_size));
-    } catch (const std::exception& e) {
-        engine::log("FileUtils: reading %s failed: %s", path.c_str(), e.what());
-        ok = false;
+    if (::fstat(fd, &st) != 0 || st.st_size < 0) {
+        ::close(fd);
+        return -1;
     }
+    size = static_cast<std::size_t>(st.st_size);
+    return fd;
+}
+
+namespace {
+// Reads exactly size bytes and closes the descriptor.
+bool readAllAndClose(int fd, char* data, std::size_t size) {
+    bool ok = true;
     std::size_t done = 0;
-    while (ok && done < out.size()) {
-        const ssize_t got = ::read(fd, &out[done], out.size() - done);
+    while (ok && done < size) {
+        const ssize_t got = ::read(fd, data + done, size - done);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) ok = false;
         else done += static_cast<std::size_t>(got);
     }
     ::close(fd);
+    return ok;
+}
+} // namespace
+
+bool FileUtils::readFile(const std::string& filename, std::string& out) const {
+    out.clear();
+    std::string path;
+    std::size_t size = 0;
+    const int fd = openForRead(filename, path, size);
+    if (fd < 0) return false;
+    try {
+        out.resize(size);
+    } catch (const std::exception& e) {
+        engine::log("FileUtils: reading %s failed: %s", path.c_str(), e.what());
+        ::close(fd);
+        return false;
+    }
+    const bool ok = readAllAndClose(fd, out.data(), size);
     if (!ok) out.clear();
     return ok;
+}
+
+std::unique_ptr<char[]> FileUtils::getBufferFromFile(const std::string& filename, std::size_t& size) const {
+    std::string path;
+    const int fd = openForRead(filename, path, size);
+    if (fd < 0) return nullptr;
+    std::unique_ptr<char[]> data;
+    try {
+        data.reset(new char[size + 1]);
+    } catch (const std::exception& e) {
+        engine::log("FileUtils: reading %s failed: %s", path.c_str(), e.what());
+        ::close(fd);
+        size = 0;
+        return nullptr;
+    }
+    if (!readAllAndClose(fd, data.get(), size)) {
+        size = 0;
+        return nullptr;
+    }
+    data[size] = '\0';
+    return data;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {

@@ -1,6 +1,8 @@
 #pragma once
 // Files of the app: assets under a root with search paths, and a writable directory.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ public:
     // Empty when missing.
     std::string getStringFromFile(const std::string& filename) const;
     std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+    // The bytes and a NUL after them, in a buffer not cleared before the read (for a parser
+    // that works in place); null, with size 0, when missing or unreadable.
+    std::unique_ptr<char[]> getBufferFromFile(const std::string& filename, std::size_t& size) const;
 
     // Ends in "/".
     std::string getWritablePath() const;
@@ -43,6 +48,8 @@ private:
     // The resolved absolute path, or empty when the name did not resolve.
     std::string resolvedPath(const std::string& filename) const;
     bool readFile(const std::string& filename, std::string& out) const;
+    // The open descriptor of the resolved file and its size; -1 when it does not open.
+    int openForRead(const std::string& filename, std::string& path, std::size_t& size) const;
 
     std::string m_root;
     std::vector<std::string> m_searchPaths;

@@ -302,8 +302,8 @@ std::vector<TextLine> wrapLines(const std::string& utf8, float fontSize, float w
 
 // The labels' own rule, so a widget and its label always agree on the size.
 TextExtent measure(const std::string& utf8, float fontSize, float width, float lineSpacing) {
-    const TextLayout layout = engine::layoutText(utf8, fontSize, width, lineSpacing);
-    return TextExtent{layout.width, layout.height};
+    const TextMeasure measured = engine::measureText(utf8, fontSize, width, lineSpacing);
+    return TextExtent{measured.width, measured.height};
 }
 
 void HtmlLayout::build(const std::vector<HtmlRun>& runs, float fontSize, float wrapWidth, float lineSpacing,

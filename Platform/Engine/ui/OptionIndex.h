@@ -49,13 +49,28 @@ public:
         return key < OptionKey::Count ? m_values[static_cast<std::size_t>(key)] : nullptr;
     }
     bool has(OptionKey key) const { return find(key) != nullptr; }
-    float number(OptionKey key, float def = 0) const;
-    int integer(OptionKey key, int def = 0) const;
-    bool flag(OptionKey key, bool def = false) const;
+    float number(OptionKey key, float def = 0) const {
+        const rapidjson::Value* value = find(key);
+        return value ? numberOf(*value, def) : def;
+    }
+    int integer(OptionKey key, int def = 0) const {
+        const rapidjson::Value* value = find(key);
+        return value ? integerOf(*value, def) : def;
+    }
+    bool flag(OptionKey key, bool def = false) const {
+        const rapidjson::Value* value = find(key);
+        return value ? flagOf(*value, def) : def;
+    }
     // def when absent or not a string; the text lives as long as the document.
-    const char* text(OptionKey key, const char* def = "") const;
+    const char* text(OptionKey key, const char* def = "") const {
+        const rapidjson::Value* value = find(key);
+        return value ? textOf(*value, def) : def;
+    }
     // Clamped to 0..255.
-    GLubyte byte(OptionKey key, int def = 255) const;
+    GLubyte byte(OptionKey key, int def = 255) const {
+        const int value = integer(key, def);
+        return static_cast<GLubyte>(value < 0 ? 0 : value > 255 ? 255 : value);
+    }
     Rect capInsets() const;
     // The value, or the shared null value.
     const rapidjson::Value& object(OptionKey key) const;
@@ -66,8 +81,18 @@ public:
 
 private:
     static constexpr std::size_t kKeys = static_cast<std::size_t>(OptionKey::Count);
+    static constexpr std::uint8_t kUnfilled = 0xFF;
+    static_assert(kKeys < kUnfilled, "the filled count fits");
+
+    static float numberOf(const rapidjson::Value& value, float def);
+    static int integerOf(const rapidjson::Value& value, int def);
+    static bool flagOf(const rapidjson::Value& value, bool def);
+    static const char* textOf(const rapidjson::Value& value, const char* def);
 
     const rapidjson::Value* m_values[kKeys];
+    // The keys filled by the last index(), so the next clears only those.
+    OptionKey m_filled[kKeys];
+    std::uint8_t m_filledCount = kUnfilled;
 };
 
 } // namespace engine::ui

@@ -48,13 +48,35 @@ void Text::copySpecialProperties(Widget* model) {
 
 Node* Text::getVirtualRenderer() { return m_labelRenderer ? static_cast<Node*>(m_labelRenderer) : this; }
 
-void Text::setText(const std::string& text) {
-    m_text = text;
+void Text::setText(const std::string& text) { setText(std::string(text)); }
+
+void Text::setText(std::string&& text) {
+    // Inside an update the runs and the plain text stay what the last one made until the next.
+    if (m_updateDepth > 0) {
+        getRuns();
+        if (m_plainIsText) {
+            m_plainText = std::move(m_text);
+            m_plainIsText = false;
+        }
+    }
+    m_text = std::move(text);
     m_runsStale = true;
     updateText();
 }
 
-int Text::getStringLength() const { return static_cast<int>(html::codePointCount(m_plainText)); }
+const std::vector<html::HtmlRun>& Text::getRuns() const {
+    if (m_runsOfText) {
+        m_runs.clear();
+        if (!m_text.empty()) {
+            m_runs.emplace_back();
+            m_runs.back().text = m_text;
+        }
+        m_runsOfText = false;
+    }
+    return m_runs;
+}
+
+int Text::getStringLength() const { return static_cast<int>(html::codePointCount(getPlainText())); }
 
 void Text::setFontSize(float size) {
     m_fontSize = size;
@@ -129,20 +151,20 @@ void Text::updateText() {
     if (m_runsStale) {
         if (m_htmlEnabled) {
             m_runs = html::parse(m_text);
+            m_runsOfText = false;
             m_plainText = html::plainText(m_runs);
+            m_plainIsText = false;
         } else {
             // One run of the whole text, which is then the plain text as well.
-            m_runs.clear();
-            if (!m_text.empty()) {
-                m_runs.emplace_back();
-                m_runs.back().text = m_text;
-            }
-            m_plainText = m_text;
+            m_runsOfText = true;
+            m_plainText.clear();
+            m_plainIsText = true;
         }
         m_runsStale = false;
         m_measured = false;
     }
-    if (m_labelRenderer) m_labelRenderer->setStringAndDimensions(m_plainText, m_areaSize);
+    const std::string& plain = getPlainText();
+    if (m_labelRenderer) m_labelRenderer->setStringAndDimensions(plain, m_areaSize);
     const MeasureInputs inputs{m_fontSize, m_areaSize.width, m_htmlEnabled ? m_lineSpacing : 0.0f};
     if (!m_measured || !(inputs == m_measuredWith)) {
         // Without line spacing the renderer's layout, wrapped at the same width, is the measure.
@@ -150,7 +172,7 @@ void Text::updateText() {
         if (!m_labelRenderer || inputs.spacing != 0.0f || m_labelRenderer->getFontSize() != inputs.fontSize ||
             !m_labelRenderer->getLaidOutTextExtent(extent)) {
             const html::TextExtent measured =
-                html::measure(m_plainText, inputs.fontSize, inputs.width, inputs.spacing);
+                html::measure(plain, inputs.fontSize, inputs.width, inputs.spacing);
             extent = Size(measured.width, measured.height);
         }
         m_renderedSize = extent;
@@ -180,16 +202,17 @@ void Text::onPressStateChangedToPressed() {
 void Text::releaseUpEvent() {
     Widget::releaseUpEvent();
     if (!m_htmlEnabled || !m_linkListener) return;
+    const std::vector<html::HtmlRun>& runs = getRuns();
     if (m_htmlLayoutStale && m_labelRenderer) {
         const float spacing = m_htmlEnabled ? m_lineSpacing : 0.0f;
-        m_htmlLayout.build(m_runs, m_fontSize, m_areaSize.width, spacing, m_size.width, m_size.height, m_hAlignment,
+        m_htmlLayout.build(runs, m_fontSize, m_areaSize.width, spacing, m_size.width, m_size.height, m_hAlignment,
                            m_vAlignment);
         m_htmlLayoutStale = false;
     }
     const Point local = convertToNodeSpace(m_touchEndPos);
     const int run = m_htmlLayout.runAt(local.x, local.y);
-    if (run >= 0 && static_cast<std::size_t>(run) < m_runs.size() && m_runs[static_cast<std::size_t>(run)].isLink)
-        m_linkListener(m_runs[static_cast<std::size_t>(run)].link);
+    if (run >= 0 && static_cast<std::size_t>(run) < runs.size() && runs[static_cast<std::size_t>(run)].isLink)
+        m_linkListener(runs[static_cast<std::size_t>(run)].link);
 }
 
 } // namespace engine::ui

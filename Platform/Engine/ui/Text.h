@@ -22,6 +22,7 @@ public:
     std::string getDescription() const override { return "Label"; }
 
     void setText(const std::string& text);
+    void setText(std::string&& text);
     const std::string& getStringValue() const { return m_text; }
     int getStringLength() const;
     void setFontSize(float size);
@@ -50,8 +51,8 @@ public:
     void setLineSpacing(float spacing);
     float getLineSpacing() const { return m_lineSpacing; }
     // With HTML on, the parsed runs; off, one run of the whole text.
-    const std::vector<html::HtmlRun>& getRuns() const { return m_runs; }
-    const std::string& getPlainText() const { return m_plainText; }
+    const std::vector<html::HtmlRun>& getRuns() const;
+    const std::string& getPlainText() const { return m_plainIsText ? m_text : m_plainText; }
     using LinkListener = std::function<void(const html::LinkInfo&)>;
     // A touch that ends on a link run reports it.
     void addLinkListener(LinkListener listener) { m_linkListener = std::move(listener); }
@@ -89,8 +90,12 @@ protected:
     bool m_clippingEnabled = true;
     bool m_htmlEnabled = false;
     float m_lineSpacing = 0;
-    std::vector<html::HtmlRun> m_runs;
+    // Without HTML the one run of the text is made when first read, and the plain text is the
+    // text itself, kept once.
+    mutable std::vector<html::HtmlRun> m_runs;
+    mutable bool m_runsOfText = false;
     std::string m_plainText;
+    bool m_plainIsText = false;
     html::HtmlLayout m_htmlLayout;
     Size m_renderedSize;
     LinkListener m_linkListener;

@@ -37,9 +37,6 @@ DictionaryHelper& dict() { return *DictionaryHelper::getInstance(); }
 float num(const rapidjson::Value& options, const char* key, float def = 0) {
     return dict().getFloatValue_json(options, key, def);
 }
-int integer(const rapidjson::Value& options, const char* key, int def = 0) {
-    return dict().getIntValue_json(options, key, def);
-}
 
 template <class T> Widget* make() { return T::create(); }
 
@@ -192,9 +189,18 @@ Widget* WidgetPropertiesReader::widgetFromJsonDictionary(const rapidjson::Value&
 bool WidgetPropertiesReader::resolveResource(const rapidjson::Value& data, std::string& path,
                                              TextureResType& type) const {
     if (!data.IsObject()) return false;
-    const char* name = dict().getStringValue_json(data, "path", "");
+    // Both keys in one pass; the first member of a name counts.
+    const rapidjson::Value* pathValue = nullptr;
+    const rapidjson::Value* typeValue = nullptr;
+    for (auto member = data.MemberBegin(); member != data.MemberEnd(); ++member) {
+        const std::size_t length = member->name.GetStringLength();
+        const char* key = member->name.GetString();
+        if (!pathValue && length == 4 && std::memcmp(key, "path", 4) == 0) pathValue = &member->value;
+        else if (!typeValue && length == 12 && std::memcmp(key, "resourceType", 12) == 0) typeValue = &member->value;
+    }
+    const char* name = pathValue ? DictionaryHelper::stringOf(*pathValue, "") : "";
     if (!name || !*name) return false;
-    switch (integer(data, "resourceType", -1)) {
+    switch (typeValue ? DictionaryHelper::intOf(*typeValue, -1) : -1) {
     case 0:
         path.assign(m_strFilePath).append(name);
         type = TextureResType::LOCAL;
@@ -257,7 +263,7 @@ void WidgetPropertiesReader::setPropsForButtonFromJsonDictionary(Widget* widget,
     if (auto* button = as<Button>(widget)) {
         const bool scale9 = o.flag(K::scale9Enable);
         button->setScale9Enabled(scale9);
-        std::string path;
+        std::string& path = m_resourcePath;
         TextureResType type = TextureResType::LOCAL;
         if (resolveResource(o.object(K::normalData), path, type))
             button->loadTextureNormal(path, type);
@@ -283,7 +289,7 @@ void WidgetPropertiesReader::setPropsForCheckBoxFromJsonDictionary(Widget* widge
     const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
     if (auto* box = as<CheckBox>(widget)) {
-        std::string path;
+        std::string& path = m_resourcePath;
         TextureResType type = TextureResType::LOCAL;
         auto load = [&](K key, void (CheckBox::*loader)(const std::string&, TextureResType)) {
             if (resolveResource(o.object(key), path, type)) (box->*loader)(path, type);
@@ -305,7 +311,7 @@ void WidgetPropertiesReader::setPropsForImageViewFromJsonDictionary(Widget* widg
     if (auto* image = as<ImageView>(widget)) {
         const bool scale9 = o.flag(K::scale9Enable);
         image->setScale9Enabled(scale9);
-        std::string path;
+        std::string& path = m_resourcePath;
         TextureResType type = TextureResType::LOCAL;
         if (resolveResource(o.object(K::fileNameData), path, type))
             image->loadTexture(path, type);
@@ -343,7 +349,7 @@ void WidgetPropertiesReader::setPropsForLabelAtlasFromJsonDictionary(Widget* wid
     const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
     if (auto* atlas = as<TextAtlas>(widget)) {
-        std::string path;
+        std::string& path = m_resourcePath;
         TextureResType type = TextureResType::LOCAL;
         const bool file = resolveResource(o.object(K::charMapFileData), path, type) &&
                           type == TextureResType::LOCAL;
@@ -359,7 +365,7 @@ void WidgetPropertiesReader::setPropsForLabelBMFontFromJsonDictionary(Widget* wi
     const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
     if (auto* font = as<TextBMFont>(widget)) {
-        std::string path;
+        std::string& path = m_resourcePath;
         TextureResType type = TextureResType::LOCAL;
         if (resolveResource(o.object(K::fileNameData), path, type) &&
             type == TextureResType::LOCAL)
@@ -376,7 +382,7 @@ void WidgetPropertiesReader::setPropsForLoadingBarFromJsonDictionary(Widget* wid
     if (auto* bar = as<LoadingBar>(widget)) {
         const bool scale9 = o.flag(K::scale9Enable);
         bar->setScale9Enabled(scale9);
-        std::string path;
+        std::string& path = m_resourcePath;
         TextureResType type = TextureResType::LOCAL;
         if (resolveResource(o.object(K::textureData), path, type))
             bar->loadTexture(path, type);
@@ -392,7 +398,7 @@ void WidgetPropertiesReader::setPropsForSliderFromJsonDictionary(Widget* widget,
     const OptionIndex& o = optionsOf(options, scratch);
     setPropsForWidgetFromJsonDictionary(widget, options);
     if (auto* slider = as<Slider>(widget)) {
-        std::string path;
+        std::string& path = m_resourcePath;
         TextureResType type = TextureResType::LOCAL;
         auto load = [&](K key, void (Slider::*loader)(const std::string&, TextureResType)) {
             if (resolveResource(o.object(key), path, type)) (slider->*loader)(path, type);
@@ -431,7 +437,7 @@ void WidgetPropertiesReader::setPropsForTextFieldFromJsonDictionary(Widget* widg
 void WidgetPropertiesReader::applyPanelProperties(Layout* panel, const OptionIndex& o) {
     const bool scale9 = o.flag(K::backGroundScale9Enable);
     panel->setBackGroundImageScale9Enabled(scale9);
-    std::string path;
+    std::string& path = m_resourcePath;
     TextureResType type = TextureResType::LOCAL;
     if (resolveResource(o.object(K::backGroundImageData), path, type))
         panel->setBackGroundImage(path, type);

@@ -97,6 +97,8 @@ protected:
     template <class T> static T* as(Widget* widget) { return kindCast<T>(widget); }
 
     std::string m_strFilePath;
+    // The setters' resolved resource path, kept so its storage serves every widget of a build.
+    std::string m_resourcePath;
 
 private:
     const rapidjson::Value* m_indexedOptions = nullptr;

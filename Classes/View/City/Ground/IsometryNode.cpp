@@ -278,7 +278,7 @@ void IsometryNode::releaseOverlapped(std::size_t d) {
 // The frame's draw list shows the batch as this node's draw; the GL side counted the call.
 void IsometryNode::recordBatch(const Entry& key) {
     m_batchRecord.node = this;
-    m_batchRecord.program = m_shaderProgramName;
+    m_batchRecord.program = getShaderProgramName();
     m_batchRecord.texture = key.texture;
     m_batchRecord.blend = key.blend;
     m_batchRecord.quads = static_cast<unsigned int>(m_vertexBuffer.Quads());
