@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 
+#include "Model/DataManager.h"
 #include "Model/ServerItem.h"
 #include "Service/TriggerArgs.h"
 #include "View/Social/ChatMessageListView.h"
@@ -177,6 +178,25 @@ TEST_F(ChatMessageListViewTest, ARowThatGrowsMovesTheRowsAboveIt) {
     row->setSize(engine::Size(row->getSize().width, row->getSize().height + 40));
     list->onChildrenHeightChanged(40);
     EXPECT_FLOAT_EQ(list->getRows()[5]->getPositionY(), above + 40);
+}
+
+TEST_F(ChatMessageListViewTest, QueuedMessagesOutliveTheStoreThatHeldThem) {
+    DataManager::ChatList& world = data()->getUnionChatList();
+    world.clear();
+    std::list<MemChatMessageItem*> queued;
+    for (const char* text : {"a", "b"}) {
+        world.emplace_back(new MemChatMessageItem(message(kBobUid, "Bob", text)));
+        queued.push_back(world.back().get());
+    }
+    list->addBtmMessages(queued);
+    frames(1);
+    // A relogin frees the lines while one still waits for its row.
+    world.clear();
+    frames(1);
+    ASSERT_EQ(list->getRows().size(), 2u);
+    EXPECT_EQ(list->getRows()[0]->getMessage().chatMessage, "b");
+    for (ChatMessagePanel* row : list->getRows()) row->update(1.0f);
+    EXPECT_EQ(list->getRows()[1]->getMessage().chatMessage, "a");
 }
 
 TEST_F(ChatMessageListViewTest, OnlyTheTopEndBounces) {
