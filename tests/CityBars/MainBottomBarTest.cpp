@@ -246,7 +246,7 @@ TEST_F(MainBottomBarTest, EveryRowButtonOpensItsDialog) {
     bar->scrollViewScrollToLeft();
     tapWidget(rowButton("btn_btm_mail"));
     ASSERT_NE(dynamic_cast<MainMailDialog*>(topDialog()), nullptr);
-    EXPECT_EQ(dynamic_cast<MainMailDialog*>(topDialog())->getPrepareArgs(), std::vector<int>{1}) << "the reports";
+    EXPECT_EQ(dynamic_cast<MainMailDialog*>(topDialog())->getCurrentTab(), MailTabReport) << "the reports";
 }
 
 TEST_F(MainBottomBarTest, SwitchButtonGoesInnerOuterWorldAndRoundOnlyInTheCityScene) {
