@@ -147,6 +147,31 @@ TEST_F(MailDetailsTest, ATickSurvivesRecyclingAndFavouriteRowsHaveNoFavouriteBox
     EXPECT_FALSE(other->getFavoriteBox()->isEnabled());
 }
 
+TEST_F(MailDetailsTest, ATappedRowOpensItsDetailAndCollectingRefreshesBoth) {
+    MainMailDialog* box = openBox(MailTabInbox);
+    page("Mail", "getInboxMail", "mailList",
+         "[" + mail(1) + R"(,{"mid":2,"type":0,"inOrOut":0,"title":"Gift","goodsList":[{"gid":5,"count":3}]}])", 2, 1);
+    MailListView* list = box->getList();
+    auto* row = BaseInfoItem::create();
+    list->onItemShow(list, 1, row);
+    row->onButtonClick(row->getDetailButton(), engine::ui::TouchEventType::ENDED);
+    auto* detail = view()->getDialogOf<MailDetailDialog>(MailDetailDialog::kDialogType);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getMail().mid, 2);
+    EXPECT_EQ(detail->getCounterLabel()->getStringValue(), "2/2");
+    EXPECT_TRUE(list->getDataAt(1).mail.read) << "the box marks its row read";
+    EXPECT_EQ(sentOf("Mail.readInboxMail "), std::vector<std::string>{R"(Mail.readInboxMail {"mailType":0,"mid":2})"});
+    EXPECT_TRUE(detail->getReplyButton()->isTouchEnabled());
+
+    tap(detail, detail->getReplyButton());
+    EXPECT_EQ(sentOf("Mail.getMailAttach"), std::vector<std::string>{R"(Mail.getMailAttach {"mid":2})"});
+    reply("Mail", "getMailAttach", R"({"mail":{"mid":2,"type":0,"inOrOut":0,"title":"Gift","goodsGet":1,
+                                       "goodsList":[{"gid":5,"count":3}]}})");
+    EXPECT_TRUE(list->getDataAt(1).mail.goodsGet);
+    EXPECT_TRUE(detail->getMail().goodsGet);
+    EXPECT_FALSE(detail->getReplyButton()->isTouchEnabled()) << "collected goods grey the button";
+}
+
 TEST_F(MailDetailsTest, ReplySubjectAndButtonPlaces) {
     auto* detail = open<MailDetailDialog>();
     ASSERT_NE(detail, nullptr);
@@ -248,6 +273,23 @@ TEST_F(MailDetailsTest, AUnionReportAlwaysOffersTheReplay) {
     EXPECT_FALSE(detail->getDeleteButton()->isTouchEnabled());
 }
 
+
+TEST_F(MailDetailsTest, AUnionListItemAsksForItsReport) {
+    auto* detail = open<ReportDetailDialog>();
+    MemUnionReportListItem item;
+    item.id = 61;
+    detail->prepareShow(item);
+    EXPECT_EQ(sentOf("Union.getUnionReportDetail"), std::vector<std::string>{R"(Union.getUnionReportDetail {"id":61})"});
+    reply("Union", "getUnionReportDetail",
+          R"({"report":{"id":61,"happencid":3004,"happencity":"Elm","origincid":1002,"origincity":"Fir","time":9,"type":2}})");
+    EXPECT_TRUE(detail->isUnionReport());
+    EXPECT_EQ(detail->getReport().id, 61);
+    EXPECT_EQ(detail->getReport().title, 0);
+    EXPECT_EQ(detail->getReport().uid, 501) << "the player";
+    EXPECT_EQ(detail->getFromPos()->getStringValue(), "(2, 1)");
+    EXPECT_TRUE(detail->getReplayButton()->isEnabled());
+    EXPECT_TRUE(sentOf("Report.readReport").empty());
+}
 
 TEST_F(MailDetailsTest, AJumpFromTheCitySceneLoadsTheWorldFirst) {
     SubSceneFactory::registerSubScene(SubSceneTypeCity, []() -> BaseSubScene* { return RecordingCityScene::create(); });
