@@ -15,6 +15,7 @@
 #include "Java/JavaClasses.h"
 #include "View/City/Bar/MainBottomBar.h"
 #include "View/City/EmbeddedViews.h"
+#include "CityBars/RecordingCityScene.h"
 #include "View/City/Scene/SceneBaseCity.h"
 #include "View/Shop/MainGoodsDialog.h"
 #include "View/Social/MainChatBar.h"
@@ -27,27 +28,6 @@
 namespace varnhelm::test {
 namespace {
 
-// The city sub-scene with its grounds replaced by a record of what was asked.
-class SwitchRecordingCity : public SceneBaseCity {
-public:
-    static SwitchRecordingCity* create() {
-        auto* scene = new SwitchRecordingCity();
-        if (scene->init()) {
-            scene->autorelease();
-            return scene;
-        }
-        delete scene;
-        return nullptr;
-    }
-    void onCreated(BundleData) override {}
-    int getCitySceneType() const override { return mode; }
-    void loadInner() override { loads.push_back(1); }
-    void loadOuter() override { loads.push_back(2); }
-    void loadWorld() override { loads.push_back(3); }
-
-    int mode = 0;
-    std::vector<int> loads;
-};
 
 class MainBottomBarTest : public CityBarsFixture {
 protected:
@@ -246,7 +226,7 @@ TEST_F(MainBottomBarTest, EveryRowButtonOpensItsDialog) {
     bar->scrollViewScrollToLeft();
     tapWidget(rowButton("btn_btm_mail"));
     ASSERT_NE(dynamic_cast<MainMailDialog*>(topDialog()), nullptr);
-    EXPECT_EQ(dynamic_cast<MainMailDialog*>(topDialog())->getPrepareArgs(), std::vector<int>{1}) << "the reports";
+    EXPECT_EQ(dynamic_cast<MainMailDialog*>(topDialog())->getCurrentTab(), MailTabReport) << "the reports";
 }
 
 TEST_F(MainBottomBarTest, SwitchButtonGoesInnerOuterWorldAndRoundOnlyInTheCityScene) {
@@ -254,8 +234,8 @@ TEST_F(MainBottomBarTest, SwitchButtonGoesInnerOuterWorldAndRoundOnlyInTheCitySc
     tapWidget(bar->getSwitchButton());
 
     SubSceneFactory::registerSubScene(SubSceneTypeCity,
-                                      []() -> BaseSubScene* { return SwitchRecordingCity::create(); });
-    auto* city = dynamic_cast<SwitchRecordingCity*>(gameScene()->forceReplaceScene(SubSceneTypeCity));
+                                      []() -> BaseSubScene* { return RecordingCityScene::create(); });
+    auto* city = dynamic_cast<RecordingCityScene*>(gameScene()->forceReplaceScene(SubSceneTypeCity));
     ASSERT_NE(city, nullptr);
     step();
     MainBottomBar* cityBar = MainBottomBar::create();

@@ -114,8 +114,8 @@ TEST_F(UnionEventDialogTest, ReportRowsShowTheirKindEnemyAndPlace) {
     EXPECT_EQ(detail->getReport().title, 9);
     EXPECT_EQ(detail->getReport().content, " ");
     EXPECT_TRUE(detail->isUnionReport());
-    EXPECT_EQ(detail->getPrepareArgs()[0], 0);
-    EXPECT_EQ(detail->getPrepareArgs()[1], 1);
+    EXPECT_EQ(detail->getIndex(), 0);
+    EXPECT_EQ(detail->getCount(), 1);
 
     reports->onListShowEvent(reports->getList(), 1, row);
     EXPECT_EQ(row->getTypeLabel()->getStringValue(), "Occupied a city") << "kind 1003 keeps the title";

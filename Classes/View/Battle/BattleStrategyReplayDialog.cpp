@@ -81,6 +81,14 @@ void BattleStrategyReplayDialog::onExit() {
     BattleStrategyBaseDialog::onExit();
 }
 
+void BattleStrategyReplayDialog::prepareShowWith(const BundleData& args) {
+    const int reportId = args.getInt(DialogTypes::kReplayReportIdKey);
+    // A bundle without a report has nothing to play.
+    if (reportId == 0) return;
+    prepareShow(args.getInt(DialogTypes::kReplayFromChatKey) != 0, reportId, args.getInt(DialogTypes::kReplayBattleIdKey));
+    setBattleReportResult(args.getInt(DialogTypes::kReplayReportUidKey), args.getInt(DialogTypes::kReplayReportResultKey));
+}
+
 void BattleStrategyReplayDialog::prepareShow(bool hideLocations, int reportId, int battleId) {
     m_hideLocations = hideLocations;
     m_reportId = reportId;

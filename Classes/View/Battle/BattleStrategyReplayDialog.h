@@ -42,6 +42,8 @@ public:
     bool init() override;
     void onExit() override;
 
+    // The report's replay by its bundle keys (DialogTypes).
+    void prepareShowWith(const BundleData& args) override;
     // hideLocations also stands for a replay opened from the chat.
     void prepareShow(bool hideLocations, int reportId, int battleId);
     // A result from a live battle: shown as it is.

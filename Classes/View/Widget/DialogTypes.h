@@ -46,6 +46,13 @@ constexpr int kSwitchCityWarning = -210;
 inline constexpr const char* kSwitchCityWarningTypeKey = "warningType";
 constexpr int kBattleStrategyControl = -64;
 constexpr int kBattleStrategyReplay = -65;
+// A report's replay: opened from chat (1) or not, the report and battle ids, and the report's
+// "uid" and "actionResult" for the result popup.
+inline constexpr const char* kReplayFromChatKey = "fromChat";
+inline constexpr const char* kReplayReportIdKey = "reportId";
+inline constexpr const char* kReplayBattleIdKey = "battleId";
+inline constexpr const char* kReplayReportUidKey = "reportUid";
+inline constexpr const char* kReplayReportResultKey = "reportResult";
 constexpr int kBattleStrategyGuide = -83;
 constexpr int kStartTroop = -100;
 // The troop dispatch's arguments: source and target tile ids and the order (0 to 4).
