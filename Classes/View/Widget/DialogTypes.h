@@ -41,6 +41,8 @@ constexpr int kTroopInfo = -60;
 // A trick on a troop; a feature hands it the trick through TroopTrickView.
 constexpr int kTroopTrickDetail = -73;
 constexpr int kSwitchCity = -61;
+// The enemy information; "tab" 1 opens the incoming troops, else the wars.
+constexpr int kMainEnemyInfo = -48;
 constexpr int kBattleStrategyControl = -64;
 constexpr int kBattleStrategyReplay = -65;
 constexpr int kBattleStrategyGuide = -83;
