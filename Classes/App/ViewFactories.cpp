@@ -1,6 +1,7 @@
 #include "App/ViewFactories.h"
 
 #include "View/Admin/MainProgressPanel.h"
+#include "View/City/Bar/EnemyInfoEntryPanel.h"
 #include "View/City/EmbeddedViews.h"
 #include "View/Social/MainChatBar.h"
 #include "View/Union/ChooseFlagDialog.h"
@@ -23,6 +24,11 @@ void installViewFactories() {
         bar->setDestLocation(cityId % 1000, cityId / 1000);
         if (auto* world = dynamic_cast<WorldGround*>(ground)) world->addMoveEventHandler(bar, &WorldTopBar::setDestLocation);
         return bar;
+    });
+    WorldTopBar::enemyEntryMaker.install([]() -> engine::ui::Widget* {
+        EnemyInfoEntryPanel* panel = EnemyInfoEntryPanel::create();
+        if (panel) panel->prepareShow();
+        return panel;
     });
     ChooseFlagDialog::worldFlagMaker.install([](int flagId) -> engine::Node* {
         WorldUnionFlag* flag = WorldUnionFlag::create();

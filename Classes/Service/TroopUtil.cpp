@@ -46,3 +46,8 @@ void TroopUtil::installAsHandlerHooks() {
     HandlerHooks::gatherStarted.install([](const MemGatherInfo& info) { refreshTroopQueueWithGatherInfo(&info); });
     HandlerHooks::gatherEnded.install([](int wid) { endTroopGather(wid); });
 }
+
+bool TroopUtil::hasTroopsToWatch() {
+    const DataManager* data = DataManager::getInstance();
+    return data->getTroopQueueCountByState(2) + data->getTroopQueueCountByState(3) > 0;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Troop queue updates when gathering on a field starts or ends.
+// Troop queue updates when gathering on a field starts or ends, and the troops the bars watch.
 
 struct MemGatherInfo;
 
@@ -11,6 +11,8 @@ public:
     static void refreshTroopQueueWithGatherInfo(const MemGatherInfo* info);
     // A tile id (y * 1000 + x) as the raw grid id of the world's fields.
     static int tileIdToGridId(int cid);
+    // Troops waiting at or fighting on their target: what the top bars glow and sound for.
+    static bool hasTroopsToWatch();
     // Makes the city handler's gather notices reach the two operations above.
     static void installAsHandlerHooks();
 };

@@ -309,5 +309,23 @@ TEST_F(Sky, AnEagleAlternatesFlappingAndGliding) {
     EXPECT_EQ(eagle->getSpeed(), engine::Point(20, 10));
 }
 
+TEST_F(Sky, AnEagleStartsInItsGlidePoseAndDrawsRealDurationsEachSwitch) {
+    SkyEagle* eagle = SkyEagle::create();
+    ASSERT_NE(eagle, nullptr);
+    EXPECT_TRUE(showsFrame(eagle, "sky_eagle_2.png")) << "off stage it holds the glide pose";
+    bool fractional = false;
+    for (int i = 0; i < 8; ++i) {
+        eagle->resetAnimateTimeTick();
+        EXPECT_GE(eagle->getFlapDuration(), 10.f);
+        EXPECT_LT(eagle->getFlapDuration(), 20.f);
+        EXPECT_GE(eagle->getGlideDuration(), 2.f);
+        EXPECT_LT(eagle->getGlideDuration(), 5.f);
+        fractional = fractional || eagle->getFlapDuration() != static_cast<float>(static_cast<int>(eagle->getFlapDuration()));
+    }
+    EXPECT_TRUE(fractional) << "durations are reals, not whole seconds";
+    holder->addChild(eagle);
+    EXPECT_FALSE(eagle->isGliding()) << "on stage it flaps";
+}
+
 } // namespace
 } // namespace varnhelm::test

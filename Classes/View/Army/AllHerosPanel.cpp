@@ -12,7 +12,7 @@
 #include "Util/ResourceName.h"
 #include "View/Army/ChiefBuffPanel.h"
 #include "View/Army/HeroListOrder.h"
-#include "View/Army/ListRows.h"
+#include "View/Widget/ListRows.h"
 #include "View/Army/ManageHeroItem.h"
 #include "View/Army/ManageHeroPanel.h"
 #include "View/Dialog/BuildingDialogUtil.h"

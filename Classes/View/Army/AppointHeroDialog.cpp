@@ -11,7 +11,7 @@
 #include "View/Army/AppointHeroItem.h"
 #include "View/Army/ChiefBuffPanel.h"
 #include "View/Army/HeroRowBase.h"
-#include "View/Army/ListRows.h"
+#include "View/Widget/ListRows.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Guide/GuideSignals.h"
 #include "View/Widget/CommonDialogBack.h"

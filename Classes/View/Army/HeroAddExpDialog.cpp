@@ -11,7 +11,7 @@
 #include "Protocol/ShopMessages.h"
 #include "Service/RecruitUtil.h"
 #include "View/Army/AddExpGoodsItem.h"
-#include "View/Army/ListRows.h"
+#include "View/Widget/ListRows.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/DynamicAnimateVListView.h"

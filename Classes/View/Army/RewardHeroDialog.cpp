@@ -12,7 +12,7 @@
 #include "Protocol/ShopMessages.h"
 #include "View/Army/HeroBufferGoodItem.h"
 #include "View/Army/LargessGoodsItem.h"
-#include "View/Army/ListRows.h"
+#include "View/Widget/ListRows.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/DynamicAnimateVListView.h"

@@ -44,6 +44,8 @@ constexpr int kSwitchCity = -61;
 // The city warning popup of a warningDialogType (0 moving, 1 no war, 2 protection, 3 normal).
 constexpr int kSwitchCityWarning = -210;
 inline constexpr const char* kSwitchCityWarningTypeKey = "warningType";
+// The enemy information; "tab" 1 opens the incoming troops, else the wars.
+constexpr int kMainEnemyInfo = -48;
 constexpr int kBattleStrategyControl = -64;
 constexpr int kBattleStrategyReplay = -65;
 // A report's replay: opened from chat (1) or not, the report and battle ids, and the report's

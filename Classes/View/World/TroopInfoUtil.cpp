@@ -43,9 +43,17 @@ std::string getTroopLocationJumpStr(const std::string& name, int tileId) {
 }
 
 void jumpToWorld(int tileId, bool alsoTroopDetail) {
+    if (alsoTroopDetail) {
+        jumpToWorld(tileId, {DialogTypes::kTroopDetail, DialogTypes::kTroopInfo});
+    } else {
+        jumpToWorld(tileId, {DialogTypes::kTroopInfo});
+    }
+}
+
+void jumpToWorld(int tileId, std::initializer_list<int> dialogTypes) {
     ViewController* view = ViewController::getInstance();
-    if (alsoTroopDetail && view->getDialog(DialogTypes::kTroopDetail)) view->hideDialog(DialogTypes::kTroopDetail);
-    if (view->getDialog(DialogTypes::kTroopInfo)) view->hideDialog(DialogTypes::kTroopInfo);
+    for (int type : dialogTypes)
+        if (view->getDialog(type)) view->hideDialog(type);
     if (auto* city = dynamic_cast<CityGroundSubScene*>(view->getCurrentSubScene())) city->loadWorld();
     GameController::getInstance()->getLogicMessageController()->trigger(WorldMoveToTile, {tileId});
 }

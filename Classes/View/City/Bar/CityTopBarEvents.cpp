@@ -3,6 +3,7 @@
 
 #include "Core/GameController.h"
 #include "Service/ServiceHooks.h"
+#include "Service/TroopUtil.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Model/MemHero.h"
@@ -112,7 +113,7 @@ void CityTopBar::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&
     case AllQueuesRefreshed:
     case AllTroopQueuesRefreshed:
         refreshTroopItem();
-        if (data->getTroopQueueCountByState(2) + data->getTroopQueueCountByState(3) > 0) {
+        if (TroopUtil::hasTroopsToWatch()) {
             startGlowTroopInfo();
         } else {
             stopGlowTroopInfo();

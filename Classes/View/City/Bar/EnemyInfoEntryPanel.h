@@ -1,8 +1,17 @@
 #pragma once
-// The enemy alert button of the city top bar: a 90 x 90 panel whose glow tells of incoming enemies
-// or a war. Its skeletal button and list come with the world feature.
+// The enemy alert button of both top bars: a 90 x 90 skeletal button that glows "fight" while
+// enemy troops come in and "red" while a war is declared (troops first), until the enemy
+// information is seen; a touch opens it on the troops or on the wars.
 
+#include "Service/LogicTriggerEvent.h"
 #include "ui/Layout.h"
+
+class SpineButton;
+struct TriggerArgs;
+
+namespace engine {
+class SkeletonAnimation;
+}
 
 class EnemyInfoEntryPanel : public engine::ui::Layout {
 public:
@@ -10,10 +19,36 @@ public:
 
     ENGINE_CREATE_FUNC(EnemyInfoEntryPanel)
     bool init() override;
-    // The glow from the store's incoming-enemy count and war flag.
+    void onEnter() override;
+    void onExit() override;
+    // The two threats from the store, then the glow.
     void prepareShow();
-    bool isGlowing() const { return m_glowing; }
+    void judgePlayAnimation();
+    void startGlowWar();
+    void startGlowEnemy();
+    void stopGlowWar();
+    void stopGlowEnemy();
+
+    void onDeclareWar(LogicTriggerEvent event, int count, const TriggerArgs& args);
+    void onEnemyTroop(LogicTriggerEvent event, int count, const TriggerArgs& args);
+    void onCancelAlert(LogicTriggerEvent event, int count, const TriggerArgs& args);
+    void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
+
+    // "fight", "red" or "" (no glow).
+    const std::string& getGlow() const { return m_glow; }
+    bool isGlowing() const { return !m_glow.empty(); }
+    bool hasEnemyTroops() const { return m_enemyTroops; }
+    bool isWarDeclared() const { return m_warDeclared; }
+    SpineButton* getButton() const { return m_button; }
+    engine::SkeletonAnimation* getSpark() const { return m_spark; }
 
 private:
-    bool m_glowing = false;
+    engine::SkeletonAnimation* resetButton();
+    void playSpark();
+
+    SpineButton* m_button = nullptr;
+    engine::SkeletonAnimation* m_spark = nullptr;
+    bool m_enemyTroops = false;
+    bool m_warDeclared = false;
+    std::string m_glow;
 };

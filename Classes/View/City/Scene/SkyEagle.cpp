@@ -1,10 +1,5 @@
 #include "View/City/Scene/SkyEagle.h"
 
-#include "View/City/Scene/SceneryRandom.h"
-#include "actions/ActionComposite.h"
-#include "actions/ActionInstant.h"
-#include "actions/ActionInterval.h"
-
 SkyEagle* SkyEagle::create() {
     auto* eagle = new SkyEagle();
     if (eagle->init()) {
@@ -18,28 +13,49 @@ SkyEagle* SkyEagle::create() {
 bool SkyEagle::init() {
     // Without the sheet the eagle is an empty sprite; it still flies its course.
     if (!engine::Sprite::init()) return false;
-    setSpriteFrame(std::string("sky_eagle_1.png"));
-    flap();
+    setSpriteFrame(std::string(kGlideFrame));
+    resetAnimateTimeTick();
     return true;
 }
 
-void SkyEagle::flap() {
-    m_gliding = false;
-    m_flap.play(this, 0, kFlapFrameCount, kFlapFrameDelay, kFlapActionTag, [] { return "sky_eagle"; });
-    auto* next = engine::Sequence::create(
-        engine::DelayTime::create(static_cast<float>(SceneryRandom::randomInt(10, 20))),
-        engine::CallFunc::create([this] { glide(); }));
-    next->setTag(kPhaseActionTag);
-    runAction(next);
+void SkyEagle::onEnter() {
+    engine::Sprite::onEnter();
+    startFlyAnimation();
+    schedule(schedule_selector(SkyEagle::tick), kTickSeconds);
 }
 
-void SkyEagle::glide() {
-    m_gliding = true;
+void SkyEagle::onExit() {
+    unschedule(schedule_selector(SkyEagle::tick));
+    engine::Sprite::onExit();
+}
+
+void SkyEagle::resetAnimateTimeTick() {
+    m_flapTime = 0.f;
+    m_glideTime = 0.f;
+    m_flapDuration = m_random.random(10.f, 20.f);
+    m_glideDuration = m_random.random(2.f, 5.f);
+}
+
+void SkyEagle::startFlyAnimation() {
+    m_gliding = false;
+    m_flap.play(this, 0, kFlapFrameCount, kFlapFrameDelay, kFlapActionTag, [] { return "sky_eagle"; });
+}
+
+void SkyEagle::stopFlyAnimation() {
     stopActionByTag(kFlapActionTag);
     setSpriteFrame(std::string(kGlideFrame));
-    auto* next = engine::Sequence::create(
-        engine::DelayTime::create(static_cast<float>(SceneryRandom::randomInt(2, 5))),
-        engine::CallFunc::create([this] { flap(); }));
-    next->setTag(kPhaseActionTag);
-    runAction(next);
+    m_gliding = true;
+}
+
+void SkyEagle::tick(float dt) {
+    if (!m_gliding) {
+        m_flapTime += dt;
+        if (m_flapTime < m_flapDuration) return;
+        stopFlyAnimation();
+    } else {
+        m_glideTime += dt;
+        if (m_glideTime < m_glideDuration) return;
+        startFlyAnimation();
+    }
+    resetAnimateTimeTick();
 }

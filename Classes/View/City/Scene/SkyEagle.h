@@ -1,7 +1,8 @@
 #pragma once
-// An eagle crossing the city sky: it flaps for a random 10 to 20 s, glides for a random 2 to
-// 5 s, and so on. Its owner moves it at its speed.
+// An eagle crossing the sky: it flaps for a random 10 to 20 s, glides for a random 2 to 5 s,
+// and so on, looked at once a second. Its owner moves it at its speed.
 
+#include "View/City/Building/DecorRandom.h"
 #include "View/City/Scene/WalkLoops.h"
 #include "sprites/Sprite.h"
 
@@ -11,19 +12,32 @@ public:
     static constexpr float kFlapFrameDelay = 0.2f;
     static constexpr const char* kGlideFrame = "sky_eagle_2.png";
     static constexpr int kFlapActionTag = 0x45616731;
-    static constexpr int kPhaseActionTag = 0x45616732;
+    static constexpr float kTickSeconds = 1.f;
 
     static SkyEagle* create();
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void startFlyAnimation();
+    void stopFlyAnimation();
+    // Both counters back to 0 and new flap and glide durations drawn.
+    void resetAnimateTimeTick();
 
     engine::Point getSpeed() const { return engine::Point(20.f, 10.f); }
     bool isGliding() const { return m_gliding; }
+    float getFlapDuration() const { return m_flapDuration; }
+    float getGlideDuration() const { return m_glideDuration; }
 
 private:
-    void flap();
-    void glide();
+    void tick(float dt);
 
     bool m_gliding = false;
+    float m_flapTime = 0.f;
+    float m_glideTime = 0.f;
+    float m_flapDuration = 0.f;
+    float m_glideDuration = 0.f;
+    DecorRandom m_random;
     // The flapping loop, built once and run again after every glide.
     WalkLoops m_flap;
 };

@@ -1,4 +1,4 @@
-#include "View/Army/ListRows.h"
+#include "View/Widget/ListRows.h"
 
 #include "View/Widget/DynamicAnimateVListView.h"
 
