@@ -21,6 +21,12 @@ constexpr int kWall = -21;
 constexpr int kAppointHero = -22;
 // Shared by MainInfoDialog and FavoriteEditDialog.
 constexpr int kMainInfo = -31;
+// Every world tile popup; a wild field's is opened by its class with the field's grid and owner
+// records (encoded objects) under the grid and city keys.
+constexpr int kTileInfo = -28;
+inline constexpr const char* kWildTileInfoClass = "WildTileInfoDialog";
+inline constexpr const char* kTileInfoGridKey = "grid";
+inline constexpr const char* kTileInfoCityKey = "city";
 constexpr int kCityInfo = -32;
 // The favourites; 1 under the choose-mode key picks a place (event 96) instead of jumping to it.
 constexpr int kFavorite = -40;
