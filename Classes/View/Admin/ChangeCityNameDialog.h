@@ -7,6 +7,7 @@
 
 #include "Core/Dialog/SlideDialog.h"
 #include "Core/Overlay/EditText.h"
+#include "View/Widget/DialogTypes.h"
 
 class AppMessage;
 class CityInfoPanel;
@@ -20,7 +21,7 @@ class Text;
 class ChangeCityNameDialog : public SlideDialog {
 public:
     ENGINE_CREATE_FUNC(ChangeCityNameDialog)
-    static constexpr int kDialogType = -158;
+    static constexpr int kDialogType = DialogTypes::kChangeCityName;
     static constexpr const char* kLayoutFile = "TarnholtUI/city_goverment_dlg_city_first_change_name_dialog.json";
     static constexpr int kMaxNameLength = 15;
     static constexpr int kMinNameCharacters = 3;

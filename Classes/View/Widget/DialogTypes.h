@@ -56,6 +56,9 @@ inline constexpr const char* kStartTroopSourceKey = "sourceCityId";
 inline constexpr const char* kStartTroopOrderKey = "order";
 inline constexpr const char* kStartTroopTargetKey = "targetCityId";
 constexpr int kMoreBuildingQueue = -114;
+// Shared by ChangeCityNameDialog (the free first rename) and ChangeCityNameUseGoodDialog (with
+// goods 73, once "cityRenamed" is set): open the one by its class name; both rename the current city.
+constexpr int kChangeCityName = -158;
 // Shared by BuyMultiGoodsDialog and StockMultiGoodsDialog.
 constexpr int kBuyMultiGoods = -182;
 constexpr int kTask = -123;
