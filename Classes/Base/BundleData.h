@@ -14,6 +14,8 @@ public:
     void addBool(const std::string& key, bool value) { m_value[key] = value; }
     void addInt64(const std::string& key, long long value) { m_value[key] = static_cast<Json::Int64>(value); }
     void addString(const std::string& key, const std::string& value) { m_value[key] = value; }
+    // An encoded record; the reader decodes getValue()[key].
+    void addValue(const std::string& key, const Json::Value& value) { m_value[key] = value; }
 
     int getInt(const std::string& key) const;
     long long getInt64(const std::string& key) const;

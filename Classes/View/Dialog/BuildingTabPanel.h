@@ -13,4 +13,9 @@ public:
     // ---- own virtual operation ----
     // Fills the tab for the building of that id; the base does nothing.
     virtual void prepareShow(int buildingId);
+
+protected:
+    // The tab's background (the common back of that height, behind everything) and its layout,
+    // added; null when the layout cannot be read.
+    engine::ui::Widget* addBackAndLayout(const char* layoutFile, float backHeight);
 };

@@ -21,6 +21,12 @@ constexpr int kWall = -21;
 constexpr int kAppointHero = -22;
 // Shared by MainInfoDialog and FavoriteEditDialog.
 constexpr int kMainInfo = -31;
+// Every world tile popup; a wild field's is opened by its class with the field's grid and owner
+// records (encoded objects) under the grid and city keys.
+constexpr int kTileInfo = -28;
+inline constexpr const char* kWildTileInfoClass = "WildTileInfoDialog";
+inline constexpr const char* kTileInfoGridKey = "grid";
+inline constexpr const char* kTileInfoCityKey = "city";
 constexpr int kCityInfo = -32;
 // The favourites; 1 under the choose-mode key picks a place (event 96) instead of jumping to it.
 constexpr int kFavorite = -40;
@@ -62,6 +68,9 @@ inline constexpr const char* kStartTroopSourceKey = "sourceCityId";
 inline constexpr const char* kStartTroopOrderKey = "order";
 inline constexpr const char* kStartTroopTargetKey = "targetCityId";
 constexpr int kMoreBuildingQueue = -114;
+// Shared by ChangeCityNameDialog (the free first rename) and ChangeCityNameUseGoodDialog (with
+// goods 73, once "cityRenamed" is set): open the one by its class name; both rename the current city.
+constexpr int kChangeCityName = -158;
 // Shared by BuyMultiGoodsDialog and StockMultiGoodsDialog.
 constexpr int kBuyMultiGoods = -182;
 constexpr int kTask = -123;
