@@ -84,11 +84,11 @@ TEST_F(GovernmentFields, ARowShowsItsFieldAndItsPositionMovesTheMap) {
     EXPECT_EQ(row->getCityInfo().userName, "Ann");
     EXPECT_EQ(row->getCityInfo().unionId, 12);
 
-    // The row asks the world's field popup by type and class (opened once the world registers it).
+    // The row opens the world's field popup by type and class.
     logs().clear();
     row->onTouch(row->getCheckButton(), engine::ui::TouchEventType::ENDED);
     step();
-    EXPECT_TRUE(view()->getDialog(-28) != nullptr || logs().contains("no dialog of type -28 and class WildTileInfoDialog"));
+    EXPECT_NE(view()->getDialog(-28), nullptr) << "the wild tile popup opens by type and class";
     view()->removeDialog(-28);
     step();
 

@@ -12,7 +12,7 @@ std::vector<DialogRegistry::Entry>& table()
     return entries;
 }
 
-constexpr int kSharedTypes[] = {-31, -51, -139, -158, -166, -182, -198, -201};
+constexpr int kSharedTypes[] = {-28, -31, -51, -139, -158, -166, -182, -198, -201};
 
 } // namespace
 

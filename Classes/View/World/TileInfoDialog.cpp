@@ -34,4 +34,4 @@ void TileInfoDialog::onButtonClick(engine::Ref*, engine::ui::TouchEventType) {}
 
 int TileInfoDialog::getTileId() const { return WorldIds::tileIdFromGridId(m_grid.wid); }
 
-VH_REGISTER_DIALOG(TileInfoDialog, TileInfoDialog::kDialogType)
+VH_REGISTER_SHARED_DIALOG(TileInfoDialog, TileInfoDialog::kDialogType)

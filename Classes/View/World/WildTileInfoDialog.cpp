@@ -1,6 +1,7 @@
 #include "View/World/WildTileInfoDialog.h"
 
 #include "Base/BundleData.h"
+#include "Core/Dialog/DialogRegistry.h"
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
@@ -278,3 +279,13 @@ void WildTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEve
         view->openDialog(DialogTypes::kMainChatShare, args);
     }
 }
+
+void WildTileInfoDialog::prepareShowWith(const BundleData& args) {
+    MemWorldGridInfo grid;
+    MemWorldCityInfo city;
+    grid.decode(args.getValue()[DialogTypes::kTileInfoGridKey]);
+    city.decode(args.getValue()[DialogTypes::kTileInfoCityKey]);
+    prepareShow(&grid, &city);
+}
+
+VH_REGISTER_SHARED_DIALOG(WildTileInfoDialog, TileInfoDialog::kDialogType)

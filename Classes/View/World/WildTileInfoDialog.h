@@ -31,6 +31,8 @@ public:
     void onExit() override;
 
     void prepareShow(const MemWorldGridInfo* grid, const MemWorldCityInfo* city) override;
+    // Opened by type and class from another feature: the encoded grid and city records.
+    void prepareShowWith(const BundleData& args) override;
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) override;
     std::string getJsonFile() override { return kLayoutFile; }
     void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
