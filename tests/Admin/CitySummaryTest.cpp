@@ -82,9 +82,11 @@ TEST_F(CitySummary, DotsJumpStraightToTheirPageFromTheRightAndTheShownDotDoesNot
     CitySummaryInfoPanelBase* troops = dialog->getPanel();
     EXPECT_EQ(troops->getPositionX(), troops->getSize().width) << "comes from the right";
     EXPECT_EQ(first->getPositionX(), 0.f);
+    first->retain(); // the old page removes itself once it slid out: keep it to look at
     step(40);
     EXPECT_EQ(troops->getPositionX(), 0.f);
     EXPECT_EQ(first->getParent(), nullptr);
+    first->release();
     EXPECT_EQ(dialog->getDot(2)->getTextureFile(), "TarnholtUI/citysummary_ui/city_summary_ui_page_dot_army_on.png");
     EXPECT_EQ(dialog->getDot(0)->getTextureFile(), "TarnholtUI/citysummary_ui/city_summary_ui_page_dot_city.png");
     dialog->onButtonClicked(dialog->getDot(0), engine::ui::TouchEventType::ENDED);
