@@ -16,12 +16,7 @@ public:
     bool init() override {
         if (!BuildingFunctionDialog::init()) return false;
         Group* group = Group::create();
-        if (!group) return false;
-        addChild(group);
-        setTabGroup(group);
-        group->selectButton(0);
-        group->addSwitchTabEventLisntener(this, &FeatureDialogBase::onTabSwitch);
-        moveInfoPanelTabOffset();
+        if (!addTabBar(group)) return false;
         m_tabs = group;
         return true;
     }

@@ -2,6 +2,16 @@
 
 #include "View/Widget/GeneralTabGroups.h"
 
+bool FeatureDialogBase::addTabBar(GeneralTabGroup* group) {
+    if (!group) return false;
+    addChild(group);
+    setTabGroup(group);
+    group->selectButton(0);
+    group->addSwitchTabEventLisntener(this, &FeatureDialogBase::onTabSwitch);
+    moveInfoPanelTabOffset();
+    return true;
+}
+
 void FeatureDialogBase::onTabSwitch(TabGroup* sender, int oldIndex, int newIndex) {
     (void)sender;
     (void)oldIndex;

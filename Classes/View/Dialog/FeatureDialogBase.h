@@ -5,6 +5,7 @@
 #include "View/Dialog/BuildingFunctionDialog.h"
 
 class TabGroup;
+class GeneralTabGroup;
 
 class FeatureDialogBase : public BuildingFunctionDialog {
 public:
@@ -13,6 +14,11 @@ public:
     virtual void onTabSwitch(TabGroup* sender, int oldIndex, int newIndex);
     // Opens the next tab (the building at its highest level), as if the player had pressed it.
     virtual void switchToNext();
+
+    // Puts the tab bar on the frame with its first tab selected and this dialog following its
+    // switches; a dialog calls it from init() after BuildingFunctionDialog::init(). False (and no
+    // tabs) when the bar could not be made.
+    bool addTabBar(GeneralTabGroup* group);
 
     int getCurrentTab() const { return m_currentTab; }
     // Game event 2 as the feature dialogs answer it: the carried record's level decides, whatever

@@ -96,6 +96,26 @@ constexpr int kMoveCityAdvanced = -186;
 inline constexpr const char* kMoveCityXKey = "x";
 inline constexpr const char* kMoveCityYKey = "y";
 constexpr int kUnionJoin = -163;
+constexpr int kMainChat = -38;
+// Item-use and rename dialogs of the goods; each is filled by its own prepareShow().
+constexpr int kNobilityAdd = -161;
+constexpr int kUseNoWar = -178;
+constexpr int kChangeAfterUserName = -181;
+constexpr int kChangeUserName = -59;
+// The lottery chips' buy popup, given the chip offer (an encoded MemShopInfo).
+constexpr int kBuySpin = -208;
+inline constexpr const char* kBuySpinOfferKey = "offer";
+// The market trade's speed-up, given the trade (an encoded MemTrade).
+constexpr int kMarketAccelerate = -162;
+inline constexpr const char* kMarketAccelerateTradeKey = "trade";
+// The goods-received popup: encoded MemGood and MemResourceGood lists, the experience, an optional
+// title key set afterwards and whether only the close button stays (setButtonFalse).
+constexpr int kGetGoods = -197;
+inline constexpr const char* kGetGoodsGoodsKey = "goods";
+inline constexpr const char* kGetGoodsResourcesKey = "resources";
+inline constexpr const char* kGetGoodsExperienceKey = "experience";
+inline constexpr const char* kGetGoodsTitleKey = "title";
+inline constexpr const char* kGetGoodsButtonFalseKey = "buttonFalse";
 constexpr int kSign = -174;
 constexpr int kOnlineReward = -173;
 constexpr int kUnionBenefit = -176;
