@@ -79,5 +79,24 @@ INSTANTIATE_TEST_SUITE_P(IsometryKeptOrder, IsometryKeptOrder,
                                            WalkerMove{"ClearToClear", 50, 200, 60, 260, 2}),
                          [](const ::testing::TestParamInfo<WalkerMove>& info) { return std::string(info.param.name); });
 
+// Nothing moves, but one sprite changes texture: the passes of the frame before no longer
+// hold, and the frame draws what an order built afresh draws.
+TEST_F(IsometryFixture, TextureChangeWithoutMoveRegroupsThePasses) {
+    place(0, 50, 50);
+    IsometrySprite* changing = place(1, 100, 50);
+    place(0, 400, 50);
+    frame();
+    frame();
+    changing->setTexture(textures[0]);
+    frame();
+    const FrameDraws kept = captured();
+    EXPECT_EQ(kept.calls.size(), 1u);
+    node->forgetOverlapOrder();
+    frame();
+    const FrameDraws afresh = captured();
+    EXPECT_EQ(kept.calls, afresh.calls);
+    EXPECT_EQ(kept.uploads, afresh.uploads);
+}
+
 } // namespace
 } // namespace varnhelm::test

@@ -182,6 +182,7 @@ void IsometryNode::setOverlapRow(std::size_t row) {
     for (std::size_t w = 0; w < m_words; ++w) {
         uint64_t changed = bits[w] ^ m_row[w];
         bits[w] = m_row[w];
+        if (changed != 0) m_overlapsChanged = true;
         while (changed != 0) {
             const std::size_t j = w * 64 + static_cast<std::size_t>(__builtin_ctzll(changed));
             changed &= changed - 1;
@@ -209,6 +210,7 @@ void IsometryNode::updateOverlaps() {
             --moved;
         }
     } else {
+        m_overlapsChanged = true;
         m_words = (count + 63) / 64;
         m_overlaps.resize(count * m_words);
         m_earlier.assign(count, 0);
@@ -224,8 +226,6 @@ void IsometryNode::updateOverlaps() {
         m_keptBounds.assign(m_bounds.begin(), m_bounds.end());
     }
     m_keptCount = count;
-    // Each entry waits for the earlier entries it overlaps.
-    m_waiting.assign(m_earlier.begin(), m_earlier.end());
 }
 
 void IsometryNode::groupEntries() {
@@ -285,6 +285,45 @@ void IsometryNode::recordBatch(const Entry& key) {
     engine::DrawRecorder::getInstance()->record(m_batchRecord, false);
 }
 
+bool IsometryNode::canReplayPasses() const {
+    if (!m_passesKept || m_overlapsChanged || m_groupOf.size() != m_entries.size()) return false;
+    for (std::size_t d = 0; d < m_entries.size(); ++d)
+        if (!sameKey(m_groupKeys[m_groupOf[d]], m_entries[d])) return false;
+    return true;
+}
+
+int32_t IsometryNode::drawPass(const Entry& key, engine::GLProgram* program) {
+    if (m_vertexBuffer.Quads() > 0 && m_alone.empty()) {
+        if (program) {
+            program->use();
+            program->setUniformsForBuiltins(m_brightness);
+        }
+        m_vertexBuffer.DrawAll(key.texture, key.blend, 1.f);
+        recordBatch(key);
+        return 1;
+    }
+    for (IsometrySprite* sprite : m_alone) sprite->draw();
+    return static_cast<int32_t>(m_alone.size());
+}
+
+// The same overlaps and keys give the same passes: they are drawn again from the kept order
+// with this frame's quads.
+void IsometryNode::replayPasses(engine::GLProgram* program) {
+    int32_t draws = 0;
+    for (const Pass& pass : m_passes) {
+        m_vertexBuffer.Clear();
+        m_alone.clear();
+        for (uint32_t k = pass.begin; k < pass.end; ++k) {
+            const Entry& entry = m_entries[m_passOrder[k]];
+            m_vertexBuffer.AddQuad(entry.quad);
+            if (entry.brightness != 1.f) m_alone.push_back(entry.sprite);
+            else entry.sprite->markDrawnInBatch();
+        }
+        draws += drawPass(m_groupKeys[pass.group], program);
+    }
+    if (draws != m_drawCount) m_drawCount = draws;
+}
+
 // Passes in painter's order: a pass takes the key of the entry at `start` and draws every
 // entry of that key whose earlier overlapping entries are all drawn. Everything before
 // `start` is drawn; the key entry itself may be, and then the pass may place nothing.
@@ -293,20 +332,32 @@ void IsometryNode::recordBatch(const Entry& key) {
 void IsometryNode::process(bool fromDraw) {
     collectEntries(fromDraw);
     updateOverlaps();
+    engine::GLProgram* program = engine::ShaderCache::getInstance()->getProgram(m_shaderProgramName);
+    if (canReplayPasses()) {
+        replayPasses(program);
+        return;
+    }
+    m_overlapsChanged = false;
+    // Each entry waits for the earlier entries it overlaps.
+    m_waiting.assign(m_earlier.begin(), m_earlier.end());
     groupEntries();
     const std::size_t count = m_entries.size();
     m_drawn.assign(count, 0);
+    m_passes.clear();
+    m_passOrder.clear();
     std::size_t remaining = count;
     std::size_t start = 0;
     int32_t draws = 0;
-    engine::GLProgram* program = engine::ShaderCache::getInstance()->getProgram(m_shaderProgramName);
 
     while (remaining > 0) {
         m_vertexBuffer.Clear();
         m_alone.clear();
-        const Entry& key = m_groupKeys[m_groupOf[start]];
         const uint32_t group = m_groupOf[start];
+        const Entry& key = m_groupKeys[group];
         while (m_drawn[start]) ++start;
+        Pass pass;
+        pass.group = group;
+        pass.begin = static_cast<uint32_t>(m_passOrder.size());
         for (std::size_t d = nextReady(group, 0); d < count; d = nextReady(group, d + 1)) {
             m_ready[group * m_words + d / 64] &= ~(uint64_t{1} << (d % 64));
             const Entry& entry = m_entries[d];
@@ -314,24 +365,15 @@ void IsometryNode::process(bool fromDraw) {
             if (entry.brightness != 1.f) m_alone.push_back(entry.sprite);
             else entry.sprite->markDrawnInBatch();
             m_drawn[d] = 1;
+            m_passOrder.push_back(static_cast<uint32_t>(d));
             --remaining;
             releaseOverlapped(d);
             if (d == start) start = d + 1;
         }
-        if (m_vertexBuffer.Quads() > 0 && m_alone.empty()) {
-            if (program) {
-                program->use();
-                program->setUniformsForBuiltins(m_brightness);
-            }
-            m_vertexBuffer.DrawAll(key.texture, key.blend, 1.f);
-            recordBatch(key);
-            ++draws;
-        } else {
-            for (IsometrySprite* sprite : m_alone) {
-                sprite->draw();
-                ++draws;
-            }
-        }
+        pass.end = static_cast<uint32_t>(m_passOrder.size());
+        m_passes.push_back(pass);
+        draws += drawPass(key, program);
     }
+    m_passesKept = true;
     if (draws != m_drawCount) m_drawCount = draws;
 }

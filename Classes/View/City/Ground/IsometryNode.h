@@ -17,8 +17,9 @@
 
 class IsometrySprite;
 namespace engine {
+class GLProgram;
 class Sprite;
-}
+} // namespace engine
 
 class IsometryNode : public engine::Node {
 public:
@@ -83,6 +84,11 @@ private:
     // The first ready entry of the group at or after `from`, or the entry count.
     std::size_t nextReady(uint32_t group, std::size_t from) const;
     void recordBatch(const Entry& key);
+    // Whether last frame's passes hold again: no overlap changed and every entry kept its key.
+    bool canReplayPasses() const;
+    void replayPasses(engine::GLProgram* program);
+    // One pass's batch or its lone sprites, drawn; the draws it made.
+    int32_t drawPass(const Entry& key, engine::GLProgram* program);
 
     VertexBuffer m_vertexBuffer;
     // The members each direct child contributed, at the child's subtree revision then.
@@ -118,6 +124,16 @@ private:
     // Per group, m_words words: bit d is set while entry d is undrawn and waits for nothing.
     std::vector<uint64_t> m_ready;
     std::vector<IsometrySprite*> m_alone;
+    // Last frame's passes: each its group and its entries, in the order they were placed.
+    struct Pass {
+        uint32_t group = 0;
+        uint32_t begin = 0;
+        uint32_t end = 0;
+    };
+    std::vector<Pass> m_passes;
+    std::vector<uint32_t> m_passOrder;
+    bool m_overlapsChanged = true;
+    bool m_passesKept = false;
     engine::DrawRecord m_batchRecord;
     int32_t m_drawCount = 0;
     unsigned int m_glServerState = 0;
