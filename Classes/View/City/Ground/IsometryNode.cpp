@@ -201,7 +201,8 @@ void IsometryNode::updateOverlaps() {
     if (kept) {
         for (std::size_t i = 0; i < count; ++i) moved += !sameBounds(m_bounds[i], m_keptBounds[i]);
     }
-    m_columns.assign(m_bounds);
+    // The columns serve only the rows redone: a still frame leaves them as they are.
+    if (!kept || moved > 0) m_columns.assign(m_bounds);
     if (kept && moved * 4 <= count) {
         for (std::size_t i = 0; i < count && moved > 0; ++i) {
             if (sameBounds(m_bounds[i], m_keptBounds[i])) continue;
