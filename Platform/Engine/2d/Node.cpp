@@ -216,6 +216,10 @@ bool Node::resortDrawOrder() {
 void Node::sortAllChildren() {
     if (!m_reorderChildDirty && m_drawOrder.size() == m_children.size()) return;
     keepVisitedOrder();
+    // A child just added joins the kept order in place: sorting afresh would allocate.
+    if (m_drawOrder.size() + 1 == m_children.size() &&
+        std::find(m_drawOrder.begin(), m_drawOrder.end(), m_children.back()) == m_drawOrder.end())
+        m_drawOrder.push_back(m_children.back());
     if (!resortDrawOrder()) {
         m_drawOrder = m_children;
         std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(), drawsBefore);
