@@ -101,13 +101,10 @@ TEST_F(WorldEffects, AFireBurnsWhileItsTimeLastsAndGoesAtTheFirstSweepAfter) {
     EXPECT_LE(now(), static_cast<double>(end) + 1 + WorldGround::kTileEffectSweepSeconds + kFrame);
 }
 
-TEST_F(WorldEffects, APastAttackShowsNoFireAndTheIdleNodeGoesAtTheSweep) {
+TEST_F(WorldEffects, APastAttackShowsNoFireAndPlainTilesGetNoNode) {
     WorldGround* ground = nullptr;
     GroundTileEffect* effect = cityEffect(ground, WorldIds::tileId(31, 205), 0, 0, nowWhole() - 1);
-    ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->getFireSprite(), nullptr);
-    EXPECT_FALSE(effect->isEffectShown());
-    stepFor(WorldGround::kTileEffectSweepSeconds);
+    EXPECT_EQ(effect, nullptr);
     EXPECT_EQ(ground->getTileEffectCount(), 0u);
 }
 
@@ -152,10 +149,8 @@ TEST_F(WorldEffects, AFieldOfAProtectedCityUnderAttackShowsNeitherFireNorShelter
     Json::Value cities(Json::arrayValue);
     cities.append(owner);
     feedCities(cities);
-    GroundTileEffect* effect = ground->getTileEffect(WorldIds::tileId(31, 205));
-    ASSERT_NE(effect, nullptr);
     ASSERT_NE(ground->getLoadedTile(WorldIds::tileId(31, 205))->getCityInfo(), nullptr);
-    EXPECT_FALSE(effect->isEffectShown());
+    EXPECT_EQ(ground->getTileEffect(WorldIds::tileId(31, 205)), nullptr);
 }
 
 TEST_F(WorldEffects, LakesShineAndSwampsBubbleByLevelAndAReShowReplaces) {

@@ -517,7 +517,14 @@ GroundTileEffect* WorldGround::getTileEffect(int tileId) const {
 void WorldGround::showTileEffect(GroundTile* tile) {
     if (!tile) return;
     const int tileId = tile->getTileId();
+    const MemWorldGridInfo& grid = tile->getGridInfo();
+    const MemWorldCityInfo* city = tile->getCityInfo();
+    const bool terrain = grid.type == kLakeTileType || grid.type == kSwampTileType;
+    const bool fire = city && grid.type == GroundTile::kCityTileType && attackStillShown(city);
+    const bool shelter = city && city->cid == tileId && (city->state == 1 || city->state == 2) && city->type == 0;
     GroundTileEffect* effect = getTileEffect(tileId);
+    // Most tiles show nothing: they get no node, which the sweep would only take away again.
+    if (!effect && !terrain && !fire && !shelter) return;
     if (!effect) {
         effect = GroundTileEffect::create();
         if (!effect) return;
@@ -526,16 +533,13 @@ void WorldGround::showTileEffect(GroundTile* tile) {
         effect->setPosition(WorldIds::tileToMotherPoint(p.x, p.y) + engine::Point(0, kTileEffectOffsetY));
         m_effects[tileId] = effect;
     }
-    const MemWorldGridInfo& grid = tile->getGridInfo();
     if (grid.type == kLakeTileType) {
         effect->showLakeShineEffect(grid.level);
     } else if (grid.type == kSwampTileType) {
         effect->showSwampBubbleEffect(grid.level);
     }
-    const MemWorldCityInfo* city = tile->getCityInfo();
-    if (!city) return;
-    if (grid.type == GroundTile::kCityTileType && attackStillShown(city)) effect->showAttackedEffect(city->type);
-    if (city->cid == tileId && (city->state == 1 || city->state == 2) && city->type == 0) effect->showProtectEffect(0);
+    if (fire) effect->showAttackedEffect(city->type);
+    if (shelter) effect->showProtectEffect(0);
 }
 
 void WorldGround::removeTileEffect(GroundTile* tile) {
