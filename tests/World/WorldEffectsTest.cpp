@@ -165,7 +165,8 @@ TEST_F(WorldEffects, LakesShineAndSwampsBubbleByLevelAndAReShowReplaces) {
         GroundTileEffect* effect = terrainEffect(ground, c.type, c.level);
         ASSERT_NE(effect, nullptr);
         ASSERT_NE(effect->getTerrainBatch(), nullptr);
-        EXPECT_EQ(effect->getTerrainBatch()->getChildrenCount(), c.sprites) << "type " << c.type << " level " << c.level;
+        EXPECT_EQ(effect->getTerrainBatch()->getChildrenCount(), c.sprites)
+            << "type " << c.type << " level " << c.level;
         EXPECT_EQ(effect->getTerrainBatch()->getPosition(), engine::Point(-150, -75));
         EXPECT_EQ(effect->getTerrainBatch()->getBlendFunc() == engine::BlendFunc::ADDITIVE, c.type == 6);
         ground->showTileEffect(ground->getLoadedTile(WorldIds::tileId(31, 205)));
@@ -184,7 +185,8 @@ TEST_F(WorldEffects, ABubbleWaitsItsStartPlaysOnceAndComesBackEachPeriod) {
     auto* bubble = static_cast<engine::Sprite*>(effect->getTerrainBatch()->getChildren().at(2));
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     engine::SpriteFrame* first = cache->getSpriteFrameByName(F::WORLD_TILE_SWAMP_BUBBLE_0);
-    engine::SpriteFrame* last = cache->getSpriteFrameByName(A::WORLD_TILE_SWAMP_BUBBLE[A::WORLD_TILE_SWAMP_BUBBLE_LEN - 1]);
+    engine::SpriteFrame* last =
+        cache->getSpriteFrameByName(A::WORLD_TILE_SWAMP_BUBBLE[A::WORLD_TILE_SWAMP_BUBBLE_LEN - 1]);
     stepFor(0.7);
     EXPECT_EQ(bubble->getSpriteFrame(), first) << "waiting its start";
     stepFor(0.31);

@@ -49,7 +49,8 @@ constexpr Bubble kBubbleHigh[] = {{83, 72, 1, 0},          {205, 87, 1, 0.4f},  
 // Level 3 or below, 4 to 6, 7 or above.
 int levelBand(int level) { return level <= 3 ? 0 : (level <= 6 ? 1 : 2); }
 
-template <class T, int L, int M, int H> Band<T> band(int level, const T (&low)[L], const T (&mid)[M], const T (&high)[H]) {
+template <class T, int L, int M, int H>
+Band<T> band(int level, const T (&low)[L], const T (&mid)[M], const T (&high)[H]) {
     switch (levelBand(level)) {
     case 0:
         return {low, L};

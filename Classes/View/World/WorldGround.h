@@ -107,16 +107,6 @@ public:
     void showTileLocation(GroundTile* tile);
     void removeTileLocation(GroundTile* tile);
     void showCityGovernRegion(int cid, int type);
-    // ---- tile effects and sky ----
-    // The tile's effect node (made on first use): its terrain's shine or bubbles, a city's fire
-    // while "attackedShowEndTime" lies ahead, a protected own city's shelter.
-    void showTileEffect(GroundTile* tile);
-    void removeTileEffect(GroundTile* tile);
-    // The sweep: fires whose time is over go out, and nodes left with nothing go.
-    void updateTileEffects(float dt);
-    // The sky's region from the mother node: prepared after a load, followed every frame.
-    void prepareSky();
-    void updateSky(float dt);
     void hideCityGovernRegion();
     void updateCurrentCityArrow();
     void handleClick(engine::Touch* touch);
@@ -128,6 +118,17 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
     engine::Node* getTouchNode() override { return this; }
+
+    // ---- tile effects and sky ----
+    // The tile's effect node (made once a part shows): its terrain's shine or bubbles, a city's fire
+    // while "attackedShowEndTime" lies ahead, a protected own city's shelter.
+    void showTileEffect(GroundTile* tile);
+    void removeTileEffect(GroundTile* tile);
+    // The sweep: fires whose time is over go out, and nodes left with nothing go.
+    void updateTileEffects(float dt);
+    // The sky's region from the mother node: prepared after a load, followed every frame.
+    void prepareSky();
+    void updateSky(float dt);
 
     // ---- inspection ----
     engine::Node* getMotherNode() const { return m_mother; }

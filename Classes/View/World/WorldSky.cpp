@@ -88,7 +88,8 @@ void WorldSky::fillWinds(bool initial) {
 }
 
 void WorldSky::removeWindsToDelete() {
-    auto keep = std::stable_partition(m_winds.begin(), m_winds.end(), [this](SkyWind* w) { return !isWindNeedDelete(w); });
+    auto keep =
+        std::stable_partition(m_winds.begin(), m_winds.end(), [this](SkyWind* w) { return !isWindNeedDelete(w); });
     for (auto it = keep; it != m_winds.end(); ++it) (*it)->removeFromParent();
     m_winds.erase(keep, m_winds.end());
 }
