@@ -10,7 +10,7 @@
 #include "View/City/Building/BaseBuilding.h"
 #include "View/City/Building/BuildingKindTable.h"
 #include "View/City/Building/ConstructionSmoke.h"
-#include "View/City/Building/DecorRandom.h"
+#include "View/Widget/DecorRandom.h"
 #include "View/City/Ground/CityGroundOtherNode.h"
 #include "View/City/Ground/IsometryNode.h"
 #include "base/Random.h"

@@ -10,7 +10,7 @@
 #include "sprites/SpriteBatchNode.h"
 #include "View/City/Building/BuildingLevelLabel.h"
 #include "View/City/Building/ConstructionSmoke.h"
-#include "View/City/Building/DecorRandom.h"
+#include "View/Widget/DecorRandom.h"
 #include "View/City/Building/SingleCharSprite.h"
 
 namespace varnhelm::test {

@@ -15,8 +15,10 @@
 #include "View/World/CityLabel.h"
 #include "View/World/CurrentCityArrow.h"
 #include "View/World/GroundTile.h"
+#include "View/World/GroundTileEffect.h"
 #include "View/World/WildLevelLabel.h"
 #include "View/World/WildStateLabel.h"
+#include "View/World/WorldSky.h"
 #include "View/World/WorldTroopNode.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionEase.h"
@@ -43,6 +45,8 @@ constexpr float kNoDirection = 0.003f;
 constexpr int kFlingSamples = 5;
 constexpr float kFlingFactor = 15.f;
 constexpr int kBarbarianUid = GroundTile::kBarbarianUid;
+constexpr int kLakeTileType = 6;
+constexpr int kSwampTileType = 7;
 const engine::Point kViewCentre(360, 723);
 const engine::Point kLabelOffset(0, WorldIds::kDiamondCentreOffsetY);
 const engine::Point kLocationOffset(0, -95);
@@ -112,8 +116,7 @@ bool WorldGround::init() {
     }
     m_overlay = engine::Node::create();
     m_mother->addChild(m_overlay, 0);
-    // The sky and the tile effects come with their own feature; the layer waits for them.
-    m_sky = engine::Node::create();
+    m_sky = WorldSky::create();
     m_mother->addChild(m_sky, 0);
 
     m_arrow = CurrentCityArrow::create();
@@ -124,6 +127,7 @@ bool WorldGround::init() {
     }
     m_mother->setScale(kInitialScale);
     scheduleUpdate();
+    schedule(schedule_selector(WorldGround::updateTileEffects), kTileEffectSweepSeconds);
     m_moveHandler = nullptr;
     loadLastShowInfoFlag();
     loadLastShowLocationFlag();
@@ -242,6 +246,7 @@ void WorldGround::load(int cid) {
         m_mother->setPosition((WorldIds::tileToMotherPoint(250, 250) - WorldIds::tileToMotherPoint(x, y)) * s);
         m_blocksDirty = m_infoDirty = m_troopsDirty = m_fieldStatesDirty = true;
     }
+    prepareSky();
     updateCurrentCityArrow();
 }
 
@@ -299,6 +304,7 @@ void WorldGround::responseReceived() {
 
 void WorldGround::update(float dt) {
     callMoveHandler();
+    updateSky(dt);
     updateCurrentCityArrow();
     if (m_state == GesturePinch && m_firstTouch && m_secondTouch) {
         updatePinch();
@@ -480,7 +486,7 @@ void WorldGround::addTile(GroundTile* tile) {
     const bool seen = isTileCanBeSeen(tile);
     if ((tile->getTileType() == GroundTile::kCityTileType || m_showInfo) && seen) showTileInfo(tile);
     if (m_showLocation && seen) showTileLocation(tile);
-    showTileEffects(tile);
+    showTileEffect(tile);
     WildStateLabel* badge = getLoadedStateLabel(tile->getGridInfo().wid);
     tile->refreshWithFieldState(badge ? badge->getFieldState() : nullptr);
 }
@@ -492,11 +498,97 @@ void WorldGround::removeTile(GroundTile* tile) {
     tile->removeFromParent();
 }
 
+// ---- tile effects and sky ----
+
+namespace {
+
+bool attackStillShown(const MemWorldCityInfo* city) {
+    return city &&
+           static_cast<long long>(GameController::getInstance()->getCurrentTimeSeconds()) <= city->attackedShowEndTime;
+}
+
+} // namespace
+
+GroundTileEffect* WorldGround::getTileEffect(int tileId) const {
+    auto it = m_effects.find(tileId);
+    return it == m_effects.end() ? nullptr : it->second;
+}
+
+void WorldGround::showTileEffect(GroundTile* tile) {
+    if (!tile) return;
+    const int tileId = tile->getTileId();
+    const MemWorldGridInfo& grid = tile->getGridInfo();
+    const MemWorldCityInfo* city = tile->getCityInfo();
+    const bool terrain = grid.type == kLakeTileType || grid.type == kSwampTileType;
+    const bool fire = city && grid.type == GroundTile::kCityTileType && attackStillShown(city);
+    const bool shelter = city && city->cid == tileId && (city->state == 1 || city->state == 2) && city->type == 0;
+    GroundTileEffect* effect = getTileEffect(tileId);
+    // Most tiles show nothing: they get no node, which the sweep would only take away again.
+    if (!effect && !terrain && !fire && !shelter) return;
+    if (!effect) {
+        effect = GroundTileEffect::create();
+        if (!effect) return;
+        const TilePosition p = tile->getTilePosition();
+        m_effectLayer->addChild(effect, setTileDepth(p.x, p.y));
+        effect->setPosition(WorldIds::tileToMotherPoint(p.x, p.y) + engine::Point(0, kTileEffectOffsetY));
+        m_effects[tileId] = effect;
+    }
+    if (grid.type == kLakeTileType) {
+        effect->showLakeShineEffect(grid.level);
+    } else if (grid.type == kSwampTileType) {
+        effect->showSwampBubbleEffect(grid.level);
+    }
+    if (fire) effect->showAttackedEffect(city->type);
+    if (shelter) effect->showProtectEffect(0);
+}
+
 void WorldGround::removeTileEffect(GroundTile* tile) {
+    if (!tile) return;
     auto it = m_effects.find(tile->getTileId());
     if (it == m_effects.end()) return;
     it->second->removeFromParent();
     m_effects.erase(it);
+}
+
+void WorldGround::updateTileEffects(float) {
+    for (auto it = m_effects.begin(); it != m_effects.end();) {
+        const GroundTile* tile = getLoadedTile(it->first);
+        GroundTileEffect* effect = it->second;
+        if (tile && attackStillShown(tile->getCityInfo())) {
+            ++it;
+            continue;
+        }
+        effect->hideAttackedEffect();
+        if (effect->isEffectShown()) {
+            ++it;
+            continue;
+        }
+        effect->removeFromParent();
+        it = m_effects.erase(it);
+    }
+}
+
+void WorldGround::skyRegion(engine::Point& centre, engine::Size& size) const {
+    const float sx = m_mother->getScaleX(), sy = m_mother->getScaleY();
+    const engine::Point p = m_mother->getPosition();
+    centre = engine::Point(-p.x / sx, -p.y / sy);
+    size = engine::Size(kViewWidth / sx, kViewHeight / sy);
+}
+
+void WorldGround::prepareSky() {
+    if (!m_sky) return;
+    engine::Point centre;
+    engine::Size size;
+    skyRegion(centre, size);
+    m_sky->prepareVisibleRegion(centre, size, m_mother->getScaleX(), m_mother->getScaleY());
+}
+
+void WorldGround::updateSky(float) {
+    if (!m_sky) return;
+    engine::Point centre;
+    engine::Size size;
+    skyRegion(centre, size);
+    m_sky->updateVisibleRegion(centre, size, m_mother->getScaleX(), m_mother->getScaleY());
 }
 
 // ---- answers ----
@@ -531,7 +623,7 @@ void WorldGround::onBlockData(const std::shared_ptr<AppMessage>& message) {
 void WorldGround::applyCityInfo(GroundTile* tile, const MemWorldCityInfo* city) {
     tile->refreshWithWorldCityInfo(city);
     if ((tile->getTileType() == GroundTile::kCityTileType || m_showInfo) && isTileCanBeSeen(tile)) showTileInfo(tile);
-    showTileEffects(tile);
+    showTileEffect(tile);
     layoutTile(tile);
 }
 

@@ -20,7 +20,9 @@
 class AppMessage;
 class CurrentCityArrow;
 class GroundTile;
+class GroundTileEffect;
 class WildStateLabel;
+class WorldSky;
 class WorldTroopNode;
 namespace engine {
 class Label;
@@ -47,6 +49,8 @@ public:
     static constexpr int kCityQueueBatch = 100;
     static constexpr int kTilesPerFrame = 33;
     static constexpr int kViewRadius = 6;
+    static constexpr float kTileEffectSweepSeconds = 5.f;
+    static constexpr float kTileEffectOffsetY = -75.f;
 
     enum GestureState { GestureIdle = 0, GestureDrag = 1, GesturePinch = 2 };
 
@@ -115,6 +119,17 @@ public:
     void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
     engine::Node* getTouchNode() override { return this; }
 
+    // ---- tile effects and sky ----
+    // The tile's effect node (made once a part shows): its terrain's shine or bubbles, a city's fire
+    // while "attackedShowEndTime" lies ahead, a protected own city's shelter.
+    void showTileEffect(GroundTile* tile);
+    void removeTileEffect(GroundTile* tile);
+    // The sweep: fires whose time is over go out, and nodes left with nothing go.
+    void updateTileEffects(float dt);
+    // The sky's region from the mother node: prepared after a load, followed every frame.
+    void prepareSky();
+    void updateSky(float dt);
+
     // ---- inspection ----
     engine::Node* getMotherNode() const { return m_mother; }
     engine::Node* getTileLayer() const { return m_tileLayer; }
@@ -136,6 +151,8 @@ public:
     std::size_t getInfoLabelCount() const { return m_infoLabels.size(); }
     std::size_t getLocationLabelCount() const { return m_locationLabels.size(); }
     std::size_t getTileEffectCount() const { return m_effects.size(); }
+    GroundTileEffect* getTileEffect(int tileId) const;
+    WorldSky* getSky() const { return m_sky; }
     bool isShowInfo() const { return m_showInfo; }
     bool isShowLocation() const { return m_showLocation; }
     int getGestureState() const { return m_state; }
@@ -158,8 +175,7 @@ private:
     void addTile(GroundTile* tile);
     void layoutTile(GroundTile* tile);
     void removeTile(GroundTile* tile);
-    void showTileEffects(GroundTile*) {}
-    void removeTileEffect(GroundTile* tile);
+    void skyRegion(engine::Point& centre, engine::Size& size) const;
     void lowerCityQueue(int cid);
     void refreshInfoLabels();
     void refreshLocationLabels();
@@ -184,7 +200,7 @@ private:
     engine::Node* m_locationLayer = nullptr;
     WorldTroopNode* m_troopLayer = nullptr;
     engine::Node* m_overlay = nullptr;
-    engine::Node* m_sky = nullptr;
+    WorldSky* m_sky = nullptr;
     engine::Sprite* m_governMask = nullptr;
     CurrentCityArrow* m_arrow = nullptr;
 
@@ -195,7 +211,7 @@ private:
     std::unordered_map<int, int> m_ownedTiles;
     std::unordered_map<int, engine::Node*> m_infoLabels;
     std::unordered_map<int, engine::Label*> m_locationLabels;
-    std::unordered_map<int, engine::Node*> m_effects;
+    std::unordered_map<int, GroundTileEffect*> m_effects;
     std::unordered_map<int, WildStateLabel*> m_fieldBadges;
 
     bool m_showInfo = true;

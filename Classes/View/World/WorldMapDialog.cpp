@@ -15,13 +15,13 @@
 #include "Util/ResourceName.h"
 #include "Util/WorldIds.h"
 #include "View/Widget/UnionFlagNode.h"
+#include "View/Widget/ViewClock.h"
 #include "View/Widget/WidgetLookup.h"
 #include "2d/ClippingNode.h"
 #include "2d/DrawNode.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
-#include "base/Clock.h"
 #include "base/Touch.h"
 #include "label/Label.h"
 #include "sprites/Scale9Sprite.h"
@@ -198,7 +198,7 @@ void MapSprite::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
     m_touchOn = true;
 }
 
-int64_t MapSprite::secondNow() { return engine::Clock::monotonicMillis() + 1; }
+int64_t MapSprite::secondNow() { return ViewClock::secondNow(); }
 
 bool MapSprite::touchInCity(const engine::Point& point, int index) const {
     if (index < 1 || index > static_cast<int>(m_cities.size())) return false;

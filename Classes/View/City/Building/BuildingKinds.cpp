@@ -5,7 +5,7 @@
 #include "sprites/Animate.h"
 #include "sprites/Animation.h"
 #include "View/City/Building/BuildingQueueBadges.h"
-#include "View/City/Building/DecorRandom.h"
+#include "View/Widget/DecorRandom.h"
 #include "View/City/Building/FrameAnimation.h"
 #include "View/City/Ground/CityGroundOtherNode.h"
 #include "Util/GraphicsUtil.h"
@@ -200,7 +200,7 @@ void Office::addShines(const Shine* shines, int count) {
         addChild(shine, z);
         if (m_shineAnimation) {
             shine->runAction(engine::Sequence::create(
-                engine::DelayTime::create(shineRandom().random(0.f, 1.f)),
+                engine::DelayTime::create(shineRandom().randomFloatBetween(0.f, 1.f)),
                 engine::RepeatForever::create(engine::Animate::create(m_shineAnimation))));
         }
         m_effectSprites.push_back(shine);

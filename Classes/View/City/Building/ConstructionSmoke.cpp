@@ -9,7 +9,7 @@
 #include "sprites/Animate.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
-#include "View/City/Building/DecorRandom.h"
+#include "View/Widget/DecorRandom.h"
 #include "View/City/Building/FrameAnimation.h"
 
 namespace {
@@ -72,20 +72,20 @@ void ConstructionSmoke::update(float dt) {
 float ConstructionSmoke::calculateNextSmokeGenDelay() {
     // A flat strip would divide by zero; it puffs at the base rate instead.
     const float factor = m_totalArea > 0.f ? std::sqrt(10000.f / m_totalArea) : 1.f;
-    return randomSource().random(0.15f, 0.25f) * factor;
+    return randomSource().randomFloatBetween(0.15f, 0.25f) * factor;
 }
 
 float ConstructionSmoke::calculateSmokeLife() {
-    return randomSource().random(1.f, 2.f) * 9.f / 25.f;
+    return randomSource().randomFloatBetween(1.f, 2.f) * 9.f / 25.f;
 }
 
 void ConstructionSmoke::calculateStartEndScale(float& start, float& end) {
-    start = randomSource().random(0.5f, 1.4f) * m_smokeSizeScale;
+    start = randomSource().randomFloatBetween(0.5f, 1.4f) * m_smokeSizeScale;
     end = start;
 }
 
 int ConstructionSmoke::getRandomStartVertex() {
-    const float r = randomSource().random(0.f, m_totalArea);
+    const float r = randomSource().randomFloatBetween(0.f, m_totalArea);
     float sum = 0.f;
     for (std::size_t i = 0; i < m_triangleAreas.size(); ++i) {
         sum += m_triangleAreas[i];
@@ -101,12 +101,12 @@ engine::Point ConstructionSmoke::calculateInPolygonPoint() {
     if (n == 1) return m_spawnVertices[0];
     DecorRandom& random = randomSource();
     if (n == 2) {
-        const float a = random.random(0.f, 1.f);
+        const float a = random.randomFloatBetween(0.f, 1.f);
         return m_spawnVertices[0] * a + m_spawnVertices[1] * (1.f - a);
     }
     const int i = getRandomStartVertex();
-    const float a = random.random(0.f, 1.f);
-    const float b = random.random(0.f, 1.f);
+    const float a = random.randomFloatBetween(0.f, 1.f);
+    const float b = random.randomFloatBetween(0.f, 1.f);
     const engine::Point p = m_spawnVertices[i] * a + m_spawnVertices[i + 1] * (1.f - a);
     return p * b + m_spawnVertices[i + 2] * (1.f - b);
 }

@@ -8,11 +8,11 @@
 #include "Service/LogicMessageController.h"
 #include "View/City/Ground/MoveScaleNodeProtocol.h"
 #include "View/Guide/GuideManager.h"
+#include "View/Widget/ViewClock.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
-#include "base/Clock.h"
 #include "base/Director.h"
 #include "base/TouchDispatcher.h"
 #include "base/Macros.h"
@@ -121,10 +121,7 @@ void MoveScaleNode::moveToPoint(const engine::Point& groundPoint, float scale, f
     moveTo(m_viewCentre - groundPoint * scale, scale, duration);
 }
 
-int64_t MoveScaleNode::secondNow() {
-    // One past the monotonic clock, so no real time reads as "none".
-    return engine::Clock::monotonicMillis() + 1;
-}
+int64_t MoveScaleNode::secondNow() { return ViewClock::secondNow(); }
 
 void MoveScaleNode::restart(engine::Action* action) {
     if (!action) return;

@@ -29,13 +29,13 @@ float CitySky::getNextMaxWindVanishDuration() {
 engine::Point CitySky::getEagleAppearRandPos() {
     const engine::Point& origin = m_skyRegion.origin;
     if (SceneryRandom::randomInt(0, 1) == 1) {
-        return origin + engine::Point(m_random.random(0.f, 1.f) * m_skyRegion.size.width, 0.f);
+        return origin + engine::Point(m_random.randomFloatBetween(0.f, 1.f) * m_skyRegion.size.width, 0.f);
     }
-    return origin + engine::Point(0.f, m_random.random(0.f, 1.f) * m_skyRegion.size.height);
+    return origin + engine::Point(0.f, m_random.randomFloatBetween(0.f, 1.f) * m_skyRegion.size.height);
 }
 
 engine::Point CitySky::getWindAppearRandPos() {
-    return m_skyRegion.origin + engine::Point(0.f, m_random.random(0.f, 1.f) * m_skyRegion.size.height);
+    return m_skyRegion.origin + engine::Point(0.f, m_random.randomFloatBetween(0.f, 1.f) * m_skyRegion.size.height);
 }
 
 void CitySky::prepareVisibleRegion(const engine::Rect& visible, const engine::Rect& sky) {
@@ -43,8 +43,8 @@ void CitySky::prepareVisibleRegion(const engine::Rect& visible, const engine::Re
     m_skyRegion = sky;
     const int count = SceneryRandom::randomInt(2, 4);
     for (int i = 0; i < count; ++i) {
-        const float x = visible.origin.x + m_random.random(0.f, visible.size.width);
-        const float y = visible.origin.y + m_random.random(0.f, visible.size.height);
+        const float x = visible.origin.x + m_random.randomFloatBetween(0.f, visible.size.width);
+        const float y = visible.origin.y + m_random.randomFloatBetween(0.f, visible.size.height);
         addShadow(engine::Point(x, y));
     }
 }

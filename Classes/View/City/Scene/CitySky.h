@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "2d/Node.h"
-#include "View/City/Building/DecorRandom.h"
+#include "View/Widget/DecorRandom.h"
 
 class SkyWindShadow;
 

@@ -48,7 +48,7 @@ void CivilianWalkPath::setRecord(CityCivilian* civilian, float position, int dir
 }
 
 float CivilianWalkPath::drawReal(float low, float high) {
-    return m_realSource ? m_realSource(low, high) : m_random.random(low, high);
+    return m_realSource ? m_realSource(low, high) : m_random.randomFloatBetween(low, high);
 }
 
 float CivilianWalkPath::getAppropriateRandomPos() {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "View/City/Building/DecorRandom.h"
+#include "View/Widget/DecorRandom.h"
 #include "math/Geometry.h"
 
 class CityCivilian;

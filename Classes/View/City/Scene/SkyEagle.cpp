@@ -32,8 +32,8 @@ void SkyEagle::onExit() {
 void SkyEagle::resetAnimateTimeTick() {
     m_flapTime = 0.f;
     m_glideTime = 0.f;
-    m_flapDuration = m_random.random(10.f, 20.f);
-    m_glideDuration = m_random.random(2.f, 5.f);
+    m_flapDuration = m_random.randomFloatBetween(10.f, 20.f);
+    m_glideDuration = m_random.randomFloatBetween(2.f, 5.f);
 }
 
 void SkyEagle::startFlyAnimation() {

@@ -2,15 +2,16 @@
 // An eagle crossing the sky: it flaps for a random 10 to 20 s, glides for a random 2 to 5 s,
 // and so on, looked at once a second. Its owner moves it at its speed.
 
-#include "View/City/Building/DecorRandom.h"
+#include "Util/ResourceName.h"
+#include "View/Widget/DecorRandom.h"
 #include "View/City/Scene/WalkLoops.h"
 #include "sprites/Sprite.h"
 
 class SkyEagle : public engine::Sprite {
 public:
-    static constexpr int kFlapFrameCount = 9;
+    static constexpr int kFlapFrameCount = ResourceName::Frames::SKY_EAGLE_LEN;
     static constexpr float kFlapFrameDelay = 0.2f;
-    static constexpr const char* kGlideFrame = "sky_eagle_2.png";
+    static constexpr const char* kGlideFrame = ResourceName::Frame::SKY_EAGLE_2;
     static constexpr int kFlapActionTag = 0x45616731;
     static constexpr float kTickSeconds = 1.f;
 

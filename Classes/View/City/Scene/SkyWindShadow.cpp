@@ -21,5 +21,5 @@ void SkyWindShadow::randType() {
 }
 
 void SkyWindShadow::randSpeed() {
-    m_speed = engine::Point(m_random.random(8.f, 16.f), 0.f);
+    m_speed = engine::Point(m_random.randomFloatBetween(8.f, 16.f), 0.f);
 }

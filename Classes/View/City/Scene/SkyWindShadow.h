@@ -2,7 +2,7 @@
 // A cloud shadow drifting right over the city: one of three pictures at scale 2, with a speed
 // of 8 to 16 units a second.
 
-#include "View/City/Building/DecorRandom.h"
+#include "View/Widget/DecorRandom.h"
 #include "sprites/Sprite.h"
 
 class SkyWindShadow : public engine::Sprite {

@@ -1,8 +1,16 @@
-#include "View/City/Building/DecorRandom.h"
+#include "View/Widget/DecorRandom.h"
+
+#include <algorithm>
 
 #include "base/Random.h"
 
-float DecorRandom::random(float low, float high) {
+int DecorRandom::randomIntBetween(int a, int b) {
+    const long long low = std::min(a, b);
+    const long long span = static_cast<long long>(std::max(a, b)) - low + 1;
+    return static_cast<int>(low + static_cast<long long>(engine::lrand48()) % span);
+}
+
+float DecorRandom::randomFloatBetween(float low, float high) {
     if (!m_seeded) {
         m_engine.seed(static_cast<std::mt19937::result_type>(engine::lrand48()));
         m_seeded = true;
