@@ -23,9 +23,10 @@ constexpr const char* kStrings = R"({
 void GoldShopFixture::SetUp() {
     CityBarsFixture::SetUp();
     loadStrings(kStrings);
-    for (const char* picture : {ResourceName::Image::COMMON_BACK_BUTTON, ResourceName::Image::COMMON_UI_BUTTON_BACK_TO_MAIN,
-                                "TarnholtUI/shop_ui/main_shop_ui_gold_4.png", "TarnholtUI/shop_ui/main_shop_ui_high_common.png",
-                                "TarnholtUI/shop_ui/main_shop_ui_high.png"})
+    for (const char* picture :
+         {ResourceName::Image::COMMON_BACK_BUTTON, ResourceName::Image::COMMON_UI_BUTTON_BACK_TO_MAIN,
+          "TarnholtUI/shop_ui/main_shop_ui_gold_4.png", "TarnholtUI/shop_ui/main_shop_ui_high_common.png",
+          "TarnholtUI/shop_ui/main_shop_ui_high.png"})
         addPicture(picture, 90, 80);
     JavaCallHelper::registerStatic(java::kSupportUtilClass, "purchase", "(Ljava/lang/String;)V",
                                    [](const JavaCall&) { return JavaValue(); });

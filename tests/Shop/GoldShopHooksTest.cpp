@@ -42,6 +42,15 @@ TEST_F(GoldShopHooks, AReplyShortOfGoldShowsThePopupInsteadOfAToastAndItsBuyLead
     step();
     EXPECT_NE(dynamic_cast<MoneyShopDialog*>(topDialog()), nullptr);
     EXPECT_GE(popup->getDialogShowState(), DialogShowHiding);
+
+    NoEnoughGoldDialog* another = NoEnoughGoldDialog::create();
+    ASSERT_NE(another, nullptr);
+    view()->showDialog(another);
+    const int dialogs = view()->getDialogCount();
+    another->onButtonClick(another->getCloseButton(), engine::ui::TouchEventType::ENDED);
+    step();
+    EXPECT_GE(another->getDialogShowState(), DialogShowHiding);
+    EXPECT_LE(view()->getDialogCount(), dialogs) << "close opens nothing";
 }
 
 TEST_F(GoldShopHooks, TheTitleBarsGoldButtonOpensTheShop) {

@@ -54,6 +54,9 @@ TEST_F(MoneyShop, RowsFollowTheUiTypeAndStackFromTheTopWithTheSkippedPackKeeping
     }
     EXPECT_EQ(shop->getScrollView()->getChildByTag(4), nullptr) << "pack 5 has no row but took tag 4";
     EXPECT_EQ(shop->getPacks().size(), 5u);
+    engine::Node* tagged = shop->getScrollView()->getChildByTag(MoneyShopDialog::kHiddenNodeTag);
+    ASSERT_NE(tagged, nullptr) << "the layout's own node stays through the rebuild";
+    EXPECT_FALSE(tagged->isVisible());
 }
 
 TEST_F(MoneyShop, ASecondReplyReplacesTheRowsOfTheFirst) {

@@ -1,5 +1,6 @@
 #include "View/Shop/MoneyRewardGoodsItem.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "Core/Layout/MyGUIReader.h"
@@ -27,10 +28,8 @@ bool MoneyRewardGoodsItem::init() {
     m_icon = widgetAt<engine::ui::ImageView>(this, "img_icon", kOwner);
     m_separator = widgetAt<engine::ui::ImageView>(this, "img_sep", kOwner);
     if (!m_name || !m_count || !m_more || !m_icon || !m_separator) return false;
-    for (engine::ui::Widget* widget : {static_cast<engine::ui::Widget*>(m_name), static_cast<engine::ui::Widget*>(m_count),
-                                       static_cast<engine::ui::Widget*>(m_more), static_cast<engine::ui::Widget*>(m_icon),
-                                       static_cast<engine::ui::Widget*>(m_separator)})
-        widget->setEnabled(false);
+    const std::initializer_list<engine::ui::Widget*> parts = {m_name, m_count, m_more, m_icon, m_separator};
+    for (engine::ui::Widget* widget : parts) widget->setEnabled(false);
     return true;
 }
 

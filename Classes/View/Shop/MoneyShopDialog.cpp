@@ -162,7 +162,8 @@ float MoneyShopDialog::getHeightAt(int i) const {
 
 void MoneyShopDialog::reLayoutPanel() {
     m_scroll->setInnerContainerSize(engine::Size(m_scroll->getInnerContainerSize().width, m_totalHeight));
-    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) m_rows[i]->setPosition(engine::Point(0.f, getHeightAt(i)));
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+        m_rows[i]->setPosition(engine::Point(0.f, getHeightAt(i)));
 }
 
 void MoneyShopDialog::update(float) {

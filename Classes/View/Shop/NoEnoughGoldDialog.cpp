@@ -16,7 +16,8 @@ const char* const kOwner = "NoEnoughGoldDialog";
 
 void NoEnoughGoldDialog::installAsHandlerHook() {
     HandlerHooks::noEnoughGold.install([]() {
-        if (NoEnoughGoldDialog* dialog = NoEnoughGoldDialog::create()) ViewController::getInstance()->showDialog(dialog);
+        if (NoEnoughGoldDialog* dialog = NoEnoughGoldDialog::create())
+            ViewController::getInstance()->showDialog(dialog);
     });
 }
 
