@@ -25,6 +25,8 @@
 #include "Service/AccountManager.h"
 #include "View/City/Scene/CitySubScenes.h"
 #include "View/Guide/GuideManager.h"
+#include "View/Shop/GetGoodsDialog.h"
+#include "View/Shop/MoneyShopDialog.h"
 #include "View/Shop/NoEnoughGoldDialog.h"
 #include "View/Login/LoginSubScenes.h"
 #include "View/Social/ChatEmotionManager.h"
@@ -117,7 +119,11 @@ void GameApplication::connectServiceHooks() {
     TroopUtil::installAsHandlerHooks();
     GoodsUtil::installHandlerHooks();
     GuideManager::installHandlerHooks();
+    // The gold shop behind the title bars' gold button, the not-enough-gold popup of the error
+    // replies, and the goods-received popup of the goods replies.
+    MoneyShopDialog::installAsTitleBarOpener();
     NoEnoughGoldDialog::installAsHandlerHook();
+    GetGoodsDialog::installAsGoodsPopupShower();
     ChatUtil::installHooks();
     installViewFactories();
     // The sub-scenes the framework makes by type.

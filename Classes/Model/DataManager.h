@@ -7,6 +7,7 @@
 #include "Base/Singleton.h"
 #include "Model/ChatRecords.h"
 #include "Model/EventRecords.h"
+#include "Model/GoodsRecords.h"
 #include "Model/MemBuilding.h"
 #include "Model/MemBuildingState.h"
 #include "Model/MemCity.h"
@@ -220,6 +221,8 @@ public:
     MemForbidInfo& getForbidInfo() { return m_forbidInfo; }
     std::list<MemInvadeCity>& getInvadeCityList() { return m_invadeCityList; }
     std::vector<MemMainEventStartEndInfo>& getEventTimeList() { return m_eventTimeList; }
+    // The goods of the gold pack being bought; each buy tap replaces them.
+    std::list<MemGood>& getPendingRewardList() { return m_pendingRewardList; }
 
     // ---- Addresses from the login data
     std::string getTranslateUrl() const { return m_translatorUrl; }
@@ -271,6 +274,7 @@ private:
 #undef VARNHELM_DATA_MEMBER
 
     std::vector<MemMainEventStartEndInfo> m_eventTimeList;
+    std::list<MemGood> m_pendingRewardList;
     std::unique_ptr<MemUser> m_user;
     std::unique_ptr<MemCity> m_city;
     std::unique_ptr<MemCityResource> m_cityResource;

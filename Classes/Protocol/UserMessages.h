@@ -265,7 +265,8 @@ class LoadUserTaskGoodsResponse : public AppMessage {
 // Without "nextReward" the reward stays as constructed: zero numbers, no goods.
 #define VH_FIELDS_User_GetPayInfoResponse(F) \
     F(OwnedList<CfgMoneyShop>, moneyShopList, "moneyShopList") \
-    F(Rec<MemNextReward>, nextReward, "nextReward")
+    F(Rec<MemNextReward>, nextReward, "nextReward") \
+    F(Has, hasNextReward, "nextReward")
 class GetPayInfoResponse : public AppMessage {
     VH_RESPONSE(GetPayInfoResponse, "User", "getPayInfo", VH_FIELDS_User_GetPayInfoResponse)
 };

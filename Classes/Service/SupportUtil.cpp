@@ -19,6 +19,10 @@ void SupportUtil::openLinkInBrowser(const std::string& url) {
     jni::callStaticVoidWith(java::kSupportUtilClass, "openLinkInBrowser", "(Ljava/lang/String;)V", url);
 }
 
+void SupportUtil::purchase(const std::string& productId) {
+    jni::callStaticVoidWith(java::kSupportUtilClass, "purchase", "(Ljava/lang/String;)V", productId);
+}
+
 std::string SupportUtil::getVersionName() {
     if (!jni::hasStaticMethod(java::kSupportUtilClass, "getVersionName", "()Ljava/lang/String;")) {
         return "Error Get VersionName";

@@ -1,5 +1,6 @@
 #pragma once
-// Support links of the Java side: store page, forum, browser, version name, report e-mail.
+// Support links of the Java side: store page, forum, browser, version name, report e-mail, and
+// the platform store's purchase of a gold pack.
 
 #include <string>
 
@@ -12,6 +13,8 @@ public:
     // "v" and the Java side's version name; "Error Get VersionName" when it cannot be asked.
     static std::string getVersionName();
     // A report to the game's support with the last server, the player, the locale and the version.
+    // Hands the store product id to the platform's purchase flow; what follows is the Java side's.
+    static void purchase(const std::string& productId);
     static void sendReportEMail(const std::string& text);
     // The Java call itself, as sendReportEMail makes it.
     static void sendEmail(const std::string& serverId, const std::string& playerName, const std::string& locale,

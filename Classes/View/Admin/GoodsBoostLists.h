@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Model/GoodsRecords.h"
-#include "View/Admin/GoodsBoostRow.h"
+#include "View/Dialog/GoodsBoostRow.h"
 
 namespace GoodsBoostLists {
 

@@ -2,7 +2,7 @@
 // One speed-up goods of the speed-up dialog: name, description, the number owned, and a use
 // button while one is owned or a buy button with the shop's price otherwise.
 
-#include "View/Admin/GoodsBoostRow.h"
+#include "View/Dialog/GoodsBoostRow.h"
 
 class ProgressBoostItem : public GoodsBoostRow {
 public:

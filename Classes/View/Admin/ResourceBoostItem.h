@@ -2,7 +2,7 @@
 // One item of the production boost dialog: used at once when owned, bought from the shop
 // otherwise.
 
-#include "View/Admin/GoodsBoostRow.h"
+#include "View/Dialog/GoodsBoostRow.h"
 
 class ResourceBoostItem : public GoodsBoostRow {
 public:

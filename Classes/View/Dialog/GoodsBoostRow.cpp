@@ -1,4 +1,4 @@
-#include "View/Admin/GoodsBoostRow.h"
+#include "View/Dialog/GoodsBoostRow.h"
 
 #include <string>
 

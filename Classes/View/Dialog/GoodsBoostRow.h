@@ -1,7 +1,7 @@
 #pragma once
-// What the goods rows of the speed-up and production boost dialogs share: name, description,
-// the number owned, and a use button while one is owned or a buy button with the shop's price
-// otherwise. Each row keeps copies: the dialogs' lists are replaced by each reply.
+// What the goods rows of the speed-up, production boost and market speed-up dialogs share: name,
+// description, the number owned, and a use button while one is owned or a buy button with the
+// shop's price otherwise. Each row keeps copies: the dialogs' lists are replaced by each reply.
 
 #include "Model/GoodsRecords.h"
 #include "ui/Layout.h"
