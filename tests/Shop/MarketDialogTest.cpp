@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/Dialog/WarningDialogManager.h"
 #include "Core/GameController.h"
 #include "Model/DataManager.h"
 #include "Model/MemBuilding.h"
@@ -110,7 +111,8 @@ TEST_F(MarketDialogs, TheBadgeShowsAMarketCountAboveZero) {
         const char* text;
     };
     for (const Case& c : {Case{R"({"market":{"myCount":12}})", true, "12"}, Case{R"({"market":{"myCount":0}})", false, ""},
-                          Case{R"({"market":{"myCount":150}})", true, "150"}}) {
+                          Case{R"({"market":{"myCount":99}})", true, "99"},
+                          Case{R"({"market":{"myCount":150}})", true, "99+"}}) {
         SCOPED_TRACE(c.members);
         reply("Building", "getBuildingState", c.members);
         stepFor(0.6);
@@ -120,6 +122,36 @@ TEST_F(MarketDialogs, TheBadgeShowsAMarketCountAboveZero) {
         }
     }
     EXPECT_EQ(dialog->getBadge()->getTextureFile(), "TarnholtUI/common_ui/common_badge_back.png");
+}
+
+TEST_F(MarketDialogs, ClosingLeavesNoListenerBehind) {
+    setMarketLevel(10);
+    setCityResources(250000, 0, 0, 0, 0);
+    LogicMessageController* events = controller()->getLogicMessageController();
+    const std::size_t delegates = events->getDelegateCount();
+    const std::size_t listeners = listenerCount();
+    MarketDialog* dialog = openMarket();
+    ASSERT_NE(dialog, nullptr);
+    auto* players = dynamic_cast<TradeWithUserPanel*>(dialog->getCurrentTabPanel());
+    ASSERT_NE(players, nullptr);
+    // Every page in turn, each with its request on its way.
+    for (TradeUserPageType type : {TradeUserPageBuy, TradeUserPageSell, TradeUserPageProcessing, TradeUserPageSell}) {
+        players->switchToPage(type);
+        slide();
+        EXPECT_EQ(players->getCurrentPage()->getPageType(), type);
+        EXPECT_EQ(players->getChildrenCount(), 3u) << "back, layout and the page: the page that left is gone";
+    }
+    dialog->switchToTab(MarketDialog::kMerchantPanel);
+    auto* merchant = dynamic_cast<TradeWithMerchantPanel*>(dialog->getCurrentTabPanel());
+    ASSERT_NE(merchant, nullptr);
+    merchant->onButtonClick(merchant->getTradeButton(), engine::ui::TouchEventType::ENDED);
+    step(2);
+    EXPECT_EQ(WarningDialogManager::getInstance()->getHolderCount(), 1u);
+    view()->removeAllDialogs();
+    step(2);
+    EXPECT_EQ(WarningDialogManager::getInstance()->getHolderCount(), 0u);
+    EXPECT_EQ(events->getDelegateCount(), delegates);
+    EXPECT_EQ(listenerCount(), listeners);
 }
 
 } // namespace

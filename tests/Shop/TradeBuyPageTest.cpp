@@ -116,6 +116,15 @@ TEST_F(TradeBuyPage, AFailedPageIsAskedAgainAndTheLastIndexIsKeptInside) {
     EXPECT_EQ(page->getOffers().size(), 10u);
     show(8);
     EXPECT_EQ(asked(), std::vector<std::string>{"10..19"});
+
+    // Another filter while that page is on its way: the late page is not taken for the new list.
+    page->onCheckBoxEvent(page->getFilterBox(0), engine::ui::CheckBoxEventType::SELECTED);
+    EXPECT_EQ(asked(), std::vector<std::string>{"0..9"});
+    feedMarket("offers10");
+    EXPECT_TRUE(page->getOffers().empty());
+    feedOffers({{100, 0.3, 1}}, 1, 0);
+    ASSERT_EQ(page->getOffers().size(), 1u);
+    EXPECT_EQ(page->getOffers()[0].id, 501);
 }
 
 TEST_F(TradeBuyPage, TotalsAreCheckedAgainstTheLimit) {

@@ -12,6 +12,7 @@
 #include "Util/TimeUtil.h"
 #include "View/Shop/MarketCommon.h"
 #include "View/Widget/WidgetLookup.h"
+#include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
@@ -88,6 +89,7 @@ void BuyTradeItem::prepareShow(const MemSellTrade& trade, int index, int rowCoun
     m_index = index;
     m_rowCount = rowCount;
     if (const char* icon = MarketCommon::tradeIcon(trade.restype)) m_icon->loadTexture(icon);
+    else engine::log("%s: trade %d has the unknown resource %d", kOwner, trade.id, trade.restype);
     m_amount->setText(StringUtil::formatIntWithComma(MarketCommon::wholePart(trade.count)));
     m_price->setText(MarketCommon::twoDecimals(trade.price));
     m_time->setText(TimeUtil::getDurationFullStringSeconds(MarketCommon::wholePart(transportSeconds(trade.cid))));

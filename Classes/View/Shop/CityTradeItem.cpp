@@ -16,6 +16,7 @@
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/ScreenRequests.h"
 #include "View/Widget/WidgetLookup.h"
+#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
@@ -66,6 +67,7 @@ void CityTradeItem::prepareShow(const MemTrade& trade) {
     m_trade = trade;
     m_time->setText(TimeUtil::formatTimeSecondsToDataTime(trade.starttime));
     if (const char* icon = MarketCommon::tradeIcon(trade.restype)) m_icon->loadTexture(icon);
+    else engine::log("%s: trade %d has the unknown resource %d", kOwner, trade.id, trade.restype);
     m_amount->setText(StringUtil::formatIntWithComma(MarketCommon::wholePart(trade.count)));
     m_price->setText(MarketCommon::twoDecimals(trade.price));
     const bool running = trade.state == kStateRunning;

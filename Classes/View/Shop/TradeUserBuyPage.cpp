@@ -116,6 +116,7 @@ void TradeUserBuyPage::getBuyTrade(int resType, int startIndex) {
     if (startIndex != 0 && m_pendingStart >= 0) return;
     m_filter = resType;
     m_pendingStart = startIndex;
+    ++m_listRequests;
     const int onlyUnion = m_union->getSelectedState() ? 1 : 0;
     ScreenRequests::ask(this,
                         std::make_shared<Protocol::Market::GetUserBuyListRequest>(
@@ -236,6 +237,9 @@ void TradeUserBuyPage::onResponse(bool isError, std::shared_ptr<AppMessage> mess
         return;
     }
     if (message->getAction() != "getUserBuyList") return;
+    if (m_listRequests > 0) --m_listRequests;
+    // The reply to a list asked for before a newer one (another filter, say) is dropped.
+    if (m_listRequests > 0) return;
     auto* page = dynamic_cast<Market::GetUserBuyListRespons*>(message.get());
     if (isError || !page) {
         m_pendingStart = -1;
@@ -248,6 +252,7 @@ void TradeUserBuyPage::onTriggerEvent(LogicTriggerEvent event, int, const Trigge
     if (event == ResponseTimeOut) {
         // Every listener is dropped on a time-out: nothing is on its way any more.
         m_pendingStart = -1;
+        m_listRequests = 0;
         m_buy->setTouchEnabled(true);
         return;
     }

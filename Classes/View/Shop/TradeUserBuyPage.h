@@ -78,6 +78,8 @@ private:
     bool m_ascending = true;
     // The start index of the page on its way; -1 when none is.
     int m_pendingStart = -1;
+    // Lists asked for and not answered; replies come in order, so only the last one counts.
+    int m_listRequests = 0;
     std::vector<MemSellTrade> m_offers;
 
     // Indexed by filter + 1: all, food, wood, rock, iron.

@@ -162,13 +162,15 @@ void TradeUserSellPage::setResType(int index) {
     m_hours = kDefaultHours;
     const double limit = static_cast<double>(MarketCommon::marketLimit());
     const MemCitySellData& data = m_sellData;
-    switch (index) {
-    case 0: m_price = data.foodPrice, m_priceMax = data.foodPriceMax, m_priceMin = data.foodPriceMin; break;
-    case 1: m_price = data.woodPrice, m_priceMax = data.woodPriceMax, m_priceMin = data.woodPriceMin; break;
-    case 2: m_price = data.rockPrice, m_priceMax = data.rockPriceMax, m_priceMin = data.rockPriceMin; break;
-    case 3: m_price = data.ironPrice, m_priceMax = data.ironPriceMax, m_priceMin = data.ironPriceMin; break;
-    default: m_price = m_priceMax = m_priceMin = 0.f; break;
-    }
+    // Default price, maximum and minimum of each resource.
+    const float ranges[4][3] = {{data.foodPrice, data.foodPriceMax, data.foodPriceMin},
+                                {data.woodPrice, data.woodPriceMax, data.woodPriceMin},
+                                {data.rockPrice, data.rockPriceMax, data.rockPriceMin},
+                                {data.ironPrice, data.ironPriceMax, data.ironPriceMin}};
+    const bool known = index >= 0 && index < 4;
+    m_price = known ? ranges[index][0] : 0.f;
+    m_priceMax = known ? ranges[index][1] : 0.f;
+    m_priceMin = known ? ranges[index][2] : 0.f;
     m_maxCount = static_cast<float>(std::max(0.0, std::min(MarketCommon::cityAmountOf(index), limit)));
     updateView(ChangedResource);
 }
