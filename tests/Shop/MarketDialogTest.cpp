@@ -112,7 +112,7 @@ TEST_F(MarketDialogs, TheBadgeShowsAMarketCountAboveZero) {
     };
     for (const Case& c : {Case{R"({"market":{"myCount":12}})", true, "12"}, Case{R"({"market":{"myCount":0}})", false, ""},
                           Case{R"({"market":{"myCount":99}})", true, "99"},
-                          Case{R"({"market":{"myCount":150}})", true, "99+"}}) {
+                          Case{R"({"market":{"myCount":150}})", true, "150"}}) {
         SCOPED_TRACE(c.members);
         reply("Building", "getBuildingState", c.members);
         stepFor(0.6);

@@ -97,8 +97,7 @@ void MarketDialog::updateUserTradeCount(float) {
     const MemBuildingState* state = DataManager::getInstance()->getBuildingStateInfo();
     const int count = state ? state->market.myCount : 0;
     if (count > 0) {
-        // Badge counters stop at "99+".
-        m_badgeLabel->setText(count > 99 ? std::string("99+") : std::to_string(count));
+        m_badgeLabel->setText(std::to_string(count));
         m_badge->setVisible(true);
     } else {
         m_badge->setVisible(false);
