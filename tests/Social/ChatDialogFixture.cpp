@@ -20,7 +20,14 @@ constexpr const char* kStrings = R"({
   "chat_private_share_hero": "%s shared hero %s",
   "chat_private_share_union": "%s shared union %s",
   "chat_private_share_city": "%s shared city %d,%d",
-  "chat_ui_union_request_resource_main_bottom": "Asks for resources"
+  "chat_ui_union_request_resource_main_bottom": "Asks for resources",
+  "chat_ui_union_request_army": "Send troops",
+  "chat_ui_forbidden_msg": "Muted",
+  "chat_share_detail_report": "Report %s",
+  "chat_share_detail_hero": "Hero %s",
+  "chat_share_detail_union": "Union %s",
+  "chat_share_detail_city": "City %d,%d",
+  "report_title": ["t0", "t1", "t2", "t3", "t4", "t5", "t6", "Scout of <b>"]
 })";
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // Chat dialog, private chat and bottom strip tests: the chat-rows fixture (Ann, uid 501, union 12
-// "WLF") with the dialog's strings, channel lists filled in one call, and the dialog opened on a
-// tab.
+// "WLF") with the dialog's strings (they replace the rows' own), channel lists filled in one
+// call, and the dialog opened on a tab.
 
 #include <string>
 
