@@ -1,10 +1,13 @@
 // The chat dialog and its world and union channels: the newest twelve and the older ones six at
-// a time, the sent copy, the badges, the tab switch, the no-union panel and the mute poll.
+// a time, the sent copy, the badges, the tab switch, the no-union panel, the mute poll and the
+// black list button.
 
 #include <string>
 #include <vector>
 
+#include "Core/Layout/UISoundButton.h"
 #include "Social/ChatDialogFixture.h"
+#include "View/Social/BlackListDialog.h"
 #include "View/Social/ChatDialogBase.h"
 #include "View/Social/ChatMessageInputPanel.h"
 #include "View/Social/ChatMessageListView.h"
@@ -13,6 +16,7 @@
 #include "View/Social/MainChatDialog.h"
 #include "View/Widget/EmptyListViewPanel.h"
 #include "View/Widget/GeneralTabGroups.h"
+#include "View/Widget/GeneralTitleBar.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
@@ -58,7 +62,11 @@ TEST_F(MainChatDialogTest, OpensWithTheNewestTwelveAndPullsSixOlderAtATime) {
         ASSERT_EQ(shown.size(), static_cast<std::size_t>(std::min(c.messages, 12))) << c.messages;
         EXPECT_EQ(shown.back(), "w" + std::to_string(c.messages - 1)) << "newest at the bottom";
         for (std::size_t pull = 0; pull < c.pendingAfterPulls.size(); ++pull) {
-            if (pull > 0) world->showTopLeftMessage();
+            if (pull > 0) {
+                // Only a bounce at the top pulls.
+                world->onScrollEvent(world->getListView(), engine::ui::ScrollviewEventType::SCROLL_TO_TOP);
+                world->onScrollEvent(world->getListView(), engine::ui::ScrollviewEventType::BOUNCE_TOP);
+            }
             makeRows();
             EXPECT_EQ(world->getPendingOlderCount(), static_cast<std::size_t>(c.pendingAfterPulls[pull]))
                 << c.messages << " pull " << pull;
@@ -198,6 +206,24 @@ TEST_F(MainChatDialogTest, TheInputIsMutedExactlyWhileTheChannelsValueIsOne) {
         view()->removeAllDialogs();
         step(60);
     }
+}
+
+TEST_F(MainChatDialogTest, TheBlackListButtonOpensTheBlackListAndClosingLeavesNoListener) {
+    const std::size_t before = listenerCount();
+    MainChatDialog* dialog = openChat(ChatTabUnion);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(listenerCount(), before + 1) << "the union reply listener";
+    sent->take();
+    tap(dialog, dialog->getBlackListButton());
+    EXPECT_NE(view()->getDialogOf<BlackListDialog>(BlackListDialog::kDialogType), nullptr);
+    EXPECT_EQ(sentOf("Friend.getUserRelation").size(), 1u);
+
+    view()->removeDialog(BlackListDialog::kDialogType);
+    tap(dialog, static_cast<engine::ui::Widget*>(dialog->getTitleBar()->getButtonBack()));
+    EXPECT_TRUE(closing(dialog));
+    step(60);
+    EXPECT_EQ(view()->getDialog(MainChatDialog::kDialogType), nullptr);
+    EXPECT_EQ(listenerCount(), before);
 }
 
 } // namespace

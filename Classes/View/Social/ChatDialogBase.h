@@ -42,6 +42,8 @@ public:
     static MemChatMessageItem* createMyMessage(const std::string& text, int channel, const std::string& target);
     // Up to six of the older messages above the list, newest first.
     void showTopLeftMessage();
+    // A pull past the top (the list's bounce-top event) shows older messages.
+    void onScrollEvent(engine::Ref* sender, engine::ui::ScrollviewEventType type);
     static std::string& replace_all_distinct(std::string& text, const std::string& from, const std::string& to);
     // The text as it is sent: "]]>" becomes "] ]>", so it cannot end a character-data section.
     static std::string escapeSectionEnd(const std::string& text);
@@ -59,7 +61,6 @@ protected:
     void fillNewest(const DataManager::ChatList& messages);
     void addInputPanel();
     void applyForbid(int value);
-    void onScrollEvent(engine::Ref* sender, engine::ui::ScrollviewEventType type);
 
     std::vector<ChatMessageHandle> m_shown;
     // Copies: the store's lists may be freed (a relogin, leaving the union) while they wait.

@@ -9,7 +9,6 @@
 #include "Protocol/ChatMessages.h"
 #include "Service/TriggerArgs.h"
 #include "View/Social/ChatDialogBase.h"
-#include "Util/StringUtil.h"
 #include "View/Social/MessageScreens.h"
 #include "View/Social/SelectMailTargetsDialog.h"
 #include "View/Widget/DialogFrame.h"
