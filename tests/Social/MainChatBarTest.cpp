@@ -177,6 +177,22 @@ TEST_F(MainChatBarTest, MarksNewsOfChannelsNotInViewAndSwitchesRoundTheThree) {
     EXPECT_FALSE(marked(bar, ChatChannelPrivate)) << "read in the dialog";
 }
 
+TEST_F(MainChatBarTest, AnEmotionLinePlaysBesideItsLabelUntilPushedOut) {
+    MainChatBar* bar = strip();
+    ASSERT_NE(bar, nullptr);
+    MemChatMessageItem smile = message(kBobUid, "Bob", "[smile]");
+    bar->refresh(GlobalChatArrived, &smile);
+    EXPECT_FALSE(bar->getTopEmotion()->isVisible());
+    EXPECT_TRUE(bar->getBottomEmotion()->isVisible());
+    EXPECT_EQ(bar->getBottomEmotion()->getNumberOfRunningActions(), 1);
+    MemChatMessageItem text = message(kBobUid, "Bob", "smile");
+    bar->refresh(GlobalChatArrived, &text);
+    EXPECT_TRUE(bar->getTopEmotion()->isVisible()) << "moved up with its line";
+    EXPECT_FALSE(bar->getBottomEmotion()->isVisible());
+    bar->switchToChannel(ChatChannelUnion);
+    EXPECT_FALSE(bar->getTopEmotion()->isVisible());
+}
+
 TEST_F(MainChatBarTest, ATapOpensTheChatDialogOnTheShownChannel) {
     MainChatBar* bar = strip();
     ASSERT_NE(bar, nullptr);

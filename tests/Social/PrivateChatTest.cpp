@@ -11,6 +11,7 @@
 #include "View/Social/MainChatDialog.h"
 #include "View/Social/MainChatPrivatePanel.h"
 #include "View/Social/PrivateChatDialog.h"
+#include "View/Social/PrivateChatSendDialog.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
@@ -107,9 +108,22 @@ TEST_F(PrivateChatTest, TheRowShowsTheLastMessageByShareTypeAndCapsItsBadge) {
     row->addNewMessage(&shared);
     EXPECT_EQ(row->getMessageLabel()->getStringValue(), "Bob shared city 4,9");
     EXPECT_FALSE(row->getEmotion()->isVisible());
+    MemChatMessageItem smile = *privateLine("Bob", "Ann", "[smile]");
+    row->addNewMessage(&smile);
+    EXPECT_EQ(row->getMessageLabel()->getStringValue(), "[Bob]: ");
+    EXPECT_TRUE(row->getEmotion()->isVisible());
     shared.shareType = 42;
     row->addNewMessage(&shared);
     EXPECT_EQ(row->getMessageLabel()->getStringValue(), "");
+}
+
+TEST_F(PrivateChatTest, TheNewMessageBarOpensThePrivateMessageDialogWithNoName) {
+    MainChatPrivatePanel* panel = openPrivate();
+    ASSERT_NE(panel, nullptr);
+    tap(panel, panel->getNewMessageButton());
+    auto* send = view()->getDialogOf<PrivateChatSendDialog>(PrivateChatSendDialog::kDialogType);
+    ASSERT_NE(send, nullptr);
+    EXPECT_EQ(send->getRecipient(), "");
 }
 
 TEST_F(PrivateChatTest, AConversationOpensWithTheNewestTwelveAndPullsTheRest) {
