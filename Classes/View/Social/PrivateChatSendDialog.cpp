@@ -8,7 +8,7 @@
 #include "Model/SocialRecords.h"
 #include "Protocol/ChatMessages.h"
 #include "Service/TriggerArgs.h"
-#include "Util/StringUtil.h"
+#include "View/Social/ChatDialogBase.h"
 #include "View/Social/MessageScreens.h"
 #include "View/Social/SelectMailTargetsDialog.h"
 #include "View/Widget/DialogFrame.h"
@@ -18,7 +18,6 @@
 
 namespace {
 constexpr int kSendOption = 6;
-constexpr int kTagMostLetters = 3;
 } // namespace
 
 bool PrivateChatSendDialog::init() {
@@ -55,30 +54,7 @@ void PrivateChatSendDialog::prepareShow(const std::string& name) { m_name->setTe
 std::string PrivateChatSendDialog::getRecipient() const { return m_name->getStringValue(); }
 
 MemChatMessageItem* PrivateChatSendDialog::createMyMessage(const std::string& text, const std::string& target) {
-    DataManager* data = DataManager::getInstance();
-    const MemUser* user = data->getUser();
-    auto* item = new MemChatMessageItem();
-    item->chatMessage = text;
-    item->shareType = ChatShareText;
-    item->channel = ChatChannelPrivate;
-    item->chatTime = static_cast<int32_t>(GameController::getInstance()->getCurrentTimeSeconds());
-    item->uid = user->uid;
-    item->unionPos = user->unionPos;
-    item->face = user->face;
-    item->userName = user->name;
-    if (const MemUnionIntro* own = data->getUnionInfo()) {
-        item->unionTag = own->tag;
-        item->unionId = own->id;
-        item->unionFlag = own->flag;
-    }
-    const int letters = StringUtil::countUTF8(item->unionTag);
-    if (letters > kTagMostLetters || letters < 1) {
-        item->unionTag.clear();
-        item->unionId = 0;
-    }
-    item->targetName = target;
-    item->storeLocally = false;
-    return item;
+    return ChatDialogBase::createMyMessage(text, ChatChannelPrivate, target);
 }
 
 void PrivateChatSendDialog::sendMsg() {
