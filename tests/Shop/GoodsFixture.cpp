@@ -1,7 +1,10 @@
 #include "Shop/GoodsFixture.h"
 
+#include "Core/Overlay/Toast.h"
+#include "Core/Overlay/ToastManager.h"
 #include "Service/HandlerHooks.h"
 #include "View/Shop/MainGoodsDialog.h"
+#include "ui/Text.h"
 
 namespace varnhelm::test {
 
@@ -44,6 +47,12 @@ MainGoodsDialog* GoodsFixture::openGoods(int tab, int catalog) {
     stepFor(0.6);
     reply("User", "getPayInfo", "");
     return dialog;
+}
+
+std::string GoodsFixture::lastToast() {
+    const auto& toasts = ToastManager::getInstance()->getToasts();
+    if (toasts.empty() || !toasts.front()->getTextLabel()) return std::string();
+    return toasts.front()->getTextLabel()->getStringValue();
 }
 
 std::string GoodsFixture::goodsJson(int gid, int count, int directUse) {

@@ -48,6 +48,9 @@ protected:
     // A "goodsList" or "goodList" member of the records.
     static std::string listOf(const char* member, const std::vector<std::string>& records);
 
+    // The newest toast's text, or "".
+    static std::string lastToast();
+
     std::vector<std::string> signals;
 };
 
