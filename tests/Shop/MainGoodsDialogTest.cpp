@@ -47,6 +47,7 @@ TEST_F(GoodsDialog, CatalogsMapToTheServersGoodsTypes) {
 TEST_F(GoodsDialog, EachTabAndCatalogAsksItsListAndATabLacksOneCatalog) {
     MainGoodsDialog* dialog = openGoods(1, 0);
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(signals, std::vector<std::string>{"open_good_dialog"});
     EXPECT_EQ(dialog->getCurrentTab(), GoodsTabMine);
     EXPECT_EQ(dialog->getCurrentCatalog(), GoodsCatalogBoost);
     EXPECT_EQ(sent->take(), (std::vector<std::string>{"User.getPayInfo", R"(User.loadUserGoodsByType {"goodsType":1})"}));

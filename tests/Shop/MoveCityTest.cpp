@@ -82,7 +82,10 @@ TEST_F(MoveCity, FromATileTheTargetIsPresetAndTheQuestionNamesIt) {
     sent->take();
     EXPECT_EQ(confirmMove(dialog), "Move Harbour to (123, 45)?");
     EXPECT_EQ(sent->take(), std::vector<std::string>{R"(Goods.changeCityPositionPointing {"xpos":123,"ypos":45})"});
+    EventRecorder events(bus());
+    events.listen({SwitchToCity});
     reply("Goods", "changeCityPositionPointing", R"({"targetCid": 45123})");
+    EXPECT_EQ(events.take().size(), 1u) << "the city scene reloads the moved city";
     stepFor(0.6);
     EXPECT_EQ(topOf<MoveCityAdvancedDialog>(), nullptr);
 }
