@@ -10,9 +10,12 @@
 #include "Core/GameController.h"
 #include "Core/Layout/UISoundButton.h"
 #include "Dispatch/NetMessageController.h"
+#include "Model/DataManager.h"
 #include "Model/GoodsRecords.h"
 #include "Service/LogicMessageController.h"
 #include "Shop/GoodsFixture.h"
+#include "View/Guide/GuideManager.h"
+#include "View/Shop/ChangeUserNameDialog.h"
 #include "View/Shop/MainGoodsDialog.h"
 #include "View/Shop/MainGoodsItem.h"
 #include "View/Widget/DynamicAnimateVListView.h"
@@ -200,6 +203,25 @@ TEST_F(GoodsDialog, TreasureListsTellTheTutorialAndAnOpenedBoxReloadsThem) {
     stepFor(0.6);
     EXPECT_EQ(topOf<MainGoodsDialog>(), nullptr);
     EXPECT_EQ(closeSignals(), 2) << "and once more on leaving";
+}
+
+TEST_F(GoodsDialog, InTheFirstTutorialClosingHandsOverToTheFreeRename) {
+    GuideManager* guide = GuideManager::getInstance();
+    guide->setGuideState(true);
+    guide->initGuideType(1);
+    DataManager* data = DataManager::getInstance();
+    for (bool renamed : {true, false}) {
+        SCOPED_TRACE(renamed);
+        data->setUserRenamed(renamed);
+        MainGoodsDialog* dialog = openGoods(1, 1);
+        ASSERT_NE(dialog, nullptr);
+        click(dialog, dialog->getTitleBar()->getButtonBack());
+        stepFor(0.6);
+        EXPECT_EQ(topOf<MainGoodsDialog>(), nullptr);
+        EXPECT_EQ(topOf<ChangeUserNameDialog>() != nullptr, !renamed);
+        view()->removeAllDialogs();
+        step();
+    }
 }
 
 TEST_F(GoodsDialog, QuestThingsFillThingRows) {
