@@ -3,6 +3,7 @@
 #include "View/Admin/MainProgressPanel.h"
 #include "View/City/Bar/EnemyInfoEntryPanel.h"
 #include "View/City/EmbeddedViews.h"
+#include "View/Shop/GoodsIntroductionDialog.h"
 #include "View/Social/MainChatBar.h"
 #include "View/Union/ChooseFlagDialog.h"
 #include "View/World/WorldGround.h"
@@ -35,4 +36,5 @@ void installViewFactories() {
         if (flag) flag->prepareShow(flagId, false);
         return flag;
     });
+    GoodsIntroductionDialog::installAsDescriptionOpener();
 }

@@ -1,24 +1,23 @@
 #pragma once
-// The popup that buys a chosen number of one shop offer. Its screens come with the shop; until
-// then it is the least dialog the screens that open it need: it keeps the offer and the number
-// first shown.
+// Buys a typed number of pieces of one shop offer (the protection token, say).
 
-#include "Core/Dialog/LeastDialog.h"
-#include "Core/Dialog/PopupDialog.h"
-#include "Model/GoodsRecords.h"
+#include "View/Shop/BuyGoodsPopup.h"
 #include "View/Widget/DialogTypes.h"
 
-class BuyMultiGoodsDialog : public LeastDialog<PopupDialog, DialogTypes::kBuyMultiGoods> {
+class BuyMultiGoodsDialog : public BuyGoodsPopup {
 public:
     ENGINE_CREATE_FUNC(BuyMultiGoodsDialog)
-    void prepareShow(MemShopInfo offer);
-    // The offer's "id", "gid" and "price" and the "defaultNumber", for screens that open it by type.
-    void prepareShowWith(const BundleData& args) override;
-    void setDefaultNumber(int number);
-    const MemShopInfo& getShopInfo() const { return m_offer; }
-    int getDefaultNumber() const { return m_defaultNumber; }
+    static constexpr int kDialogType = DialogTypes::kBuyMultiGoods;
 
-private:
-    MemShopInfo m_offer;
-    int m_defaultNumber = 1;
+    int getDialogType() override { return kDialogType; }
+    // The offer's "id", "gid", "price" and "name", and a "defaultNumber" when given, for screens
+    // that open it by type.
+    void prepareShowWith(const BundleData& args) override;
+    // Writes the number into the count input; the next frame totals it.
+    void setDefaultNumber(int number);
+
+protected:
+    const char* ownerName() const override { return "BuyMultiGoodsDialog"; }
+    std::shared_ptr<AppMessage> makeBuyRequest() const override;
+    bool isOwnReply(const AppMessage& reply) const override;
 };

@@ -11,6 +11,7 @@ void open(const MemShopInfo& offer) {
     args.addInt("id", offer.id);
     args.addInt("gid", offer.gid);
     args.addInt("price", offer.price);
+    args.addString("name", offer.name);
     ViewController::getInstance()->openDialog(DialogTypes::kBuyMultiGoods, args, "BuyMultiGoodsDialog");
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+// What the dialogs of one special goods share: the goods' picture, the number owned and the
+// shop's price; buy while none is owned, confirm (use) once one is. A purchase asks the stock
+// again; the confirm button's action is the dialog's own.
+
+#include <memory>
+
+#include "Core/Dialog/SlideDialog.h"
+#include "Model/GoodsRecords.h"
+
+class AppMessage;
+
+namespace engine::ui {
+class Button;
+class ImageView;
+class Text;
+} // namespace engine::ui
+
+class GoodsUseDialog : public SlideDialog {
+public:
+    void prepareShowWith(const BundleData&) override { prepareShow(); }
+    // Asks the stock and the shop offer of the goods.
+    virtual void prepareShow();
+    virtual void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
+    virtual void onResponse(bool isError, std::shared_ptr<AppMessage> message);
+
+    int getGoodsId() const { return m_goodsId; }
+    const MemGood& getGoods() const { return m_goods; }
+    // Empty ("id" 0) until an offer for these goods came.
+    const MemShopInfo& getShopInfo() const { return m_offer; }
+    engine::ui::Button* getCloseButton() const { return m_close; }
+    engine::ui::Button* getConfirmButton() const { return m_confirm; }
+    engine::ui::Button* getBuyButton() const { return m_buy; }
+    engine::ui::Text* getPriceLabel() const { return m_price; }
+    engine::ui::Text* getOwnCountLabel() const { return m_ownCount; }
+    engine::ui::Text* getRequirementLabel() const { return m_requirement; }
+
+protected:
+    // Slides in, loads the layout and finds the shared widgets; buy and confirm start hidden.
+    // Null when the layout or a widget is missing.
+    engine::ui::Widget* initGoodsUse(int goodsId, const char* layoutFile, const char* owner,
+                                     DialogSlideDirection direction = SlideFromBottom);
+    // A request with this dialog's reply listener, the requesting overlay and the usual time-out.
+    void ask(std::shared_ptr<AppMessage> request);
+    void askStock();
+    void askOffer();
+
+    // The stock reply: count, "use <name> x 1", then buy or confirm.
+    virtual void showStock(const MemGood& goods);
+    // Confirm pressed: uses one of the dialog's own goods.
+    virtual void onConfirm();
+    virtual void onUsed(AppMessage& reply);
+    // Any other successful reply.
+    virtual void onOtherReply(AppMessage& reply) { (void)reply; }
+
+    int m_goodsId = 0;
+    MemGood m_goods;
+    MemShopInfo m_offer;
+    engine::ui::Widget* m_layout = nullptr;
+    engine::ui::Button* m_close = nullptr;
+    engine::ui::Button* m_confirm = nullptr;
+    engine::ui::Button* m_buy = nullptr;
+    engine::ui::ImageView* m_icon = nullptr;
+    engine::ui::Text* m_ownCount = nullptr;
+    engine::ui::Text* m_requirement = nullptr;
+    engine::ui::Text* m_price = nullptr;
+};
