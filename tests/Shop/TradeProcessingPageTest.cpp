@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "Base/BundleData.h"
-#include "Core/Dialog/DialogRegistry.h"
-#include "Core/Dialog/PopupDialog.h"
 #include "Core/GameController.h"
 #include "Model/GoodsRecords.h"
 #include "Shop/MarketFixture.h"
 #include "Util/TimeUtil.h"
 #include "View/Shop/CityTradeItem.h"
+#include "View/Shop/MarketAccelerateDialog.h"
 #include "View/Shop/TradeUserProcessingPage.h"
 #include "View/Shop/TradeWithUserPanel.h"
 #include "View/Widget/DialogTypes.h"
@@ -28,16 +26,6 @@
 
 namespace varnhelm::test {
 namespace {
-
-// Stands for the speed-up dialog where this tree has none: keeps what it was opened with.
-class SpeedUpProbe : public PopupDialog {
-public:
-    ENGINE_CREATE_FUNC(SpeedUpProbe)
-    int getDialogType() override { return DialogTypes::kMarketAccelerate; }
-    void prepareShowWith(const BundleData& args) override { opened = args.getValue(); }
-    static Json::Value opened;
-};
-Json::Value SpeedUpProbe::opened;
 
 class TradeProcessingPage : public MarketFixture {
 protected:
@@ -163,28 +151,20 @@ TEST_F(TradeProcessingPage, ThreeTradesEndingTogetherReloadOnce) {
 }
 
 TEST_F(TradeProcessingPage, BoostOpensTheSpeedUpWithTheTrade) {
-    const bool probe = DialogRegistry::find(DialogTypes::kMarketAccelerate) == nullptr;
-    if (probe)
-        DialogRegistry::add(DialogTypes::kMarketAccelerate, "SpeedUpProbe",
-                            []() -> BaseDialog* { return SpeedUpProbe::create(); }, false);
-    SpeedUpProbe::opened = Json::Value();
     feedMarket("cityTrades");
     CityTradeItem* running = row(1);
     ASSERT_NE(running, nullptr);
     running->onButtonClick(running->getBoostButton(), engine::ui::TouchEventType::ENDED);
     step(2);
-    EXPECT_NE(view()->getDialog(DialogTypes::kMarketAccelerate), nullptr);
-    if (probe) {
-        MemTrade opened;
-        opened.decode(SpeedUpProbe::opened[DialogTypes::kMarketAccelerateTradeKey]);
-        EXPECT_EQ(opened.id, 2);
-        EXPECT_EQ(opened.endtime, 1700003600);
-        EXPECT_EQ(opened.starttime, 1699999000);
-        EXPECT_EQ(opened.state, 1);
-        view()->removeAllDialogs();
-        step(2);
-        DialogRegistry::remove("SpeedUpProbe");
-    }
+    auto* speedUp = dynamic_cast<MarketAccelerateDialog*>(view()->getDialog(DialogTypes::kMarketAccelerate));
+    ASSERT_NE(speedUp, nullptr);
+    const MemTrade& opened = speedUp->getTrade();
+    EXPECT_EQ(opened.id, 2);
+    EXPECT_EQ(opened.endtime, 1700003600);
+    EXPECT_EQ(opened.starttime, 1699999000);
+    EXPECT_EQ(opened.state, 1);
+    view()->removeAllDialogs();
+    step(2);
 }
 
 } // namespace
