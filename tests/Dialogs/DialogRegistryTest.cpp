@@ -1,28 +1,25 @@
 // The dialog registry: refused registrations, lookups of shared types by class, a registration
-// that only a whole-archive link keeps, and every registered dialog opened by type from the
-// logged-in store and closed again without leaving a listener, a subscription, a warning target,
-// a scheduled callback or a missing layout path behind.
+// that only a whole-archive link keeps, the sweep's checks proven on fakes, and every registered
+// dialog opened by type from the logged-in store (at two frame sizes) and closed again without
+// leaving a listener, a subscription, a warning target, a scheduled callback or a missing layout
+// path behind.
 
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "CityBars/CityBarsFixture.h"
+#include "Dialogs/DialogSweep.h"
 #include "Core/Dialog/DialogRegistry.h"
-#include "Core/Dialog/WarningDialogManager.h"
 #include "Core/GameController.h"
-#include "Dispatch/NetMessageController.h"
-#include "base/Director.h"
-#include "base/Scheduler.h"
+#include "Core/Layout/MyGUIReader.h"
+#include "Service/LogicMessageController.h"
+#include "ui/Widget.h"
 
 namespace varnhelm::test {
 namespace {
 
-using DialogRegistryTest = CityBarsFixture;
-
-// Dialogs the sweep below does not open, each with why.
-const std::map<std::string, const char*> kOmitted = {};
+using DialogRegistryTest = DialogSweepFixture;
 
 class PlainDialog : public BaseDialog {
 public:
@@ -93,96 +90,162 @@ TEST_F(DialogRegistryTest, ARegistrationInAnObjectNothingReferencesIsLinked) {
     EXPECT_EQ(entry->className, "BattleStrategyReplayDialog");
 }
 
-struct Leftovers {
-    std::size_t listeners;
-    std::size_t subscriptions;
-    std::size_t warnings;
-    std::size_t timers;
-    std::size_t updates;
-    int dialogs;
+// Fakes for the sweep's own checks, each faulty in one way.
+class FakeCleanDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeCleanDialog)
+    int getDialogType() override { return -9101; }
+};
 
-    bool operator==(const Leftovers& o) const {
-        return listeners == o.listeners && subscriptions == o.subscriptions && warnings == o.warnings &&
-               timers == o.timers && updates == o.updates && dialogs == o.dialogs;
+class FakeMissingPathDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeMissingPathDialog)
+    int getDialogType() override { return -9102; }
+    bool init() override {
+        if (!BaseDialog::init()) return false;
+        engine::ui::Widget* layout =
+            MyGUIReader::shareReader()->widgetFromJsonFile("TarnholtUI/city_recruithall_dlg_command_introduction_dlg.json");
+        if (!layout) return false;
+        addChild(layout);
+        MyGUIReader::shareReader()->getChildByPath(layout, "img_back/btn_gone");
+        return true;
     }
 };
 
-std::string describe(const Leftovers& l) {
-    char line[160];
-    std::snprintf(line, sizeof line, "listeners %zu, subscriptions %zu, warnings %zu, timers %zu, updates %zu, dialogs %d",
-                  l.listeners, l.subscriptions, l.warnings, l.timers, l.updates, l.dialogs);
-    return line;
-}
+// Subscribed by the leaky dialog on its behalf, so leaving does not take it along.
+struct StrayListener {
+    void onTriggerEvent(LogicTriggerEvent, int, const TriggerArgs&) {}
+};
+StrayListener stray;
 
-bool onStack(ViewController* view, BaseDialog* dialog) {
-    for (int i = 0; i < view->getDialogCount(); ++i)
-        if (view->getDialogAtIndex(i) == dialog) return true;
-    return false;
-}
+class FakeLeakyDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeLeakyDialog)
+    int getDialogType() override { return -9103; }
+    void onEnter() override {
+        BaseDialog::onEnter();
+        GameController::getInstance()->getLogicMessageController()->regTrigger(GoodsBought, &stray,
+                                                                               &StrayListener::onTriggerEvent);
+    }
+};
 
-TEST_F(DialogRegistryTest, EveryDialogOpensByTypeAndLeavesNothingBehind) {
-    auto leftovers = [this]() {
-        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-        return Leftovers{controller()->getNetMessageController()->getListenerCount(),
-                         bus()->getDelegateCount(),
-                         WarningDialogManager::getInstance()->getHolderCount(),
-                         scheduler->timerCount(),
-                         scheduler->updateCount(),
-                         view()->getDialogCount()};
+class FakeNoSuiteDialog : public FakeCleanDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeNoSuiteDialog)
+    int getDialogType() override { return -9104; }
+};
+
+class FakeRowlessDialog : public FakeCleanDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeRowlessDialog)
+    int getDialogType() override { return -9105; }
+};
+
+class FakeUnexplainedDialog : public FakeCleanDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeUnexplainedDialog)
+    int getDialogType() override { return -9106; }
+};
+
+template <class Dialog> BaseDialog* make() { return Dialog::create(); }
+
+TEST_F(DialogRegistryTest, TheSweepNamesEachFaultyDialogAndPassesACleanOne) {
+    const std::vector<const char*> fakes = {"FakeCleanDialog",   "FakeMissingPathDialog", "FakeLeakyDialog",
+                                            "FakeNoSuiteDialog", "FakeRowlessDialog",     "FakeUnexplainedDialog"};
+    struct Cleanup {
+        std::vector<const char*> names;
+        ~Cleanup() {
+            for (const char* name : names) DialogRegistry::remove(name);
+            GameController::getInstance()->getLogicMessageController()->removeTriggers(&stray);
+        }
+    } cleanup{fakes};
+    ASSERT_TRUE(DialogRegistry::add(-9101, "FakeCleanDialog", &make<FakeCleanDialog>, false));
+    ASSERT_TRUE(DialogRegistry::add(-9102, "FakeMissingPathDialog", &make<FakeMissingPathDialog>, false));
+    ASSERT_TRUE(DialogRegistry::add(-9103, "FakeLeakyDialog", &make<FakeLeakyDialog>, false));
+    ASSERT_TRUE(DialogRegistry::add(-9104, "FakeNoSuiteDialog", &make<FakeNoSuiteDialog>, false));
+    ASSERT_TRUE(DialogRegistry::add(-9105, "FakeRowlessDialog", &make<FakeRowlessDialog>, false));
+    ASSERT_TRUE(DialogRegistry::add(-9106, "FakeUnexplainedDialog", &make<FakeUnexplainedDialog>, false));
+    std::vector<DialogRegistry::Entry> entries;
+    for (const char* name : fakes)
+        for (const DialogRegistry::Entry& entry : DialogRegistry::entries())
+            if (entry.className == name) entries.push_back(entry);
+    ASSERT_EQ(entries.size(), fakes.size());
+    const std::vector<DialogRow> rows = {
+        {"FakeCleanDialog", "DialogRegistryTest", nullptr},
+        {"FakeLeakyDialog", "DialogRegistryTest", nullptr},
+        {"FakeMissingPathDialog", "DialogRegistryTest", nullptr},
+        {"FakeNoSuiteDialog", "NoSuchSuite", nullptr},
     };
-    for (const auto& omitted : kOmitted) {
+    const OmittedDialogs omitted = {{"FakeUnexplainedDialog", ""}};
+
+    const std::vector<SweepLine> lines = sweep(entries, rows, omitted);
+    print(lines, "the fakes");
+    ASSERT_EQ(lines.size(), fakes.size());
+    struct Expected {
+        const char* className;
+        const char* result;
+    };
+    const Expected expected[] = {
+        {"FakeCleanDialog", "ok"},
+        {"FakeMissingPathDialog", "missing layout path root: img_back/btn_gone"},
+        {"FakeLeakyDialog", "left behind: event GoodsBought"},
+        {"FakeNoSuiteDialog", "its suite NoSuchSuite is not in the test binary"},
+        {"FakeRowlessDialog", "registered without a row"},
+        {"FakeUnexplainedDialog", "omitted without a reason"},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(expected[i].className);
+        EXPECT_EQ(lines[i].className, expected[i].className);
+        EXPECT_EQ(lines[i].result().rfind(expected[i].result, 0), 0u) << lines[i].result();
+        EXPECT_FALSE(lines[i].omitted);
+    }
+    EXPECT_EQ(lines[1].fixtures, "city_recruithall_dlg_command_introduction_dlg.json");
+    EXPECT_TRUE(lines[0].fixtures.empty());
+    EXPECT_EQ(lines[0].faults.size(), 0u);
+}
+
+// Every registered dialog, at the design size and at 1080 x 1920, where show-all must keep each
+// widget at its design position.
+TEST_F(DialogRegistryTest, EveryDialogOpensByTypeAndLeavesNothingBehind) {
+    for (const auto& omitted : omittedDialogs()) {
         bool registered = false;
         for (const DialogRegistry::Entry& entry : DialogRegistry::entries())
             registered = registered || entry.className == omitted.first;
         EXPECT_TRUE(registered) << "omitted but not registered: " << omitted.first;
     }
-
-    int passed = 0;
-    int failed = 0;
-    for (const DialogRegistry::Entry& entry : DialogRegistry::entries()) {
-        auto skip = kOmitted.find(entry.className);
-        if (skip != kOmitted.end()) {
-            std::printf("dialog %-28s %5d omitted: %s\n", entry.className.c_str(), entry.type, skip->second);
-            continue;
-        }
-        std::vector<std::string> faults;
-        step();
-        layoutPaths.take();
-        const Leftovers before = leftovers();
-
-        BaseDialog* dialog = view()->openDialog(entry.type, BundleData(), entry.className.c_str());
-        if (!dialog) {
-            faults.push_back("not made");
-        } else {
-            dialog->retain();
-            if (dialog->getDialogType() != entry.type)
-                faults.push_back("its type is " + std::to_string(dialog->getDialogType()));
-            if (!onStack(view(), dialog)) faults.push_back("not shown");
-            stepFor(1.0);
-            if (dialog->isBackable()) {
-                back();
-                stepFor(1.0);
-            }
-            if (onStack(view(), dialog)) dialog->hideDialog();
-            for (int frame = 0; frame < 600 && onStack(view(), dialog); ++frame) step();
-            if (onStack(view(), dialog)) faults.push_back("still on the stack");
-            const Leftovers after = leftovers();
-            if (!(after == before)) faults.push_back("left behind: before " + describe(before) + "; after " + describe(after));
-            dialog->release();
-        }
-        for (const std::string& path : layoutPaths.take()) faults.push_back("missing layout path " + path);
-        view()->removeAllDialogs();
-        step();
-
-        for (const std::string& fault : faults) ADD_FAILURE() << entry.className << ": " << fault;
-        const std::string result = faults.empty() ? "ok" : faults.front();
-        ++(faults.empty() ? passed : failed);
-        std::printf("dialog %-28s %5d %s\n", entry.className.c_str(), entry.type, result.c_str());
+    for (const DialogRow& row : dialogRows()) {
+        bool registered = false;
+        for (const DialogRegistry::Entry& entry : DialogRegistry::entries())
+            registered = registered || entry.className == row.className;
+        EXPECT_TRUE(registered) << "a row without a registered dialog: " << row.className;
     }
-    std::printf("dialogs registered %zu, passed %d, failed %d, omitted %zu\n", DialogRegistry::entries().size(),
-                passed, failed, kOmitted.size());
-    EXPECT_GT(passed, 0);
-}
 
+    const std::vector<SweepLine> design = sweep(DialogRegistry::entries(), dialogRows(), omittedDialogs());
+    print(design, "720 x 1280");
+    setFrameSize(1080, 1920);
+    const std::vector<SweepLine> large = sweep(DialogRegistry::entries(), dialogRows(), omittedDialogs());
+    print(large, "1080 x 1920");
+
+    ASSERT_EQ(design.size(), large.size());
+    int built = 0;
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        const SweepLine& line = design[i];
+        for (const std::string& fault : line.faults)
+            if (!line.omitted) ADD_FAILURE() << line.className << ": " << fault;
+        for (const std::string& fault : large[i].faults)
+            if (!large[i].omitted) ADD_FAILURE() << line.className << " at 1080 x 1920: " << fault;
+        for (const auto& position : line.positions) {
+            auto moved = large[i].positions.find(position.first);
+            if (moved == large[i].positions.end()) {
+                ADD_FAILURE() << line.className << " at 1080 x 1920 lacks " << position.first;
+            } else if (moved->second != position.second) {
+                ADD_FAILURE() << line.className << " at 1080 x 1920 moves " << position.first << " from "
+                              << position.second << " to " << moved->second;
+            }
+        }
+        if (!line.omitted && line.faults.empty()) ++built;
+    }
+    EXPECT_GT(built, 0);
+}
 } // namespace
 } // namespace varnhelm::test

@@ -83,6 +83,7 @@ std::unique_ptr<JsonDictionaryHolder> MyGUIReader::loadJsonFile(const char* file
 
 Widget* MyGUIReader::widgetFromJsonFile(const char* fileName, bool) {
     std::unique_ptr<JsonDictionaryHolder> holder = loadJsonFile(fileName);
+    if (m_loadObserver) m_loadObserver(fileName ? fileName : "", holder != nullptr);
     if (!holder) return nullptr;
     std::unique_ptr<MyWidgetPropertiesReaderProtocol> reader = createReader(holder->getVersion());
     reader->loadTextures(holder.get());
@@ -95,6 +96,7 @@ Widget* MyGUIReader::widgetFromJsonFile(const char* fileName, bool) {
 bool MyGUIReader::initWidgetFromJsonFile(Widget* widget, const char* fileName, bool) {
     if (!widget) return false;
     std::unique_ptr<JsonDictionaryHolder> holder = loadJsonFile(fileName);
+    if (m_loadObserver) m_loadObserver(fileName ? fileName : "", holder != nullptr);
     if (!holder) return false;
     std::unique_ptr<MyWidgetPropertiesReaderProtocol> reader = createReader(holder->getVersion());
     reader->loadTextures(holder.get());

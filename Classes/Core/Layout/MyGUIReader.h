@@ -31,6 +31,9 @@ public:
     // Told of every path that found nothing, so screen tests can assert their names.
     using MissingChildObserver = std::function<void(const engine::ui::Widget* root, const std::string& path)>;
     void setMissingChildObserver(MissingChildObserver observer) { m_missingChildObserver = std::move(observer); }
+    // Told of every layout file asked for, and whether it loaded.
+    using LoadObserver = std::function<void(const std::string& fileName, bool loaded)>;
+    void setLoadObserver(LoadObserver observer) { m_loadObserver = std::move(observer); }
 
     // "a.b.c.d" gives a·1000 + b·100 + c·10 + d; a text shorter than 7 characters gives 0.
     static int getVersionInteger(const char* version);
@@ -43,4 +46,5 @@ private:
     engine::ui::Widget* reportMissing(const engine::ui::Widget* root, const std::string& path);
 
     MissingChildObserver m_missingChildObserver;
+    LoadObserver m_loadObserver;
 };

@@ -1,0 +1,160 @@
+#include "Dialogs/DialogSweep.h"
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "Core/Dialog/BaseDialog.h"
+#include "Core/Layout/MyGUIReader.h"
+#include "Core/ViewController.h"
+#include "common/LeaveCounters.h"
+
+namespace varnhelm::test {
+
+std::string SweepLine::result() const {
+    if (omitted) return "omitted: " + (faults.empty() ? std::string() : faults.front());
+    return faults.empty() ? "ok" : faults.front();
+}
+
+bool hasTestSuite(const std::string& name) {
+    const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+    // A parameterised suite is listed as "<instantiation>/<suite>".
+    const std::string instantiated = "/" + name;
+    for (int i = 0; i < unit->total_test_suite_count(); ++i) {
+        const std::string listed = unit->GetTestSuite(i)->name();
+        if (listed == name || (listed.size() > instantiated.size() &&
+                               listed.compare(listed.size() - instantiated.size(), std::string::npos, instantiated) == 0))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool onStack(ViewController* view, BaseDialog* dialog) {
+    for (int i = 0; i < view->getDialogCount(); ++i)
+        if (view->getDialogAtIndex(i) == dialog) return true;
+    return false;
+}
+
+// Named nodes by their path of names; a repeated path gets "#n".
+void collectPositions(engine::Node* node, const std::string& prefix, std::map<std::string, std::string>& out) {
+    for (engine::Node* child : node->engine::Node::getChildren()) {
+        std::string path = prefix;
+        if (!child->getName().empty()) {
+            path = prefix.empty() ? child->getName() : prefix + "/" + child->getName();
+            std::string key = path;
+            for (int n = 2; out.count(key); ++n) key = path + "#" + std::to_string(n);
+            const engine::Point at = child->convertToWorldSpace(engine::Point(0, 0));
+            char text[48];
+            std::snprintf(text, sizeof text, "%.1f,%.1f", at.x, at.y);
+            out[key] = text;
+        }
+        collectPositions(child, path, out);
+    }
+}
+
+std::string withoutFolder(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+} // namespace
+
+SweepLine DialogSweepFixture::open(const DialogRegistry::Entry& entry, const DialogRow& row) {
+    SweepLine line;
+    line.className = entry.className;
+    line.type = entry.type;
+    std::vector<std::string>& faults = line.faults;
+    if (!row.suite || !*row.suite)
+        faults.push_back("names no suite");
+    else if (!hasTestSuite(row.suite))
+        faults.push_back(std::string("its suite ") + row.suite + " is not in the test binary");
+
+    ViewController* view = ViewController::getInstance();
+    step();
+    layoutPaths.take();
+    std::vector<std::string> loaded;
+    MyGUIReader::shareReader()->setLoadObserver([&loaded](const std::string& file, bool ok) {
+        loaded.push_back(withoutFolder(file) + (ok ? "" : " (missing)"));
+    });
+    const LeaveCounts before = LeaveCounters::take();
+
+    BundleData args;
+    if (row.prepare) row.prepare(args);
+    BaseDialog* dialog = view->openDialog(entry.type, args, entry.className.c_str());
+    if (!dialog) {
+        faults.push_back("not made");
+    } else {
+        dialog->retain();
+        if (dialog->getDialogType() != entry.type)
+            faults.push_back("its type is " + std::to_string(dialog->getDialogType()));
+        if (!onStack(view, dialog)) faults.push_back("not shown");
+        stepFor(1.0);
+        collectPositions(dialog, "", line.positions);
+        if (dialog->isBackable()) {
+            back();
+            stepFor(1.0);
+        }
+        if (onStack(view, dialog)) dialog->hideDialog();
+        for (int frame = 0; frame < 600 && onStack(view, dialog); ++frame) step();
+        if (onStack(view, dialog)) faults.push_back("still on the stack");
+        for (const std::string& left : LeaveCounters::differences(before, LeaveCounters::take()))
+            faults.push_back("left behind: " + left);
+        dialog->release();
+    }
+    MyGUIReader::shareReader()->setLoadObserver(nullptr);
+    for (const std::string& file : loaded) line.fixtures += (line.fixtures.empty() ? "" : ",") + file;
+    for (const std::string& path : layoutPaths.take()) faults.push_back("missing layout path " + path);
+    view->removeAllDialogs();
+    step();
+    return line;
+}
+
+std::vector<SweepLine> DialogSweepFixture::sweep(const std::vector<DialogRegistry::Entry>& entries,
+                                                 const std::vector<DialogRow>& rows, const OmittedDialogs& omitted) {
+    std::map<std::string, const DialogRow*> byClass;
+    for (const DialogRow& row : rows) byClass[row.className] = &row;
+    std::vector<SweepLine> lines;
+    for (const DialogRegistry::Entry& entry : entries) {
+        auto skip = omitted.find(entry.className);
+        if (skip != omitted.end()) {
+            SweepLine line;
+            line.className = entry.className;
+            line.type = entry.type;
+            line.omitted = !skip->second.empty();
+            line.faults.push_back(line.omitted ? skip->second : std::string("omitted without a reason"));
+            lines.push_back(line);
+            continue;
+        }
+        auto row = byClass.find(entry.className);
+        if (row == byClass.end()) {
+            SweepLine line;
+            line.className = entry.className;
+            line.type = entry.type;
+            line.faults.push_back("registered without a row");
+            lines.push_back(line);
+            continue;
+        }
+        lines.push_back(open(entry, *row->second));
+    }
+    return lines;
+}
+
+void DialogSweepFixture::print(const std::vector<SweepLine>& lines, const char* title) {
+    int built = 0;
+    int omitted = 0;
+    int failed = 0;
+    for (const SweepLine& line : lines) {
+        if (line.omitted) {
+            ++omitted;
+        } else {
+            ++(line.faults.empty() ? built : failed);
+        }
+        std::printf("dialog %-36s %5d %-48s %s\n", line.className.c_str(), line.type,
+                    line.fixtures.empty() ? "-" : line.fixtures.c_str(), line.result().c_str());
+    }
+    std::printf("dialogs at %s: built %d, omitted %d, failed %d\n", title, built, omitted, failed);
+}
+
+} // namespace varnhelm::test
