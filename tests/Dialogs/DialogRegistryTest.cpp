@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -199,7 +200,13 @@ TEST_F(DialogRegistryTest, TheSweepNamesEachFaultyDialogAndPassesACleanOne) {
         EXPECT_EQ(lines[i].result().rfind(expected[i].result, 0), 0u) << lines[i].result();
         EXPECT_FALSE(lines[i].omitted);
     }
-    EXPECT_EQ(lines[1].fixtures, "city_recruithall_dlg_command_introduction_dlg.json");
+    EXPECT_EQ(lines[1].fixtures, "city_recruithall_dlg_command_introduction_dlg");
+    const WidgetPathTables& looked = widgetPaths.recorded();
+    ASSERT_TRUE(looked.count("city_recruithall_dlg_command_introduction_dlg"));
+    const auto& paths = looked.at("city_recruithall_dlg_command_introduction_dlg");
+    ASSERT_TRUE(paths.count("img_back/btn_gone"));
+    EXPECT_EQ(paths.at("img_back/btn_gone").kind, "missing");
+    EXPECT_EQ(paths.at("img_back/btn_gone").screens, std::set<std::string>{"FakeMissingPathDialog"});
     EXPECT_TRUE(lines[0].fixtures.empty());
     EXPECT_EQ(lines[0].faults.size(), 0u);
 }
@@ -246,6 +253,25 @@ TEST_F(DialogRegistryTest, EveryDialogOpensByTypeAndLeavesNothingBehind) {
         if (!line.omitted && line.faults.empty()) ++built;
     }
     EXPECT_GT(built, 0);
+
+    // Every lookup the dialogs, the sub-scenes and the bars made, against the declared tables.
+    for (const std::string& fault : recordScreens()) ADD_FAILURE() << fault;
+    for (const auto& fixture : widgetPaths.recorded()) {
+        std::string missing;
+        for (const auto& path : fixture.second)
+            if (path.second.kind == "missing") missing += " " + path.first;
+        std::printf("paths %-56s %3zu looked up%s%s\n", fixture.first.c_str(), fixture.second.size(),
+                    missing.empty() ? "" : ", missing:", missing.c_str());
+    }
+    const std::string folder = WidgetPathRecorder::tablesFolder();
+    const WidgetPathTables declared = WidgetPathRecorder::readTables(folder);
+    if (WidgetPathRecorder::writeRequested()) {
+        WidgetPathRecorder::writeTables(folder, widgetPaths.recorded(), declared);
+        std::printf("widget path tables rewritten in %s\n", folder.c_str());
+        return;
+    }
+    for (const std::string& difference : WidgetPathRecorder::compare(widgetPaths.recorded(), declared))
+        ADD_FAILURE() << difference << " (VARNHELM_WIDGET_PATHS_WRITE=1 rewrites the tables)";
 }
 } // namespace
 } // namespace varnhelm::test

@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/BaseSubScene.h"
 #include "Core/Dialog/BaseDialog.h"
-#include "Core/Layout/MyGUIReader.h"
+#include "Core/SubSceneFactory.h"
 #include "Core/ViewController.h"
+#include "View/City/Bar/CityTopBar.h"
+#include "View/City/Bar/MainBottomBar.h"
+#include "View/City/Scene/CitySubScenes.h"
+#include "View/Login/LoginSubScenes.h"
+#include "View/World/WorldTopBar.h"
 #include "common/LeaveCounters.h"
+#include "ui/UILayer.h"
 
 namespace varnhelm::test {
 
@@ -54,11 +61,6 @@ void collectPositions(engine::Node* node, const std::string& prefix, std::map<st
     }
 }
 
-std::string withoutFolder(const std::string& file) {
-    const std::size_t slash = file.rfind('/');
-    return slash == std::string::npos ? file : file.substr(slash + 1);
-}
-
 } // namespace
 
 SweepLine DialogSweepFixture::open(const DialogRegistry::Entry& entry, const DialogRow& row) {
@@ -74,10 +76,8 @@ SweepLine DialogSweepFixture::open(const DialogRegistry::Entry& entry, const Dia
     ViewController* view = ViewController::getInstance();
     step();
     layoutPaths.take();
-    std::vector<std::string> loaded;
-    MyGUIReader::shareReader()->setLoadObserver([&loaded](const std::string& file, bool ok) {
-        loaded.push_back(withoutFolder(file) + (ok ? "" : " (missing)"));
-    });
+    widgetPaths.setScreen(entry.className);
+    widgetPaths.takeLoaded();
     const LeaveCounts before = LeaveCounters::take();
 
     BundleData args;
@@ -103,8 +103,7 @@ SweepLine DialogSweepFixture::open(const DialogRegistry::Entry& entry, const Dia
             faults.push_back("left behind: " + left);
         dialog->release();
     }
-    MyGUIReader::shareReader()->setLoadObserver(nullptr);
-    for (const std::string& file : loaded) line.fixtures += (line.fixtures.empty() ? "" : ",") + file;
+    for (const std::string& file : widgetPaths.takeLoaded()) line.fixtures += (line.fixtures.empty() ? "" : ",") + file;
     for (const std::string& path : layoutPaths.take()) faults.push_back("missing layout path " + path);
     view->removeAllDialogs();
     step();
@@ -116,6 +115,7 @@ std::vector<SweepLine> DialogSweepFixture::sweep(const std::vector<DialogRegistr
     std::map<std::string, const DialogRow*> byClass;
     for (const DialogRow& row : rows) byClass[row.className] = &row;
     std::vector<SweepLine> lines;
+    widgetPaths.start();
     for (const DialogRegistry::Entry& entry : entries) {
         auto skip = omitted.find(entry.className);
         if (skip != omitted.end()) {
@@ -138,7 +138,53 @@ std::vector<SweepLine> DialogSweepFixture::sweep(const std::vector<DialogRegistr
         }
         lines.push_back(open(entry, *row->second));
     }
+    widgetPaths.stop();
     return lines;
+}
+
+std::vector<std::string> DialogSweepFixture::recordScreens() {
+    std::vector<std::string> faults;
+    LoginSubScenes::registerAll();
+    CitySubScenes::registerAll();
+    widgetPaths.start();
+    for (int type : {SubSceneTypeCity, SubSceneTypeCreateRole, SubSceneTypeLogon, SubSceneTypeLoading,
+                     SubSceneTypeCityLost}) {
+        widgetPaths.setScreen("sub-scene " + std::to_string(type));
+        BaseSubScene* scene = SubSceneFactory::create(type);
+        if (!scene) faults.push_back("sub-scene " + std::to_string(type) + " not made");
+    }
+    step();
+    struct Bar {
+        const char* name;
+        engine::ui::Widget* (*make)();
+    };
+    const Bar bars[] = {
+        {"CityTopBar", []() -> engine::ui::Widget* {
+             CityTopBar* bar = CityTopBar::create();
+             if (bar) bar->prepareShow();
+             return bar;
+         }},
+        {"MainBottomBar", []() -> engine::ui::Widget* { return MainBottomBar::create(); }},
+        {"WorldTopBar", []() -> engine::ui::Widget* {
+             WorldTopBar* bar = WorldTopBar::create();
+             if (bar) bar->prepareShow();
+             return bar;
+         }},
+    };
+    for (const Bar& bar : bars) {
+        widgetPaths.setScreen(bar.name);
+        engine::ui::Widget* widget = bar.make();
+        if (!widget) {
+            faults.push_back(std::string(bar.name) + " not made");
+            continue;
+        }
+        subScene()->getUILayer()->addWidget(widget);
+        step(30);
+        widget->removeFromParent();
+        step();
+    }
+    widgetPaths.stop();
+    return faults;
 }
 
 void DialogSweepFixture::print(const std::vector<SweepLine>& lines, const char* title) {

@@ -11,6 +11,7 @@
 #include "Base/BundleData.h"
 #include "CityBars/CityBarsFixture.h"
 #include "Core/Dialog/DialogRegistry.h"
+#include "common/WidgetPathRecorder.h"
 
 namespace varnhelm::test {
 
@@ -28,7 +29,7 @@ using OmittedDialogs = std::map<std::string, std::string>;
 struct SweepLine {
     std::string className;
     int type = 0;
-    // The layout files the dialog loaded, in order, without their folder.
+    // The layout files the dialog loaded, in order, without their folder and extension.
     std::string fixtures;
     bool omitted = false;
     std::vector<std::string> faults;
@@ -50,8 +51,14 @@ protected:
     // are faults of the dialog's line.
     std::vector<SweepLine> sweep(const std::vector<DialogRegistry::Entry>& entries, const std::vector<DialogRow>& rows,
                                  const OmittedDialogs& omitted);
+    // Builds every sub-scene type (1, 2, 3, 4 and 6), the city bars and the world bar, recording
+    // their lookups; one fault per screen that could not be made.
+    std::vector<std::string> recordScreens();
     // Prints the lines ("dialog <class> <type> <fixtures> <result>") and the counts.
     static void print(const std::vector<SweepLine>& lines, const char* title);
+
+    // Every lookup the sweeps made, by fixture.
+    WidgetPathRecorder widgetPaths;
 
 private:
     SweepLine open(const DialogRegistry::Entry& entry, const DialogRow& row);
