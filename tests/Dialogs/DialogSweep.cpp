@@ -183,6 +183,11 @@ std::vector<std::string> DialogSweepFixture::recordScreens() {
         widget->removeFromParent();
         step();
     }
+    for (const RowClass& row : rowClasses()) {
+        widgetPaths.setScreen(row.className);
+        if (!row.make()) faults.push_back(std::string(row.className) + " not made");
+    }
+    step();
     widgetPaths.stop();
     return faults;
 }

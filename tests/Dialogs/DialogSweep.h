@@ -40,9 +40,17 @@ struct SweepLine {
     std::string result() const;
 };
 
+// A list-row class and its factory.
+struct RowClass {
+    const char* className;
+    engine::Node* (*make)();
+};
+
 // The game's rows, one sorted line per dialog, and the dialogs left out.
 const std::vector<DialogRow>& dialogRows();
 const OmittedDialogs& omittedDialogs();
+// Every list-row class, one sorted line each.
+const std::vector<RowClass>& rowClasses();
 
 class DialogSweepFixture : public CityBarsFixture {
 protected:
@@ -51,7 +59,8 @@ protected:
     // are faults of the dialog's line.
     std::vector<SweepLine> sweep(const std::vector<DialogRegistry::Entry>& entries, const std::vector<DialogRow>& rows,
                                  const OmittedDialogs& omitted);
-    // Builds every sub-scene type (1, 2, 3, 4 and 6), the city bars and the world bar, recording
+    // Builds every sub-scene type (1, 2, 3, 4 and 6), the city bars, the world bar and one of
+    // every row class, recording
     // their lookups; one fault per screen that could not be made.
     std::vector<std::string> recordScreens();
     // Prints the lines ("dialog <class> <type> <fixtures> <result>") and the counts.
