@@ -107,7 +107,8 @@ TEST_F(HeroCard, ByIdItAsksTheHeroAndFillsFromTheReply) {
 TEST_F(HeroCard, OpenedByTypeWithAHidItAsksThatHeroAndWithoutOneNothing) {
     BundleData args;
     args.addInt(DialogTypes::kHeroDetailHidKey, 78);
-    auto* card = dynamic_cast<HeroDetailDialog*>(view()->openDialog(DialogTypes::kHeroDetail, args, "HeroDetailDialog"));
+    BaseDialog* opened = view()->openDialog(DialogTypes::kHeroDetail, args, "HeroDetailDialog");
+    auto* card = dynamic_cast<HeroDetailDialog*>(opened);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(lastSent("User.loadHeroDetail"), R"(User.loadHeroDetail {"hid":78})");
     reply("User", "loadHeroDetail", R"({"hero": {"hid": 78, "name": "Cy", "level": 2}, "userName": "Owner"})");

@@ -15,6 +15,8 @@
 #include "Core/GameController.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Service/LogicMessageController.h"
+#include "base/Director.h"
+#include "base/GLView.h"
 #include "ui/Widget.h"
 
 namespace varnhelm::test {
@@ -104,8 +106,8 @@ public:
     int getDialogType() override { return -9102; }
     bool init() override {
         if (!BaseDialog::init()) return false;
-        engine::ui::Widget* layout =
-            MyGUIReader::shareReader()->widgetFromJsonFile("TarnholtUI/city_recruithall_dlg_command_introduction_dlg.json");
+        const char* file = "TarnholtUI/city_recruithall_dlg_command_introduction_dlg.json";
+        engine::ui::Widget* layout = MyGUIReader::shareReader()->widgetFromJsonFile(file);
         if (!layout) return false;
         addChild(layout);
         MyGUIReader::shareReader()->getChildByPath(layout, "img_back/btn_gone");
@@ -148,7 +150,44 @@ public:
     int getDialogType() override { return -9106; }
 };
 
+// Places its label by the frame's width, as a screen must not under show-all.
+class FakeFrameSizedDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeFrameSizedDialog)
+    int getDialogType() override { return -9107; }
+    bool init() override {
+        if (!BaseDialog::init()) return false;
+        engine::ui::Widget* label = engine::ui::Widget::create();
+        label->setName("lbl_edge");
+        label->setPosition(engine::Point(
+            engine::Director::getInstance()->getOpenGLView()->getFrameSize().width - 40.f, 100.f));
+        addChild(label);
+        return true;
+    }
+};
+
 template <class Dialog> BaseDialog* make() { return Dialog::create(); }
+
+TEST_F(DialogRegistryTest, AWidgetPlacedByTheFrameSizeIsCaughtAtTheLargerFrame) {
+    struct Cleanup {
+        ~Cleanup() { DialogRegistry::remove("FakeFrameSizedDialog"); }
+    } cleanup;
+    ASSERT_TRUE(DialogRegistry::add(-9107, "FakeFrameSizedDialog", &make<FakeFrameSizedDialog>, false));
+    const std::vector<DialogRegistry::Entry> entries = {*DialogRegistry::find(-9107)};
+    const std::vector<DialogRow> rows = {{"FakeFrameSizedDialog", "DialogRegistryTest", nullptr}};
+    const std::vector<SweepLine> design = sweep(entries, rows, {});
+    setFrameSize(1080, 1920);
+    const std::vector<SweepLine> large = sweep(entries, rows, {});
+    ASSERT_EQ(design.size(), 1u);
+    ASSERT_EQ(large.size(), 1u);
+    EXPECT_TRUE(design[0].faults.empty());
+    EXPECT_EQ(movedWidgets(design[0], design[0]), std::vector<std::string>{});
+    EXPECT_EQ(movedWidgets(design[0], large[0]),
+              std::vector<std::string>{"moves lbl_edge from 680.0,100.0 to 1040.0,100.0"});
+    SweepLine without = large[0];
+    without.positions.clear();
+    EXPECT_EQ(movedWidgets(design[0], without), std::vector<std::string>{"lacks lbl_edge"});
+}
 
 TEST_F(DialogRegistryTest, TheSweepNamesEachFaultyDialogAndPassesACleanOne) {
     const std::vector<const char*> fakes = {"FakeCleanDialog",   "FakeMissingPathDialog", "FakeLeakyDialog",
@@ -241,15 +280,8 @@ TEST_F(DialogRegistryTest, EveryDialogOpensByTypeAndLeavesNothingBehind) {
             if (!line.omitted) ADD_FAILURE() << line.className << ": " << fault;
         for (const std::string& fault : large[i].faults)
             if (!large[i].omitted) ADD_FAILURE() << line.className << " at 1080 x 1920: " << fault;
-        for (const auto& position : line.positions) {
-            auto moved = large[i].positions.find(position.first);
-            if (moved == large[i].positions.end()) {
-                ADD_FAILURE() << line.className << " at 1080 x 1920 lacks " << position.first;
-            } else if (moved->second != position.second) {
-                ADD_FAILURE() << line.className << " at 1080 x 1920 moves " << position.first << " from "
-                              << position.second << " to " << moved->second;
-            }
-        }
+        for (const std::string& moved : movedWidgets(line, large[i]))
+            ADD_FAILURE() << line.className << " at 1080 x 1920 " << moved;
         if (!line.omitted && line.faults.empty()) ++built;
     }
     EXPECT_GT(built, 0);

@@ -29,11 +29,25 @@ bool hasTestSuite(const std::string& name) {
     const std::string instantiated = "/" + name;
     for (int i = 0; i < unit->total_test_suite_count(); ++i) {
         const std::string listed = unit->GetTestSuite(i)->name();
-        if (listed == name || (listed.size() > instantiated.size() &&
-                               listed.compare(listed.size() - instantiated.size(), std::string::npos, instantiated) == 0))
+        if (listed == name) return true;
+        if (listed.size() > instantiated.size() &&
+            listed.compare(listed.size() - instantiated.size(), std::string::npos, instantiated) == 0)
             return true;
     }
     return false;
+}
+
+std::vector<std::string> movedWidgets(const SweepLine& design, const SweepLine& other) {
+    std::vector<std::string> lines;
+    for (const auto& position : design.positions) {
+        auto moved = other.positions.find(position.first);
+        if (moved == other.positions.end()) {
+            lines.push_back("lacks " + position.first);
+        } else if (moved->second != position.second) {
+            lines.push_back("moves " + position.first + " from " + position.second + " to " + moved->second);
+        }
+    }
+    return lines;
 }
 
 namespace {

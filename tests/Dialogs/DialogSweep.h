@@ -73,6 +73,9 @@ private:
     SweepLine open(const DialogRegistry::Entry& entry, const DialogRow& row);
 };
 
+// One line per named widget of the design-size line that the other line lacks or has elsewhere.
+std::vector<std::string> movedWidgets(const SweepLine& design, const SweepLine& other);
+
 // True when GoogleTest's registry holds a suite of that name (or a parameterised one).
 bool hasTestSuite(const std::string& name);
 

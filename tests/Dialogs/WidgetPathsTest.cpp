@@ -19,7 +19,8 @@ TEST_F(WidgetPaths, EachDeclaredLookupFindsItsKindInTheFixture) {
     const WidgetPathTables tables = WidgetPathRecorder::readTables(WidgetPathRecorder::tablesFolder());
     ASSERT_FALSE(tables.empty());
     for (const auto& fixture : tables)
-        for (const std::string& fault : WidgetPathRecorder::check(fixture.first, fixture.second)) ADD_FAILURE() << fault;
+        for (const std::string& fault : WidgetPathRecorder::check(fixture.first, fixture.second))
+            ADD_FAILURE() << fault;
 }
 
 TEST_F(WidgetPaths, TheCheckNamesAMissingAMisspeltAndAWrongKindLookupAndSkipsAnOptionalOne) {
@@ -32,7 +33,8 @@ TEST_F(WidgetPaths, TheCheckNamesAMissingAMisspeltAndAWrongKindLookupAndSkipsAnO
     };
     const std::vector<std::string> expected = {
         "A: city_recruithall_dlg_command_introduction_dlg: img_back is a ImageView, declared Button",
-        "CommandIntroductionDialog: city_recruithall_dlg_command_introduction_dlg: img_back/btn_clsoe is looked up and missing",
+        "CommandIntroductionDialog: city_recruithall_dlg_command_introduction_dlg: img_back/btn_clsoe is looked up "
+        "and missing",
         "A,B: city_recruithall_dlg_command_introduction_dlg: img_back/btn_gone is looked up and missing",
     };
     EXPECT_EQ(WidgetPathRecorder::check("city_recruithall_dlg_command_introduction_dlg", paths), expected);
@@ -42,10 +44,12 @@ TEST_F(WidgetPaths, TheCheckNamesAMissingAMisspeltAndAWrongKindLookupAndSkipsAnO
 
 TEST_F(WidgetPaths, ARecordingIsComparedWithTheTablesAndRewrittenKeepingOptionalMarks) {
     const WidgetPathTables recorded = {
-        {"one", {{"a", {"Button", {"S"}}}, {"b", {"missing", {"S"}}}, {"c", {"Label", {"S"}}}, {"d", {"missing", {"T"}}}}},
+        {"one",
+         {{"a", {"Button", {"S"}}}, {"b", {"missing", {"S"}}}, {"c", {"Label", {"S"}}}, {"d", {"missing", {"T"}}}}},
     };
     const WidgetPathTables declared = {
-        {"one", {{"a", {"Button", {"S"}}}, {"b", {"optional", {"S"}}}, {"c", {"Button", {"S"}}}, {"e", {"Panel", {"S"}}}}},
+        {"one",
+         {{"a", {"Button", {"S"}}}, {"b", {"optional", {"S"}}}, {"c", {"Button", {"S"}}}, {"e", {"Panel", {"S"}}}}},
     };
     const std::vector<std::string> expected = {
         "kind Label, declared Button: one: c (S)",

@@ -49,7 +49,8 @@ public:
     static std::vector<std::string> compare(const WidgetPathTables& recorded, const WidgetPathTables& declared);
     // Loads "TarnholtUI/<fixture>.json" and checks each declared lookup that is not optional: one
     // line per lookup declared missing, not found or of another kind, naming screens and path.
-    static std::vector<std::string> check(const std::string& fixture, const std::map<std::string, WidgetPathUse>& paths);
+    static std::vector<std::string> check(const std::string& fixture,
+                                          const std::map<std::string, WidgetPathUse>& paths);
     static bool writeRequested();
     static std::string tablesFolder();
 
