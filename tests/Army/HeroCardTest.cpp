@@ -3,6 +3,7 @@
 
 #include "Army/RecruitHallFixture.h"
 
+#include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "View/Admin/CitySummaryInfoDialog.h"
 #include "View/Army/AddExpGoodsItem.h"
@@ -17,6 +18,7 @@
 #include "View/Army/RecruitHallDialog.h"
 #include "View/Army/ResetHeroAttributeDialog.h"
 #include "View/Army/RewardHeroDialog.h"
+#include "View/Widget/DialogTypes.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -100,6 +102,22 @@ TEST_F(HeroCard, ByIdItAsksTheHeroAndFillsFromTheReply) {
           R"({"hero": {"hid": 77, "name": "Bo", "level": 3, "affairsAdd": 1}, "userName": "Owner"})");
     EXPECT_EQ(card->getHero().hid, 77);
     EXPECT_EQ(card->getPointLabel()->getStringValue(), "2 points left");
+}
+
+TEST_F(HeroCard, OpenedByTypeWithAHidItAsksThatHeroAndWithoutOneNothing) {
+    BundleData args;
+    args.addInt(DialogTypes::kHeroDetailHidKey, 78);
+    BaseDialog* opened = view()->openDialog(DialogTypes::kHeroDetail, args, "HeroDetailDialog");
+    auto* card = dynamic_cast<HeroDetailDialog*>(opened);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(lastSent("User.loadHeroDetail"), R"(User.loadHeroDetail {"hid":78})");
+    reply("User", "loadHeroDetail", R"({"hero": {"hid": 78, "name": "Cy", "level": 2}, "userName": "Owner"})");
+    EXPECT_EQ(card->getHero().name, "Cy");
+    view()->removeAllDialogs();
+    step();
+    const std::string before = lastSent("User.loadHeroDetail");
+    EXPECT_NE(view()->openDialog(DialogTypes::kHeroDetail, BundleData(), "HeroDetailDialog"), nullptr);
+    EXPECT_EQ(lastSent("User.loadHeroDetail"), before) << "no hid, no request";
 }
 
 TEST_F(HeroCard, EachLookupOfTheSharedTypeGetsTheClassItAskedForOrNothing) {

@@ -5,6 +5,7 @@
 #include "Model/DataManager.h"
 #include "Net/AppMessage.h"
 #include "Core/Dialog/BaseDialog.h"
+#include "common/LeaveCounters.h"
 #include "common/ReplyFeeder.h"
 
 namespace varnhelm::test {
@@ -100,17 +101,8 @@ void CityDialogFixture::setCityType(int type) {
     DataManager::getInstance()->getCity()->type = type;
 }
 
-std::size_t CityDialogFixture::listenerCount() {
-    return GameController::getInstance()->getNetMessageController()->getListenerCount();
-}
+std::size_t CityDialogFixture::listenerCount() { return LeaveCounters::take().listeners; }
 
-std::size_t CityDialogFixture::subscriptionCount() {
-    LogicMessageController* bus = GameController::getInstance()->getLogicMessageController();
-    std::size_t total = 0;
-    for (LogicTriggerEvent event : {BuildingWorkFinished, BuildingQueueChanged, BuildingQueueRemoved, GoodsUsed,
-                                    UnionHelpAsked, ScrollListToTop})
-        total += bus->getDelegateCount(event);
-    return total;
-}
+std::size_t CityDialogFixture::subscriptionCount() { return LeaveCounters::take().subscriptions(); }
 
 } // namespace varnhelm::test

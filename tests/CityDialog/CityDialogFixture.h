@@ -52,6 +52,7 @@ protected:
     void setCityType(int type);
     // How many things still aim at the object: response listeners, event subscriptions and
     // warning holders are counted together against the fixture's baseline.
+    // Over every game event (the shared leave counters).
     std::size_t listenerCount();
     std::size_t subscriptionCount();
 

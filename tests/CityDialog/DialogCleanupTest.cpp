@@ -10,6 +10,7 @@
 #include "View/Dialog/LevelDetailDialog.h"
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "Core/Dialog/WarningDialogManager.h"
+#include "common/LeaveCounters.h"
 #include "ui/Button.h"
 
 namespace varnhelm::test {
@@ -55,6 +56,7 @@ TEST_F(DialogCleanup, LeavingLeavesNoListenerSubscriptionOrWarning) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const LeaveCounts before = LeaveCounters::take();
         const std::size_t listeners = listenerCount();
         const std::size_t subscriptions = subscriptionCount();
         c.open();
@@ -65,6 +67,8 @@ TEST_F(DialogCleanup, LeavingLeavesNoListenerSubscriptionOrWarning) {
         EXPECT_EQ(listenerCount(), listeners);
         EXPECT_EQ(subscriptionCount(), subscriptions);
         EXPECT_EQ(WarningDialogManager::getInstance()->getHolderCount(), 0u);
+        for (const std::string& left : LeaveCounters::differences(before, LeaveCounters::take()))
+            ADD_FAILURE() << "left behind: " << left;
     }
 }
 

@@ -1,28 +1,28 @@
 // The dialog registry: refused registrations, lookups of shared types by class, a registration
-// that only a whole-archive link keeps, and every registered dialog opened by type from the
-// logged-in store and closed again without leaving a listener, a subscription, a warning target,
-// a scheduled callback or a missing layout path behind.
+// that only a whole-archive link keeps, the sweep's checks proven on fakes, and every registered
+// dialog opened by type from the logged-in store (at two frame sizes) and closed again without
+// leaving a listener, a subscription, a warning target, a scheduled callback or a missing layout
+// path behind.
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "CityBars/CityBarsFixture.h"
+#include "Dialogs/DialogSweep.h"
 #include "Core/Dialog/DialogRegistry.h"
-#include "Core/Dialog/WarningDialogManager.h"
 #include "Core/GameController.h"
-#include "Dispatch/NetMessageController.h"
+#include "Core/Layout/MyGUIReader.h"
+#include "Service/LogicMessageController.h"
 #include "base/Director.h"
-#include "base/Scheduler.h"
+#include "base/GLView.h"
+#include "ui/Widget.h"
 
 namespace varnhelm::test {
 namespace {
 
-using DialogRegistryTest = CityBarsFixture;
-
-// Dialogs the sweep below does not open, each with why.
-const std::map<std::string, const char*> kOmitted = {};
+using DialogRegistryTest = DialogSweepFixture;
 
 class PlainDialog : public BaseDialog {
 public:
@@ -93,96 +93,217 @@ TEST_F(DialogRegistryTest, ARegistrationInAnObjectNothingReferencesIsLinked) {
     EXPECT_EQ(entry->className, "BattleStrategyReplayDialog");
 }
 
-struct Leftovers {
-    std::size_t listeners;
-    std::size_t subscriptions;
-    std::size_t warnings;
-    std::size_t timers;
-    std::size_t updates;
-    int dialogs;
+// Fakes for the sweep's own checks, each faulty in one way.
+class FakeCleanDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeCleanDialog)
+    int getDialogType() override { return -9101; }
+};
 
-    bool operator==(const Leftovers& o) const {
-        return listeners == o.listeners && subscriptions == o.subscriptions && warnings == o.warnings &&
-               timers == o.timers && updates == o.updates && dialogs == o.dialogs;
+class FakeMissingPathDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeMissingPathDialog)
+    int getDialogType() override { return -9102; }
+    bool init() override {
+        if (!BaseDialog::init()) return false;
+        const char* file = "TarnholtUI/city_recruithall_dlg_command_introduction_dlg.json";
+        engine::ui::Widget* layout = MyGUIReader::shareReader()->widgetFromJsonFile(file);
+        if (!layout) return false;
+        addChild(layout);
+        MyGUIReader::shareReader()->getChildByPath(layout, "img_back/btn_gone");
+        return true;
     }
 };
 
-std::string describe(const Leftovers& l) {
-    char line[160];
-    std::snprintf(line, sizeof line, "listeners %zu, subscriptions %zu, warnings %zu, timers %zu, updates %zu, dialogs %d",
-                  l.listeners, l.subscriptions, l.warnings, l.timers, l.updates, l.dialogs);
-    return line;
+// Subscribed by the leaky dialog on its behalf, so leaving does not take it along.
+struct StrayListener {
+    void onTriggerEvent(LogicTriggerEvent, int, const TriggerArgs&) {}
+};
+StrayListener stray;
+
+class FakeLeakyDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeLeakyDialog)
+    int getDialogType() override { return -9103; }
+    void onEnter() override {
+        BaseDialog::onEnter();
+        GameController::getInstance()->getLogicMessageController()->regTrigger(GoodsBought, &stray,
+                                                                               &StrayListener::onTriggerEvent);
+    }
+};
+
+class FakeNoSuiteDialog : public FakeCleanDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeNoSuiteDialog)
+    int getDialogType() override { return -9104; }
+};
+
+class FakeRowlessDialog : public FakeCleanDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeRowlessDialog)
+    int getDialogType() override { return -9105; }
+};
+
+class FakeUnexplainedDialog : public FakeCleanDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeUnexplainedDialog)
+    int getDialogType() override { return -9106; }
+};
+
+// Places its label by the frame's width, as a screen must not under show-all.
+class FakeFrameSizedDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(FakeFrameSizedDialog)
+    int getDialogType() override { return -9107; }
+    bool init() override {
+        if (!BaseDialog::init()) return false;
+        engine::ui::Widget* label = engine::ui::Widget::create();
+        label->setName("lbl_edge");
+        label->setPosition(engine::Point(
+            engine::Director::getInstance()->getOpenGLView()->getFrameSize().width - 40.f, 100.f));
+        addChild(label);
+        return true;
+    }
+};
+
+template <class Dialog> BaseDialog* make() { return Dialog::create(); }
+
+TEST_F(DialogRegistryTest, AWidgetPlacedByTheFrameSizeIsCaughtAtTheLargerFrame) {
+    struct Cleanup {
+        ~Cleanup() { DialogRegistry::remove("FakeFrameSizedDialog"); }
+    } cleanup;
+    ASSERT_TRUE(DialogRegistry::add(-9107, "FakeFrameSizedDialog", &make<FakeFrameSizedDialog>, false));
+    const std::vector<DialogRegistry::Entry> entries = {*DialogRegistry::find(-9107)};
+    const std::vector<DialogRow> rows = {{"FakeFrameSizedDialog", "DialogRegistryTest", nullptr}};
+    const std::vector<SweepLine> design = sweep(entries, rows, {});
+    setFrameSize(1080, 1920);
+    const std::vector<SweepLine> large = sweep(entries, rows, {});
+    ASSERT_EQ(design.size(), 1u);
+    ASSERT_EQ(large.size(), 1u);
+    EXPECT_TRUE(design[0].faults.empty());
+    EXPECT_EQ(movedWidgets(design[0], design[0]), std::vector<std::string>{});
+    EXPECT_EQ(movedWidgets(design[0], large[0]),
+              std::vector<std::string>{"moves lbl_edge from 680.0,100.0 to 1040.0,100.0"});
+    SweepLine without = large[0];
+    without.positions.clear();
+    EXPECT_EQ(movedWidgets(design[0], without), std::vector<std::string>{"lacks lbl_edge"});
 }
 
-bool onStack(ViewController* view, BaseDialog* dialog) {
-    for (int i = 0; i < view->getDialogCount(); ++i)
-        if (view->getDialogAtIndex(i) == dialog) return true;
-    return false;
-}
-
-TEST_F(DialogRegistryTest, EveryDialogOpensByTypeAndLeavesNothingBehind) {
-    auto leftovers = [this]() {
-        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-        return Leftovers{controller()->getNetMessageController()->getListenerCount(),
-                         bus()->getDelegateCount(),
-                         WarningDialogManager::getInstance()->getHolderCount(),
-                         scheduler->timerCount(),
-                         scheduler->updateCount(),
-                         view()->getDialogCount()};
+TEST_F(DialogRegistryTest, TheSweepNamesEachFaultyDialogAndPassesACleanOne) {
+    const std::vector<const char*> fakes = {"FakeCleanDialog",   "FakeMissingPathDialog", "FakeLeakyDialog",
+                                            "FakeNoSuiteDialog", "FakeRowlessDialog",     "FakeUnexplainedDialog"};
+    struct Cleanup {
+        std::vector<const char*> names;
+        ~Cleanup() {
+            for (const char* name : names) DialogRegistry::remove(name);
+            GameController::getInstance()->getLogicMessageController()->removeTriggers(&stray);
+        }
+    } cleanup{fakes};
+    ASSERT_TRUE(DialogRegistry::add(-9101, "FakeCleanDialog", &make<FakeCleanDialog>, false));
+    ASSERT_TRUE(DialogRegistry::add(-9102, "FakeMissingPathDialog", &make<FakeMissingPathDialog>, false));
+    ASSERT_TRUE(DialogRegistry::add(-9103, "FakeLeakyDialog", &make<FakeLeakyDialog>, false));
+    ASSERT_TRUE(DialogRegistry::add(-9104, "FakeNoSuiteDialog", &make<FakeNoSuiteDialog>, false));
+    ASSERT_TRUE(DialogRegistry::add(-9105, "FakeRowlessDialog", &make<FakeRowlessDialog>, false));
+    ASSERT_TRUE(DialogRegistry::add(-9106, "FakeUnexplainedDialog", &make<FakeUnexplainedDialog>, false));
+    std::vector<DialogRegistry::Entry> entries;
+    for (const char* name : fakes)
+        for (const DialogRegistry::Entry& entry : DialogRegistry::entries())
+            if (entry.className == name) entries.push_back(entry);
+    ASSERT_EQ(entries.size(), fakes.size());
+    const std::vector<DialogRow> rows = {
+        {"FakeCleanDialog", "DialogRegistryTest", nullptr},
+        {"FakeLeakyDialog", "DialogRegistryTest", nullptr},
+        {"FakeMissingPathDialog", "DialogRegistryTest", nullptr},
+        {"FakeNoSuiteDialog", "NoSuchSuite", nullptr},
     };
-    for (const auto& omitted : kOmitted) {
+    const OmittedDialogs omitted = {{"FakeUnexplainedDialog", ""}};
+
+    const std::vector<SweepLine> lines = sweep(entries, rows, omitted);
+    print(lines, "the fakes");
+    ASSERT_EQ(lines.size(), fakes.size());
+    struct Expected {
+        const char* className;
+        const char* result;
+    };
+    const Expected expected[] = {
+        {"FakeCleanDialog", "ok"},
+        {"FakeMissingPathDialog", "missing layout path root: img_back/btn_gone"},
+        {"FakeLeakyDialog", "left behind: event GoodsBought"},
+        {"FakeNoSuiteDialog", "its suite NoSuchSuite is not in the test binary"},
+        {"FakeRowlessDialog", "registered without a row"},
+        {"FakeUnexplainedDialog", "omitted without a reason"},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(expected[i].className);
+        EXPECT_EQ(lines[i].className, expected[i].className);
+        EXPECT_EQ(lines[i].result().rfind(expected[i].result, 0), 0u) << lines[i].result();
+        EXPECT_FALSE(lines[i].omitted);
+    }
+    EXPECT_EQ(lines[1].fixtures, "city_recruithall_dlg_command_introduction_dlg");
+    const WidgetPathTables& looked = widgetPaths.recorded();
+    ASSERT_TRUE(looked.count("city_recruithall_dlg_command_introduction_dlg"));
+    const auto& paths = looked.at("city_recruithall_dlg_command_introduction_dlg");
+    ASSERT_TRUE(paths.count("img_back/btn_gone"));
+    EXPECT_EQ(paths.at("img_back/btn_gone").kind, "missing");
+    EXPECT_EQ(paths.at("img_back/btn_gone").screens, std::set<std::string>{"FakeMissingPathDialog"});
+    EXPECT_TRUE(lines[0].fixtures.empty());
+    EXPECT_EQ(lines[0].faults.size(), 0u);
+}
+
+// Every registered dialog, at the design size and at 1080 x 1920, where show-all must keep each
+// widget at its design position.
+TEST_F(DialogRegistryTest, EveryDialogOpensByTypeAndLeavesNothingBehind) {
+    for (const auto& omitted : omittedDialogs()) {
         bool registered = false;
         for (const DialogRegistry::Entry& entry : DialogRegistry::entries())
             registered = registered || entry.className == omitted.first;
         EXPECT_TRUE(registered) << "omitted but not registered: " << omitted.first;
     }
-
-    int passed = 0;
-    int failed = 0;
-    for (const DialogRegistry::Entry& entry : DialogRegistry::entries()) {
-        auto skip = kOmitted.find(entry.className);
-        if (skip != kOmitted.end()) {
-            std::printf("dialog %-28s %5d omitted: %s\n", entry.className.c_str(), entry.type, skip->second);
-            continue;
-        }
-        std::vector<std::string> faults;
-        step();
-        layoutPaths.take();
-        const Leftovers before = leftovers();
-
-        BaseDialog* dialog = view()->openDialog(entry.type, BundleData(), entry.className.c_str());
-        if (!dialog) {
-            faults.push_back("not made");
-        } else {
-            dialog->retain();
-            if (dialog->getDialogType() != entry.type)
-                faults.push_back("its type is " + std::to_string(dialog->getDialogType()));
-            if (!onStack(view(), dialog)) faults.push_back("not shown");
-            stepFor(1.0);
-            if (dialog->isBackable()) {
-                back();
-                stepFor(1.0);
-            }
-            if (onStack(view(), dialog)) dialog->hideDialog();
-            for (int frame = 0; frame < 600 && onStack(view(), dialog); ++frame) step();
-            if (onStack(view(), dialog)) faults.push_back("still on the stack");
-            const Leftovers after = leftovers();
-            if (!(after == before)) faults.push_back("left behind: before " + describe(before) + "; after " + describe(after));
-            dialog->release();
-        }
-        for (const std::string& path : layoutPaths.take()) faults.push_back("missing layout path " + path);
-        view()->removeAllDialogs();
-        step();
-
-        for (const std::string& fault : faults) ADD_FAILURE() << entry.className << ": " << fault;
-        const std::string result = faults.empty() ? "ok" : faults.front();
-        ++(faults.empty() ? passed : failed);
-        std::printf("dialog %-28s %5d %s\n", entry.className.c_str(), entry.type, result.c_str());
+    for (const DialogRow& row : dialogRows()) {
+        bool registered = false;
+        for (const DialogRegistry::Entry& entry : DialogRegistry::entries())
+            registered = registered || entry.className == row.className;
+        EXPECT_TRUE(registered) << "a row without a registered dialog: " << row.className;
     }
-    std::printf("dialogs registered %zu, passed %d, failed %d, omitted %zu\n", DialogRegistry::entries().size(),
-                passed, failed, kOmitted.size());
-    EXPECT_GT(passed, 0);
-}
 
+    const std::vector<SweepLine> design = sweep(DialogRegistry::entries(), dialogRows(), omittedDialogs());
+    print(design, "720 x 1280");
+    setFrameSize(1080, 1920);
+    const std::vector<SweepLine> large = sweep(DialogRegistry::entries(), dialogRows(), omittedDialogs());
+    print(large, "1080 x 1920");
+
+    ASSERT_EQ(design.size(), large.size());
+    int built = 0;
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        const SweepLine& line = design[i];
+        for (const std::string& fault : line.faults)
+            if (!line.omitted) ADD_FAILURE() << line.className << ": " << fault;
+        for (const std::string& fault : large[i].faults)
+            if (!large[i].omitted) ADD_FAILURE() << line.className << " at 1080 x 1920: " << fault;
+        for (const std::string& moved : movedWidgets(line, large[i]))
+            ADD_FAILURE() << line.className << " at 1080 x 1920 " << moved;
+        if (!line.omitted && line.faults.empty()) ++built;
+    }
+    EXPECT_GT(built, 0);
+
+    // Every lookup the dialogs, the sub-scenes and the bars made, against the declared tables.
+    for (const std::string& fault : recordScreens()) ADD_FAILURE() << fault;
+    for (const auto& fixture : widgetPaths.recorded()) {
+        std::string missing;
+        for (const auto& path : fixture.second)
+            if (path.second.kind == "missing") missing += " " + path.first;
+        std::printf("paths %-56s %3zu looked up%s%s\n", fixture.first.c_str(), fixture.second.size(),
+                    missing.empty() ? "" : ", missing:", missing.c_str());
+    }
+    const std::string folder = WidgetPathRecorder::tablesFolder();
+    const WidgetPathTables declared = WidgetPathRecorder::readTables(folder);
+    if (WidgetPathRecorder::writeRequested()) {
+        WidgetPathRecorder::writeTables(folder, widgetPaths.recorded(), declared);
+        std::printf("widget path tables rewritten in %s\n", folder.c_str());
+        return;
+    }
+    for (const std::string& difference : WidgetPathRecorder::compare(widgetPaths.recorded(), declared))
+        ADD_FAILURE() << difference << " (VARNHELM_WIDGET_PATHS_WRITE=1 rewrites the tables)";
+}
 } // namespace
 } // namespace varnhelm::test

@@ -11,6 +11,7 @@
 #include "View/World/GroundTile.h"
 #include "View/World/TileInfoDialog.h"
 #include "View/World/WildLevelLabel.h"
+#include "View/World/WildTileInfoDialog.h"
 #include "View/World/WildStateLabel.h"
 #include "View/World/WorldGround.h"
 #include "View/World/WorldUnionFlag.h"
@@ -64,7 +65,9 @@ TEST_F(WorldTiles, AnUnownedFieldOpensAtOnceAnOwnedOneAfterItsOwnerAndPlainGroun
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getGridInfo().wid, WorldIds::gridId(31, 205));
     EXPECT_EQ(dialog->getCityInfo(), nullptr);
-    EXPECT_EQ(dialog->getPrepareCount(), 1);
+    auto* wild = dynamic_cast<WildTileInfoDialog*>(dialog);
+    ASSERT_NE(wild, nullptr) << "a field opens the wild popup";
+    EXPECT_NE(wild->getTileSprite(), nullptr) << "filled from the tapped tile";
 
     EXPECT_EQ(tapTile(ground, 32, 205), nullptr) << "the owner's record has not come";
     EXPECT_FALSE(ground->getLoadedTile(WorldIds::tileId(32, 205))->isPressed());

@@ -89,6 +89,7 @@ Widget* MyGUIReader::widgetFromJsonFile(const char* fileName, bool) {
     reader->useDirectoryOf(holder.get());
     Widget* root = reader->createWidget(holder.get());
     MyWidgetPropertiesReaderProtocol::finishRoot(root, holder.get());
+    if (m_loadObserver) m_loadObserver(fileName, root);
     return root;
 }
 
@@ -99,21 +100,22 @@ bool MyGUIReader::initWidgetFromJsonFile(Widget* widget, const char* fileName, b
     std::unique_ptr<MyWidgetPropertiesReaderProtocol> reader = createReader(holder->getVersion());
     reader->loadTextures(holder.get());
     reader->useDirectoryOf(holder.get());
-    return reader->initWidgetFromJsonDictionary(widget, holder.get());
-}
-
-Widget* MyGUIReader::reportMissing(const Widget* root, const std::string& path) {
-    if (m_missingChildObserver) m_missingChildObserver(root, path);
-    return nullptr;
+    const bool built = reader->initWidgetFromJsonDictionary(widget, holder.get());
+    if (m_loadObserver && built) m_loadObserver(fileName, widget);
+    return built;
 }
 
 Widget* MyGUIReader::getChildByPath(Widget* root, const std::string& path) {
-    if (!root) return reportMissing(root, path);
+    Widget* found = findByPath(root, path);
+    if (!found && m_missingChildObserver) m_missingChildObserver(root, path);
+    if (m_lookupObserver) m_lookupObserver(root, path, found);
+    return found;
+}
+
+Widget* MyGUIReader::findByPath(Widget* root, const std::string& path) {
+    if (!root) return nullptr;
     if (path.empty()) return root;
-    if (path.find('/') == std::string::npos) {
-        auto* child = dynamic_cast<Widget*>(root->getChildByName(path));
-        return child ? child : reportMissing(root, path);
-    }
+    if (path.find('/') == std::string::npos) return dynamic_cast<Widget*>(root->getChildByName(path));
     std::string words = path;
     for (char& c : words)
         if (c == '/') c = ' ';
@@ -123,8 +125,8 @@ Widget* MyGUIReader::getChildByPath(Widget* root, const std::string& path) {
     bool stepped = false;
     while (in >> name) {
         current = dynamic_cast<Widget*>(current->getChildByName(name));
-        if (!current) return reportMissing(root, path);
+        if (!current) return nullptr;
         stepped = true;
     }
-    return stepped ? current : reportMissing(root, path);
+    return stepped ? current : nullptr;
 }

@@ -31,6 +31,13 @@ public:
     // Told of every path that found nothing, so screen tests can assert their names.
     using MissingChildObserver = std::function<void(const engine::ui::Widget* root, const std::string& path)>;
     void setMissingChildObserver(MissingChildObserver observer) { m_missingChildObserver = std::move(observer); }
+    // Told of every lookup, with what it found (null for nothing).
+    using LookupObserver =
+        std::function<void(const engine::ui::Widget* root, const std::string& path, const engine::ui::Widget* found)>;
+    void setLookupObserver(LookupObserver observer) { m_lookupObserver = std::move(observer); }
+    // Told of every layout file built, with the root its tree went into.
+    using LoadObserver = std::function<void(const std::string& fileName, const engine::ui::Widget* root)>;
+    void setLoadObserver(LoadObserver observer) { m_loadObserver = std::move(observer); }
 
     // "a.b.c.d" gives a·1000 + b·100 + c·10 + d; a text shorter than 7 characters gives 0.
     static int getVersionInteger(const char* version);
@@ -40,7 +47,9 @@ public:
 private:
     MyGUIReader() = default;
     std::unique_ptr<JsonDictionaryHolder> loadJsonFile(const char* fileName);
-    engine::ui::Widget* reportMissing(const engine::ui::Widget* root, const std::string& path);
+    static engine::ui::Widget* findByPath(engine::ui::Widget* root, const std::string& path);
 
     MissingChildObserver m_missingChildObserver;
+    LookupObserver m_lookupObserver;
+    LoadObserver m_loadObserver;
 };

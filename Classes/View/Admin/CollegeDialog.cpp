@@ -20,7 +20,9 @@ double nowSeconds() {
 } // namespace
 
 bool CollegeDialog::init() {
-    if (!FeatureDialog::init()) return false;
+    if (!BuildingFunctionDialog::init()) return false;
+    m_tabs = General2TabGroup::create();
+    if (!addTabBar(m_tabs)) return false;
     LocalizationManager* strings = LocalizationManager::getInstance();
     if (General2TabGroup* tabs = getTabs())
         tabs->setText(strings->getString("common_building_tab_info"), strings->getString("college_tab_study"));
@@ -30,14 +32,14 @@ bool CollegeDialog::init() {
 }
 
 void CollegeDialog::onEnter() {
-    FeatureDialog::onEnter();
+    FeatureDialogBase::onEnter();
     LogicMessageController* bus = GameController::getInstance()->getLogicMessageController();
     bus->regTrigger(TechnicQueueCompleted, this, &CollegeDialog::onTechnicEvent);
     bus->regTrigger(TechnicQueueSpedUp, this, &CollegeDialog::onTechnicEvent);
 }
 
 void CollegeDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {
-    FeatureDialog::onButtonClick(sender, event);
+    FeatureDialogBase::onButtonClick(sender, event);
 }
 
 void CollegeDialog::rebuildTechList(const Json::Value& data) {
@@ -76,17 +78,17 @@ void CollegeDialog::onOtherResponse(std::shared_ptr<AppMessage> message) {
 }
 
 void CollegeDialog::onDestroyTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args) {
-    FeatureDialog::onDestroyTriggerEvent(event, count, args);
+    FeatureDialogBase::onDestroyTriggerEvent(event, count, args);
     followBuildingLevel(args.getPointer<MemBuilding>(1));
 }
 
 void CollegeDialog::onTabSwitch(TabGroup* sender, int oldIndex, int newIndex) {
-    FeatureDialog::onTabSwitch(sender, oldIndex, newIndex);
+    FeatureDialogBase::onTabSwitch(sender, oldIndex, newIndex);
     if (newIndex == 1) switchToTabPanel<StudyPanel>();
 }
 
 void CollegeDialog::switchToNext() {
-    FeatureDialog::switchToNext();
+    FeatureDialogBase::switchToNext();
     m_openOnResearch = true;
 }
 

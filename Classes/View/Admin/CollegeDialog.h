@@ -7,18 +7,23 @@
 #include <vector>
 
 #include "Model/MemArmyOffer.h"
-#include "View/Dialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialogBase.h"
 #include "View/Widget/DialogTypes.h"
+#include "View/Widget/GeneralTabGroups.h"
 
 class StudyPanel;
 
-class CollegeDialog : public FeatureDialog<General2TabGroup, DialogTypes::kCollege> {
+class CollegeDialog : public FeatureDialogBase {
 public:
+    static constexpr int kDialogType = DialogTypes::kCollege;
+
     ENGINE_CREATE_FUNC(CollegeDialog)
     // A research ended in another city asks fresh information at most this often.
     static constexpr double kRefreshSeconds = 3.0;
 
     bool init() override;
+    int getDialogType() override { return kDialogType; }
+    General2TabGroup* getTabs() const { return m_tabs; }
     void onEnter() override;
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) override;
     void onOtherResponse(std::shared_ptr<AppMessage> message) override;
@@ -41,6 +46,7 @@ public:
     void onTechnicEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
 
 private:
+    General2TabGroup* m_tabs = nullptr;
     void rebuildTechList(const Json::Value& data);
     void prepareStudyPanel();
 

@@ -6,7 +6,9 @@
 #include "View/Admin/WildInfoPanel.h"
 
 bool GovermentDialog::init() {
-    if (!FeatureDialog::init()) return false;
+    if (!BuildingFunctionDialog::init()) return false;
+    m_tabs = General3TabGroup::create();
+    if (!addTabBar(m_tabs)) return false;
     LocalizationManager* strings = LocalizationManager::getInstance();
     if (General3TabGroup* tabs = getTabs())
         tabs->setText(strings->getString("common_building_tab_info"), strings->getString("government_tab_detail"),
@@ -15,7 +17,7 @@ bool GovermentDialog::init() {
 }
 
 void GovermentDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {
-    FeatureDialog::onButtonClick(sender, event);
+    FeatureDialogBase::onButtonClick(sender, event);
 }
 
 void GovermentDialog::onOtherResponse(std::shared_ptr<AppMessage>) {}
@@ -27,13 +29,13 @@ void GovermentDialog::onTabSwitch(TabGroup*, int, int newIndex) {
 }
 
 void GovermentDialog::switchToNext() {
-    FeatureDialog::switchToNext();
+    FeatureDialogBase::switchToNext();
 }
 
 void GovermentDialog::switchToTab(int tab) {
     if (tab < kInfoTab || tab > kFieldsTab) return;
     // The base keeps the tab index and shows the information panel.
-    FeatureDialog::onTabSwitch(nullptr, getCurrentTab(), tab - 1);
+    FeatureDialogBase::onTabSwitch(nullptr, getCurrentTab(), tab - 1);
     if (tab == kCityTab) switchToTabPanel<CityInfoPanel>();
     else if (tab == kFieldsTab) switchToTabPanel<WildInfoPanel>();
     if (GeneralTabGroup* tabs = getTabGroup()) tabs->selectButton(tab - 1);

@@ -7,7 +7,9 @@
 #include "View/Admin/StoreManagePanel.h"
 
 bool WarehouseDialog::init() {
-    if (!FeatureDialog::init()) return false;
+    if (!BuildingFunctionDialog::init()) return false;
+    m_tabs = General2TabGroup::create();
+    if (!addTabBar(m_tabs)) return false;
     LocalizationManager* strings = LocalizationManager::getInstance();
     if (General2TabGroup* tabs = getTabs())
         tabs->setText(strings->getString("common_building_tab_info"), strings->getString("warehouse_tab_storage"));
@@ -24,16 +26,16 @@ void WarehouseDialog::extraBuildingInfo(const Protocol::Building::GetBuildingInf
     info->decode(store);
     m_storeInfo = std::move(info);
     if (auto* panel = dynamic_cast<StoreManagePanel*>(getCurrentTabPanel())) panel->refresh(m_storeInfo.get());
-    if (m_openStorageTab) FeatureDialog::switchToNext();
+    if (m_openStorageTab) FeatureDialogBase::switchToNext();
 }
 
 void WarehouseDialog::onDestroyTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args) {
-    FeatureDialog::onDestroyTriggerEvent(event, count, args);
+    FeatureDialogBase::onDestroyTriggerEvent(event, count, args);
     followBuildingLevel(args.getPointer<MemBuilding>(1));
 }
 
 void WarehouseDialog::onTabSwitch(TabGroup* sender, int oldIndex, int newIndex) {
-    FeatureDialog::onTabSwitch(sender, oldIndex, newIndex);
+    FeatureDialogBase::onTabSwitch(sender, oldIndex, newIndex);
     GeneralTabGroup* tabs = getTabGroup();
     if (newIndex == 0) {
         if (tabs) tabs->selectButton(0);
@@ -47,7 +49,7 @@ void WarehouseDialog::onTabSwitch(TabGroup* sender, int oldIndex, int newIndex) 
 
 void WarehouseDialog::switchToNext() {
     m_openStorageTab = true;
-    FeatureDialog::switchToNext();
+    FeatureDialogBase::switchToNext();
 }
 
 void WarehouseDialog::refreshStoreInfo(const MemStoreInfo& info) {

@@ -5,14 +5,19 @@
 #include <memory>
 
 #include "Model/CityAdminRecords.h"
-#include "View/Dialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialogBase.h"
 #include "View/Widget/DialogTypes.h"
+#include "View/Widget/GeneralTabGroups.h"
 
-class WarehouseDialog : public FeatureDialog<General2TabGroup, DialogTypes::kWarehouse> {
+class WarehouseDialog : public FeatureDialogBase {
 public:
+    static constexpr int kDialogType = DialogTypes::kWarehouse;
+
     ENGINE_CREATE_FUNC(WarehouseDialog)
 
     bool init() override;
+    int getDialogType() override { return kDialogType; }
+    General2TabGroup* getTabs() const { return m_tabs; }
     void extraBuildingInfo(const Protocol::Building::GetBuildingInfoResponse& reply) override;
     void onDestroyTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args) override;
     void onTabSwitch(TabGroup* sender, int oldIndex, int newIndex) override;
@@ -25,6 +30,7 @@ public:
     bool isOpenStorageTab() const { return m_openStorageTab; }
 
 private:
+    General2TabGroup* m_tabs = nullptr;
     std::unique_ptr<MemStoreInfo> m_storeInfo;
     bool m_openStorageTab = false;
 };

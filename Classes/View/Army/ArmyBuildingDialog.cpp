@@ -70,11 +70,11 @@ template <class Panel> Panel* showPanel(BuildingFunctionDialog* dialog) {
 } // namespace
 
 template <int Type, bool IsWall> bool ArmyBuildingDialog<Type, IsWall>::init() {
-    if (!Frame::init()) return false;
-    if (General3TabGroup* tabs = this->getTabs()) {
-        tabs->setText(text("common_building_tab_info"), text(IsWall ? "wall_tab_build" : "barrack_tab_btn_draft"),
-                      text(IsWall ? "wall_tab_queue" : "barrack_tab_btn_queue"));
-    }
+    if (!BuildingFunctionDialog::init()) return false;
+    m_tabs = General3TabGroup::create();
+    if (!this->addTabBar(m_tabs)) return false;
+    m_tabs->setText(text("common_building_tab_info"), text(IsWall ? "wall_tab_build" : "barrack_tab_btn_draft"),
+                    text(IsWall ? "wall_tab_queue" : "barrack_tab_btn_queue"));
     m_badge = engine::ui::ImageView::create();
     m_badgeLabel = engine::ui::Text::create();
     if (!m_badge || !m_badgeLabel) return false;

@@ -9,7 +9,7 @@
 #include "Service/LogicTriggerEvent.h"
 #include "Service/TriggerArgs.h"
 #include "View/Army/ArmyBuildingOwner.h"
-#include "View/Dialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialogBase.h"
 #include "View/Widget/GeneralTabGroups.h"
 
 namespace engine::ui {
@@ -25,10 +25,11 @@ enum BarrackTabIndex {
 };
 
 template <int Type, bool IsWall>
-class ArmyBuildingDialog : public FeatureDialog<General3TabGroup, Type>, public ArmyBuildingOwner {
-    using Frame = FeatureDialog<General3TabGroup, Type>;
+class ArmyBuildingDialog : public FeatureDialogBase, public ArmyBuildingOwner {
+    using Frame = FeatureDialogBase;
 
 public:
+    static constexpr int kDialogType = Type;
     static constexpr const char* kBadgeImage = "TarnholtUI/common_ui/common_badge_back.png";
     static constexpr float kBadgeX = 667.f;
     static constexpr float kBadgeY = 942.f;
@@ -36,6 +37,7 @@ public:
     ArmyBuildingDialog() : ArmyBuildingOwner(IsWall) {}
 
     bool init() override;
+    int getDialogType() override { return Type; }
     void onEnter() override;
     void update(float dt) override;
     void onOtherResponse(std::shared_ptr<AppMessage> message) override;
@@ -57,6 +59,7 @@ public:
     // Events 2, 86/87 and 101/102.
     void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
 
+    General3TabGroup* getTabs() const { return m_tabs; }
     int getCurrentTabIndex() const { return m_tab; }
     bool isOpenAtDraft() const { return m_openAtDraft; }
     engine::ui::ImageView* getBadge() const { return m_badge; }
@@ -71,6 +74,7 @@ protected:
     // The draft or queue panel prepared again when it is the current one.
     void preparePanels();
 
+    General3TabGroup* m_tabs = nullptr;
     int m_tab = BarrackTabInfo;
     bool m_openAtDraft = false;
     engine::ui::ImageView* m_badge = nullptr;

@@ -61,7 +61,6 @@ void HeroAddExpDialog::update(float dt) {
 }
 
 void HeroAddExpDialog::prepareShow(int cityId, int heroId, const MemHero& hero) {
-    notePrepare({cityId, heroId});
     m_hero = hero;
     freshExp(&m_hero);
     m_cityId = cityId;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/SlideDialog.h"
 #include "Model/GoodsRecords.h"
 #include "Model/MemHero.h"
@@ -21,12 +20,15 @@ class LoadingBar;
 class Text;
 }
 
-class HeroAddExpDialog : public LeastDialog<SlideDialog, -72> {
+class HeroAddExpDialog : public SlideDialog {
 public:
+    static constexpr int kDialogType = -72;
+
     ENGINE_CREATE_FUNC(HeroAddExpDialog)
     static constexpr const char* kLayoutFile = "TarnholtUI/city_recruithall_dlg_manage_pnl_hero_item_addexp_dlg.json";
 
     bool init() override;
+    int getDialogType() override { return kDialogType; }
     void onEnter() override;
     void update(float dt) override;
 

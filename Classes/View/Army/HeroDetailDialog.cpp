@@ -56,12 +56,14 @@ bool HeroDetailDialog::init() {
     m_salary = widgetAt<Text>(m_root, "img_salary_back/lbl_capture_info");
     m_point = widgetAt<Text>(m_root, "img_back/lbl_point");
     m_intro = widgetAt<Text>(m_root, "img_back/lbl_intro");
+    m_user = widgetAt<Text>(m_root, "img_back/img_user_back/lbl_user");
+    m_userTitle = widgetAt<Text>(m_root, "img_back/img_user_back/lbl_user_title");
     m_close = widgetAt<engine::ui::Button>(m_root, "img_back/btn_close");
     m_manage = widgetAt<engine::ui::Button>(m_root, "img_back/btn_manage");
     m_face = HeroFace::create();
     if (!foundAll(kOwner, kLayoutFile,
                   {m_faceHolder, m_levelLabel, m_name, m_level, m_politic, m_strength, m_intelligence, m_command,
-                   m_salary, m_point, m_intro, m_close, m_manage, m_face}))
+                   m_salary, m_point, m_intro, m_user, m_userTitle, m_close, m_manage, m_face}))
         return false;
     m_face->setFaceSize(m_faceHolder->getSize());
     m_faceHolder->addChild(m_face);
@@ -70,8 +72,11 @@ bool HeroDetailDialog::init() {
     return true;
 }
 
+void HeroDetailDialog::prepareShowWith(const BundleData& args) {
+    if (args.isMember(DialogTypes::kHeroDetailHidKey)) prepareShow(args.getInt(DialogTypes::kHeroDetailHidKey));
+}
+
 void HeroDetailDialog::prepareShow(int hid) {
-    notePrepare({hid});
     GameController::getInstance()->addResponseEventListener("User", "loadHeroDetail", this,
                                                             &HeroDetailDialog::onResponse, true, kReplyTimeoutMillis);
     send(std::make_shared<Protocol::User::LoadHeroDetailRequest>(hid));
@@ -79,7 +84,6 @@ void HeroDetailDialog::prepareShow(int hid) {
 
 void HeroDetailDialog::prepareShow(const MemHero& hero) {
     m_hero = hero;
-    notePrepare({hero.hid});
     fill();
 }
 

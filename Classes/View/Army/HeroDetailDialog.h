@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/PopupDialog.h"
 #include "Model/MemHero.h"
+#include "View/Widget/DialogTypes.h"
 #include "View/Widget/HeroRecordView.h"
 
 namespace engine::ui {
@@ -19,12 +19,17 @@ class AppMessage;
 class HeroFace;
 class RecruitHeroBufInfo;
 
-class HeroDetailDialog : public LeastDialog<PopupDialog, -201>, public HeroRecordView {
+class HeroDetailDialog : public PopupDialog, public HeroRecordView {
 public:
+    static constexpr int kDialogType = DialogTypes::kHeroDetail;
+
     ENGINE_CREATE_FUNC(HeroDetailDialog)
     static constexpr const char* kLayoutFile = "TarnholtUI/city_recruithall_dlg_manage_pnl_hero_detail_dlg.json";
 
     bool init() override;
+    int getDialogType() override { return kDialogType; }
+    // Opened by type (and class): the hero under DialogTypes::kHeroDetailHidKey is asked for.
+    void prepareShowWith(const BundleData& args) override;
 
     // Asks the server for the hero and fills the card from the reply.
     void prepareShow(int hid);
@@ -58,6 +63,9 @@ private:
     engine::ui::Text* m_salary = nullptr;
     engine::ui::Text* m_point = nullptr;
     engine::ui::Text* m_intro = nullptr;
+    // The owner's name and title keep their layout texts.
+    engine::ui::Text* m_user = nullptr;
+    engine::ui::Text* m_userTitle = nullptr;
     engine::ui::Button* m_close = nullptr;
     engine::ui::Button* m_manage = nullptr;
     RecruitHeroBufInfo* m_buf = nullptr;

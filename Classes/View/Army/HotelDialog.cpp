@@ -29,7 +29,9 @@ constexpr int kLockToastType = 2;
 HotelDialog::~HotelDialog() { clearHotelHeros(); }
 
 bool HotelDialog::init() {
-    if (!FeatureDialog::init()) return false;
+    if (!BuildingFunctionDialog::init()) return false;
+    m_tabs = General4TabGroup::create();
+    if (!addTabBar(m_tabs)) return false;
     General4TabGroup* tabs = getTabs();
     tabs->setLocalZOrder(kTabGroupZOrder);
     tabs->addSwitchLockTabEventLisntener(this, &HotelDialog::clickLockTab);
@@ -53,18 +55,18 @@ std::vector<MemHotelHero*> HotelDialog::getHotelHeros() const {
 
 void HotelDialog::hideDialog() {
     if (getDialogShowState() < DialogShowHiding) HandlerHooks::triggerGuideSignal(GuideSignal::TOUCH_CLOSE_HOTEL_BUTTON);
-    FeatureDialog::hideDialog();
+    FeatureDialogBase::hideDialog();
 }
 
 void HotelDialog::onShowDidEnd() {
-    FeatureDialog::onShowDidEnd();
+    FeatureDialogBase::onShowDidEnd();
     m_shown = true;
     if (auto* recruit = dynamic_cast<RecruitHeroPanel*>(getCurrentTabPanel())) recruit->dialogShowEnded();
     if (auto* star = dynamic_cast<StarHeroPanel*>(getCurrentTabPanel())) star->dialogShowEnded();
 }
 
 void HotelDialog::onHideDidEnd() {
-    FeatureDialog::onHideDidEnd();
+    FeatureDialogBase::onHideDidEnd();
     HandlerHooks::triggerGuideSignal(GuideSignal::CLOSE_HOTEL);
 }
 
@@ -184,7 +186,7 @@ void HotelDialog::clickLockTab(TabGroup*, int index) {
 }
 
 void HotelDialog::onDestroyTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args) {
-    FeatureDialog::onDestroyTriggerEvent(event, count, args);
+    FeatureDialogBase::onDestroyTriggerEvent(event, count, args);
     if (getDialogShowState() >= DialogShowHiding) return;
     const MemBuilding* hotel = DataManager::getInstance()->getFirstBuildingInCity(kHotelKind);
     if (!hotel) return;

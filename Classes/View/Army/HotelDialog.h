@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "Model/MemHotelHero.h"
-#include "View/Dialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialogBase.h"
 #include "View/Widget/DialogTypes.h"
+#include "View/Widget/GeneralTabGroups.h"
 
-class HotelDialog : public FeatureDialog<General4TabGroup, DialogTypes::kHotel> {
+class HotelDialog : public FeatureDialogBase {
 public:
+    static constexpr int kDialogType = DialogTypes::kHotel;
+
     ENGINE_CREATE_FUNC(HotelDialog)
     ~HotelDialog() override;
 
@@ -19,6 +22,8 @@ public:
     enum Tab { TabInfo = 1, TabRecruit = 2, TabStarHero = 3, TabRumor = 4 };
 
     bool init() override;
+    int getDialogType() override { return kDialogType; }
+    General4TabGroup* getTabs() const { return m_tabs; }
 
     // ---- overrides, in slot order ----
     void hideDialog() override;
@@ -44,6 +49,7 @@ public:
     bool isOpenRecruit() const { return m_openRecruit; }
 
 private:
+    General4TabGroup* m_tabs = nullptr;
     // Replaces the offer with the reply's.
     void takeOffer(long long lastTime, long long unitTime, const std::vector<std::unique_ptr<MemHotelHero>>& heroes);
     void refreshRecruitPanel();

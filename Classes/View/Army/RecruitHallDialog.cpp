@@ -11,7 +11,9 @@
 using namespace BuildingDialogUtil;
 
 bool RecruitHallDialog::init() {
-    if (!FeatureDialog::init()) return false;
+    if (!BuildingFunctionDialog::init()) return false;
+    m_tabs = General3TabGroup::create();
+    if (!addTabBar(m_tabs)) return false;
     getTabs()->setText(text("common_building_tab_info"), text("recruithall_tab_manage"), text("recruithall_tab_recall"));
     m_openManage = false;
     return true;
@@ -19,12 +21,12 @@ bool RecruitHallDialog::init() {
 
 void RecruitHallDialog::hideDialog() {
     const bool wasOpen = getDialogShowState() < DialogShowHiding;
-    FeatureDialog::hideDialog();
+    FeatureDialogBase::hideDialog();
     if (wasOpen) HandlerHooks::triggerGuideSignal(GuideSignal::TOUCH_CLOSE_OFFICE_BUTTON);
 }
 
 void RecruitHallDialog::onHideDidEnd() {
-    FeatureDialog::onHideDidEnd();
+    FeatureDialogBase::onHideDidEnd();
     HandlerHooks::triggerGuideSignal(GuideSignal::CLOSE_OFFICE);
 }
 
@@ -35,7 +37,7 @@ void RecruitHallDialog::extraBuildingInfo(const Protocol::Building::GetBuildingI
 }
 
 void RecruitHallDialog::onDestroyTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args) {
-    FeatureDialog::onDestroyTriggerEvent(event, count, args);
+    FeatureDialogBase::onDestroyTriggerEvent(event, count, args);
     const MemBuilding* building = args.getPointer<MemBuilding>(1);
     if (!building || building->id != getBuildingId() || getDialogShowState() >= DialogShowHiding) return;
     if (building->level == 0) {

@@ -2,17 +2,22 @@
 // The office's (recruit hall's) dialog: information, manage heroes, recall heroes. The dialog
 // only switches the tab panels and keeps the tab locks in step with the building's level.
 
-#include "View/Dialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialogBase.h"
 #include "View/Widget/DialogTypes.h"
+#include "View/Widget/GeneralTabGroups.h"
 
 struct MemHero;
 
-class RecruitHallDialog : public FeatureDialog<General3TabGroup, DialogTypes::kRecruitHall> {
+class RecruitHallDialog : public FeatureDialogBase {
 public:
+    static constexpr int kDialogType = DialogTypes::kRecruitHall;
+
     ENGINE_CREATE_FUNC(RecruitHallDialog)
     enum Panel { PanelInfo = 1, PanelManage = 2, PanelRecall = 3 };
 
     bool init() override;
+    int getDialogType() override { return kDialogType; }
+    General3TabGroup* getTabs() const { return m_tabs; }
 
     // ---- overrides, in slot order ----
     void hideDialog() override;
@@ -35,6 +40,7 @@ public:
     bool isOpenManage() const { return m_openManage; }
 
 private:
+    General3TabGroup* m_tabs = nullptr;
     void selectTab(int index);
 
     bool m_openManage = false;

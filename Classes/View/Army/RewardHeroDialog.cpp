@@ -63,8 +63,8 @@ void RewardHeroDialog::update(float dt) {
 }
 
 void RewardHeroDialog::prepareShow(int cityId, int heroId, bool bufferMode, int loyalty) {
-    notePrepare({cityId, heroId, bufferMode ? 1 : 0, loyalty});
-    const bool modeChanged = getPrepareCount() == 1 || bufferMode != m_bufferMode;
+    const bool modeChanged = !m_prepared || bufferMode != m_bufferMode;
+    m_prepared = true;
     m_cityId = cityId;
     m_heroId = heroId;
     m_bufferMode = bufferMode;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/SlideDialog.h"
 #include "Model/GoodsRecords.h"
 #include "Model/MemHero.h"
@@ -21,12 +20,15 @@ class LoadingBar;
 class Text;
 }
 
-class RewardHeroDialog : public LeastDialog<SlideDialog, -24> {
+class RewardHeroDialog : public SlideDialog {
 public:
+    static constexpr int kDialogType = -24;
+
     ENGINE_CREATE_FUNC(RewardHeroDialog)
     static constexpr const char* kLayoutFile = "TarnholtUI/city_recruithall_dlg_manage_pnl_hero_item_reward_dlg.json";
 
     bool init() override;
+    int getDialogType() override { return kDialogType; }
     void onEnter() override;
     void update(float dt) override;
 
@@ -53,6 +55,8 @@ private:
     int m_cityId = 0;
     int m_heroId = 0;
     bool m_bufferMode = false;
+    // The list has a row model (of the mode above) once prepared.
+    bool m_prepared = false;
     int m_loyalty = 0;
     std::vector<MemLargessInfo> m_offers;
     std::vector<MemShopInfo> m_shop;

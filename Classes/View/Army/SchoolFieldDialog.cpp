@@ -15,7 +15,9 @@
 using namespace BuildingDialogUtil;
 
 bool SchoolFieldDialog::init() {
-    if (!FeatureDialog::init()) return false;
+    if (!BuildingFunctionDialog::init()) return false;
+    m_tabs = General4TabGroup::create();
+    if (!addTabBar(m_tabs)) return false;
     addChild(CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK, kDialogHeight), -1);
     if (General4TabGroup* tabs = getTabs()) {
         tabs->setLocalZOrder(8);
@@ -42,13 +44,13 @@ void SchoolFieldDialog::prepareShowWith(const BundleData& args) {
 }
 
 void SchoolFieldDialog::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
-    FeatureDialog::onResponse(isError, std::move(message));
+    FeatureDialogBase::onResponse(isError, std::move(message));
 }
 
 void SchoolFieldDialog::onOtherResponse(std::shared_ptr<AppMessage>) {}
 
 void SchoolFieldDialog::onDestroyTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args) {
-    FeatureDialog::onDestroyTriggerEvent(event, count, args);
+    FeatureDialogBase::onDestroyTriggerEvent(event, count, args);
     const MemBuilding* building = args.getPointer<MemBuilding>(1);
     if (!building || building->id != getBuildingId() || getDialogShowState() >= DialogShowHiding) return;
     followBuildingLevel(building);

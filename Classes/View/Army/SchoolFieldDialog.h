@@ -2,15 +2,20 @@
 // The school field's (drill ground's) dialog: information, army, wounded, tactics. The dialog
 // only switches the tab panels and keeps the tab locks in step with the building's level.
 
-#include "View/Dialog/FeatureDialog.h"
+#include "View/Dialog/FeatureDialogBase.h"
 #include "View/Widget/DialogTypes.h"
+#include "View/Widget/GeneralTabGroups.h"
 
-class SchoolFieldDialog : public FeatureDialog<General4TabGroup, DialogTypes::kSchoolField> {
+class SchoolFieldDialog : public FeatureDialogBase {
 public:
+    static constexpr int kDialogType = DialogTypes::kSchoolField;
+
     ENGINE_CREATE_FUNC(SchoolFieldDialog)
     enum Tab { TabInfo = 0, TabArmy = 1, TabWounded = 2, TabTactic = 3 };
 
     bool init() override;
+    int getDialogType() override { return kDialogType; }
+    General4TabGroup* getTabs() const { return m_tabs; }
     // With the wounded key at 1: the city's first drill ground, on its wounded tab.
     void prepareShowWith(const BundleData& args) override;
 
@@ -30,5 +35,6 @@ public:
     void showTab(int index);
 
 private:
+    General4TabGroup* m_tabs = nullptr;
     void selectTab(int index);
 };

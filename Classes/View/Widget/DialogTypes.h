@@ -123,6 +123,7 @@ constexpr int kEvent = -177;
 // Shared by CitySummaryInfoDialog and HeroDetailDialog.
 constexpr int kCitySummaryInfo = -201;
 constexpr int kHeroDetail = kCitySummaryInfo;
+inline constexpr const char* kHeroDetailHidKey = "hid";
 constexpr int kResourceWarning = -202;
 constexpr int kMainBindBenefit = -216;
 constexpr int kNoEnoughGold = -219;

@@ -1,5 +1,6 @@
 #include "View/World/AdvanceCityTileInfoDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
 #include "Core/GameController.h"
 #include "Service/LogicMessageController.h"
 #include "Util/LocalizationManager.h"
@@ -59,3 +60,5 @@ void AdvanceCityTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::T
     GameController::getInstance()->getLogicMessageController()->trigger(ShowGovernRegion, {m_city->cid, m_city->type});
     hideDialog();
 }
+
+VH_REGISTER_SHARED_DIALOG(AdvanceCityTileInfoDialog, TileInfoDialog::kDialogType)

@@ -1,6 +1,7 @@
 #include "View/World/CityTileInfoDialog.h"
 
 #include "Base/BundleData.h"
+#include "Core/Dialog/DialogRegistry.h"
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
@@ -341,3 +342,5 @@ void CityTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEve
         view->openDialog(DialogTypes::kWriteMail, args);
     }
 }
+
+VH_REGISTER_SHARED_DIALOG(CityTileInfoDialog, TileInfoDialog::kDialogType)

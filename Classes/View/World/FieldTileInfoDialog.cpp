@@ -1,5 +1,6 @@
 #include "View/World/FieldTileInfoDialog.h"
 
+#include "Core/Dialog/DialogRegistry.h"
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
@@ -191,3 +192,5 @@ void FieldTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEv
         instantHideDialog();
     }
 }
+
+VH_REGISTER_SHARED_DIALOG(FieldTileInfoDialog, TileInfoDialog::kDialogType)

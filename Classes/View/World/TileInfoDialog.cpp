@@ -25,7 +25,6 @@ void TileInfoDialog::prepareShow(const MemWorldGridInfo* grid, const MemWorldCit
     } else {
         m_city.reset();
     }
-    notePrepare({m_grid.wid, m_city ? m_city->cid : 0});
 }
 
 void TileInfoDialog::onResponse(bool, std::shared_ptr<AppMessage>) {}

@@ -5,21 +5,24 @@
 #include <memory>
 #include <string>
 
-#include "Core/Dialog/LeastDialog.h"
 #include "Core/Dialog/PopupDialog.h"
 #include "Model/MemWorld.h"
+#include "View/Widget/DialogTypes.h"
 #include "ui/Widget.h"
 
 class AppMessage;
 
-class TileInfoDialog : public LeastDialog<PopupDialog, -28> {
+class TileInfoDialog : public PopupDialog {
 public:
+    static constexpr int kDialogType = DialogTypes::kTileInfo;
+
     ENGINE_CREATE_FUNC(TileInfoDialog)
     // The popup for the tile; the caller shows it and then calls prepareShow with the records.
     static TileInfoDialog* create(const MemWorldGridInfo* grid, const MemWorldCityInfo* city);
 
-    void prepareShowWith(const BundleData&) override { notePrepare({}); }
+    int getDialogType() override { return kDialogType; }
     // ---- own virtual operations ----
+    // Keeps copies of both records (the city one only when given); the popups fill from them.
     virtual void prepareShow(const MemWorldGridInfo* grid, const MemWorldCityInfo* city);
     virtual void onResponse(bool isError, std::shared_ptr<AppMessage> message);
     virtual void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);

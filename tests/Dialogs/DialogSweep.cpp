@@ -1,0 +1,225 @@
+#include "Dialogs/DialogSweep.h"
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "Core/BaseSubScene.h"
+#include "Core/Dialog/BaseDialog.h"
+#include "Core/SubSceneFactory.h"
+#include "Core/ViewController.h"
+#include "View/City/Bar/CityTopBar.h"
+#include "View/City/Bar/MainBottomBar.h"
+#include "View/City/Scene/CitySubScenes.h"
+#include "View/Login/LoginSubScenes.h"
+#include "View/World/WorldTopBar.h"
+#include "common/LeaveCounters.h"
+#include "ui/UILayer.h"
+
+namespace varnhelm::test {
+
+std::string SweepLine::result() const {
+    if (omitted) return "omitted: " + (faults.empty() ? std::string() : faults.front());
+    return faults.empty() ? "ok" : faults.front();
+}
+
+bool hasTestSuite(const std::string& name) {
+    const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+    // A parameterised suite is listed as "<instantiation>/<suite>".
+    const std::string instantiated = "/" + name;
+    for (int i = 0; i < unit->total_test_suite_count(); ++i) {
+        const std::string listed = unit->GetTestSuite(i)->name();
+        if (listed == name) return true;
+        if (listed.size() > instantiated.size() &&
+            listed.compare(listed.size() - instantiated.size(), std::string::npos, instantiated) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> movedWidgets(const SweepLine& design, const SweepLine& other) {
+    std::vector<std::string> lines;
+    for (const auto& position : design.positions) {
+        auto moved = other.positions.find(position.first);
+        if (moved == other.positions.end()) {
+            lines.push_back("lacks " + position.first);
+        } else if (moved->second != position.second) {
+            lines.push_back("moves " + position.first + " from " + position.second + " to " + moved->second);
+        }
+    }
+    return lines;
+}
+
+namespace {
+
+bool onStack(ViewController* view, BaseDialog* dialog) {
+    for (int i = 0; i < view->getDialogCount(); ++i)
+        if (view->getDialogAtIndex(i) == dialog) return true;
+    return false;
+}
+
+// Named nodes by their path of names; a repeated path gets "#n".
+void collectPositions(engine::Node* node, const std::string& prefix, std::map<std::string, std::string>& out) {
+    for (engine::Node* child : node->engine::Node::getChildren()) {
+        std::string path = prefix;
+        if (!child->getName().empty()) {
+            path = prefix.empty() ? child->getName() : prefix + "/" + child->getName();
+            std::string key = path;
+            for (int n = 2; out.count(key); ++n) key = path + "#" + std::to_string(n);
+            const engine::Point at = child->convertToWorldSpace(engine::Point(0, 0));
+            char text[48];
+            std::snprintf(text, sizeof text, "%.1f,%.1f", at.x, at.y);
+            out[key] = text;
+        }
+        collectPositions(child, path, out);
+    }
+}
+
+} // namespace
+
+SweepLine DialogSweepFixture::open(const DialogRegistry::Entry& entry, const DialogRow& row) {
+    SweepLine line;
+    line.className = entry.className;
+    line.type = entry.type;
+    std::vector<std::string>& faults = line.faults;
+    if (!row.suite || !*row.suite)
+        faults.push_back("names no suite");
+    else if (!hasTestSuite(row.suite))
+        faults.push_back(std::string("its suite ") + row.suite + " is not in the test binary");
+
+    ViewController* view = ViewController::getInstance();
+    step();
+    layoutPaths.take();
+    widgetPaths.setScreen(entry.className);
+    widgetPaths.takeLoaded();
+    const LeaveCounts before = LeaveCounters::take();
+
+    BundleData args;
+    if (row.prepare) row.prepare(args);
+    BaseDialog* dialog = view->openDialog(entry.type, args, entry.className.c_str());
+    if (!dialog) {
+        faults.push_back("not made");
+    } else {
+        dialog->retain();
+        if (dialog->getDialogType() != entry.type)
+            faults.push_back("its type is " + std::to_string(dialog->getDialogType()));
+        if (!onStack(view, dialog)) faults.push_back("not shown");
+        stepFor(1.0);
+        collectPositions(dialog, "", line.positions);
+        if (dialog->isBackable()) {
+            back();
+            stepFor(1.0);
+        }
+        if (onStack(view, dialog)) dialog->hideDialog();
+        for (int frame = 0; frame < 600 && onStack(view, dialog); ++frame) step();
+        if (onStack(view, dialog)) faults.push_back("still on the stack");
+        for (const std::string& left : LeaveCounters::differences(before, LeaveCounters::take()))
+            faults.push_back("left behind: " + left);
+        dialog->release();
+    }
+    for (const std::string& file : widgetPaths.takeLoaded()) line.fixtures += (line.fixtures.empty() ? "" : ",") + file;
+    for (const std::string& path : layoutPaths.take()) faults.push_back("missing layout path " + path);
+    view->removeAllDialogs();
+    step();
+    return line;
+}
+
+std::vector<SweepLine> DialogSweepFixture::sweep(const std::vector<DialogRegistry::Entry>& entries,
+                                                 const std::vector<DialogRow>& rows, const OmittedDialogs& omitted) {
+    std::map<std::string, const DialogRow*> byClass;
+    for (const DialogRow& row : rows) byClass[row.className] = &row;
+    std::vector<SweepLine> lines;
+    widgetPaths.start();
+    for (const DialogRegistry::Entry& entry : entries) {
+        auto skip = omitted.find(entry.className);
+        if (skip != omitted.end()) {
+            SweepLine line;
+            line.className = entry.className;
+            line.type = entry.type;
+            line.omitted = !skip->second.empty();
+            line.faults.push_back(line.omitted ? skip->second : std::string("omitted without a reason"));
+            lines.push_back(line);
+            continue;
+        }
+        auto row = byClass.find(entry.className);
+        if (row == byClass.end()) {
+            SweepLine line;
+            line.className = entry.className;
+            line.type = entry.type;
+            line.faults.push_back("registered without a row");
+            lines.push_back(line);
+            continue;
+        }
+        lines.push_back(open(entry, *row->second));
+    }
+    widgetPaths.stop();
+    return lines;
+}
+
+std::vector<std::string> DialogSweepFixture::recordScreens() {
+    std::vector<std::string> faults;
+    LoginSubScenes::registerAll();
+    CitySubScenes::registerAll();
+    widgetPaths.start();
+    for (int type : {SubSceneTypeCity, SubSceneTypeCreateRole, SubSceneTypeLogon, SubSceneTypeLoading,
+                     SubSceneTypeCityLost}) {
+        widgetPaths.setScreen("sub-scene " + std::to_string(type));
+        BaseSubScene* scene = SubSceneFactory::create(type);
+        if (!scene) faults.push_back("sub-scene " + std::to_string(type) + " not made");
+    }
+    step();
+    struct Bar {
+        const char* name;
+        engine::ui::Widget* (*make)();
+    };
+    const Bar bars[] = {
+        {"CityTopBar", []() -> engine::ui::Widget* {
+             CityTopBar* bar = CityTopBar::create();
+             if (bar) bar->prepareShow();
+             return bar;
+         }},
+        {"MainBottomBar", []() -> engine::ui::Widget* { return MainBottomBar::create(); }},
+        {"WorldTopBar", []() -> engine::ui::Widget* {
+             WorldTopBar* bar = WorldTopBar::create();
+             if (bar) bar->prepareShow();
+             return bar;
+         }},
+    };
+    for (const Bar& bar : bars) {
+        widgetPaths.setScreen(bar.name);
+        engine::ui::Widget* widget = bar.make();
+        if (!widget) {
+            faults.push_back(std::string(bar.name) + " not made");
+            continue;
+        }
+        subScene()->getUILayer()->addWidget(widget);
+        step(30);
+        widget->removeFromParent();
+        step();
+    }
+    for (const RowClass& row : rowClasses()) {
+        widgetPaths.setScreen(row.className);
+        if (!row.make()) faults.push_back(std::string(row.className) + " not made");
+    }
+    step();
+    widgetPaths.stop();
+    return faults;
+}
+
+void DialogSweepFixture::print(const std::vector<SweepLine>& lines, const char* title) {
+    int built = 0;
+    int omitted = 0;
+    int failed = 0;
+    for (const SweepLine& line : lines) {
+        if (line.omitted) {
+            ++omitted;
+        } else {
+            ++(line.faults.empty() ? built : failed);
+        }
+        std::printf("dialog %-36s %5d %-48s %s\n", line.className.c_str(), line.type,
+                    line.fixtures.empty() ? "-" : line.fixtures.c_str(), line.result().c_str());
+    }
+    std::printf("dialogs at %s: built %d, omitted %d, failed %d\n", title, built, omitted, failed);
+}
+
+} // namespace varnhelm::test

@@ -1,0 +1,82 @@
+#pragma once
+// Opens registered dialogs one by one from the logged-in store and closes them again, recording
+// for each what it loaded, what it looked up in vain, what it left behind and where its widgets
+// stood. Each dialog has a row: the suite that covers its behaviour and a preparation hook that
+// gives prepareShow its fixture data through the bundle.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Base/BundleData.h"
+#include "CityBars/CityBarsFixture.h"
+#include "Core/Dialog/DialogRegistry.h"
+#include "common/WidgetPathRecorder.h"
+
+namespace varnhelm::test {
+
+struct DialogRow {
+    const char* className;
+    // The GoogleTest suite that covers the dialog's behaviour.
+    const char* suite;
+    // Fills the bundle the dialog is opened with; null for an empty bundle.
+    void (*prepare)(BundleData& args);
+};
+
+// Dialogs the sweep does not open, by class, each with why.
+using OmittedDialogs = std::map<std::string, std::string>;
+
+struct SweepLine {
+    std::string className;
+    int type = 0;
+    // The layout files the dialog loaded, in order, without their folder and extension.
+    std::string fixtures;
+    bool omitted = false;
+    std::vector<std::string> faults;
+    // Every named widget's position in design space, by its path of names.
+    std::map<std::string, std::string> positions;
+
+    // "ok", "omitted: <reason>" or the first fault.
+    std::string result() const;
+};
+
+// A list-row class and its factory.
+struct RowClass {
+    const char* className;
+    engine::Node* (*make)();
+};
+
+// The game's rows, one sorted line per dialog, and the dialogs left out.
+const std::vector<DialogRow>& dialogRows();
+const OmittedDialogs& omittedDialogs();
+// Every list-row class, one sorted line each.
+const std::vector<RowClass>& rowClasses();
+
+class DialogSweepFixture : public CityBarsFixture {
+protected:
+    // One line per entry, in the entries' order. A registered dialog without a row, a suite the
+    // test binary lacks, an omitted dialog without a reason and every fault of the open-close run
+    // are faults of the dialog's line.
+    std::vector<SweepLine> sweep(const std::vector<DialogRegistry::Entry>& entries, const std::vector<DialogRow>& rows,
+                                 const OmittedDialogs& omitted);
+    // Builds every sub-scene type (1, 2, 3, 4 and 6), the city bars, the world bar and one of
+    // every row class, recording
+    // their lookups; one fault per screen that could not be made.
+    std::vector<std::string> recordScreens();
+    // Prints the lines ("dialog <class> <type> <fixtures> <result>") and the counts.
+    static void print(const std::vector<SweepLine>& lines, const char* title);
+
+    // Every lookup the sweeps made, by fixture.
+    WidgetPathRecorder widgetPaths;
+
+private:
+    SweepLine open(const DialogRegistry::Entry& entry, const DialogRow& row);
+};
+
+// One line per named widget of the design-size line that the other line lacks or has elsewhere.
+std::vector<std::string> movedWidgets(const SweepLine& design, const SweepLine& other);
+
+// True when GoogleTest's registry holds a suite of that name (or a parameterised one).
+bool hasTestSuite(const std::string& name);
+
+} // namespace varnhelm::test
