@@ -28,6 +28,7 @@ protected:
     }
     // An error reply of the pair.
     void refuse(const std::string& type, const std::string& action);
+    void raise(LogicTriggerEvent event, std::initializer_list<TriggerArg> args) { bus()->trigger(event, args); }
     // The current whole second of the server clock.
     long long second();
 
