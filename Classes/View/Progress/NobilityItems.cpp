@@ -25,7 +25,7 @@ constexpr const char* kUpgradeUnlock = "TarnholtUI/nobility_ui/nobility_ui_upgra
 constexpr const char* kCurrentBack = "TarnholtUI/nobility_ui/nobility_ui_current_back.png";
 constexpr const char* kUnlockBack = "TarnholtUI/nobility_ui/nobility_ui_unlock_back.png";
 constexpr const char* kRiseSound = "music/sign_success.ogg";
-constexpr int kBurstTag = 100;
+constexpr int kBurstZ = 100;
 
 struct Reward {
     int type;
@@ -133,13 +133,13 @@ void NobilityLevelItem::prepareShow(int rank, int currentRank) {
 }
 
 void NobilityLevelItem::lightNobility() {
-    removeChildByTag(kBurstTag);
-    engine::SkeletonAnimation* burst =
-        SweepLight::addSkeleton(this, "Animation/casino.json", "Animation/casino.atlas", engine::Point(72, -35), 100, 0.7f);
-    if (burst) {
-        burst->setTag(kBurstTag);
-        SweepLight::playOnce(burst);
-        burst->runAction(engine::Sequence::create(engine::DelayTime::create(1.f), engine::Hide::create()));
+    if (!m_burst)
+        m_burst = SweepLight::addSkeleton(this, "Animation/casino.json", "Animation/casino.atlas", engine::Point(72, -35),
+                                          kBurstZ, 0.7f);
+    if (m_burst) {
+        m_burst->stopAllActions();
+        SweepLight::playOnce(m_burst);
+        m_burst->runAction(engine::Sequence::create(engine::DelayTime::create(1.f), engine::Hide::create()));
     }
     AudioManager::getInstance()->playEffect(kRiseSound);
 }

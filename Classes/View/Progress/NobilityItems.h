@@ -10,6 +10,9 @@
 
 class FaceBase;
 
+namespace engine {
+class SkeletonAnimation;
+}
 namespace engine::ui {
 class ImageView;
 class Text;
@@ -72,6 +75,7 @@ public:
     FaceBase* getFace() const { return m_face; }
     engine::ui::Text* getNameLabel() const { return m_name; }
     engine::ui::ImageView* getIconBack() const { return m_iconBack; }
+    engine::SkeletonAnimation* getBurst() const { return m_burst; }
 
 private:
     engine::ui::ImageView* m_nameBack = nullptr;
@@ -79,6 +83,7 @@ private:
     engine::ui::ImageView* m_iconBack = nullptr;
     engine::ui::Text* m_name = nullptr;
     FaceBase* m_face = nullptr;
+    engine::SkeletonAnimation* m_burst = nullptr;
     int m_rank = 0;
     bool m_locked = false;
 };
