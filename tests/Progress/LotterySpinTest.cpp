@@ -8,6 +8,8 @@
 #include "View/Progress/SweepLight.h"
 #include "View/Widget/GeneralTitleBar.h"
 #include "Core/Layout/UISoundButton.h"
+#include "Java/JavaCallHelper.h"
+#include "Java/JavaClasses.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -103,7 +105,12 @@ TEST_F(LotterySpin, TheFreeSpinLocksTheWheelAndAWinAtPositionOneTakesSixtyFourSt
     tapWidget(dialog->getTitleBar()->getButtonBack());
     EXPECT_EQ(topDialog(), dialog) << "no way out while it spins";
 
+    JavaCallHelper::registerStatic(java::kCountlyUtilClass, "recordEvent", "(Ljava/lang/String;I)V",
+                                   [](const JavaCall&) { return JavaValue(); });
     feedSpin(100, 3);
+    const auto analytics = JavaCallHelper::callsTo("recordEvent");
+    ASSERT_EQ(analytics.size(), 1u);
+    EXPECT_EQ(analytics[0].args[0].asString(), "PLAY_CASINO");
     EXPECT_EQ(dialog->getTotalSteps(), 64);
     EXPECT_EQ(dialog->getChipLabel()->getStringValue(), "0") << "a free spin takes nothing off";
     ASSERT_TRUE(stepUntil([&] { return dialog->getState() == LotterySpinDialog::WheelShowingWin; }, 1200));
@@ -116,8 +123,13 @@ TEST_F(LotterySpin, TheFreeSpinLocksTheWheelAndAWinAtPositionOneTakesSixtyFourSt
     EXPECT_TRUE(dialog->isBackable());
     EXPECT_EQ(dialog->getChipLabel()->getStringValue(), "3");
     EXPECT_EQ(dialog->getSlot(0)->getGood().id, 100) << "the next prizes wait for the end";
+    // The win blinks faster than the idle wheel, once the idle tick has passed.
+    stepFor(0.41);
+    const int lit = dialog->getSlot(2)->getLight()->getOpacity();
+    stepFor(0.17);
+    EXPECT_NE(dialog->getSlot(2)->getLight()->getOpacity(), lit);
 
-    stepFor(2.6);
+    stepFor(2.1);
     EXPECT_TRUE(idleAndFree(dialog));
     EXPECT_EQ(dialog->getSlot(0)->getGood().id, 200);
     EXPECT_EQ(dialog->getSlot(0)->getGood().name, "N0");

@@ -7,6 +7,7 @@
 #include "Model/GoodsRecords.h"
 #include "Progress/ProgressFixture.h"
 #include "View/Progress/NobilityDialog.h"
+#include "View/Progress/NobilityHelpDialog.h"
 #include "View/Progress/NobilityItems.h"
 #include "View/Progress/SweepLight.h"
 #include "View/Widget/FaceBase.h"
@@ -202,9 +203,19 @@ TEST_F(Nobility, RisingLightsTheNewRankAndRequirementsShowWhatIsMissing) {
     EXPECT_FALSE(reached->getBurst()->isVisible());
 }
 
-TEST_F(Nobility, AHonorMedalUseAsksAgain) {
+TEST_F(Nobility, AHonorMedalUseAsksAgainAndTheHelpGrowsFromItsButton) {
     NobilityDialog* dialog = openWith(Info());
     ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->getWidget("pnl_info/btn_add")->isVisible());
+    tapWidget(dialog->getWidget("pnl_info/btn_help"));
+    auto* help = dynamic_cast<NobilityHelpDialog*>(topDialog());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getEnterAnimateOriginPosition(), dialog->getWidget("pnl_info/btn_help")->getWorldPosition());
+    stepFor(0.3);
+    tapWidget(help->getCloseButton());
+    stepFor(0.3);
+    EXPECT_EQ(topDialog(), dialog);
+
     struct Case {
         int gid; // 0: no argument
         int asks;
