@@ -218,11 +218,11 @@ void SignDialog::readSignInfo(const std::shared_ptr<AppMessage>& message) {
     m_goods.clear();
     int stage = 0;
     for (const auto& goods : reply->countRewardList) {
+        if (!validCount(goods->signCount)) {
+            engine::log("sign: stage goods with sign count %d outside 1..39, ignored", goods->signCount);
+            continue;
+        }
         if (goods->signCount != m_thresholds[stage]) {
-            if (!validCount(goods->signCount)) {
-                engine::log("sign: stage goods with sign count %d outside 1..39, ignored", goods->signCount);
-                continue;
-            }
             if (stage == kStages) {
                 engine::log("sign: a sixth stage (sign count %d) is ignored", goods->signCount);
                 continue;
