@@ -143,7 +143,7 @@ TEST_F(OnlineReward, EachClaimTellsItsGainsOnTheReplyAndTheListKeepsTheReplysLen
     EXPECT_EQ(sent->count("Event.getOnlineRewardInfo"), 0);
 }
 
-TEST_F(OnlineReward, ARefusedClaimToldNothingAndCanBeTriedAgain) {
+TEST_F(OnlineReward, ARefusedOrUnansweredClaimToldNothingAndCanBeTriedAgain) {
     OnlineRewardDialog* dialog = openWith(0, 0, {gift(2, 1)});
     ASSERT_NE(dialog, nullptr);
     tapWidget(dialog->getClaimButton());
@@ -152,6 +152,13 @@ TEST_F(OnlineReward, ARefusedClaimToldNothingAndCanBeTriedAgain) {
     EXPECT_TRUE(dialog->getClaimButton()->isTouchEnabled());
     EXPECT_TRUE(SweepLight::isRunning(dialog->getLight()));
     EXPECT_EQ(dialog->getStep(), 0);
+
+    // A claim the server never answers gives the button back with the time-out.
+    tapWidget(dialog->getClaimButton());
+    EXPECT_FALSE(dialog->getClaimButton()->isTouchEnabled());
+    stepFor(21.0);
+    EXPECT_TRUE(dialog->getClaimButton()->isTouchEnabled());
+    EXPECT_EQ(treasureToasts(), 0);
 }
 
 } // namespace

@@ -74,14 +74,31 @@ void OnlineRewardDialog::onResponse(bool isError, std::shared_ptr<AppMessage> me
         if (!isError) readInfo(*info);
     } else if (message->getAction() == Protocol::Event::GetOnlineRewardResponse::kAction) {
         auto* claim = dynamic_cast<Protocol::Event::GetOnlineRewardResponse*>(message.get());
-        if (!isError && claim) {
+        m_claimPending = false;
+        if (!isError && claim)
             readClaim(claim->step);
-        } else {
-            // A refused claim can be tried again; nothing was gained.
-            WidgetLookup::setLit(m_claim, true);
-            startAction();
-        }
+        else
+            reopenClaim();
     }
+}
+
+void OnlineRewardDialog::onEnter() {
+    SlideDialog::onEnter();
+    GameController::getInstance()->getLogicMessageController()->regTrigger(ResponseTimeOut, this,
+                                                                           &OnlineRewardDialog::onTriggerEvent);
+}
+
+void OnlineRewardDialog::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&) {
+    if (event == ResponseTimeOut && m_claimPending) {
+        m_claimPending = false;
+        reopenClaim();
+    }
+}
+
+// A claim refused or never answered can be tried again; nothing was gained.
+void OnlineRewardDialog::reopenClaim() {
+    WidgetLookup::setLit(m_claim, true);
+    startAction();
 }
 
 void OnlineRewardDialog::showTime() {
@@ -183,6 +200,7 @@ void OnlineRewardDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEve
     m_claimedResources = m_shownResources;
     WidgetLookup::setLit(m_claim, false);
     endAction();
+    m_claimPending = true;
     ScreenRequests::ask(this,
                         std::make_shared<Protocol::Event::GetOnlineRewardRequest>(
                             DataManager::getInstance()->getCurrentCityId()),

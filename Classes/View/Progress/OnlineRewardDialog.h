@@ -9,10 +9,13 @@
 #include "Core/Dialog/SlideDialog.h"
 #include "Model/EventRecords.h"
 #include "Net/AppMessage.h"
+#include "Service/LogicTriggerEvent.h"
 
 namespace engine {
 class SkeletonAnimation;
 }
+class TriggerArgs;
+
 namespace Protocol::Event {
 class GetOnlineRewardInfoResponse;
 }
@@ -36,6 +39,8 @@ public:
     void prepareShow();
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
     void onResponse(bool isError, std::shared_ptr<AppMessage> message);
+    void onEnter() override;
+    void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
 
     void refreshItem();
     void updatePerSecond(float dt);
@@ -62,6 +67,7 @@ private:
     void readClaim(int step);
     void showTime();
     void showAllTaken();
+    void reopenClaim();
 
     long long m_remaining = 0;
     int m_step = kAllTaken;
@@ -70,6 +76,7 @@ private:
     std::list<MemGood> m_shownGoods;
     std::list<MemResourceGood> m_shownResources;
     int m_shownCount = 0;
+    bool m_claimPending = false;
     // What the claim pending asked for, announced when the server grants it.
     std::list<MemGood> m_claimedGoods;
     std::list<MemResourceGood> m_claimedResources;
