@@ -21,6 +21,7 @@
 #include "Net/NetSocketManager.h"
 #include "Service/GoodsUtil.h"
 #include "Util/LocalizationManager.h"
+#include "Service/TaskUtil.h"
 #include "Service/TroopUtil.h"
 #include "Service/AccountManager.h"
 #include "View/City/Scene/CitySubScenes.h"
@@ -117,6 +118,8 @@ void GameApplication::connectServiceHooks() {
     TroopUtil::installAsHandlerHooks();
     GoodsUtil::installHandlerHooks();
     GuideManager::installHandlerHooks();
+    // The recommended task 89 starts the battle guide.
+    TaskUtil::guideShower.install([](int guideType) { GuideManager::getInstance()->showGuideType(guideType); });
     NoEnoughGoldDialog::installAsHandlerHook();
     ChatUtil::installHooks();
     installViewFactories();
