@@ -111,6 +111,23 @@ TEST_F(TargetDialogTest, NoGoalLeftToDoLightsTheBoxAndATapClaimsWithThePopup) {
     EXPECT_EQ(dialog->getBoxCaption()->getStringValue(), "Finish first");
 }
 
+TEST_F(TargetDialogTest, TheFixtureListShowsItsGoalsAndReward) {
+    TargetDialog* dialog = openTargets();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(feedFixture("tasks/replies.json", "targetList"), nullptr);
+    ASSERT_TRUE(stepUntil([&] { return row(dialog, 2) != nullptr; }, 30)) << "rows come as they show";
+    ASSERT_EQ(dialog->getShownGoals().size(), 3u);
+    EXPECT_TRUE(dialog->getShownGoals()[0].isDone()) << "levels compared";
+    EXPECT_TRUE(dialog->getShownGoals()[1].isDone()) << "counts compared";
+    EXPECT_FALSE(dialog->isAllDone());
+    EXPECT_EQ(dialog->getBoxCaption()->getStringValue(), "Finish first");
+    EXPECT_EQ(dialog->getRewardResources().size(), 1u);
+    ASSERT_EQ(dialog->getRewardGoods().size(), 1u) << "an entry of neither kind is skipped";
+    EXPECT_EQ(dialog->getRewardGoods().front().name, "Axe");
+    ASSERT_NE(row(dialog, 2), nullptr);
+    EXPECT_EQ(row(dialog, 2)->getTarget()->getStringValue(), "4 farms");
+}
+
 TEST_F(TargetDialogTest, OpenGoalsMakeThePopupAPreviewAndSendNothing) {
     TargetDialog* dialog = openTargets();
     ASSERT_NE(dialog, nullptr);

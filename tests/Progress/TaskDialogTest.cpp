@@ -9,6 +9,8 @@
 #include "common/ReplyFeeder.h"
 #include "Service/LogicMessageController.h"
 #include "Util/ResourceName.h"
+#include "View/Guide/GuideManager.h"
+#include "View/Progress/TaskDetailDialog.h"
 #include "View/Progress/TaskDialog.h"
 #include "View/Progress/TaskGroups.h"
 #include "View/Progress/TaskItems.h"
@@ -84,6 +86,22 @@ TEST_F(TaskDialogTest, FinishedTasksLeadInTheirOwnBlockExceptDonationsAndEmptied
     EXPECT_FLOAT_EQ(finished->getPositionY(), total - recommended - finished->getSize().height);
     EXPECT_FLOAT_EQ(donation->getPositionY(), 0.f);
     EXPECT_EQ(takeSignals(), std::vector<std::string>{"open_task_dialog"});
+}
+
+TEST_F(TaskDialogTest, TheFixtureListDealsFinishedTasksAndRecommendsTheBestFirstTask) {
+    TaskDialog* dialog = openTasks();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(feedFixture("tasks/replies.json", "taskList"), nullptr);
+    ASSERT_EQ(groupIds(dialog), (std::vector<int>{100, 1, 3, 4}));
+    EXPECT_EQ(rowTids(dialog->getGroupWidgets()[0]), (std::vector<int>{11, 21, 22}));
+    EXPECT_EQ(rowTids(dialog->getGroupWidgets()[1]), std::vector<int>{12});
+    ASSERT_NE(dialog->getGroupWidgets()[1]->getRows()[0]->getRewardPreview(), nullptr);
+    EXPECT_EQ(dialog->getGroupWidgets()[1]->getRows()[0]->getRewardPreview()->getTextureFile(),
+              ResourceName::Image::TASK_UI_REWARD_PREVIEW_BOX);
+    EXPECT_EQ(dialog->getGroupWidgets()[0]->getRows()[0]->getRewardPreview(), nullptr);
+    TaskItemRecommend* recommended = dialog->getRecommend()->getItem();
+    EXPECT_EQ(recommended->getTask().tid, 31);
+    EXPECT_EQ(recommended->getRewardItems().size(), 3u);
 }
 
 TEST_F(TaskDialogTest, NoGroupsShowTheEmptyNoteUntilAListWithGroupsComes) {
@@ -210,8 +228,21 @@ TEST_F(TaskDialogTest, AClaimSendsTheRewardRequestAndRedrawsFromTheStoreWithItsT
     EventRecorder events(bus());
     events.listen({TaskCountChanged});
 
-    // The row asks for the detail first; without goods to consume the dialog claims.
+    // The row's background opens its detail with the group it is shown in, outside the guide.
     TaskItemBase* row = dialog->getGroupWidgets().at(0)->getRows().at(0);
+    GuideManager::getInstance()->setGuideState(true);
+    row->onButtonClick(row->getBack(), TouchEventType::ENDED);
+    EXPECT_EQ(view()->getDialog(TaskDetailDialog::kDialogType), nullptr);
+    GuideManager::getInstance()->setGuideState(false);
+    row->onButtonClick(row->getBack(), TouchEventType::ENDED);
+    auto* detail = dynamic_cast<TaskDetailDialog*>(view()->getDialog(TaskDetailDialog::kDialogType));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getTid(), 11);
+    EXPECT_EQ(detail->getGroupId(), 100);
+    EXPECT_EQ(sent->take(), std::vector<std::string>{"Task.getTaskDetail {\"tid\":11}"});
+    view()->removeDialog(detail);
+
+    // The claim button asks for the detail first; without goods to consume the dialog claims.
     row->onButtonClick(row->getRewardButton(), TouchEventType::ENDED);
     EXPECT_EQ(sent->take(), std::vector<std::string>{"Task.getTaskDetail {\"tid\":11}"});
     reply("Task", "getTaskDetail", detailJson(11, 1, {goalJson(1, 0)}));
