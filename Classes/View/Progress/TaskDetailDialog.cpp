@@ -114,7 +114,7 @@ void TaskDetailDialog::showDetail() {
         rows.push_back(row);
         // The last goal listed decides the button.
         m_reward->setEnabled(goal.state != 0);
-        if (goal.state != 0) m_reward->setTitleText(text(m_groupId == kDonationGroup ? "task_donate_txt" : "task_prize_btn_prize"));
+        if (goal.state != 0) m_reward->setTitleText(TaskDialog::claimTitle(m_groupId));
     }
     if (rows.size() == 1) rows.front()->hideSep();
     if (!rows.empty()) {

@@ -47,7 +47,6 @@ class TaskDetailDialog : public SlideDialog {
 public:
     static constexpr int kDialogType = -124;
     static constexpr const char* kLayoutFile = "TarnholtUI/task_dialog_task_detail_dlg.json";
-    static constexpr int kDonationGroup = 4;
     static constexpr int kRewardsPerLine = 5;
     static constexpr int kRewardZ = 3;
 

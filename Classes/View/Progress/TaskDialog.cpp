@@ -201,6 +201,10 @@ void TaskDialog::showEmpty() {
     panel->setName(kEmptyPanelName);
 }
 
+std::string TaskDialog::claimTitle(int groupId) {
+    return text(groupId == kDonationGroup ? "task_donate_txt" : "task_prize_btn_prize");
+}
+
 std::string TaskDialog::rewardToastText(const std::vector<MemTaskDetailRewardInfo>& rewards) {
     std::string out = text("toast_message_task_reward_success") + "\n";
     int i = 0;

@@ -46,6 +46,8 @@ public:
     void showRewardToast(const std::vector<MemTaskDetailRewardInfo>& rewards);
     // The toast's text: the title, then the rewards two to a line.
     static std::string rewardToastText(const std::vector<MemTaskDetailRewardInfo>& rewards);
+    // The claim button's title: donation tasks are given, others claimed.
+    static std::string claimTitle(int groupId);
 
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
     void onResponse(bool isError, std::shared_ptr<AppMessage> message);

@@ -7,10 +7,6 @@
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
-namespace {
-constexpr int kCompleteGroup = 100;
-} // namespace
-
 // ---------------------------------------------------------------- TaskGroupTitle
 
 bool TaskGroupTitle::init() {
@@ -28,7 +24,7 @@ void TaskGroupTitle::prepareShow(int groupId, const std::string& name) {
     };
     if (groupId >= 0 && groupId < static_cast<int>(std::size(kIcons)))
         m_icon->loadTexture(kIcons[groupId]);
-    else if (groupId == kCompleteGroup)
+    else if (groupId == TaskDialog::kCompleteGroup)
         m_icon->loadTexture(ResourceName::Image::TASK_UI_GROUP_ICON_COMPLETE);
     m_title->setText(name);
 }

@@ -3,7 +3,6 @@
 #include "Core/ViewController.h"
 #include "Net/JsonRead.h"
 #include "Protocol/TaskMessages.h"
-#include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "Util/StringUtil.h"
 #include "View/Guide/GuideManager.h"
@@ -77,9 +76,7 @@ void TaskItemBase::refresh(MemTaskItemInfo* task, int groupId) {
     const bool finished = m_task.state == 1;
     m_check->setEnabled(!finished);
     m_reward->setEnabled(finished);
-    if (finished)
-        m_reward->setTitleText(LocalizationManager::getInstance()->getString(
-            groupId == kDonationGroup ? "task_donate_txt" : "task_prize_btn_prize"));
+    if (finished) m_reward->setTitleText(TaskDialog::claimTitle(groupId));
     showRewardPreview();
 }
 
@@ -90,7 +87,7 @@ void TaskItemBase::removeRewardPreview() {
 }
 
 void TaskItemBase::showRewardPreview() {
-    if (m_task.state == 1 && m_groupId != kDonationGroup) {
+    if (m_task.state == 1 && m_groupId != TaskDialog::kDonationGroup) {
         removeRewardPreview();
         return;
     }
@@ -113,7 +110,7 @@ void TaskItemBase::showRewardPreview() {
         if (!m_preview) return;
         m_reward->getParent()->addChild(m_preview, kRewardPreviewZ);
     }
-    const engine::Point& offset = m_groupId == kDonationGroup ? kPreviewOffsetDonation : kPreviewOffset;
+    const engine::Point& offset = m_groupId == TaskDialog::kDonationGroup ? kPreviewOffsetDonation : kPreviewOffset;
     m_preview->setPosition(m_reward->getPosition() + offset);
     m_preview->loadTexture(box    ? ResourceName::Image::TASK_UI_REWARD_PREVIEW_BOX
                            : gold ? ResourceName::Image::TASK_UI_REWARD_PREVIEW_GOLD

@@ -36,7 +36,6 @@ private:
 class TaskItemBase : public ScreenLayout {
 public:
     static constexpr const char* kLayoutFile = "TarnholtUI/task_dialog_task_item_normal.json";
-    static constexpr int kDonationGroup = 4;
     static constexpr int kRewardPreviewZ = 4;
 
     ENGINE_CREATE_FUNC(TaskItemBase)
