@@ -21,6 +21,7 @@
 #include "Net/NetSocketManager.h"
 #include "Service/GoodsUtil.h"
 #include "Util/LocalizationManager.h"
+#include "Service/TaskUtil.h"
 #include "Service/TroopUtil.h"
 #include "Service/AccountManager.h"
 #include "View/City/Scene/CitySubScenes.h"
@@ -124,6 +125,8 @@ void GameApplication::connectServiceHooks() {
     MoneyShopDialog::installAsTitleBarOpener();
     NoEnoughGoldDialog::installAsHandlerHook();
     GetGoodsDialog::installAsGoodsPopupShower();
+    // The recommended task 89 starts the battle guide.
+    TaskUtil::guideShower.install([](int guideType) { GuideManager::getInstance()->showGuideType(guideType); });
     ChatUtil::installHooks();
     installViewFactories();
     // The sub-scenes the framework makes by type.

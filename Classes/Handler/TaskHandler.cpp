@@ -41,7 +41,8 @@ void TaskHandler::onMessage(std::shared_ptr<Task::GetRewardRespons> reply)
             store()->getUser()->money = SaturatingMath::add32(store()->getUser()->money, reward.count);
     syncResource();
     HandlerHooks::triggerGuideSignal("get_reward");
-    if (JsonRead::has(reply->data, "taskInfos"))
+    // Only a reply that brings the list replaces the stored one.
+    if (JsonRead::member(reply->data, "taskInfos").isArray())
         replaceTasks(reply->data);
 }
 

@@ -610,12 +610,6 @@ void DataManager::setTaskInfos(const Json::Value& value)
     m_taskInfos = std::move(infos);
 }
 
-MemTaskItemInfo DataManager::getRecommendTaskItem() const
-{
-    // The recommendation rule lives with the task utility; without it there is none.
-    return MemTaskItemInfo();
-}
-
 void DataManager::dealTranslateUrl()
 {
     const std::size_t slash = m_translatorUrl.rfind('/');

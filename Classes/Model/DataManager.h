@@ -216,8 +216,6 @@ public:
     // Replaces the task groups with those decoded from the value (an array, or an object
     // holding it under "taskInfos").
     void setTaskInfos(const Json::Value& value);
-    // The task to recommend; tid 0 when the store has no task groups.
-    MemTaskItemInfo getRecommendTaskItem() const;
     MemForbidInfo& getForbidInfo() { return m_forbidInfo; }
     std::list<MemInvadeCity>& getInvadeCityList() { return m_invadeCityList; }
     std::vector<MemMainEventStartEndInfo>& getEventTimeList() { return m_eventTimeList; }

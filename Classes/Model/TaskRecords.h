@@ -120,4 +120,11 @@ struct MemRecommendTask {
     F(Str, description, "description")
 struct MemTargetGoal {
     VH_MODEL_RECORD(MemTargetGoal, VH_FIELDS_MemTargetGoal)
+    // The targets dialog's own flag: the goal's row is opened.
+    bool expanded = false;
+
+    // Levels are compared unless useWhichData is 0, then counts.
+    int progressCurrent() const { return useWhichData != 0 ? thisLevel : currentValue; }
+    int progressTarget() const { return useWhichData != 0 ? targetLevel : targetCount; }
+    bool isDone() const { return progressCurrent() >= progressTarget(); }
 };

@@ -409,7 +409,9 @@ TEST_F(CityTopBarTest, RecommendedTaskStripOpensItsTaskOutsideTheGuide) {
     tapWidget(bar->getWidget("btn_task/img_recommend_back"));
     auto* dialog = dynamic_cast<TaskDetailDialog*>(topDialog());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getPrepareArgs(), std::vector<int>{77});
+    EXPECT_EQ(dialog->getTid(), 77);
+    EXPECT_EQ(dialog->getGroupId(), 0) << "the strip passes the task id alone";
+    EXPECT_EQ(sent->last("Task.getTaskDetail"), "Task.getTaskDetail {\"tid\":77}");
 }
 
 TEST_F(CityTopBarTest, GuideButtonsHideAndGrowBackWithTheirLight) {

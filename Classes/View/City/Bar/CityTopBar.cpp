@@ -12,6 +12,7 @@
 #include "Model/MemUser.h"
 #include "Model/TaskRecords.h"
 #include "Service/EventUtil.h"
+#include "Service/TaskUtil.h"
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
 #include "Util/ResourceUtil.h"
@@ -461,7 +462,7 @@ void CityTopBar::stopTrickGlow() {
 
 // ---------------------------------------------------------------- recommended task
 
-MemTaskItemInfo CityTopBar::getRecommendTaskItem() const { return DataManager::getInstance()->getRecommendTaskItem(); }
+MemTaskItemInfo CityTopBar::getRecommendTaskItem() const { return TaskUtil::getRecommendTaskItem(); }
 
 void CityTopBar::showRecommendTaskPanel(const MemTaskItemInfo& task) {
     show(m_recommendBack, !LocalStoreManager::getInstance()->getBoolean("is_show_tasktag", false));
