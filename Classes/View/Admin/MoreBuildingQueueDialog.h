@@ -2,21 +2,15 @@
 // The dialog of goods 56, a further building queue for a time: the number owned, and a use
 // button while one is owned or a buy button with the shop's price otherwise.
 
-#include <memory>
-
-#include "Core/Dialog/SlideDialog.h"
-#include "Model/GoodsRecords.h"
 #include "View/Dialog/BuildingDialogUtil.h"
-
-class AppMessage;
+#include "View/Dialog/GoodsUseDialog.h"
 
 namespace engine::ui {
 class Button;
-class ImageView;
 class Text;
 } // namespace engine::ui
 
-class MoreBuildingQueueDialog : public SlideDialog {
+class MoreBuildingQueueDialog : public GoodsUseDialog {
 public:
     ENGINE_CREATE_FUNC(MoreBuildingQueueDialog)
 
@@ -28,32 +22,14 @@ public:
     bool init() override;
     int getDialogType() override { return kDialogType; }
 
-    // Asks for the goods and its shop offer.
-    void prepareShow();
-    void prepareShowWith(const BundleData&) override { prepareShow(); }
-
-    // ---- own virtual operations ----
-    virtual void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
-    virtual void onResponse(bool isError, std::shared_ptr<AppMessage> message);
-
-    const MemGood& getGoods() const { return m_goods; }
-    const MemShopInfo& getShopInfo() const { return m_offer; }
     engine::ui::Button* getUseButton() const { return m_confirm; }
-    engine::ui::Button* getBuyButton() const { return m_buy; }
-    engine::ui::Text* getPriceLabel() const { return m_price; }
-    engine::ui::Text* getOwnCountLabel() const { return m_ownCount; }
+
+protected:
+    // The stock, and the goods' description as the introduction.
+    void showStock(const MemGood& goods) override;
+    // The queue goes to the current city.
+    void onConfirm() override;
 
 private:
-    void requestGoods();
-
-    MemGood m_goods;
-    MemShopInfo m_offer;
-    engine::ui::Button* m_close = nullptr;
-    engine::ui::Button* m_confirm = nullptr;
-    engine::ui::Button* m_buy = nullptr;
-    engine::ui::ImageView* m_icon = nullptr;
-    engine::ui::Text* m_ownCount = nullptr;
-    engine::ui::Text* m_requirement = nullptr;
     engine::ui::Text* m_introduction = nullptr;
-    engine::ui::Text* m_price = nullptr;
 };

@@ -2,7 +2,7 @@
 // A later rename of the player, spending a rename card (goods 63): bought when none is owned;
 // with a card the confirm button waits for a sendable name. Each changed name is checked.
 
-#include "View/Shop/GoodsUseDialog.h"
+#include "View/Dialog/GoodsUseDialog.h"
 #include "View/Shop/UserNameInput.h"
 #include "View/Widget/DialogTypes.h"
 

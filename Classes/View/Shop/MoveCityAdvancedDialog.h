@@ -4,7 +4,7 @@
 
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "Core/Overlay/EditText.h"
-#include "View/Shop/GoodsUseDialog.h"
+#include "View/Dialog/GoodsUseDialog.h"
 #include "View/Widget/DialogTypes.h"
 
 class MoveCityAdvancedDialog : public GoodsUseDialog {

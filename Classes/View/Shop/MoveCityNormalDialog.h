@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Dialog/CommonWarningDialog.h"
-#include "View/Shop/GoodsUseDialog.h"
+#include "View/Dialog/GoodsUseDialog.h"
 
 class MoveCityNormalDialog : public GoodsUseDialog {
 public:

@@ -2,7 +2,7 @@
 // The honor medal: raises the nobility for a time. Always uses goods 117, also when the goods
 // list opened it for the other medal, and toasts the nobility reached and its time left.
 
-#include "View/Shop/GoodsUseDialog.h"
+#include "View/Dialog/GoodsUseDialog.h"
 #include "View/Widget/DialogTypes.h"
 
 class NobilityAddDialog : public GoodsUseDialog {

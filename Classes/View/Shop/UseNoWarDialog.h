@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Service/LogicTriggerEvent.h"
-#include "View/Shop/GoodsUseDialog.h"
+#include "View/Dialog/GoodsUseDialog.h"
 #include "View/Widget/DialogTypes.h"
 
 class TriggerArgs;

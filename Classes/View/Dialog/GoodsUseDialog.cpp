@@ -1,4 +1,4 @@
-#include "View/Shop/GoodsUseDialog.h"
+#include "View/Dialog/GoodsUseDialog.h"
 
 #include <set>
 #include <string>
@@ -21,29 +21,39 @@ constexpr int kShopBuyType = 1;
 } // namespace
 
 engine::ui::Widget* GoodsUseDialog::initGoodsUse(int goodsId, const char* layoutFile, const char* owner,
-                                                 DialogSlideDirection direction) {
+                                                 DialogSlideDirection direction, const GoodsUseLayout& paths) {
     m_goodsId = goodsId;
+    m_offerStyle = paths.offer;
     if (!initWithSlideDirection(direction, kDefaultDuration)) return nullptr;
     m_layout = BuildingDialogUtil::addLayout(this, layoutFile);
     if (!m_layout) return nullptr;
     using engine::ui::Button;
     using engine::ui::Text;
-    m_close = widgetAt<Button>(m_layout, "panel_header/btn_close");
-    m_icon = widgetAt<engine::ui::ImageView>(m_layout, "imageview_content_bg/imageview_goods_icon");
-    m_ownCount = widgetAt<Text>(m_layout, "imageview_content_bg/imageview_own_bg/text_own_count");
-    m_requirement = widgetAt<Text>(m_layout, "imageview_content_bg/text_requirement");
-    m_confirm = widgetAt<Button>(m_layout, "btn_confirm");
-    m_buy = widgetAt<Button>(m_layout, "btn_buy");
-    m_price = widgetAt<Text>(m_layout, "btn_buy/imageview_cost/lbl_cost");
-    if (!BuildingDialogUtil::foundAll(owner, layoutFile,
-                                      {m_close, m_icon, m_ownCount, m_requirement, m_confirm, m_buy, m_price}))
+    m_close = widgetAt<Button>(m_layout, paths.close);
+    m_icon = widgetAt<engine::ui::ImageView>(m_layout, paths.icon);
+    m_ownCount = widgetAt<Text>(m_layout, paths.ownCount);
+    if (paths.requirement) m_requirement = widgetAt<Text>(m_layout, paths.requirement);
+    // A layout without the requirement line has nothing there to miss.
+    const void* requirement = paths.requirement ? static_cast<const void*>(m_requirement) : m_layout;
+    m_confirm = widgetAt<Button>(m_layout, paths.confirm);
+    m_buy = widgetAt<Button>(m_layout, paths.buy);
+    m_price = widgetAt<Text>(m_layout, paths.price);
+    if (!BuildingDialogUtil::foundAll(owner, layoutFile, {m_close, m_icon, m_ownCount, requirement, m_confirm, m_buy, m_price}))
         return nullptr;
     GoodsUtil::loadGoodsIcon(m_icon, m_goodsId);
-    setActive(m_buy, false);
-    setActive(m_confirm, false);
+    offer(m_buy, false);
+    offer(m_confirm, false);
     for (Button* button : {m_close, m_confirm, m_buy})
         button->addTouchEventListener(this, &GoodsUseDialog::onButtonClick);
     return m_layout;
+}
+
+void GoodsUseDialog::offer(engine::ui::Button* button, bool offered) const {
+    switch (m_offerStyle) {
+    case GoodsUseLayout::Offer::Active: setActive(button, offered); break;
+    case GoodsUseLayout::Offer::Enabled: button->setEnabled(offered); break;
+    case GoodsUseLayout::Offer::Lit: BuildingDialogUtil::setLit(button, offered); break;
+    }
 }
 
 void GoodsUseDialog::ask(std::shared_ptr<AppMessage> request) {
@@ -64,10 +74,11 @@ void GoodsUseDialog::prepareShow() {
 void GoodsUseDialog::showStock(const MemGood& goods) {
     m_goods = goods;
     m_ownCount->setText(std::to_string(goods.count));
-    m_requirement->setText(LocalizationManager::getInstance()->getString("goods_special_txt_use") + goods.name +
-                           " x 1");
-    setActive(m_buy, goods.count <= 0);
-    setActive(m_confirm, goods.count > 0);
+    if (m_requirement)
+        m_requirement->setText(LocalizationManager::getInstance()->getString("goods_special_txt_use") + goods.name +
+                               " x 1");
+    offer(m_buy, goods.count <= 0);
+    offer(m_confirm, goods.count > 0);
 }
 
 void GoodsUseDialog::onConfirm() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the dialogs of one special goods share: the goods' picture, the number owned and the
 // shop's price; buy while none is owned, confirm (use) once one is. A purchase asks the stock
-// again; the confirm button's action is the dialog's own.
+// again; the confirm button's action is the dialog's own. Each dialog keeps its own layout: the
+// widget paths and how the two buttons are offered come in a GoodsUseLayout.
 
 #include <memory>
 
@@ -15,6 +16,22 @@ class Button;
 class ImageView;
 class Text;
 } // namespace engine::ui
+
+// The shared widgets' paths in a dialog's layout; a null requirement path means the layout has
+// no requirement line.
+struct GoodsUseLayout {
+    // How buy and confirm are offered and withheld.
+    enum class Offer { Active, Enabled, Lit };
+
+    const char* close = "panel_header/btn_close";
+    const char* icon = "imageview_content_bg/imageview_goods_icon";
+    const char* ownCount = "imageview_content_bg/imageview_own_bg/text_own_count";
+    const char* requirement = "imageview_content_bg/text_requirement";
+    const char* confirm = "btn_confirm";
+    const char* buy = "btn_buy";
+    const char* price = "btn_buy/imageview_cost/lbl_cost";
+    Offer offer = Offer::Active;
+};
 
 class GoodsUseDialog : public SlideDialog {
 public:
@@ -39,13 +56,17 @@ protected:
     // Slides in, loads the layout and finds the shared widgets; buy and confirm start hidden.
     // Null when the layout or a widget is missing.
     engine::ui::Widget* initGoodsUse(int goodsId, const char* layoutFile, const char* owner,
-                                     DialogSlideDirection direction = SlideFromBottom);
+                                     DialogSlideDirection direction = SlideFromBottom,
+                                     const GoodsUseLayout& paths = GoodsUseLayout());
     // A request with this dialog's reply listener, the requesting overlay and the usual time-out.
     void ask(std::shared_ptr<AppMessage> request);
     void askStock();
     void askOffer();
 
-    // The stock reply: count, "use <name> x 1", then buy or confirm.
+    // Offers or withholds a button the way the layout asks.
+    void offer(engine::ui::Button* button, bool offered) const;
+
+    // The stock reply: count, "use <name> x 1" (where the layout has the line), then buy or confirm.
     virtual void showStock(const MemGood& goods);
     // Confirm pressed: uses one of the dialog's own goods.
     virtual void onConfirm();
@@ -56,6 +77,7 @@ protected:
     int m_goodsId = 0;
     MemGood m_goods;
     MemShopInfo m_offer;
+    GoodsUseLayout::Offer m_offerStyle = GoodsUseLayout::Offer::Active;
     engine::ui::Widget* m_layout = nullptr;
     engine::ui::Button* m_close = nullptr;
     engine::ui::Button* m_confirm = nullptr;
