@@ -11,39 +11,17 @@ if(NOT ROOT)
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
-# What other branches are finishing, one line each: "Class|file|who finishes it". A pending entry
+# Work still under way, one line each: "Class|file|who finishes it" (none now). A pending entry
 # holds back the problems of that class (or of that file); one that no longer holds anything back
 # is stale and fails, so the list empties as the work lands.
-set(VARNHELM_DIALOG_AUDIT_PENDING
-  "BuyMultiGoodsDialog|View/Shop/BuyMultiGoodsDialog.h|the goods screens"
-  "FeatureDialog|View/Dialog/FeatureDialog.h|the market converts the last user"
-  "GeneralTitleBar::setMoneyShopOpener|App|the gold shop installs it"
-  "GoodsFace::setDescriptionOpener|App|the goods screens install it"
-  "GoodsUtil::setGoodsPopupShower|App|the goods screens install it"
-  "DataManager::getRecommendTaskItem|Model/DataManager.cpp|the tasks bring the rule"
-  "LeastDialog|Core/Dialog/LeastDialog.h|deleted once the screens below are done"
-  "LotterySpinDialog|View/Progress/LotterySpinDialog.h|the progress screens"
-  "MainGoodsDialog|View/Shop/MainGoodsDialog.h|the goods screens"
-  "MainInfoDialog|View/Progress/MainInfoDialog.h|the progress screens"
-  "MarketDialog|View/Shop/MarketDialog.h|the market"
-  "MoneyShopDialog|View/Shop/MoneyShopDialog.h|the gold shop"
-  "MoveCityAdvancedDialog|View/Shop/MoveCityAdvancedDialog.h|the goods screens"
-  "NoEnoughGoldDialog|View/Shop/NoEnoughGoldDialog.h|the gold shop"
-  "NobilityDialog|View/Progress/NobilityDialog.h|the progress screens"
-  "OnlineRewardDialog|View/Progress/OnlineRewardDialog.h|the progress screens"
-  "SignDialog|View/Progress/SignDialog.h|the progress screens"
-  "TargetDialog|View/Progress/TargetDialog.h|the tasks"
-  "TaskDetailDialog|View/Progress/TaskDetailDialog.h|the tasks"
-  "TaskDialog|View/Progress/TaskDialog.h|the tasks"
-  "TaskUtil::setGuideShower|App|the tasks install it"
-)
+set(VARNHELM_DIALOG_AUDIT_PENDING)
 # The hooks the screens own, each "name|what installs it, as a regular expression" found under
 # ROOT/App.
 set(VARNHELM_DIALOG_AUDIT_HOOKS
-  "GeneralTitleBar::setMoneyShopOpener|setMoneyShopOpener\\("
-  "GoodsFace::setDescriptionOpener|setDescriptionOpener\\("
-  "GoodsUtil::setGoodsPopupShower|setGoodsPopupShower\\("
-  "TaskUtil::setGuideShower|setGuideShower\\("
+  "GeneralTitleBar::moneyShopOpener|moneyShopOpener\\.install|MoneyShopDialog::installAsTitleBarOpener\\("
+  "GoodsFace::descriptionOpener|descriptionOpener\\.install|GoodsIntroductionDialog::installAsDescriptionOpener\\("
+  "GoodsUtil::goodsPopupShower|goodsPopupShower\\.install|GetGoodsDialog::installAsGoodsPopupShower\\("
+  "TaskUtil::guideShower|guideShower\\.install"
   "HandlerHooks::noEnoughGold|noEnoughGold\\.install|NoEnoughGoldDialog::installAsHandlerHook\\("
 )
 if(TABLE)

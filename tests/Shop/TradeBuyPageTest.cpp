@@ -168,8 +168,9 @@ TEST_F(TradeBuyPage, BuyingNeedsAChoiceAndTheButtonComesBack) {
 
     click(page, page->getBuyButton());
     reply("Market", "buyFromUser", R"({"trade":{"id":501}})");
-    slide();
     EXPECT_TRUE(page->getBuyButton()->isTouchEnabled());
+    // The slide to the processing page lets this page go.
+    slide();
     EXPECT_EQ(panel->getCurrentPage()->getPageType(), TradeUserPageProcessing);
 }
 

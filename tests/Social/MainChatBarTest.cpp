@@ -3,6 +3,7 @@
 // channel switch, the dialog it opens, and a world message from the send to the echo.
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,7 @@ TEST_F(MainChatBarTest, OutsideNamesTagsAndTextsShowLiterally) {
 TEST_F(MainChatBarTest, StartsFromTheLastTwoLinesOfEachChannelAndTheStoredHistory) {
     fillList(data()->getGlobalChatList(), 1, "w", ChatChannelWorld);
     fillList(data()->getUnionChatList(), 4, "u", ChatChannelUnion);
-    MemChatMessageItem stored = *privateLine("Bob", "Ann", "from the file");
+    MemChatMessageItem stored = *std::unique_ptr<MemChatMessageItem>(privateLine("Bob", "Ann", "from the file"));
     stored.targetUid = 501;
     writeHistory(501, stored);
     ChatUtil::loadLocalMessage();

@@ -101,14 +101,14 @@ TEST_F(PrivateChatTest, TheRowShowsTheLastMessageByShareTypeAndCapsItsBadge) {
     }
 
     PrivatePanelItem* row = rowFor("Bob");
-    MemChatMessageItem shared = *privateLine("Bob", "Ann", "");
+    MemChatMessageItem shared = *std::unique_ptr<MemChatMessageItem>(privateLine("Bob", "Ann", ""));
     shared.shareType = ChatShareCity;
     shared.sharedX = 4;
     shared.sharedY = 9;
     row->addNewMessage(&shared);
     EXPECT_EQ(row->getMessageLabel()->getStringValue(), "Bob shared city 4,9");
     EXPECT_FALSE(row->getEmotion()->isVisible());
-    MemChatMessageItem smile = *privateLine("Bob", "Ann", "[smile]");
+    MemChatMessageItem smile = *std::unique_ptr<MemChatMessageItem>(privateLine("Bob", "Ann", "[smile]"));
     row->addNewMessage(&smile);
     EXPECT_EQ(row->getMessageLabel()->getStringValue(), "[Bob]: ");
     EXPECT_TRUE(row->getEmotion()->isVisible());

@@ -296,7 +296,8 @@ TEST_F(WorldSkyTest, ThreeWindsAndADrawnNineGiveSixMoreOutOfViewAtTheCheck) {
 TEST_F(WorldSkyTest, WindsDriftLagHalfBehindTheGroundAndGoOutsideTheFourFoldRegion) {
     ScriptedSky* s = sky({5});
     s->prepareVisibleRegion(centre, size, 1.f, 1.f);
-    SkyWind* wind = s->getWinds().front();
+    // Held, so that it can be looked at once the sky has let it go.
+    SkyWind* wind = engine::retained(s->getWinds().front());
     wind->setPosition(centre);
     wind->setSpeed(engine::Point(12, 0));
     step(60);
@@ -314,6 +315,7 @@ TEST_F(WorldSkyTest, WindsDriftLagHalfBehindTheGroundAndGoOutsideTheFourFoldRegi
     step();
     EXPECT_EQ(s->getWinds().size(), 4u);
     EXPECT_EQ(wind->getParent(), nullptr);
+    engine::safeRelease(wind);
 }
 
 TEST_F(WorldSkyTest, ZoomingPastOnePointOneFiveHalvesTheCloudsAndBackBelowRestoresThem) {
