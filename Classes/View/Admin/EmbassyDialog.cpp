@@ -17,14 +17,9 @@
 bool EmbassyDialog::init() {
     if (!BuildingFunctionDialog::init()) return false;
     m_tabs = General2TabGroup::create();
-    if (!m_tabs) return false;
-    addChild(m_tabs);
-    setTabGroup(m_tabs);
+    if (!addTabBar(m_tabs)) return false;
     LocalizationManager* strings = LocalizationManager::getInstance();
     m_tabs->setText(strings->getString("common_building_tab_info"), strings->getString("embassy_tab_troops"));
-    m_tabs->selectButton(0);
-    m_tabs->addSwitchTabEventLisntener(this, &FeatureDialogBase::onTabSwitch);
-    moveInfoPanelTabOffset();
     m_openTroopsTab = false;
     return true;
 }
