@@ -1,12 +1,12 @@
 #include "View/Progress/NobilityItems.h"
 
 #include "Base/AudioManager.h"
-#include "Util/CheckedFormat.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "Util/StringUtil.h"
 #include "View/Progress/SweepLight.h"
 #include "View/Widget/FaceBase.h"
+#include "View/Widget/NobilityIcon.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
@@ -15,7 +15,6 @@
 #include "ui/Text.h"
 
 namespace {
-constexpr const char* kRankIcon = "TarnholtUI/nobility_ui/nobilityicon/nobility_ui_icon_%d.png";
 constexpr const char* kNeedBackOdd = "TarnholtUI/nobility_ui/nobility_ui_need_back_2.png";
 constexpr const char* kNeedBackEven = "TarnholtUI/nobility_ui/nobility_ui_need_back_1.png";
 constexpr const char* kNameBackLock = "TarnholtUI/nobility_ui/nobility_ui_nobility_name_back_lock.png";
@@ -51,9 +50,7 @@ const Reward* rewardOf(int type) {
 
 namespace NobilityScreens {
 
-std::string rankIcon(int rank) {
-    return formatChecked(kRankIcon, {rank >= 0 && rank <= kTopRank ? rank : 0});
-}
+std::string rankIcon(int rank) { return NobilityIcon::path(rank); }
 
 std::string rewardIcon(int type) {
     const Reward* r = rewardOf(type);

@@ -1,14 +1,13 @@
 #include "View/Social/SocialScreens.h"
 
-#include "Base/BundleData.h"
 #include "Core/Dialog/ListenerCleanup.h"
-#include "Core/ViewController.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/Overlay/ToastManager.h"
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
 #include "Util/StringUtil.h"
+#include "View/Widget/PlayerCard.h"
 #include "base/Log.h"
 #include "ui/Text.h"
 
@@ -24,14 +23,7 @@ std::string withCommas(long long value) { return StringUtil::formatIntWithComma(
 
 std::string tagged(const std::string& tag, const std::string& name) { return "[" + tag + "]" + name; }
 
-void openWriteMail(const std::string& target) {
-    constexpr int kWriteMailDialogType = -44;
-    BundleData args;
-    args.addString("target", target);
-    args.addString("subject", "");
-    args.addString("content", "");
-    ViewController::getInstance()->openDialog(kWriteMailDialogType, args);
-}
+void openWriteMail(const std::string& target) { PlayerCard::openWriteMail(target); }
 
 void placeAfter(engine::ui::Widget* value, engine::ui::Widget* title, float gap) {
     if (value && title) value->setPositionX(title->getPositionX() + title->getSize().width + gap);

@@ -8,6 +8,7 @@
 
 #include "Core/Dialog/PopupDialog.h"
 #include "Model/SocialRecords.h"
+#include "View/Widget/PlayerCard.h"
 
 namespace engine::ui {
 class Button;
@@ -20,8 +21,6 @@ public:
     static constexpr int kDialogType = -139;
     static constexpr const char* kClassName = "UserRankInfoDialog";
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_rank_dialog_user_info_dlg.json";
-    static constexpr const char* kNobilityIcon = "TarnholtUI/nobility_ui/nobilityicon/nobility_ui_icon_%d.png";
-    static constexpr int kNobilityCount = 12;
 
     ENGINE_CREATE_FUNC(UserRankInfoDialog)
     bool init() override;
@@ -40,34 +39,17 @@ public:
     const MemUserDetail& getDetail() const { return m_detail; }
     engine::ui::Text* getLabel(const std::string& name) const;
     engine::ui::Button* getButton(const std::string& name) const;
-    engine::ui::ImageView* getNobilityIcon() const { return m_nobilityIcon; }
-    engine::ui::ImageView* getAvatar() const { return m_avatar; }
+    engine::ui::ImageView* getNobilityIcon() const { return m_card.nobilityIcon; }
+    engine::ui::ImageView* getAvatar() const { return m_card.avatar; }
 
 private:
     void addRelation(int friendType);
+    void showValues(bool shown);
 
     int m_uid = 0;
     MemUserDetail m_detail;
     engine::ui::Widget* m_root = nullptr;
-    engine::ui::ImageView* m_avatar = nullptr;
-    engine::ui::ImageView* m_avatarBack = nullptr;
-    engine::ui::ImageView* m_nobilityIcon = nullptr;
-    engine::ui::Text* m_user = nullptr;
-    engine::ui::Text* m_union = nullptr;
-    engine::ui::Text* m_position = nullptr;
-    engine::ui::Text* m_rank = nullptr;
-    engine::ui::Text* m_prestige = nullptr;
-    engine::ui::Text* m_city = nullptr;
-    engine::ui::Text* m_nobility = nullptr;
-    engine::ui::Text* m_hero = nullptr;
-    engine::ui::Text* m_prestigeTitle = nullptr;
-    engine::ui::Text* m_cityTitle = nullptr;
-    engine::ui::Text* m_nobilityTitle = nullptr;
-    engine::ui::Text* m_heroTitle = nullptr;
-    engine::ui::Button* m_close = nullptr;
-    engine::ui::Button* m_mail = nullptr;
-    engine::ui::Button* m_whisper = nullptr;
-    engine::ui::Button* m_friend = nullptr;
+    PlayerCard m_card;
     engine::ui::Button* m_invite = nullptr;
     engine::ui::Button* m_blackList = nullptr;
     engine::ui::Button* m_report = nullptr;

@@ -9,6 +9,7 @@
 #include "Core/Dialog/SlideDialog.h"
 #include "Model/SocialRecords.h"
 #include "View/Union/UnionScreens.h"
+#include "View/Widget/PlayerCard.h"
 
 namespace engine::ui {
 class Button;
@@ -22,7 +23,6 @@ public:
     static constexpr const char* kClassName = "UnionMemberInfoDialog";
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_union_dlg_user_info_dlg.json";
     static constexpr int kChangeCount = 3;
-    static constexpr int kNobilityCount = 12;
 
     ENGINE_CREATE_FUNC(UnionMemberInfoDialog)
     bool init() override;
@@ -43,14 +43,14 @@ public:
         return index >= 0 && index < kChangeCount ? m_change[index] : nullptr;
     }
     engine::ui::Button* getFireButton() const { return m_fire; }
-    engine::ui::Button* getMailButton() const { return m_mail; }
-    engine::ui::Button* getWhisperButton() const { return m_whisper; }
-    engine::ui::Button* getFriendButton() const { return m_friend; }
-    engine::ui::Button* getCloseButton() const { return m_close; }
-    engine::ui::Text* getUnionLabel() const { return m_union; }
-    engine::ui::Text* getUserLabel() const { return m_user; }
-    engine::ui::Text* getPositionLabel() const { return m_position; }
-    engine::ui::ImageView* getNobilityIcon() const { return m_nobilityIcon; }
+    engine::ui::Button* getMailButton() const { return m_card.mail; }
+    engine::ui::Button* getWhisperButton() const { return m_card.whisper; }
+    engine::ui::Button* getFriendButton() const { return m_card.friendButton; }
+    engine::ui::Button* getCloseButton() const { return m_card.close; }
+    engine::ui::Text* getUnionLabel() const { return m_card.unionName; }
+    engine::ui::Text* getUserLabel() const { return m_card.user; }
+    engine::ui::Text* getPositionLabel() const { return m_card.position; }
+    engine::ui::ImageView* getNobilityIcon() const { return m_card.nobilityIcon; }
 
 private:
     // The leader's and the player's own card: no changes, the other three stacked.
@@ -64,24 +64,7 @@ private:
     MemUserDetail m_detail;
     int m_targets[kChangeCount] = {};
 
-    engine::ui::ImageView* m_avatar = nullptr;
-    engine::ui::ImageView* m_nobilityIcon = nullptr;
-    engine::ui::Text* m_user = nullptr;
-    engine::ui::Text* m_union = nullptr;
-    engine::ui::Text* m_position = nullptr;
-    engine::ui::Text* m_rank = nullptr;
-    engine::ui::Text* m_prestige = nullptr;
-    engine::ui::Text* m_city = nullptr;
-    engine::ui::Text* m_nobility = nullptr;
-    engine::ui::Text* m_hero = nullptr;
-    engine::ui::Text* m_prestigeTitle = nullptr;
-    engine::ui::Text* m_cityTitle = nullptr;
-    engine::ui::Text* m_nobilityTitle = nullptr;
-    engine::ui::Text* m_heroTitle = nullptr;
-    engine::ui::Button* m_close = nullptr;
-    engine::ui::Button* m_mail = nullptr;
-    engine::ui::Button* m_whisper = nullptr;
-    engine::ui::Button* m_friend = nullptr;
+    PlayerCard m_card;
     engine::ui::Button* m_change[kChangeCount] = {};
     engine::ui::Button* m_fire = nullptr;
 };
