@@ -10,7 +10,6 @@
 #include "Protocol/WorldMessages.h"
 #include "Service/LogicMessageController.h"
 #include "Service/ServiceHooks.h"
-#include "Service/TriggerArgs.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "Util/ResourceUtil.h"
@@ -44,10 +43,6 @@ constexpr int kBarbarians = 894;
 constexpr int kLastWorldOwner = 896;
 constexpr int kUserProtected = 2;
 constexpr int kViewInnerCity = 1;
-constexpr int kWarDeclared = 0;
-constexpr int kWarEntered = 1;
-constexpr int kFlagWarEntered = 6;
-constexpr int kFlagWarDeclared = 8;
 constexpr int kShareCity = 4;
 
 const char* const kSkeletonFile = "Animation/chengshi_di.json";
@@ -81,16 +76,8 @@ const char* cityIcon(int type) {
 bool CityTileInfoDialog::init() {
     if (!TileInfoDialog::init()) return false;
     const std::string file = getJsonFile();
-    m_root = loadLayout(file);
-    if (!m_root) return false;
-    addChild(m_root);
-    for (const char* name : kButtons) {
-        auto* button = widgetAt<engine::ui::Button>(m_root, name, kOwner);
-        if (!button) return false;
-        button->addTouchEventListener(this, &CityTileInfoDialog::onButtonClick);
-    }
-    for (const char* name : kLabels)
-        if (!widgetAt<engine::ui::Text>(m_root, name, kOwner)) return false;
+    if (!addTileLayout(file, kButtons, kLabels, kOwner)) return false;
+    followWars();
     m_cityPanel = WidgetLookup::childAt(m_root, "pnl_city", kOwner);
     m_cityImage = widgetAt<engine::ui::ImageView>(m_root, "pnl_city/img_city", kOwner);
     m_cityBack = widgetAt<engine::ui::ImageView>(m_root, "pnl_city/img_city_back", kOwner);
@@ -115,25 +102,6 @@ bool CityTileInfoDialog::init() {
         m_cityPanel->addNode(m_particles);
     }
     return true;
-}
-
-void CityTileInfoDialog::onEnter() {
-    TileInfoDialog::onEnter();
-    GameController::getInstance()->getLogicMessageController()->regTrigger(WarDeclared, this,
-                                                                           &CityTileInfoDialog::onTriggerEvent);
-}
-
-void CityTileInfoDialog::onExit() {
-    if (GameController::hasInstance()) GameController::getInstance()->getLogicMessageController()->removeTriggers(this);
-    TileInfoDialog::onExit();
-}
-
-engine::ui::Button* CityTileInfoDialog::getButton(const std::string& name) const {
-    return m_root ? dynamic_cast<engine::ui::Button*>(WidgetLookup::childAt(m_root, name, kOwner)) : nullptr;
-}
-
-engine::ui::Text* CityTileInfoDialog::getLabel(const std::string& name) const {
-    return m_root ? dynamic_cast<engine::ui::Text*>(WidgetLookup::childAt(m_root, name, kOwner)) : nullptr;
 }
 
 bool CityTileInfoDialog::isOwnersCity() const {
@@ -264,18 +232,7 @@ void CityTileInfoDialog::onWaringDialogEvent(engine::Ref*, WarningDialogEventTyp
     if (event == WarningDialogEventConfirm) doDeclareWar();
 }
 
-void CityTileInfoDialog::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs& args) {
-    if (event != WarDeclared || !m_city || isOwnersCity()) return;
-    const int state = args.getInt(2);
-    if (state == kWarDeclared) {
-        m_city->flag = kFlagWarDeclared;
-    } else if (state == kWarEntered) {
-        m_city->flag = kFlagWarEntered;
-    } else {
-        return;
-    }
-    prepareShowButtons();
-}
+void CityTileInfoDialog::onWarFlagChanged() { prepareShowButtons(); }
 
 void CityTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::ENDED || !m_city) return;

@@ -7,10 +7,7 @@
 #include <string>
 
 #include "Core/Dialog/CommonWarningDialog.h"
-#include "Service/LogicTriggerEvent.h"
 #include "View/World/TileInfoDialog.h"
-
-struct TriggerArgs;
 
 namespace engine {
 class ParticleSystemQuad;
@@ -33,8 +30,6 @@ public:
     static constexpr float kLowerRowY = 81.f;
 
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
 
     void prepareShow(const MemWorldGridInfo* grid, const MemWorldCityInfo* city) override;
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) override;
@@ -45,11 +40,7 @@ public:
     void layoutLowerButton(engine::ui::Button* button, int slot);
     void doDeclareWar();
     void onWaringDialogEvent(engine::Ref* sender, WarningDialogEventType event);
-    void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
 
-    // The button of the layout by name ("btn_war"), or null.
-    engine::ui::Button* getButton(const std::string& name) const;
-    engine::ui::Text* getLabel(const std::string& name) const;
     engine::ui::Widget* getCityPanel() const { return m_cityPanel; }
     engine::ui::ImageView* getUserFace() const { return m_userFace; }
     engine::ui::ImageView* getCityImage() const { return m_cityImage; }
@@ -58,10 +49,8 @@ public:
     engine::SkeletonAnimation* getSkeleton() const { return m_skeleton; }
     engine::ParticleSystemQuad* getParticles() const { return m_particles; }
 
-protected:
-    engine::ui::Widget* m_root = nullptr;
-
 private:
+    void onWarFlagChanged() override;
     void fillTexts();
     void fillPicture();
     bool isOwnersCity() const;

@@ -2,12 +2,9 @@
 
 #include "Base/BundleData.h"
 #include "Core/Dialog/DialogRegistry.h"
-#include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Model/MemUser.h"
-#include "Service/LogicMessageController.h"
-#include "Service/TriggerArgs.h"
 #include "Util/CheckedFormat.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
@@ -41,10 +38,6 @@ const char* const kHtmlLabels[] = {"lbl_resource_add", "lbl_gather_add", "lbl_pl
 constexpr int kPlainGround = 1;
 constexpr int kLake = 6;
 constexpr int kLastFieldType = 7;
-constexpr int kWarDeclared = 0;
-constexpr int kWarEntered = 1;
-constexpr int kFlagWarEntered = 6;
-constexpr int kFlagWarDeclared = 8;
 constexpr int kShareTile = 4;
 
 std::string text(const char* key) { return LocalizationManager::getInstance()->getString(key); }
@@ -71,16 +64,8 @@ int WildTileInfoDialog::resourceValue(int type, int level) {
 
 bool WildTileInfoDialog::init() {
     if (!TileInfoDialog::init()) return false;
-    m_root = loadLayout(kLayoutFile);
-    if (!m_root) return false;
-    addChild(m_root);
-    for (const char* name : kButtons) {
-        auto* button = widgetAt<engine::ui::Button>(m_root, name, kOwner);
-        if (!button) return false;
-        button->addTouchEventListener(this, &WildTileInfoDialog::onButtonClick);
-    }
-    for (const char* name : kLabels)
-        if (!widgetAt<engine::ui::Text>(m_root, name, kOwner)) return false;
+    if (!addTileLayout(kLayoutFile, kButtons, kLabels, kOwner)) return false;
+    followWars();
     m_tileImage = WidgetLookup::childAt(m_root, "imageview_tile", kOwner);
     if (!m_tileImage) return false;
     for (const char* name : kHtmlLabels) getLabel(name)->setHtmlEnabled(true);
@@ -88,25 +73,6 @@ bool WildTileInfoDialog::init() {
     getLabel("text_tile_location")->setFontStyle(1);
     getButton("btn_new_city")->setEnabled(false);
     return true;
-}
-
-void WildTileInfoDialog::onEnter() {
-    TileInfoDialog::onEnter();
-    GameController::getInstance()->getLogicMessageController()->regTrigger(WarDeclared, this,
-                                                                           &WildTileInfoDialog::onTriggerEvent);
-}
-
-void WildTileInfoDialog::onExit() {
-    if (GameController::hasInstance()) GameController::getInstance()->getLogicMessageController()->removeTriggers(this);
-    TileInfoDialog::onExit();
-}
-
-engine::ui::Button* WildTileInfoDialog::getButton(const std::string& name) const {
-    return m_root ? dynamic_cast<engine::ui::Button*>(WidgetLookup::childAt(m_root, name, kOwner)) : nullptr;
-}
-
-engine::ui::Text* WildTileInfoDialog::getLabel(const std::string& name) const {
-    return m_root ? dynamic_cast<engine::ui::Text*>(WidgetLookup::childAt(m_root, name, kOwner)) : nullptr;
 }
 
 void WildTileInfoDialog::prepareShow(const MemWorldGridInfo* grid, const MemWorldCityInfo* city) {
@@ -216,18 +182,7 @@ void WildTileInfoDialog::fillYields() {
         ->setText(type == kLake ? formatChecked(resource, {r, level}) : formatChecked(resource, {r}));
 }
 
-void WildTileInfoDialog::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs& args) {
-    if (event != WarDeclared || !m_city || m_city->uid == DataManager::getInstance()->getUser()->uid) return;
-    const int state = args.getInt(2);
-    if (state == kWarDeclared) {
-        m_city->flag = kFlagWarDeclared;
-    } else if (state == kWarEntered) {
-        m_city->flag = kFlagWarEntered;
-    } else {
-        return;
-    }
-    prepareShow(&m_grid, m_city.get());
-}
+void WildTileInfoDialog::onWarFlagChanged() { prepareShow(&m_grid, m_city.get()); }
 
 void WildTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::ENDED) return;

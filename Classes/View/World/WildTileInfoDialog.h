@@ -5,10 +5,7 @@
 
 #include <string>
 
-#include "Service/LogicTriggerEvent.h"
 #include "View/World/TileInfoDialog.h"
-
-struct TriggerArgs;
 
 namespace engine {
 class Sprite;
@@ -27,32 +24,27 @@ public:
     static constexpr float kTileScale = 0.64f;
 
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
 
     void prepareShow(const MemWorldGridInfo* grid, const MemWorldCityInfo* city) override;
     // Opened by type and class from another feature: the encoded grid and city records.
     void prepareShowWith(const BundleData& args) override;
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) override;
     std::string getJsonFile() override { return kLayoutFile; }
-    void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
 
     // The description value D and the resource line value R of a field of the type and level.
     static int descriptionValue(int type, int level);
     static int resourceValue(int type, int level);
 
-    engine::ui::Button* getButton(const std::string& name) const;
-    engine::ui::Text* getLabel(const std::string& name) const;
     engine::Sprite* getTileSprite() const { return m_tileSprite; }
 
 private:
+    void onWarFlagChanged() override;
     void fillOwner();
     void fillButtons();
     void fillPicture();
     void fillYields();
     bool isFriendlyField() const;
 
-    engine::ui::Widget* m_root = nullptr;
     engine::ui::Widget* m_tileImage = nullptr;
     engine::Sprite* m_tileSprite = nullptr;
 };
