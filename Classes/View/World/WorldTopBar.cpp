@@ -11,7 +11,6 @@
 #include "Model/MemUser.h"
 #include "Service/LogicMessageController.h"
 #include "Service/TriggerArgs.h"
-#include "Service/TroopUtil.h"
 #include "Util/GraphicsUtil.h"
 #include "Util/ResourceName.h"
 #include "View/Guide/GuideManager.h"
@@ -179,11 +178,7 @@ void WorldTopBar::onExit() {
 
 void WorldTopBar::prepareShow() {
     DataManager* data = DataManager::getInstance();
-    if (data->getTroopQueueCountByState(3) > 0) {
-        startGlowTroopInfo();
-    } else {
-        stopGlowTroopInfo();
-    }
+    glowOnShow();
     if (const MemCity* city = data->getCity()) {
         m_cityName->setText(city->name);
         m_cityLocation->setText(position(city->cid % 1000, city->cid / 1000));
@@ -271,6 +266,7 @@ void WorldTopBar::stopTrickGlow() {
 }
 
 void WorldTopBar::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs& args) {
+    if (onTroopEvent(event)) return;
     DataManager* data = DataManager::getInstance();
     switch (event) {
     case WorldRequestStarted:
@@ -278,20 +274,6 @@ void WorldTopBar::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs
         break;
     case WorldRequestsDone:
         if (m_loading) m_loading->setVisible(false);
-        break;
-    case AllQueuesRefreshed:
-    case AllTroopQueuesRefreshed:
-        refreshTroopItem();
-        if (TroopUtil::hasTroopsToWatch()) {
-            startGlowTroopInfo();
-        } else {
-            stopGlowTroopInfo();
-        }
-        break;
-    case TroopQueueAdded:
-    case TroopQueueRemoved:
-    case TroopQueueChanged:
-        refreshTroopItem();
         break;
     case TrickUsedOnPlayer: {
         const int kind = args.getInt(0);

@@ -11,6 +11,7 @@
 #include "Core/Overlay/UnvisitableWidget.h"
 #include "Service/LogicTriggerEvent.h"
 #include "View/Guide/GuideTargets.h"
+#include "View/Widget/TroopCounterBar.h"
 
 class GovernRegionButton;
 class SpineButton;
@@ -25,7 +26,7 @@ class Button;
 class Text;
 } // namespace engine::ui
 
-class WorldTopBar : public UnvisitableWidget, public GuideTopBar {
+class WorldTopBar : public UnvisitableWidget, public GuideTopBar, public TroopCounterBar {
 public:
     // The guide's touch rectangle while the battle glow shows.
     static constexpr int kBattleGuideTouchRectY = 900;
@@ -43,13 +44,13 @@ public:
     // Fills the bar from the store's current city and troops.
     void prepareShow();
     void setDestLocation(int x, int y);
-    void startGlowTroopInfo();
-    void stopGlowTroopInfo();
+    void startGlowTroopInfo() override;
+    void stopGlowTroopInfo() override;
     void fireBattleGuide() override { startGlowTroopInfo(); }
     int getBattleGuideTouchRectY() const override { return kBattleGuideTouchRectY; }
     void startTrickGlow();
     void stopTrickGlow();
-    void refreshTroopItem();
+    void refreshTroopItem() override;
     void initLoadingNode();
     void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);

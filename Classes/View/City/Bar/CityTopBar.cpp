@@ -264,11 +264,7 @@ void CityTopBar::gatherGuideEffectButtons() {
 
 void CityTopBar::prepareShow() {
     DataManager* data = DataManager::getInstance();
-    if (data->getTroopQueueCountByState(3) > 0) {
-        startGlowTroopInfo();
-    } else {
-        stopGlowTroopInfo();
-    }
+    glowOnShow();
     if (!data->getPointHeroIdList().empty()) askHeroDetail(data->getPointHeroIdList().front(), false);
     if (const MemCityResource* resource = data->getCityResource()) showResources(*resource);
     if (const MemCity* city = data->getCity()) {

@@ -13,6 +13,7 @@
 #include "Model/MemHero.h"
 #include "Core/Overlay/UnvisitableWidget.h"
 #include "View/Guide/GuideTargets.h"
+#include "View/Widget/TroopCounterBar.h"
 
 class AppMessage;
 class EnemyInfoEntryPanel;
@@ -31,7 +32,7 @@ class Text;
 class Widget;
 }
 
-class CityTopBar : public UnvisitableWidget, public GuideTopBar {
+class CityTopBar : public UnvisitableWidget, public GuideTopBar, public TroopCounterBar {
 public:
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_city_top.json";
     static constexpr int kGuideButtonCount = 12;
@@ -64,10 +65,10 @@ public:
     void refreshNobility();
     void refreshUserFace();
     void refreshUserName();
-    void refreshTroopItem();
+    void refreshTroopItem() override;
     void refreshShowLogin();
-    void startGlowTroopInfo();
-    void stopGlowTroopInfo();
+    void startGlowTroopInfo() override;
+    void stopGlowTroopInfo() override;
     void startTrickGlow();
     void stopTrickGlow();
     void showRecommendTaskPanel(const MemTaskItemInfo& task);

@@ -3,7 +3,6 @@
 
 #include "Core/GameController.h"
 #include "Service/ServiceHooks.h"
-#include "Service/TroopUtil.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Model/MemHero.h"
@@ -103,22 +102,9 @@ void CityTopBar::onHeroDetail(const AppMessage& message) {
 }
 
 void CityTopBar::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs& args) {
+    if (onTroopEvent(event)) return;
     DataManager* data = DataManager::getInstance();
     switch (event) {
-    case TroopQueueAdded:
-    case TroopQueueRemoved:
-    case TroopQueueChanged:
-        refreshTroopItem();
-        break;
-    case AllQueuesRefreshed:
-    case AllTroopQueuesRefreshed:
-        refreshTroopItem();
-        if (TroopUtil::hasTroopsToWatch()) {
-            startGlowTroopInfo();
-        } else {
-            stopGlowTroopInfo();
-        }
-        break;
     case RealNobilityChanged:
     case NobilityChanged:
         refreshNobility();
