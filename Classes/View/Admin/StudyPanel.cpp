@@ -4,14 +4,11 @@
 
 #include "Core/GameController.h"
 #include "Core/Dialog/ListenerCleanup.h"
-#include "Core/Layout/MyGUIReader.h"
 #include "Net/AppMessage.h"
-#include "Util/ResourceName.h"
 #include "View/Admin/CollegeActions.h"
 #include "View/Admin/CollegeDialog.h"
 #include "View/Admin/StudyInfoDialog.h"
 #include "View/Admin/StudyItem.h"
-#include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/WidgetLookup.h"
 
@@ -31,11 +28,8 @@ int toSeconds(long long value) {
 
 bool StudyPanel::init() {
     if (!BuildingTabPanel::init()) return false;
-    if (CommonDialogBack* back = CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK, kBackHeight))
-        addChild(back, -1);
-    engine::ui::Widget* root = MyGUIReader::shareReader()->widgetFromJsonFile(kLayoutFile);
+    engine::ui::Widget* root = addBackAndLayout(kLayoutFile, kBackHeight);
     if (!root) return false;
-    addChild(root);
     auto* holder = widgetAt<engine::ui::Widget>(root, "pnl_list_pos", kOwner);
     m_list = DynamicAnimateVListView::create();
     StudyItem* model = StudyItem::create();

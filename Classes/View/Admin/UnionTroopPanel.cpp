@@ -2,15 +2,12 @@
 
 #include "Base/BundleData.h"
 #include "Core/GameController.h"
-#include "Core/Layout/MyGUIReader.h"
 #include "Core/ViewController.h"
 #include "Protocol/UnionMessages.h"
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
-#include "Util/ResourceName.h"
 #include "View/Admin/UnionTroopItem.h"
 #include "View/Dialog/BuildingFunctionDialog.h"
-#include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/UnionFlagNode.h"
 #include "View/Widget/WidgetLookup.h"
@@ -28,11 +25,8 @@ constexpr int kJoinTab = 1;
 
 bool UnionTroopPanel::init() {
     if (!BuildingTabPanel::init()) return false;
-    if (CommonDialogBack* back = CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK, kBackHeight))
-        addChild(back, -1);
-    engine::ui::Widget* root = MyGUIReader::shareReader()->widgetFromJsonFile(kLayoutFile);
+    engine::ui::Widget* root = addBackAndLayout(kLayoutFile, kBackHeight);
     if (!root) return false;
-    addChild(root);
     m_unionTitle = WidgetLookup::widgetAt<engine::ui::Text>(root, "label_union_name", kOwner);
     m_unionName = WidgetLookup::widgetAt<engine::ui::Text>(root, "text_union_name", kOwner);
     m_enter = WidgetLookup::widgetAt<engine::ui::Button>(root, "btn_enter_union", kOwner);

@@ -1,15 +1,12 @@
 #include "View/Army/AllHerosPanel.h"
 
 #include "Base/BundleData.h"
-#include "Core/Dialog/ListenerCleanup.h"
 #include "Core/GameController.h"
-#include "Core/Layout/MyGUIReader.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Protocol/OfficeMessages.h"
 #include "Service/HandlerHooks.h"
 #include "Util/LocalizationManager.h"
-#include "Util/ResourceName.h"
 #include "View/Army/ChiefBuffPanel.h"
 #include "View/Army/HeroListOrder.h"
 #include "View/Widget/ListRows.h"
@@ -17,7 +14,6 @@
 #include "View/Army/ManageHeroPanel.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Guide/GuideSignals.h"
-#include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/EmptyListViewPanel.h"
@@ -34,9 +30,7 @@ constexpr int kRecruitHallKind = 11;
 } // namespace
 
 bool AllHerosPanel::init() {
-    if (!Layout::init()) return false;
-    addChild(CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK, kBackHeight), -1);
-    if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, kLayoutFile)) return false;
+    if (!initWithBack(kLayoutFile, kBackHeight)) return false;
     m_title = WidgetLookup::widgetAt<engine::ui::Text>(this, "imageview_sep/text_manage_title", kOwner);
     m_assign = WidgetLookup::widgetAt<engine::ui::Button>(this, "panel_hero_manage/btn_assign_chief", kOwner);
     engine::ui::Widget* chiefHolder = WidgetLookup::childAt(this, "panel_hero_manage/panel_chief_info", kOwner);
@@ -187,9 +181,4 @@ void AllHerosPanel::onTriggerEvent(LogicTriggerEvent event, int, const TriggerAr
     default:
         break;
     }
-}
-
-void AllHerosPanel::onExit() {
-    ListenerCleanup::removeAllListenersOf(dynamic_cast<const void*>(this));
-    Layout::onExit();
 }

@@ -9,7 +9,7 @@
 #include "Util/HeroState.h"
 #include "Service/LogicTriggerEvent.h"
 #include "Service/TriggerArgs.h"
-#include "ui/Layout.h"
+#include "View/Army/HeroPagePanel.h"
 
 namespace engine::ui {
 class Button;
@@ -22,7 +22,7 @@ class DynamicAnimateVListView;
 class ManageHeroItem;
 class ManageHeroPanel;
 
-class AllHerosPanel : public engine::ui::Layout {
+class AllHerosPanel : public HeroPagePanel {
 public:
     ENGINE_CREATE_FUNC(AllHerosPanel)
     static constexpr const char* kLayoutFile = "TarnholtUI/city_recruithall_dlg_manage_pnl.json";
@@ -30,7 +30,6 @@ public:
     bool init() override;
     void onEnter() override;
     // Drops its reply listeners, event subscriptions and warning targets.
-    void onExit() override;
 
     void setManageHeroPanel(ManageHeroPanel* panel) { m_manage = panel; }
     // Asks for the current city's heroes.

@@ -58,21 +58,13 @@ void BufferDialog::switchToPanel(int index, bool force) {
     if (m_current && m_currentIndex == index && !force) return;
     if (m_current) m_current->removeFromParent();
     m_current = nullptr;
-    if (index == BufferDialogTabBuffers) {
-        BufferPanel* panel = BufferPanel::create();
-        if (!panel) return;
-        m_content->addChild(panel);
-        m_current = panel;
-        m_currentIndex = index;
-        panel->prepareShow();
-    } else {
-        BufferTrickPanel* panel = BufferTrickPanel::create();
-        if (!panel) return;
-        m_content->addChild(panel);
-        m_current = panel;
-        m_currentIndex = index;
-        panel->prepareShow();
-    }
+    BufferTabPanel* panel = index == BufferDialogTabBuffers ? static_cast<BufferTabPanel*>(BufferPanel::create())
+                                                            : BufferTrickPanel::create();
+    if (!panel) return;
+    m_content->addChild(panel);
+    m_current = panel;
+    m_currentIndex = index;
+    panel->prepareShow();
 }
 
 void BufferDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {

@@ -3,11 +3,8 @@
 #include <set>
 
 #include "Core/GameController.h"
-#include "Core/Layout/MyGUIReader.h"
 #include "Protocol/BufferMessages.h"
-#include "Service/ServiceHooks.h"
 #include "View/Army/BufferItem.h"
-#include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/WidgetLookup.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionEase.h"
@@ -22,8 +19,7 @@ constexpr float kScrollTopSpeed = 0.3f;
 } // namespace
 
 bool BufferPanel::init() {
-    if (!Layout::init()) return false;
-    if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, kLayoutFile)) return false;
+    if (!initWithLayout(kLayoutFile)) return false;
     m_list = WidgetLookup::widgetAt<engine::ui::ListView>(this, "list_buffer", "BufferPanel");
     return m_list != nullptr;
 }
@@ -34,18 +30,8 @@ void BufferPanel::onEnter() {
                                                                            &BufferPanel::onTriggerEvent);
 }
 
-void BufferPanel::onExit() {
-    if (GameController::hasInstance()) {
-        GameController::getInstance()->getLogicMessageController()->removeTriggers(this);
-        GameController::getInstance()->removeResponseEventListener(this);
-    }
-    Layout::onExit();
-}
-
 void BufferPanel::prepareShow() {
-    GameController::getInstance()->addResponseEventListener("Buffer", "getUserBuffer", this, &BufferPanel::onResponse,
-                                                            true, BuildingDialogUtil::kReplyTimeoutMillis);
-    ServiceHooks::sendRequest(std::make_shared<Protocol::Buffer::GetUserBufferRequest>());
+    ask("Buffer", "getUserBuffer", std::make_shared<Protocol::Buffer::GetUserBufferRequest>());
 }
 
 void BufferPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message) {

@@ -9,7 +9,7 @@
 #include "Model/GoodsRecords.h"
 #include "Model/MemTrick.h"
 #include "Service/LogicMessageController.h"
-#include "ui/Layout.h"
+#include "View/Army/BufferTabPanel.h"
 
 class AppMessage;
 class BufferDetailPanel;
@@ -19,7 +19,7 @@ namespace engine::ui {
 class ListView;
 }
 
-class BufferPanel : public engine::ui::Layout {
+class BufferPanel : public BufferTabPanel {
 public:
     ENGINE_CREATE_FUNC(BufferPanel)
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_buffer_dialog_buffer_panel.json";
@@ -27,9 +27,8 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void onExit() override;
-    void prepareShow();
-    void onResponse(bool isError, std::shared_ptr<AppMessage> message);
+    void prepareShow() override;
+    void onResponse(bool isError, std::shared_ptr<AppMessage> message) override;
     void refresh();
     void addItem(const std::vector<MemGood*>& goods, BufferItem* row);
     void clearList();

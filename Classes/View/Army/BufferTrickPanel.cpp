@@ -5,12 +5,10 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Protocol/BufferMessages.h"
-#include "Service/ServiceHooks.h"
 #include "Util/TimeUtil.h"
 #include "View/Army/BufferDialog.h"
 #include "View/Army/CityTrickDetailDialog.h"
 #include "View/Army/TrickDialog.h"
-#include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/FaceBase.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Button.h"
@@ -98,7 +96,7 @@ bool BufferTrickTitleOther::init() { return Layout::init() && loadInto(this, kLa
 // ---- the panel ----
 
 bool BufferTrickPanel::init() {
-    if (!Layout::init() || !loadInto(this, kLayoutFile)) return false;
+    if (!initWithLayout(kLayoutFile)) return false;
     m_scroll = WidgetLookup::widgetAt<engine::ui::ScrollView>(this, "scr_list", "BufferTrickPanel");
     m_holder = engine::ui::Layout::create();
     if (!m_scroll || !m_holder) return false;
@@ -113,19 +111,8 @@ void BufferTrickPanel::onEnter() {
     bus->regTrigger(TrickUsed, this, &BufferTrickPanel::onTriggerEvent);
 }
 
-void BufferTrickPanel::onExit() {
-    if (GameController::hasInstance()) {
-        GameController::getInstance()->getLogicMessageController()->removeTriggers(this);
-        GameController::getInstance()->removeResponseEventListener(this);
-    }
-    Layout::onExit();
-}
-
 void BufferTrickPanel::prepareShow() {
-    GameController::getInstance()->addResponseEventListener("Buffer", "getCityBuffer", this,
-                                                            &BufferTrickPanel::onResponse, true,
-                                                            BuildingDialogUtil::kReplyTimeoutMillis);
-    ServiceHooks::sendRequest(
+    ask("Buffer", "getCityBuffer",
         std::make_shared<Protocol::Buffer::GetCityBufferRequest>(DataManager::getInstance()->getCurrentCityId()));
 }
 

@@ -7,6 +7,7 @@
 
 #include "Model/MemTrick.h"
 #include "Service/LogicMessageController.h"
+#include "View/Army/BufferTabPanel.h"
 #include "ui/Layout.h"
 
 class AppMessage;
@@ -64,7 +65,7 @@ public:
     bool init() override;
 };
 
-class BufferTrickPanel : public engine::ui::Layout {
+class BufferTrickPanel : public BufferTabPanel {
 public:
     ENGINE_CREATE_FUNC(BufferTrickPanel)
     static constexpr const char* kLayoutFile = "TarnholtUI/game_main_ui_buffer_dialog_trick_panel.json";
@@ -72,9 +73,8 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void onExit() override;
-    void prepareShow();
-    void onResponse(bool isError, std::shared_ptr<AppMessage> message);
+    void prepareShow() override;
+    void onResponse(bool isError, std::shared_ptr<AppMessage> message) override;
     void refresh();
     void refreshList();
     void showDetail(const MemBuffer& buffer, const engine::Point& point);

@@ -1,18 +1,14 @@
 #include "View/Army/HeroAttributesPanel.h"
 
-#include "Core/Dialog/ListenerCleanup.h"
 #include "Core/GameController.h"
-#include "Core/Layout/MyGUIReader.h"
 #include "Core/ViewController.h"
 #include "Protocol/OfficeMessages.h"
 #include "Service/RecruitUtil.h"
-#include "Util/ResourceName.h"
 #include "Util/SaturatingMath.h"
 #include "View/Army/CommandIntroductionDialog.h"
 #include "View/Army/HeroBufferPanel.h"
 #include "View/Army/ResetHeroAttributeDialog.h"
 #include "View/Dialog/BuildingDialogUtil.h"
-#include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/RecruitHeroBufInfo.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Button.h"
@@ -33,9 +29,7 @@ void showEffective(engine::ui::Text* label, int value, int goodsPercent) {
 } // namespace
 
 bool HeroAttributesPanel::init() {
-    if (!Layout::init()) return false;
-    addChild(CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK, kBackHeight), -1);
-    if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, kLayoutFile)) return false;
+    if (!initWithBack(kLayoutFile, kBackHeight)) return false;
     using WidgetLookup::widgetAt;
     using engine::ui::Button;
     using engine::ui::Text;
@@ -156,18 +150,8 @@ void HeroAttributesPanel::onButtonClick(engine::Ref* sender, engine::ui::TouchEv
             dialog->prepareShow(&m_hero);
         }
     } else if (sender == m_introduction) {
-        if (CommandIntroductionDialog* dialog = CommandIntroductionDialog::create()) {
-            const engine::Size size = m_introduction->getSize();
-            dialog->setEnterAnimateOriginPosition(
-                m_introduction->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
-            view->showDialog(dialog);
-        }
+        if (CommandIntroductionDialog* dialog = CommandIntroductionDialog::create()) showGrowingFrom(dialog, m_introduction);
     }
 }
 
 void HeroAttributesPanel::onResponse(bool, std::shared_ptr<AppMessage>) {}
-
-void HeroAttributesPanel::onExit() {
-    ListenerCleanup::removeAllListenersOf(dynamic_cast<const void*>(this));
-    Layout::onExit();
-}

@@ -8,7 +8,7 @@
 
 #include "Model/MemHero.h"
 #include "Model/MemTrick.h"
-#include "ui/Layout.h"
+#include "View/Army/HeroPagePanel.h"
 
 namespace engine::ui {
 class Button;
@@ -20,14 +20,13 @@ class HeroBufferPanel;
 class ManageHeroPanel;
 class RecruitHeroBufInfo;
 
-class HeroAttributesPanel : public engine::ui::Layout {
+class HeroAttributesPanel : public HeroPagePanel {
 public:
     ENGINE_CREATE_FUNC(HeroAttributesPanel)
     static constexpr const char* kLayoutFile =
         "TarnholtUI/city_recruithall_dlg_manage_pnl_hero_item_info_pnl_attribute_pnl.json";
 
     bool init() override;
-    void onExit() override;
     void prepareShow(const MemHero* hero);
     // Refills the buffer row with the buffers still running (an end time above 0).
     void refreshBuffers(const std::vector<MemBuffer*>& buffers);

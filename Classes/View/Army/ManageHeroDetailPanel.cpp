@@ -1,15 +1,12 @@
 #include "View/Army/ManageHeroDetailPanel.h"
 
 #include "Base/BundleData.h"
-#include "Core/Dialog/ListenerCleanup.h"
 #include "Core/GameController.h"
-#include "Core/Layout/MyGUIReader.h"
 #include "Core/ViewController.h"
 #include "Protocol/BufferMessages.h"
 #include "Protocol/OfficeMessages.h"
 #include "Service/RecruitUtil.h"
 #include "Util/LocalizationManager.h"
-#include "Util/ResourceName.h"
 #include "Util/TimeUtil.h"
 #include "View/Army/HeroAddExpDialog.h"
 #include "View/Army/HeroAttributesPanel.h"
@@ -19,7 +16,6 @@
 #include "View/Army/ManageHeroPanel.h"
 #include "View/Army/RewardHeroDialog.h"
 #include "View/Dialog/BuildingDialogUtil.h"
-#include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/HeroFace.h"
 #include "View/Widget/WidgetLookup.h"
@@ -40,9 +36,7 @@ long long wholeSecondsNow() { return static_cast<long long>(GameController::getI
 } // namespace
 
 bool ManageHeroDetailPanel::init() {
-    if (!Layout::init()) return false;
-    addChild(CommonDialogBack::createWithImgAndHeight(ResourceName::Image::COMMON_UI_BACK, kBackHeight), -1);
-    if (!MyGUIReader::shareReader()->initWidgetFromJsonFile(this, kLayoutFile)) return false;
+    if (!initWithBack(kLayoutFile, kBackHeight)) return false;
     using WidgetLookup::widgetAt;
     using engine::ui::Button;
     using engine::ui::Text;
@@ -211,10 +205,7 @@ void ManageHeroDetailPanel::onButtonClick(engine::Ref* sender, engine::ui::Touch
         }
     } else if (sender == m_faceHolder) {
         if (HeroDetailDialog* dialog = HeroDetailDialog::create()) {
-            const engine::Size size = m_faceHolder->getSize();
-            dialog->setEnterAnimateOriginPosition(
-                m_faceHolder->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
-            view->showDialog(dialog);
+            showGrowingFrom(dialog, m_faceHolder);
             dialog->prepareShow(m_hero);
         }
     }
@@ -223,9 +214,4 @@ void ManageHeroDetailPanel::onButtonClick(engine::Ref* sender, engine::ui::Touch
 void ManageHeroDetailPanel::onTriggerEvent(LogicTriggerEvent, int, const TriggerArgs& args) {
     const MemHero* hero = args.getPointer<MemHero>(0);
     if (hero && hero->hid == m_hero.hid) prepareShow(hero);
-}
-
-void ManageHeroDetailPanel::onExit() {
-    ListenerCleanup::removeAllListenersOf(dynamic_cast<const void*>(this));
-    Layout::onExit();
 }

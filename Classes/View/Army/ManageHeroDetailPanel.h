@@ -9,7 +9,7 @@
 #include "Model/MemHero.h"
 #include "Service/LogicTriggerEvent.h"
 #include "Service/TriggerArgs.h"
-#include "ui/Layout.h"
+#include "View/Army/HeroPagePanel.h"
 
 namespace engine::ui {
 class Button;
@@ -22,7 +22,7 @@ class HeroAttributesPanel;
 class HeroFace;
 class ManageHeroPanel;
 
-class ManageHeroDetailPanel : public engine::ui::Layout {
+class ManageHeroDetailPanel : public HeroPagePanel {
 public:
     ENGINE_CREATE_FUNC(ManageHeroDetailPanel)
     static constexpr const char* kLayoutFile = "TarnholtUI/city_recruithall_dlg_manage_pnl_hero_item_info_pnl.json";
@@ -31,7 +31,6 @@ public:
     bool init() override;
     void onEnter() override;
     // Drops its reply listeners, event subscriptions and warning targets.
-    void onExit() override;
 
     void setManageHeroPanel(ManageHeroPanel* panel);
     void refreshBuffers();

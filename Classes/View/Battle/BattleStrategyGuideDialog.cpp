@@ -55,35 +55,8 @@ void BattleStrategyGuideDialog::onResponse(bool isError, std::shared_ptr<AppMess
     if (isError) return;
     prepareShowBattleMainInfo(&reply->battleMainInfo);
     m_battleId = m_info.battleid;
-    // Walked by ascending sid: the header's maps carry no order of their own.
-    for (const auto& [sid, count] : std::map<int, int>(m_info.attacksoldiers.begin(), m_info.attacksoldiers.end())) {
-        BattleSoldierControlData row;
-        row.position = getAttackSingleSoldierInitPos(sid);
-        row.action = 2;
-        row.target = 2;
-        row.sid = sid;
-        row.type = BattleStrategyUtil::convertSoldierIdToSoldierType(sid);
-        row.count = count;
-        row.hp = getAttackSingleSoldierHP(sid);
-        row.enabled = true;
-        row.selected = false;
-        m_attackRows.push_back(row);
-        getAttackList()->pushBackItem();
-    }
-    for (const auto& [sid, count] : std::map<int, int>(m_info.resistsoldiers.begin(), m_info.resistsoldiers.end())) {
-        BattleSoldierControlData row;
-        row.position = getResistSingleSoldierInitPos(sid);
-        row.action = 1;
-        row.target = 2;
-        row.sid = sid;
-        row.type = BattleStrategyUtil::convertSoldierIdToSoldierType(sid);
-        row.count = count;
-        row.hp = getResistSingleSoldierHP(sid);
-        row.enabled = false;
-        row.selected = false;
-        m_resistRows.push_back(row);
-        getResistList()->pushBackItem();
-    }
+    addOpeningRows(true);
+    addOpeningRows(false);
     countCurrentSoldiersCount();
     refreshHealthBar();
     m_field->prepareShow(m_info);
@@ -97,6 +70,27 @@ void BattleStrategyGuideDialog::onResponse(bool isError, std::shared_ptr<AppMess
     m_resistResults = reply->resistSoldierResult;
     m_defenceResults = reply->defenceResult;
     GuideManager::getInstance()->triggerSignal(GuideSignal::OPEN_BATTLE_DIALOG);
+}
+
+void BattleStrategyGuideDialog::addOpeningRows(bool attack) {
+    const auto& soldiers = attack ? m_info.attacksoldiers : m_info.resistsoldiers;
+    std::vector<BattleSoldierControlData>& rows = attack ? m_attackRows : m_resistRows;
+    DynamicAnimateVListView* list = attack ? getAttackList() : getResistList();
+    // Walked by ascending sid: the header's maps carry no order of their own.
+    for (const auto& [sid, count] : std::map<int, int>(soldiers.begin(), soldiers.end())) {
+        BattleSoldierControlData row;
+        row.position = attack ? getAttackSingleSoldierInitPos(sid) : getResistSingleSoldierInitPos(sid);
+        row.action = attack ? 2 : 1;
+        row.target = 2;
+        row.sid = sid;
+        row.type = BattleStrategyUtil::convertSoldierIdToSoldierType(sid);
+        row.count = count;
+        row.hp = attack ? getAttackSingleSoldierHP(sid) : getResistSingleSoldierHP(sid);
+        row.enabled = attack;
+        row.selected = false;
+        rows.push_back(row);
+        list->pushBackItem();
+    }
 }
 
 void BattleStrategyGuideDialog::onControlButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {

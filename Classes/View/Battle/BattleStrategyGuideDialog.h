@@ -30,6 +30,9 @@ public:
     const BattleReplayInfo& getReplayInfo() const { return m_replay; }
 
 private:
+    // The opening rows of one side, one per soldier kind of the header.
+    void addOpeningRows(bool attack);
+
     int m_cityId = 0;
     BattleReplayInfo m_replay;
     std::vector<MemBattleResultSoldier> m_attackResults;
