@@ -293,6 +293,12 @@ bool IsometryNode::canReplayPasses() const {
     return true;
 }
 
+void IsometryNode::placeEntry(const Entry& entry) {
+    m_vertexBuffer.AddQuad(entry.quad);
+    if (entry.brightness != 1.f) m_alone.push_back(entry.sprite);
+    else entry.sprite->markDrawnInBatch();
+}
+
 int32_t IsometryNode::drawPass(const Entry& key, engine::GLProgram* program) {
     if (m_vertexBuffer.Quads() > 0 && m_alone.empty()) {
         if (program) {
@@ -315,10 +321,7 @@ void IsometryNode::replayPasses(engine::GLProgram* program) {
         m_vertexBuffer.Clear();
         m_alone.clear();
         for (uint32_t k = pass.begin; k < pass.end; ++k) {
-            const Entry& entry = m_entries[m_passOrder[k]];
-            m_vertexBuffer.AddQuad(entry.quad);
-            if (entry.brightness != 1.f) m_alone.push_back(entry.sprite);
-            else entry.sprite->markDrawnInBatch();
+            placeEntry(m_entries[m_passOrder[k]]);
         }
         draws += drawPass(m_groupKeys[pass.group], program);
     }
@@ -361,10 +364,7 @@ void IsometryNode::process(bool fromDraw) {
         pass.begin = static_cast<uint32_t>(m_passOrder.size());
         for (std::size_t d = nextReady(group, 0); d < count; d = nextReady(group, d + 1)) {
             m_ready[group * m_words + d / 64] &= ~(uint64_t{1} << (d % 64));
-            const Entry& entry = m_entries[d];
-            m_vertexBuffer.AddQuad(entry.quad);
-            if (entry.brightness != 1.f) m_alone.push_back(entry.sprite);
-            else entry.sprite->markDrawnInBatch();
+            placeEntry(m_entries[d]);
             m_drawn[d] = 1;
             m_passOrder.push_back(static_cast<uint32_t>(d));
             --remaining;

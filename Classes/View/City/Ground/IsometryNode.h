@@ -87,6 +87,8 @@ private:
     // Whether last frame's passes hold again: no overlap changed and every entry kept its key.
     bool canReplayPasses() const;
     void replayPasses(engine::GLProgram* program);
+    // An entry joins the pass: its quad into the batch, or a brightness other than 1 drawn alone.
+    void placeEntry(const Entry& entry);
     // One pass's batch or its lone sprites, drawn; the draws it made.
     int32_t drawPass(const Entry& key, engine::GLProgram* program);
 
