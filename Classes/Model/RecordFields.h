@@ -92,6 +92,25 @@ bool intFlag(const Json::Value& value);
 
 } // namespace detail
 
+// Records handed on whole (in a dialog's bundle): a container as a JSON array, and back; a value
+// that is no array gives an empty container.
+template <class Container>
+Json::Value recordsToJson(const Container& records)
+{
+    Json::Value arr(Json::arrayValue);
+    for (const auto& r : records)
+        detail::encodeRecord(r, arr.append(Json::Value()));
+    return arr;
+}
+
+template <class Container>
+Container recordsFromJson(const Json::Value& arr)
+{
+    Container out;
+    detail::appendRecords(arr, out);
+    return out;
+}
+
 struct IntFrom64 {
     using type = int32_t;
     static void take(const Json::Value* f, type& v) { v = detail::lowBits32(JsonRead::toInt64(detail::orNull(f))); }

@@ -2,6 +2,7 @@
 
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/ViewController.h"
+#include "Model/RecordFields.h"
 #include "Protocol/TargetMessages.h"
 #include "Service/GoodsUtil.h"
 #include "Core/GameController.h"
@@ -22,12 +23,6 @@ const char* const kOwner = "TargetDialog";
 namespace Target = Protocol::Target;
 
 std::string text(const char* key) { return LocalizationManager::getInstance()->getString(key); }
-
-template <class Record> Json::Value encodeList(const std::list<Record>& records) {
-    Json::Value out(Json::arrayValue);
-    for (const Record& record : records) record.encode(out.append(Json::Value(Json::objectValue)));
-    return out;
-}
 
 } // namespace
 
@@ -145,8 +140,8 @@ void TargetDialog::toastResourcesGoods(std::list<MemResourceGood>& resources, st
 
 BundleData TargetDialog::goodsPopupArgs() const {
     BundleData args;
-    args.addValue(DialogTypes::kGetGoodsGoodsKey, encodeList(m_rewardGoods));
-    args.addValue(DialogTypes::kGetGoodsResourcesKey, encodeList(m_rewardResources));
+    args.addValue(DialogTypes::kGetGoodsGoodsKey, Field::recordsToJson(m_rewardGoods));
+    args.addValue(DialogTypes::kGetGoodsResourcesKey, Field::recordsToJson(m_rewardResources));
     args.addInt(DialogTypes::kGetGoodsExperienceKey, 0);
     if (!m_allDone) {
         args.addString(DialogTypes::kGetGoodsTitleKey, "target_ui_get_after_finish");

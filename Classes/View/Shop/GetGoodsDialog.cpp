@@ -3,6 +3,7 @@
 #include "Base/AudioManager.h"
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/ViewController.h"
+#include "Model/RecordFields.h"
 #include "Net/JsonRead.h"
 #include "Service/GoodsUtil.h"
 #include "Util/LocalizationManager.h"
@@ -32,16 +33,8 @@ void guide(const char* signal) { GuideManager::getInstance()->triggerSignal(sign
 
 template <class Record>
 std::list<Record> decodedList(const Json::Value& value) {
-    std::list<Record> out;
-    if (!value.isArray()) {
-        if (!value.isNull()) engine::log("GetGoodsDialog: a bundle list that is no list");
-        return out;
-    }
-    for (const Json::Value& element : value) {
-        out.emplace_back();
-        out.back().decode(element);
-    }
-    return out;
+    if (!value.isArray() && !value.isNull()) engine::log("GetGoodsDialog: a bundle list that is no list");
+    return Field::recordsFromJson<std::list<Record>>(value);
 }
 
 } // namespace
