@@ -256,13 +256,34 @@ long long bareVisit(engine::Node* node) {
 using Clock = std::chrono::steady_clock;
 double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+// The city's first minutes: a second for the buffers and the building names, then until the
+// sky's first eagle and first shadow have come and gone (their spares serve the later ones),
+// at most ten minutes.
+void settle(InCityGround* ground) {
+    engine::Director* director = engine::Director::getInstance();
+    for (int i = 0; i < 60; ++i) director->stepFrame(kFrame);
+    CitySky* sky = nullptr;
+    for (engine::Node* child : ground->getChildren())
+        if (!sky) sky = dynamic_cast<CitySky*>(child);
+    if (!sky) return;
+    const std::size_t shadows = sky->getShadows().size();
+    bool eagleSeen = false, eagleGone = false, shadowGone = false;
+    for (int i = 0; i < 60 * 600 && !(eagleGone && shadowGone); ++i) {
+        director->stepFrame(kFrame);
+        const bool eagle = sky->getChildByTag(CitySky::kEagleTag) != nullptr;
+        eagleGone = eagleGone || (eagleSeen && !eagle);
+        eagleSeen = eagleSeen || eagle;
+        shadowGone = shadowGone || sky->getShadows().size() < shadows;
+    }
+}
+
 // The frame beside its floor and its batching pass, alternating in each iteration. The
-// allocations are the frame's own, counted after a few frames have settled the buffers.
+// allocations are the frame's own, counted once the city has settled.
 void BM_InnerCityFrameShares(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
     InCityGround* ground = startCity();
     IsometryNode* node = ground->getDepthLayer();
-    for (int i = 0; i < 10; ++i) director->stepFrame(kFrame);
+    settle(ground);
     double frameSeconds = 0.0, visitSeconds = 0.0, processSeconds = 0.0;
     long long frameAllocations = 0, processAllocations = 0, draws = 0, nodes = 0, quietFrames = 0;
     for (auto _ : state) {

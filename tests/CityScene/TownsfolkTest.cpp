@@ -1,6 +1,9 @@
 // The townsfolk, the patrol and the sky: walking and turning on their paths, waiting at
 // waypoints, facing frames, start places and the eagle's comings and goings.
 
+#include <algorithm>
+#include <vector>
+
 #include "CityScene/CitySceneFixture.h"
 #include "View/City/Scene/CityCivilian.h"
 #include "View/City/Scene/CityCivilianOut.h"
@@ -252,7 +255,18 @@ TEST_F(Patrol, SoldiersAreAnchoredAtTheirFeet) {
     EXPECT_EQ(mauler->getFacing(), CityPhalanxSoldier::FacingWalkSouthWest);
 }
 
-class Sky : public Townsfolk {};
+class Sky : public Townsfolk {
+protected:
+    // How any shadow starts: drifting right at 8 to 16 a second, at twice its size.
+    static void expectFreshShadow(const SkyWindShadow* shadow) {
+        EXPECT_GE(shadow->getSpeed().x, 8.f);
+        EXPECT_LT(shadow->getSpeed().x, 16.f);
+        EXPECT_FLOAT_EQ(shadow->getScale(), 2.f);
+    }
+    bool eagleFlies(CitySky* sky, bool flies, int frames) {
+        return stepUntil([&] { return (sky->getChildByTag(CitySky::kEagleTag) != nullptr) == flies; }, frames);
+    }
+};
 
 TEST_F(Sky, AnEagleLeavesTheSkyAndTheNextComesFifteenToFortyFiveSecondsLater) {
     CitySky* sky = CitySky::create();
@@ -265,20 +279,16 @@ TEST_F(Sky, AnEagleLeavesTheSkyAndTheNextComesFifteenToFortyFiveSecondsLater) {
     sky->prepareVisibleRegion(engine::Rect(0, 0, 100, 100), engine::Rect(0, 0, 100, 100));
     EXPECT_GE(sky->getShadows().size(), 2u);
     EXPECT_LE(sky->getShadows().size(), 4u);
-    for (SkyWindShadow* shadow : sky->getShadows()) {
-        EXPECT_GE(shadow->getSpeed().x, 8.f);
-        EXPECT_LT(shadow->getSpeed().x, 16.f);
-        EXPECT_FLOAT_EQ(shadow->getScale(), 2.f);
-    }
+    for (SkyWindShadow* shadow : sky->getShadows()) expectFreshShadow(shadow);
 
-    ASSERT_TRUE(stepUntil([&] { return sky->getChildByTag(CitySky::kEagleTag) != nullptr; }, 60 * 50));
+    ASSERT_TRUE(eagleFlies(sky, true, 60 * 50));
     auto* eagle = dynamic_cast<SkyEagle*>(sky->getChildByTag(CitySky::kEagleTag));
     ASSERT_NE(eagle, nullptr);
     const float next = sky->getEagleInterval();
     EXPECT_GE(next, 15.f);
     EXPECT_LE(next, 45.f);
     // It crosses the 100-wide sky at (20, 10) a second and is gone within ten seconds.
-    ASSERT_TRUE(stepUntil([&] { return sky->getChildByTag(CitySky::kEagleTag) == nullptr; }, 60 * 11));
+    ASSERT_TRUE(eagleFlies(sky, false, 60 * 11));
     const int frames = stepFor(next - 0.5);
     (void)frames;
     EXPECT_EQ(sky->getChildByTag(CitySky::kEagleTag), nullptr);
@@ -296,6 +306,33 @@ TEST_F(Sky, ShadowsDriftRightAndLeaveOutsideTheSky) {
     EXPECT_GT(sky->getShadows()[0]->getPositionX(), x);
     stepFor(6.0); // 8 units a second at least: past x 40
     EXPECT_LT(sky->getShadows().size(), count);
+}
+
+// Whatever left the sky comes back as the next arrival, in the state a new one starts in.
+TEST_F(Sky, WhatLeftTheSkyComesBackAsTheNextArrivalStartedAfresh) {
+    CitySky* sky = CitySky::create();
+    holder->addChild(sky);
+    sky->prepareVisibleRegion(engine::Rect(0, 0, 10, 10), engine::Rect(0, 0, 40, 40));
+    const std::vector<SkyWindShadow*> first(sky->getShadows().begin(), sky->getShadows().end());
+    ASSERT_TRUE(stepUntil([&] { return sky->getShadows().empty(); }, 60 * 6));
+    ASSERT_TRUE(stepUntil([&] { return !sky->getShadows().empty(); }, 60 * 61));
+    SkyWindShadow* shadow = sky->getShadows().back();
+    EXPECT_NE(std::find(first.begin(), first.end(), shadow), first.end());
+    EXPECT_EQ(shadow->getParent(), sky);
+    EXPECT_EQ(shadow->getPosition().x, 0.f) << "it comes in on the left edge";
+    expectFreshShadow(shadow);
+
+    ASSERT_TRUE(eagleFlies(sky, true, 60 * 50));
+    auto* eagle = dynamic_cast<SkyEagle*>(sky->getChildByTag(CitySky::kEagleTag));
+    ASSERT_NE(eagle, nullptr);
+    ASSERT_TRUE(eagleFlies(sky, false, 60 * 5));
+    ASSERT_TRUE(eagleFlies(sky, true, 60 * 50));
+    EXPECT_EQ(sky->getChildByTag(CitySky::kEagleTag), eagle);
+    EXPECT_TRUE(eagle->getPosition().x == 0.f || eagle->getPosition().y == 0.f) << "it enters on an edge";
+    EXPECT_FALSE(eagle->isGliding());
+    EXPECT_NE(eagle->getActionByTag(SkyEagle::kFlapActionTag), nullptr) << "it flaps from the start again";
+    EXPECT_GE(eagle->getFlapDuration(), 10.f);
+    EXPECT_LT(eagle->getFlapDuration(), 20.f);
 }
 
 TEST_F(Sky, AnEagleAlternatesFlappingAndGliding) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,26 @@ TEST_F(SchedulerOrder, NodesStayPausedUntilTheyEnter) {
     step();
     EXPECT_EQ(updateLines(), (std::vector<std::string>{"update loose", "tick loose"}));
     node->release();
+}
+
+// Dropped timers and updates are kept for reuse: what their callbacks hold must go with them.
+TEST_F(SchedulerOrder, ADroppedCallbackLetsGoOfWhatItHolds) {
+    auto held = std::make_shared<int>(0);
+    RecordingNode* node = onStage("n");
+    node->schedule([held](float) { ++*held; }, "t", 0.f);
+    scheduler()->scheduleUpdate([held](float) { ++*held; }, node, 0, false);
+    step(2);
+    EXPECT_EQ(*held, 4);
+    node->unschedule("t");
+    scheduler()->unscheduleUpdateForTarget(node);
+    EXPECT_EQ(held.use_count(), 1);
+
+    // The reused entries start as new ones: no elapsed time, count or delay carried over.
+    std::vector<int> fired;
+    int frame = 0;
+    node->schedule([&](float) { fired.push_back(frame); }, "again", 0.1f, 1, 0.f);
+    for (frame = 1; frame <= 20; ++frame) step();
+    EXPECT_EQ(fired, (std::vector<int>{6, 12}));
 }
 
 TEST_F(SchedulerOrder, PlainRefTargetsTakeUpdatesAndSelectors) {

@@ -12,6 +12,8 @@ struct ActionManager::Entry {
     Action* action = nullptr;
     Node* target = nullptr;
     bool removed = false;
+
+    void dropHeld() {} // the action was released as it was removed
 };
 
 ActionManager::ActionManager() = default;
@@ -31,14 +33,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     if (paused) m_pausedTargets.insert(target);
     action->retain();
-    std::shared_ptr<Entry> entry;
-    if (m_spare.empty()) {
-        entry = std::make_shared<Entry>();
-    } else {
-        entry = std::move(m_spare.back());
-        m_spare.pop_back();
-        *entry = Entry{};
-    }
+    std::shared_ptr<Entry> entry = m_spare.take();
+    *entry = Entry{};
     entry->action = action;
     entry->target = target;
     m_entries.push_back(entry);
@@ -133,20 +129,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return !m_pausedTargets.empty() && m_pausedTargets.count(target) != 0;
 }
 
-void ActionManager::purgeRemoved() {
-    constexpr std::size_t kSpareLimit = 64;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        std::shared_ptr<Entry>& entry = m_entries[i];
-        if (!entry->removed) {
-            if (kept != i) m_entries[kept] = std::move(entry);
-            ++kept;
-        } else if (entry.use_count() == 1 && m_spare.size() < kSpareLimit) {
-            m_spare.push_back(std::move(entry));
-        }
-    }
-    m_entries.resize(kept);
-}
+void ActionManager::purgeRemoved() { dropRemoved(m_entries, m_spare); }
 
 void ActionManager::update(float dt) {
     bool outer = !m_updating;

@@ -3,8 +3,10 @@
 // Actions added during a step wait for the next one.
 
 #include <memory>
-#include <unordered_set>
 #include <vector>
+
+#include "base/FlatSet.h"
+#include "base/SparePool.h"
 
 namespace engine {
 
@@ -43,13 +45,13 @@ private:
     void purgeRemoved();
 
     std::vector<std::shared_ptr<Entry>> m_entries;
-    // Purged entries held by nothing else, reused by the next additions: an action run again
-    // (a walker turning) allocates nothing.
-    std::vector<std::shared_ptr<Entry>> m_spare;
+    // Purged entries, reused by the next additions: an action run again (a walker turning)
+    // allocates nothing.
+    SparePool<Entry> m_spare;
     // The outermost update's, kept for its capacity. Plain pointers: removal only marks
     // entries while an update runs.
     std::vector<Entry*> m_snapshot;
-    std::unordered_set<const Node*> m_pausedTargets;
+    FlatSet<const Node*> m_pausedTargets;
     bool m_updating = false;
 };
 

@@ -19,6 +19,8 @@ public:
 
 private:
     std::vector<Ref*> m_objects;
+    // The last drain's list, emptied: its room takes the next frame's objects.
+    std::vector<Ref*> m_drained;
 };
 
 } // namespace engine

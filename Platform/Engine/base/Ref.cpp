@@ -42,7 +42,10 @@ void AutoreleasePool::addObject(Ref* object) { m_objects.push_back(object); }
 void AutoreleasePool::clear() {
     std::vector<Ref*> draining;
     draining.swap(m_objects);
+    m_objects.swap(m_drained);
     for (Ref* object : draining) object->release();
+    draining.clear();
+    if (draining.capacity() > m_drained.capacity()) m_drained.swap(draining);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -26,6 +26,7 @@ struct Scheduler::Timer {
     bool matches(SEL_SCHEDULE sel, const std::string& k) const {
         return sel ? selector == sel : (!selector && key == k);
     }
+    void dropHeld() { callback.reset(); }
 };
 
 struct Scheduler::TimerTarget {
@@ -33,6 +34,8 @@ struct Scheduler::TimerTarget {
     unsigned long long sequence = 0;
     std::vector<std::shared_ptr<Timer>> timers;
     bool removed = false;
+
+    void dropHeld() {}
 };
 
 struct Scheduler::UpdateEntry {
@@ -41,6 +44,8 @@ struct Scheduler::UpdateEntry {
     int priority = 0;
     unsigned long long sequence = 0;
     bool removed = false;
+
+    void dropHeld() { callback = nullptr; }
 };
 
 Scheduler::Scheduler() = default;
@@ -69,9 +74,11 @@ void Scheduler::addTimer(Ref* target, SEL_SCHEDULE selector, const std::string& 
     if (paused) m_pausedTargets.insert(target);
     TimerTarget* entry = findTimerTarget(target);
     if (!entry) {
-        auto created = std::make_shared<TimerTarget>();
+        std::shared_ptr<TimerTarget> created = m_spareTargets.take();
         created->target = target;
         created->sequence = ++m_nextSequence;
+        created->timers.clear();
+        created->removed = false;
         m_timerTargets.push_back(created);
         entry = created.get();
     }
@@ -86,14 +93,18 @@ void Scheduler::addTimer(Ref* target, SEL_SCHEDULE selector, const std::string& 
         if (callback) timer->callback = std::make_shared<const ScheduleCallback>(callback);
         return;
     }
-    auto timer = std::make_shared<Timer>();
+    std::shared_ptr<Timer> timer = m_spareTimers.take();
     timer->selector = selector;
     timer->key = key;
     if (callback) timer->callback = std::make_shared<const ScheduleCallback>(callback);
+    else timer->callback.reset();
     timer->interval = std::max(0.f, interval);
     timer->delay = std::max(0.f, delay);
     timer->repeat = repeat;
+    timer->timesExecuted = 0;
+    timer->elapsed = 0.0;
     timer->useDelay = timer->delay > 0.0;
+    timer->removed = false;
     timer->sequence = ++m_nextSequence;
     entry->timers.push_back(timer);
 }
@@ -144,11 +155,12 @@ void Scheduler::scheduleUpdate(const ScheduleCallback& callback, Ref* target, in
         entry->removed = true;
         break;
     }
-    auto entry = std::make_shared<UpdateEntry>();
+    std::shared_ptr<UpdateEntry> entry = m_spareUpdates.take();
     entry->target = target;
     entry->callback = callback;
     entry->priority = priority;
     entry->sequence = ++m_nextSequence;
+    entry->removed = false;
     // Kept sorted by (priority, scheduling order).
     auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry,
                                 [](const std::shared_ptr<UpdateEntry>& a, const std::shared_ptr<UpdateEntry>& b) {
@@ -219,17 +231,12 @@ std::size_t Scheduler::updateCount() const {
 }
 
 void Scheduler::purgeRemoved() {
-    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const auto& e) { return e->removed; }),
-                    m_updates.end());
+    dropRemoved(m_updates, m_spareUpdates);
     for (auto& entry : m_timerTargets) {
-        auto& timers = entry->timers;
-        timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->removed; }),
-                     timers.end());
-        if (timers.empty()) entry->removed = true;
+        dropRemoved(entry->timers, m_spareTimers);
+        if (entry->timers.empty()) entry->removed = true;
     }
-    m_timerTargets.erase(
-        std::remove_if(m_timerTargets.begin(), m_timerTargets.end(), [](const auto& e) { return e->removed; }),
-        m_timerTargets.end());
+    dropRemoved(m_timerTargets, m_spareTargets);
 }
 
 void Scheduler::update(float dt) {

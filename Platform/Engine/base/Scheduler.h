@@ -9,10 +9,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "base/FlatSet.h"
 #include "base/SchedulerTypes.h"
+#include "base/SparePool.h"
 
 namespace engine {
 
@@ -82,7 +83,11 @@ private:
     ActionManager* m_actionManager = nullptr;
     std::vector<std::shared_ptr<UpdateEntry>> m_updates;
     std::vector<std::shared_ptr<TimerTarget>> m_timerTargets;
-    std::unordered_set<const Ref*> m_pausedTargets;
+    FlatSet<const Ref*> m_pausedTargets;
+    // Dropped entries for the next schedulings: a node that enters again allocates nothing.
+    SparePool<UpdateEntry> m_spareUpdates;
+    SparePool<TimerTarget> m_spareTargets;
+    SparePool<Timer> m_spareTimers;
     // The outermost update's snapshots, kept for their capacity. Plain pointers: nothing
     // listed is freed while an update runs, as removal only marks until the update ends.
     std::vector<UpdateEntry*> m_updateSnapshot;

@@ -135,7 +135,10 @@ void SkeletonAnimation::onExit() {
 }
 
 void SkeletonAnimation::update(float dt) {
+    // Taken out of the member while it runs, so a listener that steps again gets its own list.
     std::vector<int> tracks;
+    tracks.swap(m_stepTracks);
+    tracks.clear();
     for (const auto& entry : m_tracks) tracks.push_back(entry.first);
     // Listeners may clear or replace tracks; each step looks its entry up again.
     for (int track : tracks) {
@@ -156,6 +159,7 @@ void SkeletonAnimation::update(float dt) {
         const int loops = entry->loops;
         if (m_completeListener) m_completeListener(track, loops);
     }
+    m_stepTracks.swap(tracks);
 }
 
 void SkeletonAnimation::draw() {

@@ -84,6 +84,8 @@ private:
     std::map<std::string, float> m_animations;
     std::string m_skin;
     std::map<int, TrackEntry> m_tracks;
+    // The tracks one step walks, kept so that a step allocates nothing once it has run.
+    std::vector<int> m_stepTracks;
     float m_timeScale = 1.f;
     BlendFunc m_blendFunc;
     CompleteListener m_completeListener;

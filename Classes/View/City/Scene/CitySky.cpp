@@ -6,6 +6,11 @@
 #include "View/City/Scene/SkyEagle.h"
 #include "View/City/Scene/SkyWindShadow.h"
 
+CitySky::~CitySky() {
+    if (m_spareEagle) m_spareEagle->release();
+    for (SkyWindShadow* shadow : m_spareShadows) shadow->release();
+}
+
 bool CitySky::init() {
     if (!Node::init()) return false;
     m_visibleRegion = engine::Rect::ZERO;
@@ -50,12 +55,19 @@ void CitySky::prepareVisibleRegion(const engine::Rect& visible, const engine::Re
 }
 
 SkyWindShadow* CitySky::addShadow(const engine::Point& position) {
-    SkyWindShadow* shadow = SkyWindShadow::create();
+    SkyWindShadow* spare = nullptr;
+    if (!m_spareShadows.empty()) {
+        spare = m_spareShadows.back();
+        m_spareShadows.pop_back();
+        spare->restart();
+    }
+    SkyWindShadow* shadow = spare ? spare : SkyWindShadow::create();
     if (!shadow) return nullptr;
     shadow->randType();
     shadow->randSpeed();
     shadow->setPosition(position);
     addChild(shadow);
+    if (spare) spare->release();
     m_shadows.push_back(shadow);
     return shadow;
 }
@@ -70,16 +82,24 @@ void CitySky::updateEagle(float dt) {
         if (m_skyRegion.containsPoint(eagle->getPosition())) {
             eagle->setPosition(eagle->getPosition() + eagle->getSpeed() * dt);
         } else {
+            if (!m_spareEagle) {
+                eagle->retain();
+                m_spareEagle = eagle;
+            }
             eagle->removeFromParent();
         }
         return;
     }
     m_eagleTimer += dt;
     if (m_eagleTimer < m_eagleInterval) return;
-    if (SkyEagle* eagle = SkyEagle::create()) {
+    SkyEagle* spare = m_spareEagle;
+    m_spareEagle = nullptr;
+    if (spare) spare->restart();
+    if (SkyEagle* eagle = spare ? spare : SkyEagle::create()) {
         eagle->setPosition(getEagleAppearRandPos());
         addChild(eagle, 0, kEagleTag);
     }
+    if (spare) spare->release();
     m_eagleTimer = 0.f;
     m_eagleInterval = getNextMaxEagleVanishDuration();
 }
@@ -91,6 +111,8 @@ void CitySky::updateWind(float dt) {
             shadow->setPosition(shadow->getPosition() + shadow->getSpeed() * dt);
             ++it;
         } else {
+            shadow->retain();
+            m_spareShadows.push_back(shadow);
             shadow->removeFromParent();
             it = m_shadows.erase(it);
         }

@@ -7,6 +7,7 @@
 #include "2d/Node.h"
 #include "View/Widget/DecorRandom.h"
 
+class SkyEagle;
 class SkyWindShadow;
 
 class CitySky : public engine::Node {
@@ -14,6 +15,7 @@ public:
     static constexpr int kEagleTag = 0;
 
     ENGINE_CREATE_FUNC(CitySky)
+    ~CitySky() override;
     bool init() override;
 
     // The ground's visible rectangle (where the first shadows go) and the sky region.
@@ -44,5 +46,9 @@ private:
     float m_windTimer = 0.f;
     float m_windInterval = 0.f;
     std::vector<SkyWindShadow*> m_shadows; // children of the sky
+    // Those that left, retained and sent again as new ones: the sky's comings and goings
+    // allocate nothing once each kind has flown.
+    SkyEagle* m_spareEagle = nullptr;
+    std::vector<SkyWindShadow*> m_spareShadows;
     DecorRandom m_random;
 };

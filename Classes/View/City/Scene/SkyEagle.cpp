@@ -13,9 +13,15 @@ SkyEagle* SkyEagle::create() {
 bool SkyEagle::init() {
     // Without the sheet the eagle is an empty sprite; it still flies its course.
     if (!engine::Sprite::init()) return false;
-    setSpriteFrame(std::string(kGlideFrame));
-    resetAnimateTimeTick();
+    restart();
     return true;
+}
+
+void SkyEagle::restart() {
+    static const std::string kGlide(kGlideFrame);
+    setSpriteFrame(kGlide);
+    m_random.reseedOnNextUse();
+    resetAnimateTimeTick();
 }
 
 void SkyEagle::onEnter() {
@@ -43,7 +49,8 @@ void SkyEagle::startFlyAnimation() {
 
 void SkyEagle::stopFlyAnimation() {
     stopActionByTag(kFlapActionTag);
-    setSpriteFrame(std::string(kGlideFrame));
+    static const std::string kGlide(kGlideFrame);
+    setSpriteFrame(kGlide);
     m_gliding = true;
 }
 

@@ -24,6 +24,8 @@ public:
     void stopFlyAnimation();
     // Both counters back to 0 and new flap and glide durations drawn.
     void resetAnimateTimeTick();
+    // As a new eagle starts: the glide pose, a fresh seed and new durations.
+    void restart();
 
     engine::Point getSpeed() const { return engine::Point(20.f, 10.f); }
     bool isGliding() const { return m_gliding; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Util/ResourceName.h"
 #include "base/Random.h"
 
 SkyWindShadow* SkyWindShadow::create() {
@@ -16,7 +17,11 @@ SkyWindShadow* SkyWindShadow::create() {
 
 void SkyWindShadow::randType() {
     m_frameIndex = static_cast<int>(engine::lrand48() % kFrameCount);
-    setSpriteFrame("sky_wind_shadow_" + std::to_string(m_frameIndex + 1) + ".png");
+    // Named once: a shadow coming back picks its picture without building a name.
+    static const std::string kFrames[kFrameCount] = {ResourceName::Frame::SKY_WIND_SHADOW_1,
+                                                      ResourceName::Frame::SKY_WIND_SHADOW_2,
+                                                      ResourceName::Frame::SKY_WIND_SHADOW_3};
+    setSpriteFrame(kFrames[m_frameIndex]);
     setScale(2.f);
 }
 

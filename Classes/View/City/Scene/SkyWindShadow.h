@@ -13,6 +13,8 @@ public:
 
     void randType();
     void randSpeed();
+    // As a new shadow: the next speed is drawn from a fresh seed.
+    void restart() { m_random.reseedOnNextUse(); }
     const engine::Point& getSpeed() const { return m_speed; }
     void setSpeed(const engine::Point& speed) { m_speed = speed; }
     int getFrameIndex() const { return m_frameIndex; }
