@@ -46,6 +46,7 @@ void ActionManager::removeAction(Action* action) {
     for (auto& entry : m_entries) {
         if (entry->removed || entry->action != action) continue;
         entry->removed = true;
+        m_purgeDue = true;
         entry->action->release();
         break;
     }
@@ -56,6 +57,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     for (auto& entry : m_entries) {
         if (entry->removed || entry->target != target || entry->action->getTag() != tag) continue;
         entry->removed = true;
+        m_purgeDue = true;
         entry->action->release();
         break;
     }
@@ -72,6 +74,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (auto& entry : m_entries) {
         if (entry->removed || entry->target != target) continue;
         entry->removed = true;
+        m_purgeDue = true;
         if (count < kFew) few[count++] = entry->action;
         else more.push_back(entry->action);
     }
@@ -91,6 +94,7 @@ void ActionManager::removeAllActions() {
     for (auto& entry : m_entries) {
         if (entry->removed) continue;
         entry->removed = true;
+        m_purgeDue = true;
         released.push_back(entry->action);
     }
     m_pausedTargets.clear();
@@ -129,7 +133,11 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return !m_pausedTargets.empty() && m_pausedTargets.count(target) != 0;
 }
 
-void ActionManager::purgeRemoved() { dropRemoved(m_entries, m_spare); }
+void ActionManager::purgeRemoved() {
+    if (!m_purgeDue) return;
+    m_purgeDue = false;
+    dropRemoved(m_entries, m_spare);
+}
 
 void ActionManager::update(float dt) {
     bool outer = !m_updating;
@@ -149,6 +157,7 @@ void ActionManager::update(float dt) {
         action->step(dt);
         if (!entry->removed && action->isDone()) {
             entry->removed = true;
+            m_purgeDue = true;
             action->stop();
             action->release();
         }

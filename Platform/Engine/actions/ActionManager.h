@@ -53,6 +53,8 @@ private:
     std::vector<Entry*> m_snapshot;
     FlatSet<const Node*> m_pausedTargets;
     bool m_updating = false;
+    // Something was marked removed since the last sweep: a frame that removed nothing skips it.
+    bool m_purgeDue = false;
 };
 
 } // namespace engine

@@ -114,10 +114,16 @@ void Scheduler::removeTimer(Ref* target, SEL_SCHEDULE selector, const std::strin
     if (!entry) return;
     bool any = false;
     for (auto& timer : entry->timers) {
-        if (!timer->removed && timer->matches(selector, key)) timer->removed = true;
+        if (!timer->removed && timer->matches(selector, key)) {
+            timer->removed = true;
+            m_purgeDue = true;
+        }
         any = any || !timer->removed;
     }
-    if (!any) entry->removed = true;
+    if (!any) {
+        entry->removed = true;
+        m_purgeDue = true;
+    }
     if (!m_updating) purgeRemoved();
 }
 
@@ -153,6 +159,7 @@ void Scheduler::scheduleUpdate(const ScheduleCallback& callback, Ref* target, in
         if (entry->priority == priority) return;
         // A new priority is a new scheduling.
         entry->removed = true;
+        m_purgeDue = true;
         break;
     }
     std::shared_ptr<UpdateEntry> entry = m_spareUpdates.take();
@@ -171,8 +178,11 @@ void Scheduler::scheduleUpdate(const ScheduleCallback& callback, Ref* target, in
 }
 
 void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
-    for (auto& entry : m_updates)
-        if (entry->target == target) entry->removed = true;
+    for (auto& entry : m_updates) {
+        if (entry->target != target || entry->removed) continue;
+        entry->removed = true;
+        m_purgeDue = true;
+    }
     if (!m_updating) purgeRemoved();
 }
 
@@ -191,6 +201,7 @@ void Scheduler::unscheduleAllForTarget(const Ref* target) {
         for (auto& timer : entry->timers) timer->removed = true;
     }
     m_pausedTargets.erase(target);
+    m_purgeDue = m_purgeDue || any;
     // Every freed node comes through here; skip the sweep when it held nothing.
     if (any && !m_updating) purgeRemoved();
 }
@@ -202,6 +213,7 @@ void Scheduler::unscheduleAll() {
         for (auto& timer : entry->timers) timer->removed = true;
     }
     m_pausedTargets.clear();
+    m_purgeDue = true;
     if (!m_updating) purgeRemoved();
 }
 
@@ -231,6 +243,8 @@ std::size_t Scheduler::updateCount() const {
 }
 
 void Scheduler::purgeRemoved() {
+    if (!m_purgeDue) return;
+    m_purgeDue = false;
     dropRemoved(m_updates, m_spareUpdates);
     for (auto& entry : m_timerTargets) {
         dropRemoved(entry->timers, m_spareTimers);
@@ -285,6 +299,7 @@ void Scheduler::update(float dt) {
             std::shared_ptr<const ScheduleCallback> callback = timer->callback;
             if (last) {
                 timer->removed = true;
+                m_purgeDue = true;
                 bool any = false;
                 for (const auto& t : entry->timers) any = any || !t->removed;
                 if (!any) entry->removed = true;

@@ -95,6 +95,8 @@ private:
     std::vector<Timer*> m_timerSnapshot;
     unsigned long long m_nextSequence = 0;
     bool m_updating = false;
+    // Something was marked removed since the last sweep: a frame that removed nothing skips it.
+    bool m_purgeDue = false;
 };
 
 } // namespace engine

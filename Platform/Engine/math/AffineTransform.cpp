@@ -55,6 +55,12 @@ bool AffineTransformEqualToTransform(const AffineTransform& t1, const AffineTran
 }
 
 void sinCosDegrees(float degrees, float* sinOut, float* cosOut) {
+    // Most nodes never turn: their transform needs no division or remainder.
+    if (degrees == 0.f) {
+        *sinOut = 0.f;
+        *cosOut = 1.f;
+        return;
+    }
     double quarter = degrees / 90.0;
     if (quarter == std::floor(quarter)) {
         // Exact quarter turns, so rotated layouts land on whole points.

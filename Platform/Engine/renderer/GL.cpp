@@ -67,8 +67,13 @@ void Recorder::addUpload(GLenum target, GLuint buffer, GLenum usage, const void*
             kept.bytes = UploadBytes(&m_uploadBytes, kept.bytes.offset() - dropped, kept.bytes.size());
     }
     const std::size_t offset = m_uploadBytes.size();
-    m_uploadBytes.resize(offset + size, 0);
-    if (data && size > 0) std::memcpy(m_uploadBytes.data() + offset, data, size);
+    // Copied straight in: zeroing the room first would write every byte twice.
+    if (data) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        m_uploadBytes.insert(m_uploadBytes.end(), bytes, bytes + size);
+    } else {
+        m_uploadBytes.resize(offset + size, 0);
+    }
     m_uploads.push_back(Upload{target, buffer, usage, UploadBytes(&m_uploadBytes, offset, size)});
 }
 
