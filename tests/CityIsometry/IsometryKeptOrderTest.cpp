@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "CityIsometry/IsometryFixture.h"
@@ -96,6 +97,33 @@ TEST_F(IsometryFixture, TextureChangeWithoutMoveRegroupsThePasses) {
     const FrameDraws afresh = captured();
     EXPECT_EQ(kept.calls, afresh.calls);
     EXPECT_EQ(kept.uploads, afresh.uploads);
+}
+
+// Dozens of entries, so that the bounds span several runs of the column test. Two walkers of
+// one run wander across them, frame after frame, the later one (of the first pass's texture)
+// always ending on the earlier: each frame redoes only what moved, and still draws what an
+// order built afresh draws.
+TEST_F(IsometryFixture, WalkersWanderingAmongManyDrawAsAnOrderBuiltAfresh) {
+    for (int i = 0; i < 48; ++i) place(i % 2, static_cast<float>(20 + (i % 8) * 45), static_cast<float>(20 + (i / 8) * 45));
+    IsometrySprite* first = place(1, 500, 500);
+    IsometrySprite* second = place(0, 560, 560);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(0.f, 380.f);
+    frame();
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const engine::Point to(coordinate(random), coordinate(random));
+        first->setPosition(to);
+        frame();
+        second->setPosition(to + engine::Point(6.f, 6.f));
+        frame();
+        const FrameDraws kept = captured();
+        node->forgetOverlapOrder();
+        frame();
+        const FrameDraws afresh = captured();
+        EXPECT_EQ(kept.calls, afresh.calls);
+        EXPECT_EQ(kept.uploads, afresh.uploads);
+    }
 }
 
 } // namespace

@@ -162,8 +162,13 @@ void IsometryNode::collectEntries(bool fromDraw) {
 }
 
 namespace {
+// Bit for bit, as two words: a NaN equals itself, and no library call is made per entry.
 bool sameBounds(const QuadBounds& a, const QuadBounds& b) {
-    return std::memcmp(&a, &b, sizeof(QuadBounds)) == 0;
+    static_assert(sizeof(QuadBounds) == 2 * sizeof(uint64_t), "four floats");
+    uint64_t x[2], y[2];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    return x[0] == y[0] && x[1] == y[1];
 }
 
 bool sameKey(const IsometryNode::Entry& a, const IsometryNode::Entry& b) {
@@ -201,16 +206,21 @@ void IsometryNode::updateOverlaps() {
     if (kept) {
         for (std::size_t i = 0; i < count; ++i) moved += !sameBounds(m_bounds[i], m_keptBounds[i]);
     }
-    // The columns serve only the rows redone: a still frame leaves them as they are.
-    if (!kept || moved > 0) m_columns.assign(m_bounds);
+    // The columns always hold the kept bounds: the few that moved are written in, all before
+    // any row is redone against them.
     if (kept && moved * 4 <= count) {
-        for (std::size_t i = 0; i < count && moved > 0; ++i) {
+        m_moved.clear();
+        for (std::size_t i = 0; i < count && m_moved.size() < moved; ++i) {
             if (sameBounds(m_bounds[i], m_keptBounds[i])) continue;
+            m_columns.update(m_bounds, i);
+            m_moved.push_back(static_cast<uint32_t>(i));
+        }
+        for (uint32_t i : m_moved) {
             setOverlapRow(i);
             m_keptBounds[i] = m_bounds[i];
-            --moved;
         }
     } else {
+        m_columns.assign(m_bounds);
         m_overlapsChanged = true;
         m_words = (count + 63) / 64;
         m_overlaps.resize(count * m_words);

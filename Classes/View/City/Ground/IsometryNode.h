@@ -116,6 +116,7 @@ private:
     std::size_t m_words = 0;
     std::vector<uint64_t> m_row;
     BoundsColumns m_columns;
+    std::vector<uint32_t> m_moved; // this frame's entries whose bounds changed
     // Per entry: the earlier entries it overlaps, and of those the ones not drawn yet.
     std::vector<uint32_t> m_earlier;
     std::vector<uint32_t> m_waiting;

@@ -27,37 +27,47 @@ void BoundsColumns::assign(const std::vector<QuadBounds>& bounds) {
     m_maxX.resize(padded);
     m_minY.resize(padded);
     m_maxY.resize(padded);
-    for (std::size_t i = 0; i < m_size; ++i) {
-        m_minX[i] = bounds[i].minX;
-        m_maxX[i] = bounds[i].maxX;
-        m_minY[i] = bounds[i].minY;
-        m_maxY[i] = bounds[i].maxY;
-    }
+    for (std::size_t i = 0; i < m_size; ++i) setColumns(i, bounds[i]);
     const std::size_t runs = padded / kRun;
     m_runs.resize(runs);
     m_runTested.assign(runs, 0);
-    for (std::size_t r = 0; r < runs; ++r) {
-        const std::size_t first = r * kRun;
-        const std::size_t last = std::min(m_size, first + kRun);
-        QuadBounds around{0.f, 0.f, 0.f, 0.f};
-        bool any = false;
-        for (std::size_t i = first; i < last; ++i) {
-            const QuadBounds& b = bounds[i];
-            if (b.minX != b.minX || b.maxX != b.maxX || b.minY != b.minY || b.maxY != b.maxY) m_runTested[r] = 1;
-            if (!any) around = b;
-            around.minX = std::min(around.minX, b.minX);
-            around.maxX = std::max(around.maxX, b.maxX);
-            around.minY = std::min(around.minY, b.minY);
-            around.maxY = std::max(around.maxY, b.maxY);
-            any = true;
-        }
-        // An empty run (all padding) is never tested.
-        if (!any) {
-            const float inf = std::numeric_limits<float>::infinity();
-            around = QuadBounds{inf, -inf, inf, -inf};
-        }
-        m_runs[r] = around;
+    for (std::size_t r = 0; r < runs; ++r) setRun(bounds, r);
+}
+
+void BoundsColumns::update(const std::vector<QuadBounds>& bounds, std::size_t i) {
+    setColumns(i, bounds[i]);
+    setRun(bounds, i / kRun);
+}
+
+void BoundsColumns::setColumns(std::size_t i, const QuadBounds& b) {
+    m_minX[i] = b.minX;
+    m_maxX[i] = b.maxX;
+    m_minY[i] = b.minY;
+    m_maxY[i] = b.maxY;
+}
+
+void BoundsColumns::setRun(const std::vector<QuadBounds>& bounds, std::size_t r) {
+    const std::size_t first = r * kRun;
+    const std::size_t last = std::min(m_size, first + kRun);
+    QuadBounds around{0.f, 0.f, 0.f, 0.f};
+    bool any = false;
+    m_runTested[r] = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const QuadBounds& b = bounds[i];
+        if (b.minX != b.minX || b.maxX != b.maxX || b.minY != b.minY || b.maxY != b.maxY) m_runTested[r] = 1;
+        if (!any) around = b;
+        around.minX = std::min(around.minX, b.minX);
+        around.maxX = std::max(around.maxX, b.maxX);
+        around.minY = std::min(around.minY, b.minY);
+        around.maxY = std::max(around.maxY, b.maxY);
+        any = true;
     }
+    // An empty run (all padding) is never tested.
+    if (!any) {
+        const float inf = std::numeric_limits<float>::infinity();
+        around = QuadBounds{inf, -inf, inf, -inf};
+    }
+    m_runs[r] = around;
 }
 
 namespace {

@@ -33,6 +33,8 @@ bool QuadOverlaps(const engine::V3F_C4B_T2F_Quad& a, const engine::V3F_C4B_T2F_Q
 class BoundsColumns {
 public:
     void assign(const std::vector<QuadBounds>& bounds);
+    // Entry i of the same list took new bounds: its columns and its run follow.
+    void update(const std::vector<QuadBounds>& bounds, std::size_t i);
     std::size_t size() const { return m_size; }
     std::size_t words() const { return (m_size + 63) / 64; }
     // Bit j % 64 of words[j / 64] is set when `bounds` overlaps entry j, as BoundsOverlap
@@ -40,6 +42,9 @@ public:
     void overlapRow(const QuadBounds& bounds, uint64_t* words) const;
 
 private:
+    void setColumns(std::size_t i, const QuadBounds& bounds);
+    void setRun(const std::vector<QuadBounds>& bounds, std::size_t run);
+
     std::vector<float> m_minX, m_maxX, m_minY, m_maxY;
     // Per run of kRun entries, the bounds around them all: a quad clear of them is clear of
     // each, so the run is skipped. A run with a NaN in it is always tested.
