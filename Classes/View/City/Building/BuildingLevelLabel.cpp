@@ -8,6 +8,7 @@
 #include "actions/ActionInterval.h"
 #include "base/Macros.h"
 #include "label/Label.h"
+#include "math/AffineTransform.h"
 #include "sprites/Scale9Sprite.h"
 #include "sprites/Sprite.h"
 #include "View/City/Building/BuildingLevelScaleAction.h"
@@ -158,8 +159,10 @@ void BuildingLevelLabel::checkNameSpan(float dt) {
     if (!m_badge) return;
     const float width = m_badge->getContentSize().width;
     if (width <= 0.f) return;
-    const engine::Point left = m_badge->convertToWorldSpace(engine::Point(0.f, 0.f));
-    const engine::Point right = m_badge->convertToWorldSpace(engine::Point(width, 0.f));
+    // One walk up the tree serves both ends.
+    const engine::AffineTransform toWorld = m_badge->nodeToWorldTransform();
+    const engine::Point left = engine::PointApplyAffineTransform(engine::Point(0.f, 0.f), toWorld);
+    const engine::Point right = engine::PointApplyAffineTransform(engine::Point(width, 0.f), toWorld);
     const float span = std::fabs(static_cast<float>(static_cast<int>(right.x - left.x))) / width;
     if (span > kShowSpan && m_nameElapsed >= kNameChangeGap && m_nameState == NameHidden) {
         showName();
