@@ -438,11 +438,13 @@ TEST_F(SocketTransport, CloseRightAfterConnectEndsThatAttemptOnly)
     ASSERT_TRUE(events.waitFor(NetControlClosed));
     manager->joinNetworkThreads();
     ASSERT_TRUE(peer.waitForDisconnect());
-    const size_t before = peer.connectionCount(); // 0 or 1: the close may beat the handshake
     events.clear();
     manager->connect();
     ASSERT_TRUE(events.waitFor(NetControlConnected));
-    ASSERT_TRUE(peer.waitForConnections(before + 1));
+    // The close may beat the handshake or not, and a handshake the kernel finished may be
+    // accepted by the peer only now, ahead of this connection: the peer reading this
+    // connection's frame tells that it is past it. Nothing of the first attempt was sent.
+    EXPECT_TRUE(receivedBeforeSentinel().empty());
     // A round trip: the network thread has run whatever was posted to it before.
     EXPECT_TRUE(takeBeforeSentinel().empty());
     EXPECT_EQ(events.events(), (Events{NetControlStartConnect, NetControlConnected}));
