@@ -1,10 +1,23 @@
 #include "View/City/Scene/CitySky.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "View/City/Scene/SceneryRandom.h"
 #include "View/City/Scene/SkyEagle.h"
 #include "View/City/Scene/SkyWindShadow.h"
+
+namespace {
+// A sprite that left the sky, started afresh and handed over as create() would hand a new one;
+// a new one when none is spare.
+template <class Sprite>
+Sprite* reuseOrCreate(Sprite* spare) {
+    if (!spare) return Sprite::create();
+    spare->restart();
+    spare->autorelease();
+    return spare;
+}
+} // namespace
 
 CitySky::~CitySky() {
     if (m_spareEagle) m_spareEagle->release();
@@ -59,15 +72,13 @@ SkyWindShadow* CitySky::addShadow(const engine::Point& position) {
     if (!m_spareShadows.empty()) {
         spare = m_spareShadows.back();
         m_spareShadows.pop_back();
-        spare->restart();
     }
-    SkyWindShadow* shadow = spare ? spare : SkyWindShadow::create();
+    SkyWindShadow* shadow = reuseOrCreate(spare);
     if (!shadow) return nullptr;
     shadow->randType();
     shadow->randSpeed();
     shadow->setPosition(position);
     addChild(shadow);
-    if (spare) spare->release();
     m_shadows.push_back(shadow);
     return shadow;
 }
@@ -92,14 +103,10 @@ void CitySky::updateEagle(float dt) {
     }
     m_eagleTimer += dt;
     if (m_eagleTimer < m_eagleInterval) return;
-    SkyEagle* spare = m_spareEagle;
-    m_spareEagle = nullptr;
-    if (spare) spare->restart();
-    if (SkyEagle* eagle = spare ? spare : SkyEagle::create()) {
+    if (SkyEagle* eagle = reuseOrCreate(std::exchange(m_spareEagle, nullptr))) {
         eagle->setPosition(getEagleAppearRandPos());
         addChild(eagle, 0, kEagleTag);
     }
-    if (spare) spare->release();
     m_eagleTimer = 0.f;
     m_eagleInterval = getNextMaxEagleVanishDuration();
 }
