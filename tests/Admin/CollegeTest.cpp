@@ -168,7 +168,7 @@ TEST_F(College, RowsShowHereElsewhereReadyAndLocked) {
     EXPECT_EQ(m_dialog->getCurrentStudyItem()->tid, kHereTid);
 }
 
-TEST_F(College, HelpFrom180SecondsAndBackAfterARefusalOrATimeOut) {
+TEST_F(College, HelpFrom180SecondsAndBackAfterARefusalATimeOutOrNoReply) {
     StudyPanel* panel = openStudy();
     ASSERT_NE(panel, nullptr);
     MemTechnicQueue* queue = DataManager::getInstance()->getTechnicQueueByTid(kHereTid);
@@ -181,8 +181,9 @@ TEST_F(College, HelpFrom180SecondsAndBackAfterARefusalOrATimeOut) {
     EXPECT_TRUE(row->checkHelpState()) << "180 s left: help";
     queue->stateEndtime = nowSeconds() + 3600;
 
-    for (int refusal = 0; refusal < 2; ++refusal) {
-        SCOPED_TRACE(refusal ? "time-out" : "error reply");
+    const char* const answers[] = {"error reply", "time-out", "no reply at all"};
+    for (int refusal = 0; refusal < 3; ++refusal) {
+        SCOPED_TRACE(answers[refusal]);
         click(row, row->getBoostButton());
         EXPECT_EQ(sent->count("Union.askUnionHelp"), 1);
         sent->take();
@@ -194,8 +195,12 @@ TEST_F(College, HelpFrom180SecondsAndBackAfterARefusalOrATimeOut) {
             data["ret"] = 7;
             data["msg"] = "refused";
             feedReply(data);
-        } else {
+        } else if (refusal == 1) {
             bus()->trigger(ResponseTimeOut, {std::string("Union"), std::string("askUnionHelp")});
+        } else {
+            stepFor(19.9);
+            EXPECT_FALSE(row->getBoostButton()->isTouchEnabled()) << "the reply may still come";
+            stepFor(0.2);
         }
         step();
         EXPECT_TRUE(row->getBoostButton()->isTouchEnabled()) << "touchable again";

@@ -1,5 +1,6 @@
 // The queue rows: their texts, the countdown bar that never moves back, union help on building
-// and research rows, the troop row's states and bar, and the dialogs their buttons open.
+// and research rows (lit again when unanswered), the troop row's states and bar, and the
+// dialogs their buttons open.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,22 @@ TEST_F(QueueRows, AskedHelpWaitsDimmedForTheAnswerToItsOwnId) {
     EXPECT_EQ(building->getRecord().helpId, 9);
     EXPECT_EQ(technic->getRecord().helpId, 9);
     EXPECT_FALSE(building->checkHelpState());
+}
+
+TEST_F(QueueRows, AnUnansweredHelpRequestLightsTheButtonAgainAndALateAnswerStillCounts) {
+    auto* row = addRow<MainBuildingProgressItem>(queuedBuilding(1, 2, 3600));
+    click(row, row->getSpeedUpButton());
+    sent->take();
+    stepFor(19.9);
+    EXPECT_FALSE(row->getSpeedUpButton()->isBright());
+    stepFor(0.2);
+    EXPECT_TRUE(row->getSpeedUpButton()->isBright());
+    EXPECT_TRUE(row->getSpeedUpButton()->isTouchEnabled());
+    EXPECT_EQ(title(row->getSpeedUpButton()), "Help") << "help is offered again";
+    bus()->trigger(UnionHelpAsked, {1, row->getId(), 9});
+    step();
+    EXPECT_EQ(title(row->getSpeedUpButton()), "Speed up");
+    EXPECT_EQ(row->getRecord().helpId, 9);
 }
 
 TEST_F(QueueRows, AnUpdateWithoutAHelpIdKeepsTheOneHeld) {

@@ -292,6 +292,17 @@ TEST_F(BattleCommand, EndRoundWaitsForTheOpponentAndARefusalGivesTheControlsBack
     EXPECT_EQ(phase->getStringValue(), text("ui_battlereplay_wait_opp_phase"));
 }
 
+TEST_F(BattleCommand, AnEndRoundReplyThatNeverComesGivesTheControlsBack) {
+    BattleStrategyControlDialog* dialog = openLive();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setCurrentRound(1, now() + 60);
+    tapWidget(dialog->getBottomPanel()->getButtonEndRound());
+    stepFor(19.9);
+    EXPECT_FALSE(dialog->getBottomPanel()->isControlsOn());
+    stepFor(0.2);
+    EXPECT_TRUE(dialog->getBottomPanel()->isControlsOn());
+}
+
 TEST_F(BattleCommand, ALiveBattleRunsFromItsDataThroughItsRoundsToTheResult) {
     BattleStrategyControlDialog* dialog = openLive();
     ASSERT_NE(dialog, nullptr);

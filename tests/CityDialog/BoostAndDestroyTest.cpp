@@ -89,6 +89,20 @@ TEST_F(BoostDialog, FollowsOnlyItsOwnQueue) {
     EXPECT_FALSE(isOpen<BuildingBoostDialog>());
 }
 
+TEST_F(BoostDialog, AnUnansweredHelpRequestLightsTheButtonAgain) {
+    setRunning(13, 1, 3000, 3600, 0);
+    BuildingBoostDialog* dialog = open(13);
+    engine::ui::Button* boost = button(dialog, "img_back/btn_boost");
+    ASSERT_NE(boost, nullptr);
+    dialog->onButtonClick(boost, engine::ui::TouchEventType::ENDED);
+    EXPECT_EQ(sent->count("Union.askUnionHelp"), 1);
+    stepFor(19.9);
+    EXPECT_FALSE(boost->isTouchEnabled());
+    stepFor(0.2);
+    EXPECT_TRUE(boost->isTouchEnabled());
+    EXPECT_TRUE(boost->isBright());
+}
+
 TEST_F(BoostDialog, ClosesWhenAnExtraQueueIsUsed) {
     struct Case {
         int gid;

@@ -222,6 +222,18 @@ TEST_F(InfoPanel, HelpAskedDimsUntilTheUnionAnswers) {
     EXPECT_FALSE(panel(frame)->isHelpAsked());
 }
 
+TEST_F(InfoPanel, AnUnansweredHelpRequestLightsTheButtonAgain) {
+    setRunning(13, 1, 3000, 3600);
+    BuildingFunctionDialog* frame = open(13, 3, 10);
+    engine::ui::Button* boost = button(frame, "pnl_building_btns/btn_building_boost");
+    press(boost);
+    stepFor(19.9);
+    EXPECT_FALSE(boost->isBright());
+    stepFor(0.2);
+    EXPECT_TRUE(boost->isBright());
+    EXPECT_FALSE(panel(frame)->isHelpAsked());
+}
+
 TEST_F(InfoPanel, SpeedUpOpensTheBoostDialogOfTheQueue) {
     setRunning(13, 1, 100, 3600);
     BuildingFunctionDialog* frame = open(13, 3, 10);

@@ -90,6 +90,16 @@ TEST_F(CreateRoleScene, RefusalOrTimeOutGivesTheButtonBack) {
     EXPECT_TRUE(confirmUsable());
 }
 
+TEST_F(CreateRoleScene, AReplyThatNeverComesGivesTheButtonBack) {
+    fill("", false);
+    tapWidget(scene->getConfirmButton());
+    stepFor(19.9);
+    EXPECT_FALSE(confirmUsable());
+    stepFor(0.2);
+    EXPECT_TRUE(confirmUsable());
+    EXPECT_TRUE(scene->getConfirmButton()->isBright());
+}
+
 TEST_F(CreateRoleScene, AcceptedCreationMovesOnToTheCity) {
     fill("", false);
     tapWidget(scene->getConfirmButton());

@@ -1,6 +1,6 @@
 // The lottery wheel on the stepped clock: the ring and its lucky-spin counts, the free spin, the
 // lock while a spin runs, the highlight's steps and intervals to the winning slot, a win that
-// matches no slot, refused, lost and cut-off spins, and the chip count.
+// matches no slot, refused, lost (a late reply still played) and cut-off spins, and the chip count.
 
 #include "Progress/ProgressFixture.h"
 #include "View/Progress/LotterySpinDialog.h"
@@ -188,8 +188,9 @@ TEST_F(LotterySpin, ALostReplyOrAClosedConnectionEndsTheSpinAsRefused) {
     EXPECT_TRUE(locked(dialog)) << "the reply may still come";
     stepFor(0.6);
     EXPECT_TRUE(idleAndFree(dialog));
-    feedSpin(100, 3);
-    EXPECT_EQ(dialog->getState(), LotterySpinDialog::WheelIdle) << "a reply after the limit is not played";
+    feedSpin(100, 3000);
+    EXPECT_EQ(dialog->getState(), LotterySpinDialog::WheelSpinning) << "a reply after the limit is played as any other";
+    ASSERT_TRUE(stepUntil([&] { return idleAndFree(dialog); }, 2400));
 
     tapWidget(dialog->getSpinButton());
     ASSERT_TRUE(locked(dialog));

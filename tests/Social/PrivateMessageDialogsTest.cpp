@@ -98,6 +98,24 @@ TEST_F(PrivateMessageDialogsTest, AnErrorOrATimeOutGivesTheSendButtonBack) {
     EXPECT_FALSE(closing(dialog));
 }
 
+TEST_F(PrivateMessageDialogsTest, AReplyThatNeverComesGivesTheSendButtonBackAndALateOneStillCloses) {
+    EventRecorder timeOuts(bus());
+    timeOuts.listen({ResponseTimeOut});
+    PrivateChatSendDialog* dialog = openPrivate("Bo", "hello");
+    ASSERT_NE(dialog, nullptr);
+    tap(dialog, dialog->getSendButton());
+    stepFor(10.0);
+    refuse("Chat", "PrivateChat");
+    tap(dialog, dialog->getSendButton());
+    stepFor(19.9);
+    EXPECT_FALSE(touchable(dialog->getSendButton())) << "the wait counts from the latest send";
+    stepFor(0.2);
+    EXPECT_TRUE(touchable(dialog->getSendButton()));
+    EXPECT_TRUE(timeOuts.events().empty()) << "nothing but the dialog's own wait gave it back";
+    answerPrivate("Bo");
+    EXPECT_TRUE(closing(dialog));
+}
+
 TEST_F(PrivateMessageDialogsTest, ThePickAndTheClearButtonSetTheRecipient) {
     PrivateChatSendDialog* dialog = openPrivate("Bo", "");
     ASSERT_NE(dialog, nullptr);

@@ -7,6 +7,7 @@
 #include "Util/TimeUtil.h"
 #include "View/Admin/ProgressClock.h"
 #include "View/Dialog/BuildingDialogUtil.h"
+#include "View/Widget/ReplyWait.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -72,9 +73,12 @@ void MainProgressItem::showHelpButton(bool help) {
 
 void MainProgressItem::dimForHelp() {
     WidgetLookup::setLit(m_speedUp, false);
+    // The answer comes only as the union's event; without one the button comes back lit.
+    ReplyWait::begin(this, BuildingDialogUtil::kUnionHelpWait, [this] { WidgetLookup::setLit(m_speedUp, true); });
 }
 
 void MainProgressItem::onHelpAnswered() {
+    ReplyWait::end(this, BuildingDialogUtil::kUnionHelpWait);
     WidgetLookup::setLit(m_speedUp, true);
     showHelpButton(false);
 }

@@ -26,6 +26,7 @@
 #include "View/Battle/BattleStrategyTargetActionEditBar.h"
 #include "View/Battle/BattleStrategyUtil.h"
 #include "View/Widget/DynamicAnimateVListView.h"
+#include "View/Widget/ReplyWait.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
@@ -36,6 +37,7 @@
 namespace {
 
 constexpr int64_t kReplyTimeoutMillis = 20000;
+constexpr const char* kEndRoundWait = "end_round";
 const char* const kAlarm = "music/battle_alarm.ogg";
 const char* const kCountdown = "music/battle_round_countdown.ogg";
 const char* const kWaitPhase = "ui_battlereplay_wait_opp_phase";
@@ -188,6 +190,7 @@ void BattleStrategyControlDialog::onResponse(bool isError, std::shared_ptr<AppMe
 void BattleStrategyControlDialog::onWarningClosed(engine::Ref*, WarningDialogEventType) { hideDialog(); }
 
 void BattleStrategyControlDialog::onEndCurrentRoundResponse(bool isError, std::shared_ptr<AppMessage> message) {
+    ReplyWait::end(this, kEndRoundWait);
     if (isError) {
         m_panel->toggleState(true);
         return;
@@ -209,6 +212,7 @@ void BattleStrategyControlDialog::setCurrentRound(int round, int64_t nextRoundTi
 }
 
 void BattleStrategyControlDialog::setInitialControlState(bool attackerEnded, bool resisterEnded) {
+    ReplyWait::end(this, kEndRoundWait);
     const Side side = getMySide();
     if (side == Side::Spectator) {
         toggleAttackSoldierItemsControlState(false);
@@ -233,6 +237,7 @@ void BattleStrategyControlDialog::setInitialControlState(bool attackerEnded, boo
 }
 
 void BattleStrategyControlDialog::setMyControlState(bool on) {
+    ReplyWait::end(this, kEndRoundWait);
     if (on) {
         if (!m_markerShown) {
             showInRoundMarker();
@@ -513,6 +518,8 @@ void BattleStrategyControlDialog::sendEndRound() {
                                                             &BattleStrategyControlDialog::onEndCurrentRoundResponse,
                                                             false, kReplyTimeoutMillis);
     ServiceHooks::sendRequest(request);
+    // No overlay covers the wait: a reply that never comes is taken as a refusal.
+    ReplyWait::begin(this, kEndRoundWait, [this] { onEndCurrentRoundResponse(true, nullptr); });
 }
 
 void BattleStrategyControlDialog::onSoldierItemsScroll(engine::Ref*, engine::ui::ScrollviewEventType) {
@@ -523,6 +530,8 @@ void BattleStrategyControlDialog::onSoldierItemsScroll(engine::Ref*, engine::ui:
 // ---- the field ----
 
 void BattleStrategyControlDialog::onReplayRoundStart(int) {
+    // The round has moved on: the replay, not a late give-back, decides the controls now.
+    ReplyWait::end(this, kEndRoundWait);
     m_roundPanel->setEnabled(false);
     hideBattleLogDialog();
     closeEditBar();

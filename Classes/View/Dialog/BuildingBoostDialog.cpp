@@ -13,6 +13,7 @@
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/BuildingFace.h"
 #include "View/Widget/DialogTypes.h"
+#include "View/Widget/ReplyWait.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -126,6 +127,7 @@ void BuildingBoostDialog::onButtonClick(engine::Ref* sender, TouchEventType even
         if (checkHelpState()) {
             askUnionHelp(m_building);
             setLit(m_boostButton, false);
+            ReplyWait::begin(this, kUnionHelpWait, [this] { setLit(m_boostButton, true); });
         } else {
             openProgressBoost(m_building);
         }
@@ -182,6 +184,7 @@ void BuildingBoostDialog::onTriggerEvent(LogicTriggerEvent event, int, const Tri
     case UnionHelpAsked: {
         const int type = args.getInt(0);
         if ((type != 1 && type != 2) || args.getInt(1) != m_building.id) return;
+        ReplyWait::end(this, kUnionHelpWait);
         setLit(m_boostButton, true);
         if (args.getInt(2) > 0) m_building.helpId = args.getInt(2);
         showHelpState();

@@ -21,6 +21,8 @@ constexpr int kBuildingQueueGoodsId = 56;
 constexpr int64_t kReplyTimeoutMillis = 20000;
 // Below this many seconds left a queue can no longer ask for union help.
 constexpr int kUnionHelpMinSeconds = 180;
+// The wait of a help button dimmed after asking (View/Widget/ReplyWait).
+constexpr const char* kUnionHelpWait = "union_help";
 
 // 10, except kinds 1 to 4, whose maximum follows the city type (1 → 12, 2 → 15, 3 → 18,
 // 4 → 20, other → 10).

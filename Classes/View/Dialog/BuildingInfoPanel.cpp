@@ -15,6 +15,7 @@
 #include "View/Dialog/LevelDetailDialog.h"
 #include "View/Widget/BuildingFace.h"
 #include "View/Widget/CommonDialogBack.h"
+#include "View/Widget/ReplyWait.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "View/Widget/THNeedPanel.h"
 #include "base/Log.h"
@@ -256,6 +257,7 @@ void BuildingInfoPanel::moveTabOffset() {
 void BuildingInfoPanel::onUnionHelpEvent(LogicTriggerEvent, int, const TriggerArgs& args) {
     const int type = args.getInt(0);
     if ((type != 1 && type != 2) || args.getInt(1) != m_buildingId) return;
+    ReplyWait::end(this, kUnionHelpWait);
     setLit(m_boostButton, true);
     dealHelpBtn();
     m_helpAsked = false;
@@ -337,6 +339,10 @@ void BuildingInfoPanel::onButtonClick(engine::Ref* sender, TouchEventType event)
             askUnionHelp(*building);
             setLit(m_boostButton, false);
             m_helpAsked = true;
+            ReplyWait::begin(this, kUnionHelpWait, [this] {
+                m_helpAsked = false;
+                setLit(m_boostButton, true);
+            });
         } else {
             openProgressBoost(*building);
         }

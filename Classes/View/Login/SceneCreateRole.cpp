@@ -4,6 +4,7 @@
 #include "Core/SubSceneFactory.h"
 #include "Net/NetSocketManager.h"
 #include "Protocol/UserMessages.h"
+#include "View/Widget/ReplyWait.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/Button.h"
@@ -16,6 +17,7 @@ constexpr int kProvince = 1;
 constexpr int kFace = 0;
 constexpr int kSexWhenSelected = 0;
 constexpr int kSexWhenNot = 1;
+constexpr const char* kCreateWait = "create_role";
 
 } // namespace
 
@@ -76,14 +78,18 @@ void SceneCreateRole::confirmClicked(engine::Ref*, engine::ui::TouchEventType ev
     GameController::getInstance()->addResponseEventListener("User", "createRole", this, &SceneCreateRole::onResponse,
                                                             false, 0);
     NetSocketManager::getInstance()->send(request);
+    // No overlay covers the wait: without a reply the button comes back for another try.
+    ReplyWait::begin(this, kCreateWait, [this] { reset(); });
 }
 
 void SceneCreateRole::reset() {
+    ReplyWait::end(this, kCreateWait);
     m_confirm->setTouchEnabled(true);
     m_confirm->setBright(true);
 }
 
 void SceneCreateRole::onResponse(bool isError, std::shared_ptr<AppMessage>) {
+    ReplyWait::end(this, kCreateWait);
     if (isError) reset();
 }
 

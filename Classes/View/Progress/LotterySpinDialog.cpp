@@ -19,6 +19,7 @@
 #include "View/Widget/DialogFrame.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/GeneralTitleBar.h"
+#include "View/Widget/ReplyWait.h"
 #include "View/Widget/ScreenRequests.h"
 #include "View/Widget/WidgetLookup.h"
 #include "actions/ActionComposite.h"
@@ -31,6 +32,7 @@
 namespace {
 const char* const kOwner = "LotterySpinDialog";
 constexpr const char* kSpinSound = "music/click_spin.ogg";
+constexpr const char* kSpinWait = "spin";
 constexpr const char* kStepSound = "music/spin_item.ogg";
 constexpr float kTitleBarY = 962.f;
 constexpr float kLightEndX = 252.f;
@@ -144,10 +146,7 @@ void LotterySpinDialog::onResponse(bool isError, std::shared_ptr<AppMessage> mes
     if (!message) return;
     const bool spin = message->getAction() == Protocol::Event::PlayTurnTableResponse::kAction &&
                       message->getType() == Protocol::Event::PlayTurnTableResponse::kType;
-    if (spin) {
-        m_spinPending = false;
-        unschedule(schedule_selector(LotterySpinDialog::onSpinTimeout));
-    }
+    if (spin) ReplyWait::end(this, kSpinWait);
     if (isError) {
         if (spin)
             refuseSpin();
@@ -223,20 +222,14 @@ void LotterySpinDialog::startLotterySpin() {
     GameController::getInstance()->addResponseEventListener(request->getType(), request->getAction(), this,
                                                             &LotterySpinDialog::onResponse, false,
                                                             ScreenRequests::kReplyTimeoutMillis);
-    m_spinPending = true;
-    scheduleOnce(schedule_selector(LotterySpinDialog::onSpinTimeout), kSpinReplySeconds);
+    // No overlay covers the wait: a spin whose reply does not come in time counts as refused,
+    // and a reply after that is played as any other.
+    ReplyWait::begin(this, kSpinWait, [this] { refuseSpin(); });
     ServiceHooks::sendRequest(request);
 }
 
-void LotterySpinDialog::onSpinTimeout(float) {
-    if (!m_spinPending) return;
-    GameController::getInstance()->removeResponseEventListener(this);
-    refuseSpin();
-}
-
 void LotterySpinDialog::refuseSpin() {
-    m_spinPending = false;
-    unschedule(schedule_selector(LotterySpinDialog::onSpinTimeout));
+    ReplyWait::end(this, kSpinWait);
     m_state = WheelIdle;
     setToSetup();
     touchTrue();
@@ -373,7 +366,7 @@ void LotterySpinDialog::onTriggerEvent(LogicTriggerEvent event, int, const Trigg
     if (event == GoodsBoughtAndUsed) {
         m_chips = args.getInt(0);
         m_chipCount->setText(std::to_string(m_chips));
-    } else if ((event == NetClosed || event == ResponseTimeOut) && m_spinPending) {
+    } else if ((event == NetClosed || event == ResponseTimeOut) && ReplyWait::isWaiting(this, kSpinWait)) {
         GameController::getInstance()->removeResponseEventListener(this);
         refuseSpin();
     }

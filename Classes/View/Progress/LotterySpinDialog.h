@@ -35,8 +35,6 @@ public:
     static constexpr int kSpinGoodsId = 999903;
     // Four full turns before the last run to the winning slot.
     static constexpr int kTurnSteps = 63;
-    // A spin whose reply does not come within this is taken as refused.
-    static constexpr float kSpinReplySeconds = 20.f;
     static constexpr float kIdleBlink = 0.4f;
     static constexpr float kWinBlink = 0.15f;
     static constexpr float kShowWinSeconds = 2.5f;
@@ -101,7 +99,6 @@ private:
     void readTurntable(const std::shared_ptr<AppMessage>& message);
     void readSpin(const std::shared_ptr<AppMessage>& message);
     void refuseSpin();
-    void onSpinTimeout(float dt);
     void showCentral(const MemGood& goods);
     void setAllLights(int opacity);
     static void showPanel(engine::ui::Widget* widget, bool shown);
@@ -122,7 +119,6 @@ private:
     int m_steps = 0;
     int m_totalSteps = 0;
     bool m_backable = true;
-    bool m_spinPending = false;
 
     GeneralTitleBar* m_titleBar = nullptr;
     engine::ui::Widget* m_back = nullptr;

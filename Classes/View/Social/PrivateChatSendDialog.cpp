@@ -12,12 +12,14 @@
 #include "View/Social/MessageScreens.h"
 #include "View/Social/SelectMailTargetsDialog.h"
 #include "View/Widget/DialogFrame.h"
+#include "View/Widget/ReplyWait.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
 
 namespace {
 constexpr int kSendOption = 6;
+constexpr const char* kSendWait = "send";
 } // namespace
 
 bool PrivateChatSendDialog::init() {
@@ -64,6 +66,8 @@ void PrivateChatSendDialog::sendMsg() {
     MessageScreens::send(std::make_shared<Protocol::Chat::PrivateChatRequest>(recipient, message));
     waitForReply();
     MessageScreens::setWaiting(m_send, true);
+    // No overlay covers this wait, so nothing else would time it out.
+    ReplyWait::begin(this, kSendWait, [this] { MessageScreens::setWaiting(m_send, false); });
 }
 
 void PrivateChatSendDialog::waitForReply() {
@@ -76,6 +80,7 @@ void PrivateChatSendDialog::onTriggerEvent(LogicTriggerEvent event, int, const T
     if (event == MailTargetChosen) {
         if (const MemFriendInfo* picked = MessageScreens::pickedFriend(args)) m_name->setText(picked->tname);
     } else if (event == ResponseTimeOut) {
+        ReplyWait::end(this, kSendWait);
         MessageScreens::setWaiting(m_send, false);
     }
 }
@@ -104,6 +109,7 @@ void PrivateChatSendDialog::onButtonClick(engine::Ref* sender, engine::ui::Touch
 }
 
 void PrivateChatSendDialog::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
+    ReplyWait::end(this, kSendWait);
     MessageScreens::setWaiting(m_send, false);
     if (isError) return;
     auto* reply = dynamic_cast<Protocol::Chat::PrivateChatResponse*>(message.get());
