@@ -1,7 +1,7 @@
 // The chat row: widths and heights by share type and sender, the union marks and colours, the
 // resource request's items, the action buttons and what they open, the avatar's card, markup
-// in outside text shown literally, translations (long, failed, cached) and the loading mark
-// that waits for the store's confirmation.
+// in outside text shown literally, system lines read as text, translations (long, failed,
+// cached) and the loading mark that waits for the store's confirmation.
 
 #include "Social/ChatRowsFixture.h"
 
@@ -19,6 +19,8 @@
 #include "View/Social/UserRankInfoDialog.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/FaceBase.h"
+#include "Http/FakeTransport.h"
+#include "Http/HttpClient.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -170,6 +172,23 @@ TEST_F(ChatMessagePanelTest, TheAvatarOpensThePlayerCardExceptForTheSystem) {
     tap(panel, panel->getFace());
     EXPECT_EQ(topDialog(), nullptr);
     EXPECT_EQ(panel->getFace()->getFaceTextureKey(), ChatMessagePanel::kSystemAvatar);
+}
+
+TEST_F(ChatMessagePanelTest, ASystemLineReadsAndTranslatesItsOwnTextWithoutInviteContent) {
+    MemChatMessageItem system = message(1, "System", "maintenance", ChatShareSystem);
+    system.inviteContent = "";
+    ChatMessagePanel* panel = row(system);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getContentLabel()->getStringValue(), "maintenance");
+    EXPECT_FLOAT_EQ(panel->getContentLabel()->getTextAreaSize().width, 480);
+    EXPECT_TRUE(panel->getTranslateButton()->isVisible());
+    EXPECT_FALSE(panel->getOptionButton()->isVisible());
+    engine::network::FakeTransport::current()->clearUrls();
+    tap(panel, panel->getTranslateButton());
+    engine::network::HttpClient::getInstance()->waitIdle(1000);
+    const std::vector<std::string> urls = engine::network::FakeTransport::current()->urls();
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_NE(urls[0].find("text=maintenance"), std::string::npos) << urls[0];
 }
 
 TEST_F(ChatMessagePanelTest, ActionButtonsOpenTheSharedThings) {

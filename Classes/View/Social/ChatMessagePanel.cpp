@@ -157,6 +157,8 @@ bool ChatMessagePanel::isOwnUnion() const {
     return unionId != 0 && unionId == DataManager::getInstance()->getUser()->unionId;
 }
 
+bool ChatMessagePanel::isShare() const { return m_shareType != ChatShareText && m_shareType != ChatShareSystem; }
+
 void ChatMessagePanel::prepareShow(MemChatMessageItem* message, int unused) {
     m_unused = unused;
     if (!message) return;
@@ -216,11 +218,11 @@ void ChatMessagePanel::showUnionMark() {
 
 void ChatMessagePanel::refreshContent() {
     const MemChatMessageItem& m = getMessage();
-    const bool shared = m_shareType != ChatShareText && m_shareType != ChatShareSystem;
+    const bool shared = isShare();
     float width = shared ? kShareTextWidth : (isSentUnderOwnName() ? kOwnTextWidth : kOtherTextWidth);
     std::string base;
     if (m_translationShown && !m.extraText.empty()) base = m.extraText;
-    else if (m_shareType != ChatShareText) base = m.inviteContent;
+    else if (shared) base = m.inviteContent;
     else base = m.chatMessage;
 
     LocalizationManager* strings = LocalizationManager::getInstance();
@@ -260,7 +262,7 @@ void ChatMessagePanel::refreshContent() {
 void ChatMessagePanel::refresh() {
     const MemChatMessageItem& m = getMessage();
     const bool own = isOwn();
-    const bool shared = m_shareType != ChatShareText;
+    const bool shared = isShare();
     const bool translatable = !own && (!shared || !m.inviteContent.empty());
     m_translate->setEnabled(translatable);
     m_translate->setVisible(translatable);
@@ -452,7 +454,7 @@ void ChatMessagePanel::askTranslation() {
     const MemChatMessageItem& m = getMessage();
     m_translateLoad->stopAllActions();
     m_translateLoad->runAction(spin(0.03f, -20.f));
-    NetHttpManager::getInstance()->getTranslate(m.id, m_shareType != ChatShareText ? m.inviteContent : m.chatMessage,
+    NetHttpManager::getInstance()->getTranslate(m.id, isShare() ? m.inviteContent : m.chatMessage,
                                                 LocalizationManager::getInstance()->getCurrentLocaleString());
 }
 

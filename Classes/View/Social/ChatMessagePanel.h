@@ -83,6 +83,9 @@ public:
 private:
     bool isSentUnderOwnName() const;
     bool isOwnUnion() const;
+    // A shared thing with the sharer's words, as against a line of its own text (a system line
+    // reads as plain text; only its avatar and its hidden action button differ).
+    bool isShare() const;
     void showUnionMark();
     void layoutNotice();
     void layoutRequest();
