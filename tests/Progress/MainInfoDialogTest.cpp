@@ -118,6 +118,21 @@ TEST_F(MainInfo, ProtectionStatesShowTheirTextTimeAndWarning) {
     EXPECT_EQ(dialog->getWarningDialogType(), 3);
 }
 
+TEST_F(MainInfo, TheEndOfNewPlayerProtectionGivesTheNoWarButtonBackWhileOpen) {
+    for (int after : {0, 2}) {
+        SCOPED_TRACE(after);
+        reopen();
+        user()->state = 1;
+        MainInfoDialog* dialog = open<MainInfoDialog>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_FALSE(dialog->getNoWarButton()->isTouchEnabled());
+        user()->state = after;
+        raise(UserStateChanged, {});
+        EXPECT_TRUE(dialog->getNoWarButton()->isTouchEnabled());
+        EXPECT_TRUE(dialog->getNoWarButton()->isBright());
+    }
+}
+
 TEST_F(MainInfo, TheCurrentAvatarOnlyClosesAndAnotherIsAskedFor) {
     DataManager::getInstance()->setFaceChanged(false);
     ChangUserAvatarDialog* avatar = ChangUserAvatarDialog::create();

@@ -97,6 +97,8 @@ void MainInfoDialog::prepareShowState() {
         m_protectEnd = 0;
         m_state->setText(text("main_infouser_txt_state_normal"));
         m_stateLeft->setText("--");
+        // Protection may just have ended while the profile was open.
+        WidgetLookup::setLit(m_noWar, true);
         m_warningType = 3;
         break;
     case 1:
@@ -111,6 +113,7 @@ void MainInfoDialog::prepareShowState() {
         m_protectEnd = 0;
         m_state->setText(text("main_infouser_txt_state_protect"));
         m_stateLeft->setText("--");
+        WidgetLookup::setLit(m_noWar, true);
         m_warningType = 1;
         ScreenRequests::ask(this, std::make_shared<Protocol::Buffer::GetMianzhanpaiBufferRequest>(),
                             &MainInfoDialog::onResponse);
