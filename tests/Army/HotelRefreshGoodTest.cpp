@@ -1,5 +1,5 @@
 // The refresh-goods dialog of the recruit tab: the owned count decides between using and
-// buying, a bought item is counted again, and a renewal lands in the hotel dialog, which closes
+// buying (only the offered button is drawn), a bought item is counted again, and a renewal lands in the hotel dialog, which closes
 // this one and shows the new offer.
 
 #include "Army/HotelFixture.h"
@@ -35,8 +35,34 @@ protected:
         reply("Shop", "getShopInfoByGids",
               R"({"goodsList": [{"id": 808, "gid": )" + std::to_string(gid) + R"(, "price": 40}]})");
     }
-    static bool on(engine::ui::Button* button) { return button->isTouchEnabled() && button->isBright(); }
+    static bool on(engine::ui::Button* button) {
+        return button->isEnabled() && button->isTouchEnabled() && button->isBright();
+    }
 };
+
+TEST_F(HotelRefreshGood, OnlyTheOfferedOfTheOverlappingButtonsIsDrawnBeforeAndAfterTheGoodsReply) {
+    HotelDialog* hotel = openHotel(3);
+    openRecruitTab(hotel);
+    for (int owned : {2, 0}) {
+        SCOPED_TRACE(owned);
+        HotelUseRefreshGoodDialog* dialog = openFromRecruitTab(hotel);
+        ASSERT_NE(dialog, nullptr);
+        engine::ui::Button* confirm = dialog->getConfirmButton();
+        engine::ui::Button* buy = dialog->getBuyButton();
+        stepFor(0.6);
+        EXPECT_FALSE(wasDrawn(confirm));
+        EXPECT_FALSE(wasDrawn(buy)) << "neither is offered before the count";
+        EXPECT_FALSE(confirm->isEnabled() || buy->isEnabled());
+        feedGoods(owned);
+        step();
+        EXPECT_EQ(wasDrawn(confirm), owned > 0);
+        EXPECT_EQ(wasDrawn(buy), owned == 0);
+        EXPECT_EQ(confirm->isEnabled(), owned > 0);
+        EXPECT_EQ(buy->isEnabled(), owned == 0);
+        dialog->instantHideDialog();
+        step();
+    }
+}
 
 TEST_F(HotelRefreshGood, OwnedItemsRenewTheOfferAndTheDialogCloses) {
     HotelDialog* hotel = openHotel(3);

@@ -10,7 +10,8 @@
 
 bool HotelUseRefreshGoodDialog::init() {
     GoodsUseLayout paths;
-    paths.offer = GoodsUseLayout::Offer::Lit;
+    // The button not offered is disabled, so of the two overlapping buttons only one is drawn.
+    paths.offer = GoodsUseLayout::Offer::Enabled;
     return initGoodsUse(kRefreshGoodsId, kLayoutFile, "HotelUseRefreshGoodDialog", SlideFromBottom, paths) != nullptr;
 }
 

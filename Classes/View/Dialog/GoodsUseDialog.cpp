@@ -52,7 +52,6 @@ void GoodsUseDialog::offer(engine::ui::Button* button, bool offered) const {
     switch (m_offerStyle) {
     case GoodsUseLayout::Offer::Active: setActive(button, offered); break;
     case GoodsUseLayout::Offer::Enabled: button->setEnabled(offered); break;
-    case GoodsUseLayout::Offer::Lit: BuildingDialogUtil::setLit(button, offered); break;
     }
 }
 

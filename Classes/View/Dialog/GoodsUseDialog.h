@@ -20,8 +20,9 @@ class Text;
 // The shared widgets' paths in a dialog's layout; a null requirement path means the layout has
 // no requirement line.
 struct GoodsUseLayout {
-    // How buy and confirm are offered and withheld.
-    enum class Offer { Active, Enabled, Lit };
+    // How buy and confirm are offered and withheld: shown or hidden (Active), or enabled or
+    // disabled (Enabled; a disabled widget is neither drawn nor touched).
+    enum class Offer { Active, Enabled };
 
     const char* close = "panel_header/btn_close";
     const char* icon = "imageview_content_bg/imageview_goods_icon";
