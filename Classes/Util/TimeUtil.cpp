@@ -109,8 +109,10 @@ std::string TimeUtil::formatTimeSecondsToTime(long long seconds) {
 }
 
 std::string TimeUtil::formatTimeSecondsToHMS(int seconds) {
+    // A wait already over (the clock passed its end) shows as nothing left.
+    const int s = seconds > 0 ? seconds : 0;
     char buffer[32];
-    std::snprintf(buffer, sizeof(buffer), "%02d:%02d:%02d", seconds / 3600, (seconds / 60) % 60, seconds % 60);
+    std::snprintf(buffer, sizeof(buffer), "%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60);
     return buffer;
 }
 

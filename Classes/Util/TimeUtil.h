@@ -28,7 +28,7 @@ public:
     static std::string formatTimeSecondsToDataTime(long long seconds);
     static std::string formatTimeSecondsToDate(long long seconds);
     static std::string formatTimeSecondsToTime(long long seconds);
-    // "HH:MM:SS" with hours not reduced to days: 360000 is "100:00:00".
+    // "HH:MM:SS" with hours not reduced to days: 360000 is "100:00:00"; negative counts as 0.
     static std::string formatTimeSecondsToHMS(int seconds);
 
     // "just now", "n minutes ago" and so on, from the localized time texts.

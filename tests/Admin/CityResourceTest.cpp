@@ -267,7 +267,7 @@ TEST_F(CityResource, BufferIconsByType) {
     }
 }
 
-TEST_F(CityResource, BufferRowWaitsKeepsARefusalAndCountsPastTheEnd) {
+TEST_F(CityResource, BufferRowWaitsKeepsARefusalAndShowsNothingLeftPastTheEnd) {
     ResourceBufferItem* buffer = ResourceBufferItem::create();
     ASSERT_NE(buffer, nullptr);
     addToScene(buffer);
@@ -301,7 +301,7 @@ TEST_F(CityResource, BufferRowWaitsKeepsARefusalAndCountsPastTheEnd) {
     step(40);
     const std::string late = buffer->getTimeLabel()->getStringValue();
     EXPECT_EQ(late, TimeUtil::formatTimeSecondsToHMS(static_cast<int>(end - nowSeconds())));
-    EXPECT_NE(late, "00:00:00");
+    EXPECT_EQ(late, "00:00:00") << "past its end the row shows nothing left, never a negative count";
 }
 
 } // namespace

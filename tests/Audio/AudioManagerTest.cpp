@@ -120,7 +120,10 @@ TEST_P(AudioMuteSetting, SoundsStartWithTheStoredSwitches) {
 
 INSTANTIATE_TEST_SUITE_P(Audio, AudioMuteSetting,
                          ::testing::Values(MuteSettingCase{1, 0, true, false}, MuteSettingCase{0, 1, false, true},
-                                           MuteSettingCase{0, 0, false, false}), ::varnhelm::test::CaseName());
+                                           MuteSettingCase{0, 0, false, false}),
+                         CaseNameFrom([](const MuteSettingCase& c) {
+                             return caseName("Music", c.storedMusic, "Effect", c.storedEffect);
+                         }));
 
 TEST_F(Audio, CommitWritesBothSwitchesAsFloats) {
     start();

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BuildingGuideSignalTest,
                                            SignalCase{5, 2, nullptr}, SignalCase{1, 0, "start_to_build_farm"},
                                            SignalCase{3, 0, "start_to_build_quarry"}, SignalCase{4, 0, "start_to_build_mine"},
                                            SignalCase{10, 0, "start_to_build_hotel"}, SignalCase{11, 0, "start_to_build_office"},
-                                           SignalCase{11, 1, nullptr}, SignalCase{6, 0, nullptr}), ::varnhelm::test::CaseName());
+                                           SignalCase{11, 1, nullptr}, SignalCase{6, 0, nullptr}),
+                         CaseNameFrom([](const SignalCase& c) {
+                             return caseName("Building", c.bid, "Level", c.level);
+                         }));
 
 TEST_F(BuildingHandlerTest, StoppingANewBuildingRemovesItFromStoreAndQueue) {
     upgrade(40, 2, 0);

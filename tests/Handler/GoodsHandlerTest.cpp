@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpeedUpKindCase{"useMojiaGoods", 2, {"GoodsUsed()"}},
                       SpeedUpKindCase{"useXunlianshi", 0, {"BarrackQueueSpedUp(ptr)", "GoodsUsed()"}},
                       SpeedUpKindCase{"useXunlianshi", 1, {"DefenceQueueSpedUp(ptr)", "GoodsUsed()"}},
-                      SpeedUpKindCase{"useXunlianshi", 2, {"GoodsUsed()"}}), ::varnhelm::test::CaseName());
+                      SpeedUpKindCase{"useXunlianshi", 2, {"GoodsUsed()"}}),
+    CaseNameFrom([](const SpeedUpKindCase& c) { return caseName(c.action, "UseType", c.useType); }));
 
 TEST_F(GoodsHandlerTest, FireBarrelOnTheWallClearsDefencesBeforeRemovingIt) {
     holdBuilding(20, 20);
@@ -139,7 +140,8 @@ TEST_P(GoodsNobilityTest, PromotionStoresTheRankAndNamesItWithinTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GoodsNobilityTest,
                          ::testing::Values(NobilityCase{3, "1:nobility Viscount"}, NobilityCase{11, "1:nobility Legend"},
-                                           NobilityCase{12, "1:nobility Commoner"}, NobilityCase{-1, "1:nobility Commoner"}), ::varnhelm::test::CaseName());
+                                           NobilityCase{12, "1:nobility Commoner"}, NobilityCase{-1, "1:nobility Commoner"}),
+                         CaseNameFrom([](const NobilityCase& c) { return caseName("Nobility", c.nobility); }));
 
 struct MerchantCase {
     const char* action;
@@ -161,7 +163,8 @@ TEST_P(MarketMerchantTest, EveryMerchantTradeCostsAFixedFeeWithoutFloor) {
 INSTANTIATE_TEST_SUITE_P(Table, MarketMerchantTest,
                          ::testing::Values(MerchantCase{"sellToMerchant", 500, 400, "1:sold"},
                                            MerchantCase{"sellToMerchant", 50, -50, "1:sold"},
-                                           MerchantCase{"buyFromMerchant", 100, 0, "1:bought"}), ::varnhelm::test::CaseName());
+                                           MerchantCase{"buyFromMerchant", 100, 0, "1:bought"}),
+                         CaseNameFrom([](const MerchantCase& c) { return caseName(c.action, "Gold", c.gold); }));
 
 TEST_F(GoodsHandlerTest, BuyingFromAPlayerAnnouncesTheTradeBeforeAskingTheBuildingState) {
     int requestsAtEvent = -1;

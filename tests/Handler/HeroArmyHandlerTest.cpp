@@ -42,7 +42,10 @@ TEST_P(HeroCountTest, HeroListSplitsTheCitysHeroesFromItsCaptives) {
 
 INSTANTIATE_TEST_SUITE_P(Table, HeroCountTest,
                          ::testing::Values(HeroCountCase{{0, 5, 1, 5, 2}, 3, 2}, HeroCountCase{{}, 0, 0},
-                                           HeroCountCase{{5}, 0, 1}), ::varnhelm::test::CaseName());
+                                           HeroCountCase{{5}, 0, 1}),
+                         CaseNameFrom([](const HeroCountCase& c) {
+                             return caseName(c.states.size(), "States", c.heroes, "Heroes", c.captives, "Captives");
+                         }));
 
 TEST_F(HeroArmyHandlerTest, DismissRemovesOnlyTheFirstPointEntryAndCountsWithoutFloor) {
     store()->getPointHeroIdList() = {4, 9, 4};

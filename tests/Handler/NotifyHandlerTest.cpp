@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FollowUpCase{2004, "{}", {"Mail.getUnreadCount"}},
                       FollowUpCase{2028, R"({"targetCid": 1})", {"User.getAllTroopQueue"}},
                       FollowUpCase{2030, R"({"battleId": 1})", {"User.getAllTroopQueue"}},
-                      FollowUpCase{2054, "{}", {}}, FollowUpCase{1901, "{}", {}}, FollowUpCase{3001, "{}", {}}), ::varnhelm::test::CaseName());
+                      FollowUpCase{2054, "{}", {}}, FollowUpCase{1901, "{}", {}}, FollowUpCase{3001, "{}", {}}),
+    CaseNameFrom([](const FollowUpCase& c) { return caseName("Code", c.code); }));
 
 TEST_F(NotifyHandlerTest, UnionEnterLoadsTheUnionOnlyForAPlayerWithoutOne) {
     notify(2054);

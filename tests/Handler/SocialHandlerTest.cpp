@@ -131,7 +131,8 @@ TEST_P(ChatShareTest, SharedItemGoesToItsOwnChannelEvenFromThePlayer) {
 INSTANTIATE_TEST_SUITE_P(Table, ChatShareTest,
                          ::testing::Values(ShareCase{0, 1, 0, {"GlobalChatArrived(ptr)"}},
                                            ShareCase{1, 0, 1, {"UnionChatArrived(ptr)"}},
-                                           ShareCase{2, 0, 0, {"PrivateChatArrived(ptr)"}}, ShareCase{5, 0, 0, {}}), ::varnhelm::test::CaseName());
+                                           ShareCase{2, 0, 0, {"PrivateChatArrived(ptr)"}}, ShareCase{5, 0, 0, {}}),
+                         CaseNameFrom([](const ShareCase& c) { return caseName("Channel", c.channel); }));
 
 struct UnreadCase {
     int mail;
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MailUnreadTest,
     ::testing::Values(UnreadCase{3, 1, {}}, UnreadCase{3, 4, {"UnreadReportCountChanged(4)"}},
                       UnreadCase{0, 1, {"UnreadMailCountChanged(0)"}},
-                      UnreadCase{5, 2, {"UnreadMailCountChanged(5)", "UnreadReportCountChanged(2)"}}), ::varnhelm::test::CaseName());
+                      UnreadCase{5, 2, {"UnreadMailCountChanged(5)", "UnreadReportCountChanged(2)"}}),
+    CaseNameFrom([](const UnreadCase& c) { return caseName("Mail", c.mail, "Report", c.report); }));
 
 TEST_F(SocialHandlerTest, DeletingInboxMailToastsOnceAndAsksTheCountsOnce) {
     feed("Mail", "deleteInboxMail", R"({"inboxMids": "1,2"})");

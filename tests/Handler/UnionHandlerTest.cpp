@@ -44,7 +44,10 @@ TEST_P(UnionGiftTimeTest, RefreshRaisesTheGiftTimeButNeverLowersIt) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UnionGiftTimeTest,
                          ::testing::Values(GiftTimeCase{200, 100, 200}, GiftTimeCase{200, 200, 200},
-                                           GiftTimeCase{200, 300, 300}, GiftTimeCase{0, -5, 0}), ::varnhelm::test::CaseName());
+                                           GiftTimeCase{200, 300, 300}, GiftTimeCase{0, -5, 0}),
+                         CaseNameFrom([](const GiftTimeCase& c) {
+                             return caseName("Held", c.held, "MinGiftTime", c.minGiftTime);
+                         }));
 
 TEST_F(UnionHandlerTest, RefreshStoresMembershipAndCountersBeforeAnnouncingThem) {
     bool storedFirst = false;
@@ -124,7 +127,8 @@ TEST_P(UnionRelationToastTest, TowardHostileSucceedsAtOnceOtherwiseWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UnionRelationToastTest,
                          ::testing::Values(RelationCase{1, 2, "1:relation changed"}, RelationCase{0, 1, "1:relation changed"},
-                                           RelationCase{2, 0, "1:relation waits"}, RelationCase{1, 1, "1:relation waits"}), ::varnhelm::test::CaseName());
+                                           RelationCase{2, 0, "1:relation waits"}, RelationCase{1, 1, "1:relation waits"}),
+                         CaseNameFrom([](const RelationCase& c) { return caseName("From", c.from, "To", c.to); }));
 
 TEST_F(UnionHandlerTest, LeavingClearsMembershipButKeepsHistoryAndCounters) {
     store()->setHasUnionOnce(true);

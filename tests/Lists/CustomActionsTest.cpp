@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Back to normal: the default program, the brightness left at its last step.
         BrightnessCase{1.5f, 1.0f, BrightnessShader::kDefaultProgramKey, 1.0f + 0.5f * (1 - 29.f / 30.f)},
         BrightnessCase{1.0f, 0.5f, BrightnessShader::kProgramKey, 0.5f},
-        BrightnessCase{0.5f, 1.5f, BrightnessShader::kProgramKey, 1.5f}), ::varnhelm::test::CaseName());
+        BrightnessCase{0.5f, 1.5f, BrightnessShader::kProgramKey, 1.5f}),
+    CaseNameFrom([](const BrightnessCase& c) { return caseName("From", c.from, "To", c.to); }));
 
 TEST_F(CustomActions, BrightnessReverseAndCopyKeepTheirValues) {
     ChangeBrightnessAction* action = ChangeBrightnessAction::create(1, 0.5f, 2.0f);
@@ -99,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Starts, BarProgress,
                          ::testing::Values(BarCase{100, 40, 0, 0}, BarCase{100, 40, 0.5f, 20},
                                            BarCase{100, 40, 1, 40}, BarCase{30, 40, 0, 30},
                                            BarCase{30, 40, 0.5f, 35}, BarCase{0, 25, 0.5f, 12},
-                                           BarCase{80, 0, 0.5f, 40}), ::varnhelm::test::CaseName());
+                                           BarCase{80, 0, 0.5f, 40}),
+                         CaseNameFrom([](const BarCase& c) {
+                             return caseName("From", c.startPercent, "To", c.toPercent, "At", c.t);
+                         }));
 
 TEST_F(CustomActions, BarProgressFromToRunsItsOwnRangeAndReverses) {
     engine::ui::LoadingBar* bar = engine::ui::LoadingBar::create();

@@ -203,7 +203,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DynamicVListEmptyPanel,
                                            EmptyPanelCase{{199, 100}, 0, true, false},
                                            EmptyPanelCase{{200, 99}, 0, true, false},
                                            EmptyPanelCase{{720, 1000}, 0, false, false},
-                                           EmptyPanelCase{{720, 1000}, 2, true, false}), ::varnhelm::test::CaseName());
+                                           EmptyPanelCase{{720, 1000}, 2, true, false}),
+                         CaseNameFrom([](const EmptyPanelCase& c) {
+                             return caseName("View", c.view.width, "By", c.view.height, "Items", c.items,
+                                             c.enabled ? "Enabled" : "Disabled");
+                         }));
 
 TEST_F(DynamicVList, EmptyPanelAppearsWhenTheLastRowGoesAndIsCentredAtMost105Percent) {
     DraggableVList* list = makeList(2);

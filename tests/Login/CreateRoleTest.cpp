@@ -59,7 +59,11 @@ TEST_P(CreateRoleForm, SendsProvinceOneAndTheSexOfTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, CreateRoleForm,
                          ::testing::Values(FormCase{"", true, 0}, FormCase{"x", true, 0}, FormCase{"", false, 1},
-                                           FormCase{"7", false, 1}), ::varnhelm::test::CaseName());
+                                           FormCase{"7", false, 1}),
+                         CaseNameFrom([](const FormCase& c) {
+                             return caseName("Province", *c.province ? c.province : "None",
+                                             c.genderSelected ? "GenderChosen" : "NoGender");
+                         }));
 
 TEST_F(CreateRoleScene, EmptyNamesAreSentForTheServerToJudge) {
     tapWidget(scene->getConfirmButton());

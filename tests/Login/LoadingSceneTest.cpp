@@ -190,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Percents, LoadingHead,
                          ::testing::Values(HeadCase{0, false, 0, 0}, HeadCase{3, false, 0, 0},
                                            HeadCase{4, true, -276.f, 0.2f}, HeadCase{10, true, -240.f, 0.5f},
                                            HeadCase{50, true, 0.f, 1.f}, HeadCase{94, true, 264.f, 1.f},
-                                           HeadCase{95, false, 0, 0}, HeadCase{100, false, 0, 0}), ::varnhelm::test::CaseName());
+                                           HeadCase{95, false, 0, 0}, HeadCase{100, false, 0, 0}),
+                         CaseNameFrom([](const HeadCase& c) { return caseName("Percent", c.percent); }));
 
 struct FromCase {
     int fromType;
@@ -219,7 +220,13 @@ TEST_P(LoadingFrom, ShowsTipAndContactOnlyAfterTheLogonScene) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LoadingFrom,
                          ::testing::Values(FromCase{SubSceneTypeLogon, true}, FromCase{SubSceneTypeCreateRole, false},
-                                           FromCase{SubSceneTypeCity, false}), ::varnhelm::test::CaseName());
+                                           FromCase{SubSceneTypeCity, false}),
+                         CaseNameFrom([](const FromCase& c) {
+                             return c.fromType == SubSceneTypeLogon ? "FromLogon"
+                                    : c.fromType == SubSceneTypeCreateRole ? "FromCreateRole"
+                                    : c.fromType == SubSceneTypeCity ? "FromCity"
+                                    : caseName("FromSubScene", c.fromType);
+                         }));
 
 TEST_F(LoadingScene, NoTipsGiveAnEmptyTip) {
     LocalizationManager::getInstance()->loadData(R"({"loading_ui_txt_current_progress": "<0>"})");

@@ -244,7 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UpgradeCase{AppUpgradeRequireForced, "https://store.test/app", "openLinkInBrowser"},
                       UpgradeCase{AppUpgradeRequireForced, "http://store.test/app", "openMarketLink"},
                       UpgradeCase{AppUpgradeRequireOptional, "", "openMarketLink"},
-                      UpgradeCase{AppUpgradeRequireOptional, "javascript:alert(1)", "openMarketLink"}), ::varnhelm::test::CaseName());
+                      UpgradeCase{AppUpgradeRequireOptional, "javascript:alert(1)", "openMarketLink"}),
+    CaseNameFrom([](const UpgradeCase& c) {
+        return caseName(c.kind == AppUpgradeRequireForced ? "Forced" : "Optional", *c.url ? c.url : "NoAddress");
+    }));
 
 TEST_F(LoginDialogs, UpgradeLaterSkipsTheVersionCheckAndReconnects) {
     AccountManager::getInstance()->setPassportLoginInfo("game.test", 4100, "s7", "pp-1");
@@ -289,7 +292,11 @@ INSTANTIATE_TEST_SUITE_P(ServerIds, MaintenanceDialog,
                          ::testing::Values(MaintenanceCase{"s7", true}, MaintenanceCase{"east_2-b", true},
                                            MaintenanceCase{"", false}, MaintenanceCase{"../x", false},
                                            MaintenanceCase{"s7/../../admin", false},
-                                           MaintenanceCase{"s7?q=1", false}), ::varnhelm::test::CaseName());
+                                           MaintenanceCase{"s7?q=1", false}),
+                         CaseNameFrom([](const MaintenanceCase& c) {
+                             return caseName("Server", *c.serverId ? c.serverId : "None",
+                                             c.page ? "ShowsPage" : "ShowsText");
+                         }));
 
 TEST_F(LoginDialogs, MaintenancePageLiesOnTheMaintenanceServer) {
     LoginSettings::setMaintenanceWebServer("https://status.test");

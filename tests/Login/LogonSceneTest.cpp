@@ -96,7 +96,8 @@ TEST_P(LogonVersion, ComparesTheServerVersionWithTheClient) {
 INSTANTIATE_TEST_SUITE_P(Versions, LogonVersion,
                          ::testing::Values(VersionCase{1100, false, false}, VersionCase{1099, false, false},
                                            VersionCase{1101, true, false}, VersionCase{1199, true, false},
-                                           VersionCase{1200, true, true}), ::varnhelm::test::CaseName());
+                                           VersionCase{1200, true, true}),
+                         CaseNameFrom([](const VersionCase& c) { return caseName("Server", c.serverVersion); }));
 
 TEST_F(LogonScene, RefusedVersionCheckShowsTheCommonFailure) {
     scene->checkVersion();
@@ -147,7 +148,8 @@ TEST_P(EmailRefusal, ShowsTheDialogOfTheCode) {
 INSTANTIATE_TEST_SUITE_P(Codes, EmailRefusal,
                          ::testing::Values(RefusalCase{3021, LoginDialogTypePasswordInvalid},
                                            RefusalCase{3023, LoginDialogTypePasswordInvalid},
-                                           RefusalCase{3022, LoginDialogTypeCommonLoginFail}), ::varnhelm::test::CaseName());
+                                           RefusalCase{3022, LoginDialogTypeCommonLoginFail}),
+                         CaseNameFrom([](const RefusalCase& c) { return caseName("Code", c.code); }));
 
 TEST_F(LogonScene, RefusedPassportLoginShowsTheCommonFailureWhateverTheCode) {
     scene->sendLoginRequest();
@@ -269,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LogonTimeout,
                                            TimeoutCase{"User", "doLogin", true},
                                            TimeoutCase{"User", "loginByEmail", true},
                                            TimeoutCase{"User", "getServerVersion", false},
-                                           TimeoutCase{"Http", "getServerLastLogin", false}), ::varnhelm::test::CaseName());
+                                           TimeoutCase{"Http", "getServerLastLogin", false}),
+                         CaseNameFrom([](const TimeoutCase& c) { return caseName(c.type, c.action); }));
 
 TEST_F(LogonScene, NoNetworkShowsTheConnectFailureInsteadOfConnecting) {
     network = false;
@@ -334,7 +337,10 @@ INSTANTIATE_TEST_SUITE_P(Bindings, ChangeServer,
                          ::testing::Values(BindingCase{"ann@example.test", "", LoginTypePassport, ""},
                                            BindingCase{"ann@example.test", "fb-ann", LoginTypePassport, ""},
                                            BindingCase{"", "fb-ann", LoginTypeFacebook, "fb-ann"},
-                                           BindingCase{"", "", LoginTypePassport, ""}), ::varnhelm::test::CaseName());
+                                           BindingCase{"", "", LoginTypePassport, ""}),
+                         CaseNameFrom([](const BindingCase& c) {
+                             return caseName(*c.email ? "Mail" : "NoMail", *c.facebook ? "Facebook" : "NoFacebook");
+                         }));
 
 TEST_F(LogonScene, ChangeServerBundleTakesTheNewServer) {
     BundleData bundle;
@@ -393,7 +399,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnsafeServerCase{"getDefaultServer", "evil.test", 70000, LoginDialogTypeCommonLoginFail, "before.test"},
         UnsafeServerCase{"getServerById", "evil.test", 0, LoginDialogTypeServerInMaintenance, "before.test"},
         // The last-login question failing leaves the device's own last server.
-        UnsafeServerCase{"getServerLastLogin", "", 4100, 0, "old.test"}), ::varnhelm::test::CaseName());
+        UnsafeServerCase{"getServerLastLogin", "", 4100, 0, "old.test"}),
+    CaseNameFrom([](const UnsafeServerCase& c) {
+        return caseName(c.action, *c.ip ? "Host" : "NoHost", "Port", c.port);
+    }));
 
 TEST_F(LogonScene, AccountServerBodyWithPortZeroNeverReachesTheSocket) {
     answerAccountServer("/server!one.action", R"({"serverId":"s9","ip":"evil.test","port":0,"name":"Nine"})");

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 namespace {
 
 using records_test::parsed;
@@ -29,7 +32,16 @@ TEST(RecordsArmy, CollegeFlagIsReadOnlyWhenPresent)
 template <class Offer>
 class RecordsArmyOffer : public ::testing::Test {};
 using Offers = ::testing::Types<MemBarrackArmy, MemWallArmy, MemCollegeTech>;
-TYPED_TEST_SUITE(RecordsArmyOffer, Offers);
+struct OfferName {
+    template <class Offer> static std::string GetName(int index)
+    {
+        if constexpr (std::is_same_v<Offer, MemBarrackArmy>) return "BarrackArmy";
+        else if constexpr (std::is_same_v<Offer, MemWallArmy>) return "WallArmy";
+        else if constexpr (std::is_same_v<Offer, MemCollegeTech>) return "CollegeTech";
+        else return std::to_string(index); // the case name check asks for a name
+    }
+};
+TYPED_TEST_SUITE(RecordsArmyOffer, Offers, OfferName);
 
 TYPED_TEST(RecordsArmyOffer, SecondDecodeKeepsOnlyTheSecondConditions)
 {

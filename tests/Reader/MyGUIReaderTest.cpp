@@ -85,7 +85,8 @@ TEST_P(ReaderVersion, ChoosesTheReaderGeneration) {
 INSTANTIATE_TEST_SUITE_P(Reader, ReaderVersion,
                          ::testing::Values(VersionCase{"0.2.4.9", false}, VersionCase{"1.0", false},
                                            VersionCase{"0.2.5.0", true}, VersionCase{"0.3.0.0", true},
-                                           VersionCase{"1.0.0.0", true}), ::varnhelm::test::CaseName());
+                                           VersionCase{"1.0.0.0", true}),
+                         CaseNameFrom([](const VersionCase& c) { return caseName("Version", c.version); }));
 
 TEST(ReaderVersionInteger, WeighsTheFourParts) {
     EXPECT_EQ(MyGUIReader::getVersionInteger("0.2.5.0"), 250);
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReaderText,
                                            TextCase{"lbl_braces", "{}"}, TextCase{"lbl_letter", "a"},
                                            // Only the opening brace is checked; the last character goes.
                                            TextCase{"lbl_open", "Title"}, TextCase{"lbl_area", "Title"},
-                                           TextCase{"lbl_empty", ""}), ::varnhelm::test::CaseName());
+                                           TextCase{"lbl_empty", ""}),
+                         CaseNameFrom([](const TextCase& c) { return caseName(c.path); }));
 
 TEST_F(Reader, ButtonAndTextFieldOptions) {
     Widget* root = buildDialog();
@@ -334,7 +336,14 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReaderPath,
                                            PathCase{"lbl_key/scroll_inner", ""}, PathCase{"pnl_holder/nothing", ""},
                                            PathCase{"/", ""},
                                            // Without "/" the name is used whole, blanks included.
-                                           PathCase{"pnl_holder scroll_inner", ""}), ::varnhelm::test::CaseName());
+                                           PathCase{"pnl_holder scroll_inner", ""}),
+                         CaseNameFrom([](const PathCase& c) {
+                             // Slashes and blanks are what these paths differ in: spelled out.
+                             std::string words = *c.path ? "" : "Empty";
+                             for (const char* p = c.path; *p; ++p)
+                                 words += *p == '/' ? " slash " : *p == ' ' ? " blank " : std::string(1, *p);
+                             return words;
+                         }));
 
 } // namespace
 } // namespace varnhelm::test

@@ -47,6 +47,8 @@ TEST(TimeFormat, HmsPadsAndKeepsHoursPastADay) {
     EXPECT_EQ(TimeUtil::formatTimeSecondsToHMS(5), "00:00:05");
     EXPECT_EQ(TimeUtil::formatTimeSecondsToHMS(3725), "01:02:05");
     EXPECT_EQ(TimeUtil::formatTimeSecondsToHMS(360000), "100:00:00");
+    EXPECT_EQ(TimeUtil::formatTimeSecondsToHMS(-5), "00:00:00");
+    EXPECT_EQ(TimeUtil::formatTimeSecondsToHMS(-3725), "00:00:00");
 }
 
 TEST(TimeFormat, DatesAreInTheLocalZone) {

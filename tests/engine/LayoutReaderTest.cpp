@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TreeCase{"img_back/bar_progress", "LoadingBar", Size(80, 40), Point(320, 60)},
                       // An unknown class is skipped with everything under it.
                       TreeCase{"img_back/fancy", "", Size(), Point()},
-                      TreeCase{"img_back/fancy/btn_hidden", "", Size(), Point()}), ::varnhelm::test::CaseName());
+                      TreeCase{"img_back/fancy/btn_hidden", "", Size(), Point()}),
+    ::varnhelm::test::CaseNameFrom([](const TreeCase& c) { return ::varnhelm::test::caseName(c.path); }));
 
 TEST_F(LayoutReader, PropertiesReachTheWidgets) {
     Widget* root = GUIReader::widgetFromJsonFile("TarnholtUI/ui_test_dialog.json");
@@ -138,7 +139,10 @@ TEST_P(LayoutReaderBadFile, BuildsNothingAndLogsWhy) {
 INSTANTIATE_TEST_SUITE_P(Files, LayoutReaderBadFile,
                          ::testing::Values(BadFileCase{"TarnholtUI/ui_test_no_version.json", "no version"},
                                            BadFileCase{"TarnholtUI/ui_test_broken.json", "does not parse"},
-                                           BadFileCase{"TarnholtUI/missing.json", "cannot read"}), ::varnhelm::test::CaseName());
+                                           BadFileCase{"TarnholtUI/missing.json", "cannot read"}),
+                         ::varnhelm::test::CaseNameFrom([](const BadFileCase& c) {
+                             return ::varnhelm::test::caseName(c.logFragment);
+                         }));
 
 struct VersionCase {
     const char* text;
@@ -159,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, LayoutReaderVersion,
                                            // Digits past int's range saturate instead of overflowing.
                                            VersionCase{"333333330.3.0.0", INT_MAX},
                                            VersionCase{"99999999999999999999.0.0.0", INT_MAX},
-                                           VersionCase{"-333333330.0.0.0", INT_MIN}), ::varnhelm::test::CaseName());
+                                           VersionCase{"-333333330.0.0.0", INT_MIN}),
+                         ::varnhelm::test::CaseNameFrom([](const VersionCase& c) {
+                             return ::varnhelm::test::caseName("Text", c.text && *c.text == '-' ? "Minus" : "", c.text);
+                         }));
 
 struct ResourceCase {
     const char* json;
@@ -196,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    "TarnholtUI/a.png", TextureResType::LOCAL},
                       ResourceCase{R"({"path":7,"resourceType":0})", false, "", TextureResType::LOCAL},
                       ResourceCase{R"({"resourceType":1.0,"path":"frame.png"})", true, "frame.png", TextureResType::PLIST},
-                      ResourceCase{R"("a.png")", false, "", TextureResType::LOCAL}), ::varnhelm::test::CaseName());
+                      ResourceCase{R"("a.png")", false, "", TextureResType::LOCAL}),
+    ::varnhelm::test::CaseNameFrom([](const ResourceCase& c) {
+        return ::varnhelm::test::caseName(c.ok ? "Read" : "Refused", c.json);
+    }));
 
 // The game's reader replaces some setters; the builder must reach the replacement.
 class CountingReader : public WidgetPropertiesReader0300 {

@@ -124,7 +124,13 @@ TEST_P(ListViewGravityTable, PlacesAnItemByItsAnchor) {
 
 INSTANTIATE_TEST_SUITE_P(Gravity, ListViewGravityTable,
                          ::testing::Values(GravityCase{ListViewGravity::LEFT, 50}, GravityCase{ListViewGravity::RIGHT, 250},
-                                           GravityCase{ListViewGravity::CENTER_HORIZONTAL, 150}), ::varnhelm::test::CaseName());
+                                           GravityCase{ListViewGravity::CENTER_HORIZONTAL, 150}),
+                         ::varnhelm::test::CaseNameFrom([](const GravityCase& c) {
+                             return c.gravity == ListViewGravity::LEFT ? "Left"
+                                    : c.gravity == ListViewGravity::RIGHT ? "Right"
+                                    : c.gravity == ListViewGravity::CENTER_HORIZONTAL ? "CenterHorizontal"
+                                    : ::varnhelm::test::caseName("Gravity", static_cast<int>(c.gravity));
+                         }));
 
 TEST_F(ListViewFixture, HorizontalListRunsLeftToRight) {
     list->setDirection(ScrollViewDir::HORIZONTAL);

@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReaderDictionaryTyped,
                                            TypedCase{"b", -1, -1, true, "dflt"},
                                            TypedCase{"s", -1, -1, false, "text"},
                                            TypedCase{"obj", -1, -1, false, "dflt"},
-                                           TypedCase{"missing", -1, -1, false, "dflt"}), ::varnhelm::test::CaseName());
+                                           TypedCase{"missing", -1, -1, false, "dflt"}),
+                         ::varnhelm::test::CaseNameFrom([](const TypedCase& c) {
+                             return ::varnhelm::test::caseName("Key", c.key);
+                         }));
 
 TEST_F(ReaderDictionary, ArraysAndSubDictionariesAreBoundsChecked) {
     EXPECT_EQ(h().getArrayCount_json(doc, "arr"), 3);

@@ -119,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Rule, RichTextMeasure,
                                            // "hello world" at 5 per code point in 30: breaks at the space.
                                            MeasureCase{"hello world", 10, 30, 0, 25, 20},
                                            // A word longer than the width breaks between code points.
-                                           MeasureCase{"abcdefgh", 10, 15, 0, 15, 30}), ::varnhelm::test::CaseName());
+                                           MeasureCase{"abcdefgh", 10, 15, 0, 15, 30}),
+                         ::varnhelm::test::CaseNameFrom([](const MeasureCase& c) {
+                             const std::string words = ::varnhelm::test::casename::identifier(c.text);
+                             const char* text = *c.text == 0 ? "Empty" : words.empty() ? "Multibyte" : c.text;
+                             return ::varnhelm::test::caseName(text, "Width", c.width);
+                         }));
 
 TEST(RichTextWrap, DropsTheSpaceItBreaksAt) {
     std::vector<TextLine> lines = wrapLines("aa bb cc", 10, 25);

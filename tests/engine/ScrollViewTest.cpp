@@ -145,7 +145,9 @@ TEST_P(ScrollViewTimed, TimedScrollFollowsItsCurve) {
 
 // Attenuated: s + (d − s)(2u − u²) at u = ½ is three quarters of the way.
 INSTANTIATE_TEST_SUITE_P(Curve, ScrollViewTimed,
-                         ::testing::Values(TimedCase{true, -100}, TimedCase{false, -200}), ::varnhelm::test::CaseName());
+                         ::testing::Values(TimedCase{true, -100}, TimedCase{false, -200}),
+                         ::varnhelm::test::CaseNameFrom(
+                             [](const TimedCase& c) { return c.attenuated ? "Attenuated" : "NotAttenuated"; }));
 
 TEST_F(ScrollViewFixture, TouchStopsATimedScroll) {
     make(600);
@@ -183,7 +185,10 @@ TEST_P(ScrollViewPercent, PercentZeroIsTheTopOrTheLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Percent, ScrollViewPercent,
                          ::testing::Values(PercentCase{0, 0, Point(0, -400)}, PercentCase{100, 100, Point(-200, 0)},
-                                           PercentCase{50, 25, Point(-50, -200)}), ::varnhelm::test::CaseName());
+                                           PercentCase{50, 25, Point(-50, -200)}),
+                         ::varnhelm::test::CaseNameFrom([](const PercentCase& c) {
+                             return ::varnhelm::test::caseName("Vertical", c.vertical, "Horizontal", c.horizontal);
+                         }));
 
 TEST_F(ScrollViewFixture, JumpsReportAMoveAndEachNewArrival) {
     make(600, false, ScrollViewDir::BOTH, 400);

@@ -97,7 +97,10 @@ TEST_P(LoadingBarPercent, ClampsAndShowsThatShareOfTheWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Percent, LoadingBarPercent,
-                         ::testing::Values(PercentCase{-5, 0, 0}, PercentCase{25, 25, 20}, PercentCase{150, 100, 80}), ::varnhelm::test::CaseName());
+                         ::testing::Values(PercentCase{-5, 0, 0}, PercentCase{25, 25, 20}, PercentCase{150, 100, 80}),
+                         ::varnhelm::test::CaseNameFrom([](const PercentCase& c) {
+                             return ::varnhelm::test::caseName("Percent", c.in);
+                         }));
 
 TEST_F(WidgetKinds, TextFieldTypesWithinItsLimitsAndMasksPasswords) {
     TextField* field = placed(TextField::create());

@@ -283,6 +283,9 @@ TEST_P(ScrollViewDragThreshold, TakesTheChildsDragOnlyBeyondFivePoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threshold, ScrollViewDragThreshold,
-                         ::testing::Values(DragCase{4, "shown:ended", 0}, DragCase{6, "shown:canceled", 6}), ::varnhelm::test::CaseName());
+                         ::testing::Values(DragCase{4, "shown:ended", 0}, DragCase{6, "shown:canceled", 6}),
+                         ::varnhelm::test::CaseNameFrom([](const DragCase& c) {
+                             return ::varnhelm::test::caseName("Distance", c.distance);
+                         }));
 
 } // namespace
