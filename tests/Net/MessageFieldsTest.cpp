@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <climits>
-#include <iterator>
 
 namespace {
 
@@ -281,30 +278,9 @@ struct EveryKind {
 // comma text that holds it reads its value.
 TEST(MessageFields, NoKindThrowsOnAnyNumber)
 {
-    struct Case {
-        const char* number;
-        int64_t asInt64;
-        double asReal;
-        float asFloat;
-        int inCommaText;
-    };
-    const Case cases[] = {
-        {"1.7976931348623157e308", 0, DBL_MAX, 0.0f, INT_MAX},
-        {"-1.7976931348623157e308", 0, -DBL_MAX, 0.0f, INT_MIN},
-        {"9223372036854775808", 0, 9223372036854775808.0, 9223372036854775808.0f, INT_MAX},
-        {"-9223372036854775808", INT64_MIN, -9223372036854775808.0, -9223372036854775808.0f, INT_MIN},
-        {"18446744073709551615", 0, 18446744073709551615.0, 18446744073709551615.0f, INT_MAX},
-        {"4294967296", 4294967296LL, 4294967296.0, 4294967296.0f, INT_MAX},
-        {"1e19", 0, 1e19, 1e19f, INT_MAX},
-        {"-0.5", 0, -0.5, -0.5f, 0},
-        {"4.9e-324", 0, 4.9e-324, 0.0f, 0},
-    };
-    ASSERT_EQ(std::size(cases), varnhelm::test::kHostileNumberCount);
-    for (std::size_t k = 0; k < std::size(cases); ++k) {
-        const Case& c = cases[k];
-        SCOPED_TRACE(c.number);
-        EXPECT_STREQ(c.number, varnhelm::test::kHostileNumbers[k]);
-        const std::string n = c.number;
+    for (const varnhelm::test::HostileNumber& c : varnhelm::test::kHostileNumbers) {
+        SCOPED_TRACE(c.text);
+        const std::string n = c.text;
         const Json::Value reply = parsed("{\"n\":" + n + ",\"csv\":\"" + n + ",7\",\"map\":\"1," + n + "," + n +
                                          "\",\"ints\":[" + n + "],\"rec\":{\"id\":" + n + ",\"name\":" + n +
                                          ",\"time\":" + n + "},\"recs\":[{\"id\":" + n + ",\"time\":" + n + "}]}");

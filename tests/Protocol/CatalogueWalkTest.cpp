@@ -147,7 +147,8 @@ TEST(CatalogueWalk, RepliesWithNumbersPastEveryRangeDecodeWithoutHarm)
         if (entry.path().extension() == ".json")
             collectReplies(catalogue::loadReplies(entry.path().filename().string()), replies);
     int decoded = 0;
-    for (const char* text : varnhelm::test::kHostileNumbers) {
+    for (const varnhelm::test::HostileNumber& hostile : varnhelm::test::kHostileNumbers) {
+        const char* text = hostile.text;
         Json::Value number;
         ASSERT_TRUE(JsonRead::parseNetwork(text, number)) << text;
         for (const Json::Value& original : replies) {

@@ -12,11 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <map>
 #include <set>
 #include <cstdint>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -59,22 +57,9 @@ struct CustomKinds {
 // comma text that holds it reads its value.
 TEST(CustomFieldKinds, NoKindThrowsOnAnyNumber)
 {
-    struct Case {
-        const char* number;
-        int64_t asInt64;
-        int inCommaText;
-    };
-    const Case cases[] = {
-        {"1.7976931348623157e308", 0, INT_MAX}, {"-1.7976931348623157e308", 0, INT_MIN},
-        {"9223372036854775808", 0, INT_MAX},    {"-9223372036854775808", INT64_MIN, INT_MIN},
-        {"18446744073709551615", 0, INT_MAX},   {"4294967296", 4294967296LL, INT_MAX},
-        {"1e19", 0, INT_MAX},                   {"-0.5", 0, 0},
-        {"4.9e-324", 0, 0},
-    };
-    ASSERT_EQ(std::size(cases), varnhelm::test::kHostileNumberCount);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        const std::string n = c.number;
+    for (const varnhelm::test::HostileNumber& c : varnhelm::test::kHostileNumbers) {
+        SCOPED_TRACE(c.text);
+        const std::string n = c.text;
         Json::Value reply;
         ASSERT_TRUE(JsonRead::parseNetwork(
             "{\"n\":" + n + ",\"csv\":\"" + n + ",7\",\"map\":\"1," + n + "," + n + "\",\"triples\":\"1," + n + "," + n +
