@@ -1,5 +1,7 @@
 #include "Base/BundleData.h"
 
+#include "base/RealToInt.h"
+
 // Members are only ever written by the add* calls, but a bool read as an int (or the like)
 // must still give a value rather than throw.
 int BundleData::getInt(const std::string& key) const {
@@ -21,7 +23,7 @@ long long BundleData::getInt64(const std::string& key) const {
 float BundleData::getFloat(const std::string& key) const {
     const Json::Value& member = m_value[key];
     if (member.isBool()) return member.asBool() ? 1.f : 0.f;
-    if (member.isNumeric()) return member.asFloat();
+    if (member.isNumeric()) return engine::realToFloatOr(member.asDouble(), 0.f, "bundle");
     return 0.f;
 }
 

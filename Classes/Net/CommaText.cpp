@@ -13,6 +13,15 @@ int readPiece(const std::string& piece)
     long long v = std::strtoll(piece.c_str(), &end, 10);
     if (end == piece.c_str())
         return 0;
+    if (*end == '.' || *end == 'e' || *end == 'E') {
+        // A real ("1e19", "4.9e-324"): its value, cut toward zero, not the digits before the mark.
+        const double real = std::strtod(piece.c_str(), nullptr);
+        if (real >= INT_MAX)
+            return INT_MAX;
+        if (real <= INT_MIN)
+            return INT_MIN;
+        return static_cast<int>(real);
+    }
     if (v > INT_MAX)
         return INT_MAX;
     if (v < INT_MIN)

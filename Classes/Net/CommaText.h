@@ -9,8 +9,8 @@
 namespace CommaText {
 
 std::string joinInts(const std::vector<int>& values);
-// Each piece read as a decimal integer (blanks and a sign allowed, no digits give 0,
-// out-of-range values saturate); a trailing separator or an empty text adds nothing.
+// Each piece read as a decimal integer (blanks and a sign allowed, no digits give 0, a real cut
+// toward zero, out of range saturates); a trailing separator or an empty text adds nothing.
 std::vector<int> splitInts(const std::string& text);
 
 std::string joinIntMap(const std::map<int, int>& values);

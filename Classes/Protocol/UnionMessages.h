@@ -25,7 +25,7 @@ struct ExactIntOne {
     static void read(const Json::Value& o, const char* k, type& v)
     {
         const Json::Value& value = detail::source(o, k);
-        v = (value.type() == Json::intValue || value.type() == Json::uintValue) && value.asLargestInt() == 1;
+        v = (value.type() == Json::intValue || value.type() == Json::uintValue) && JsonRead::toInt64(value) == 1;
     }
     static void write(Json::Value& o, const char* k, const type& v) { detail::target(o, k) = v ? 1 : 0; }
     static void describe(std::string& out, const type& v) { out += v ? "true" : "false"; }

@@ -16,7 +16,17 @@ struct Conversion {
     std::size_t end = 0;    // one past the conversion
     std::string head;       // '%', flags, width and precision, without length modifiers
     char letter = 0;        // the conversion character
+    bool leftAlign = false; // the '-' flag
+    std::size_t width = 0;
+    std::size_t precision = std::string::npos; // npos: none given
 };
+
+// At most kMaxDigits decimal digits; "" is 0.
+std::size_t digitsValue(const std::string& digits) {
+    std::size_t value = 0;
+    for (char c : digits) value = value * 10 + static_cast<std::size_t>(c - '0');
+    return value;
+}
 
 bool isIntegerConversion(char c) {
     return std::strchr("diuoxXc", c) != nullptr;
@@ -54,6 +64,9 @@ bool parse(const std::string& format, std::vector<Conversion>& conversions, std:
             problem = "width or precision too large";
             return false;
         }
+        conversion.leftAlign = flags.find('-') != std::string::npos;
+        conversion.width = digitsValue(width);
+        if (conversion.head.find('.') != std::string::npos) conversion.precision = digitsValue(precision);
         // Length modifiers are dropped: the argument's own type decides the one used.
         while (j < format.size() && std::strchr("hlLqjzt", format[j])) ++j;
         if (j >= format.size()) {
@@ -104,7 +117,19 @@ bool matches(const std::vector<Conversion>& conversions, std::initializer_list<F
     return true;
 }
 
+// A text goes in whole, NUL bytes and all, so it is placed here rather than by snprintf, which
+// would stop at the first NUL. Width and precision count bytes, as printf's do.
+std::string fillText(const Conversion& conversion, const std::string& text) {
+    std::string out = text.substr(0, conversion.precision);
+    if (out.size() < conversion.width) {
+        const std::string padding(conversion.width - out.size(), ' ');
+        out = conversion.leftAlign ? out + padding : padding + out;
+    }
+    return out;
+}
+
 std::string fillOne(const Conversion& conversion, const FormatArg& arg) {
+    if (arg.kind() == FormatArg::Kind::Text) return fillText(conversion, arg.text());
     std::string format = conversion.head;
     switch (arg.kind()) {
     case FormatArg::Kind::Integer:
@@ -120,7 +145,7 @@ std::string fillOne(const Conversion& conversion, const FormatArg& arg) {
             if (conversion.letter == 'c') return std::snprintf(buffer, size, format.c_str(), static_cast<int>(arg.integer()));
             return std::snprintf(buffer, size, format.c_str(), arg.integer());
         case FormatArg::Kind::Real: return std::snprintf(buffer, size, format.c_str(), arg.real());
-        case FormatArg::Kind::Text: return std::snprintf(buffer, size, format.c_str(), arg.text().c_str());
+        case FormatArg::Kind::Text: break;
         }
         return -1;
     };

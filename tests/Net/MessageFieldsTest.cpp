@@ -1,8 +1,10 @@
 #include "Net/JsonRead.h"
 #include "Net/MessageFields.h"
 #include "TestMessages.h"
+#include "support/HostileNumbers.h"
 
 #include <gtest/gtest.h>
+
 
 namespace {
 
@@ -240,6 +242,82 @@ TEST(MessageFields, CommaTextsFollowTheServersForm)
     // The count is only a promise: reading stops where the numbers do.
     EXPECT_EQ(CommaText::splitIntMap("1000000,1,10,4"), (std::map<int, int>{{1, 10}}));
     EXPECT_EQ(CommaText::splitIntMap("2,1,10,1,20"), (std::map<int, int>{{1, 10}}));
+}
+
+// Every kind, each given the number where it reads a number, a text, a list or a record.
+#define TM_FIELDS_EveryKind(F) \
+    F(Int, i, "n") \
+    F(Int64, i64, "n") \
+    F(Bool, b, "n") \
+    F(Real, r, "n") \
+    F(Float, f, "n") \
+    F(Str, s, "n") \
+    F(IntCsv, csvOfNumber, "n") \
+    F(IntMapCsv, mapOfNumber, "n") \
+    F(IntArray, intsOfNumber, "n") \
+    F(StrArray, textsOfNumber, "n") \
+    F(Rec<Item>, recOfNumber, "n") \
+    F(RecList<Item>, recsOfNumber, "n") \
+    F(OwnedList<Item>, ownedOfNumber, "n") \
+    F(OwnedOpt<Item>, optOfNumber, "n") \
+    F(Keep, kept, "n") \
+    F(Has, has, "n") \
+    F(IntCsv, csv, "csv") \
+    F(IntMapCsv, map, "map") \
+    F(IntArray, ints, "ints") \
+    F(StrArray, texts, "ints") \
+    F(Rec<Item>, rec, "rec") \
+    F(RecList<Item>, recs, "recs") \
+    F(OwnedList<Item>, owned, "recs") \
+    F(OwnedOpt<Item>, opt, "rec")
+struct EveryKind {
+    VH_RECORD(EveryKind, TM_FIELDS_EveryKind)
+};
+
+// No kind throws; each number saturates within its kind's range or gives the default, and a
+// comma text that holds it reads its value.
+TEST(MessageFields, NoKindThrowsOnAnyNumber)
+{
+    for (const varnhelm::test::HostileNumber& c : varnhelm::test::kHostileNumbers) {
+        SCOPED_TRACE(c.text);
+        const std::string n = c.text;
+        const Json::Value reply = parsed("{\"n\":" + n + ",\"csv\":\"" + n + ",7\",\"map\":\"1," + n + "," + n +
+                                         "\",\"ints\":[" + n + "],\"rec\":{\"id\":" + n + ",\"name\":" + n +
+                                         ",\"time\":" + n + "},\"recs\":[{\"id\":" + n + ",\"time\":" + n + "}]}");
+        EveryKind r;
+        ASSERT_NO_THROW(r.decode(reply));
+        EXPECT_EQ(r.i, 0);
+        EXPECT_EQ(r.i64, c.asInt64);
+        EXPECT_TRUE(r.b);
+        EXPECT_DOUBLE_EQ(r.r, c.asReal);
+        EXPECT_FLOAT_EQ(r.f, c.asFloat);
+        EXPECT_EQ(r.s, "");
+        EXPECT_TRUE(r.csvOfNumber.empty());
+        EXPECT_TRUE(r.mapOfNumber.empty());
+        EXPECT_TRUE(r.intsOfNumber.empty());
+        EXPECT_TRUE(r.textsOfNumber.empty());
+        EXPECT_EQ(r.recOfNumber.id, 0);
+        EXPECT_TRUE(r.recsOfNumber.empty());
+        EXPECT_TRUE(r.ownedOfNumber.empty());
+        ASSERT_TRUE(r.optOfNumber);
+        EXPECT_EQ(r.optOfNumber->time, 0);
+        EXPECT_EQ(r.kept, reply["n"]);
+        EXPECT_TRUE(r.has);
+        EXPECT_EQ(r.csv, (std::vector<int>{c.inCommaText, 7}));
+        EXPECT_EQ(r.map, (std::map<int, int>{{c.inCommaText, c.inCommaText}}));
+        EXPECT_EQ(r.ints, std::vector<int>{0});
+        EXPECT_EQ(r.texts, std::vector<std::string>{""});
+        EXPECT_EQ(r.rec.id, 0);
+        EXPECT_EQ(r.rec.name, "");
+        EXPECT_EQ(r.rec.time, c.asInt64);
+        ASSERT_EQ(r.recs.size(), 1u);
+        EXPECT_EQ(r.recs[0].time, c.asInt64);
+        ASSERT_EQ(r.owned.size(), 1u);
+        EXPECT_EQ(r.owned[0]->id, 0);
+        ASSERT_TRUE(r.opt);
+        EXPECT_EQ(r.opt->time, c.asInt64);
+        EXPECT_NO_THROW((void)r.describe());
+    }
 }
 
 } // namespace

@@ -14,9 +14,11 @@
 #include "Protocol/TaskMessages.h"
 #include "Protocol/TestMessages.h"
 #include "Protocol/UnionMessages.h"
+#include "support/HostileNumbers.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -108,6 +110,59 @@ TEST(CatalogueWalk, RepliesWithValuesOfTheWrongTypeDecodeWithoutHarm)
         }
     }
     EXPECT_GT(decoded, 100);
+}
+
+// The value with every number in it replaced by number, the envelope's codes left alone.
+Json::Value withNumbers(const Json::Value& v, const Json::Value& number, bool envelope)
+{
+    if (v.isNumeric())
+        return number;
+    Json::Value out = v;
+    if (v.isObject()) {
+        for (const std::string& key : v.getMemberNames())
+            if (!envelope || (key != "ret" && key != "notifyType"))
+                out[key] = withNumbers(v[key], number, false);
+    } else if (v.isArray()) {
+        for (Json::ArrayIndex i = 0; i < v.size(); ++i)
+            out[i] = withNumbers(v[i], number, false);
+    }
+    return out;
+}
+
+void collectReplies(const Json::Value& v, std::vector<Json::Value>& out)
+{
+    if (v.isObject() && v["type"].isString() && v["action"].isString()) {
+        out.push_back(v);
+    } else if (v.isObject() || v.isArray()) {
+        for (const Json::Value& item : v)
+            collectReplies(item, out);
+    }
+}
+
+// Every reply of every module's fixture, with all its numbers past every range in turn.
+TEST(CatalogueWalk, RepliesWithNumbersPastEveryRangeDecodeWithoutHarm)
+{
+    std::vector<Json::Value> replies;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VARNHELM_FIXTURES_DIR) + "/protocol"))
+        if (entry.path().extension() == ".json")
+            collectReplies(catalogue::loadReplies(entry.path().filename().string()), replies);
+    int decoded = 0;
+    for (const varnhelm::test::HostileNumber& hostile : varnhelm::test::kHostileNumbers) {
+        const char* text = hostile.text;
+        Json::Value number;
+        ASSERT_TRUE(JsonRead::parseNetwork(text, number)) << text;
+        for (const Json::Value& original : replies) {
+            std::unique_ptr<AppMessage> m = cattest::createUndecoded(original);
+            if (!m)
+                continue;
+            Json::Value reply = withNumbers(original, number, true);
+            const std::string where = original["type"].asString() + "." + original["action"].asString() + " " + text;
+            EXPECT_NO_THROW(m->decode(reply)) << where;
+            EXPECT_NO_THROW(m->describe()) << where;
+            ++decoded;
+        }
+    }
+    EXPECT_GT(decoded, 1000);
 }
 
 } // namespace

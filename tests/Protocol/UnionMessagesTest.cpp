@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 using namespace Protocol::Union;
@@ -206,6 +208,8 @@ TEST_F(UnionMessages, TroopsAreAllowedOnlyForTheInteger1)
         {"text 1", Json::Value("1"), false},
         {"real 1.0", Json::Value(1.0), false},
         {"missing", Json::Value(), false},
+        {"2^64 - 1", Json::Value(Json::UInt64(18446744073709551615ull)), false},
+        {"-2^63", Json::Value(Json::Int64(INT64_MIN)), false},
     };
     for (const Case& c : cases) {
         Json::Value reply(Json::objectValue);

@@ -318,7 +318,9 @@ TEST_F(MailDetailsTest, ThePageIsShownOnlyAgainstTheReportServer) {
         bool shown;
     };
     for (const Case& c : {Case{"https://reports.test.example/r/", true}, Case{"http://reports.test.example/r/", false},
-                          Case{"https://evil.example/r/", false}, Case{"", false}}) {
+                          Case{"https://evil.example/r/", false}, Case{"", false},
+                          // A browser ends the host at the backslash and loads evil.example.
+                          Case{"https://evil.example\\\\@reports.test.example/r/5", false}}) {
         SCOPED_TRACE(c.baseUrl);
         JavaCallHelper::clearCallLog();
         sentOf("Report.");

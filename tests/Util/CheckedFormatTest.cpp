@@ -44,6 +44,28 @@ TEST(CheckedFormat, RefusesAMismatchAndGivesTheFormatUnfilled) {
     expectRefused("ends with %", {});
 }
 
+TEST(CheckedFormat, TextsGoInWholeWithWidthAndPrecisionInBytes) {
+    const std::string withNul("Her\0o", 5);
+    struct Case {
+        const char* format;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"<%s>", "<" + withNul + ">"},
+        {"<%7s>", "<  " + withNul + ">"},
+        {"<%-7s>", "<" + withNul + "  >"},
+        {"<%.4s>", std::string("<Her\0>", 6)},
+        {"<%.s>", "<>"},
+        {"<%3.1s>", "<  H>"},
+    };
+    for (const Case& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(formatChecked(c.format, {withNul}, &ok), c.expected) << c.format;
+        EXPECT_TRUE(ok) << c.format;
+    }
+    EXPECT_EQ(formatChecked("%s met %s", {withNul, std::string("Ann")}), withNul + " met Ann");
+}
+
 TEST(CheckedFormat, LongResultsAreNotCut) {
     const std::string name(3000, 'n');
     EXPECT_EQ(formatChecked("<%s>", {name}), "<" + name + ">");

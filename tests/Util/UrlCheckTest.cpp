@@ -2,6 +2,8 @@
 
 #include "Util/UrlCheck.h"
 
+#include <string>
+
 namespace {
 
 TEST(UrlCheck, OnlyHttpsWithAHostPasses) {
@@ -18,14 +20,72 @@ TEST(UrlCheck, OnlyHttpsWithAHostPasses) {
     for (const Case& c : cases) EXPECT_EQ(UrlCheck::isHttps(c.url), c.https) << c.url;
 }
 
-TEST(UrlCheck, HostComparisonIgnoresUserInfoPortAndCase) {
-    EXPECT_EQ(UrlCheck::hostOf("https://user@Web.Example.org:8443/a?b#c"), "web.example.org");
-    EXPECT_TRUE(UrlCheck::isHttpsOnHost("https://WEB.example.org/report", "web.example.org"));
-    // A look-alike host carrying the real one in its user part does not pass.
-    EXPECT_FALSE(UrlCheck::isHttpsOnHost("https://web.example.org@evil.test/", "web.example.org"));
-    EXPECT_FALSE(UrlCheck::isHttpsOnHost("https://web.example.org.evil.test/", "web.example.org"));
-    EXPECT_FALSE(UrlCheck::isHttpsOnHost("http://web.example.org/", "web.example.org"));
-    EXPECT_FALSE(UrlCheck::isHttpsOnHost("https://web.example.org/", ""));
+// Each row: a URL, the host a browser loads it from ("" when it loads none), and whether it
+// passes as https and as a page of the configured host.
+TEST(UrlCheck, HostileUrlsAreReadAsABrowserReadsThem) {
+    const std::string configured = "reports.varnhelm.example";
+    struct Case {
+        std::string url;
+        const char* browserHost;
+        bool https;
+        bool onHost;
+    };
+    const Case cases[] = {
+        {"https://reports.varnhelm.example/r/5", "reports.varnhelm.example", true, true},
+        {"HTTPS://Reports.VARNHELM.example:8443/r?x#y", "reports.varnhelm.example", true, true},
+        {"https://reports.varnhelm.example:0443/", "reports.varnhelm.example", true, true},
+        {"https://reports.varnhelm.example?x=@evil.example", "reports.varnhelm.example", true, true},
+        {"https://reports.varnhelm.example#@evil.example", "reports.varnhelm.example", true, true},
+        {"https://reports.varnhelm.example/a\\b@c", "reports.varnhelm.example", true, true},
+        {"https://reports.varnhelm.example/\xc3\xa9t\xc3\xa9", "reports.varnhelm.example", true, true},
+        {"https://reports.varnhelm.example.evil.example/", "reports.varnhelm.example.evil.example", true, false},
+        {"https://reports.varnhelm.example./", "reports.varnhelm.example.", true, false},
+        // A backslash ends the host; libcurl reads user information and the configured host.
+        {"https://evil.example\\@reports.varnhelm.example/r/5", "evil.example", false, false},
+        {"https://reports.varnhelm.example\\@evil.example/", "reports.varnhelm.example", false, false},
+        // Where a backslash ends the host, libcurl reads another one.
+        {"https://reports.varnhelm.example\\r\\5", "reports.varnhelm.example", false, false},
+        // User information, however empty.
+        {"https://reports.varnhelm.example@evil.example/", "evil.example", false, false},
+        {"https://user:pw@reports.varnhelm.example/", "reports.varnhelm.example", false, false},
+        {"https://@reports.varnhelm.example/", "reports.varnhelm.example", false, false},
+        // Ports other than 1..65535 in digits.
+        {"https://reports.varnhelm.example:x/", "", false, false},
+        {"https://reports.varnhelm.example:/", "reports.varnhelm.example", false, false},
+        {"https://reports.varnhelm.example:0/", "", false, false},
+        {"https://reports.varnhelm.example:65536/", "", false, false},
+        {"https://reports.varnhelm.example:+443/", "", false, false},
+        {"https://reports.varnhelm.example:443:1/", "", false, false},
+        // Spaces and control characters, which a browser strips or drops.
+        {" https://reports.varnhelm.example/", "reports.varnhelm.example", false, false},
+        {"https://reports.varnhelm.exa\tmple/", "reports.varnhelm.example", false, false},
+        {"https://reports.varnhelm.example/r/5\n", "reports.varnhelm.example", false, false},
+        {"https://reports.varnhelm.example/r 5", "reports.varnhelm.example", false, false},
+        {std::string("https://reports.varnhelm.example/r/5\0.evil.example", 50), "reports.varnhelm.example", false,
+         false},
+        {"https://reports.varnhelm.example\x7f/", "", false, false},
+        {"https://reports.varnhelm.example/\xc2\x85", "reports.varnhelm.example", false, false},
+        // Hosts of other characters, which a browser decodes or maps.
+        {"https://%72eports.varnhelm.example/", "reports.varnhelm.example", false, false},
+        {"https://evil.example%2freports.varnhelm.example/", "", false, false},
+        {"https://reports\xe3\x80\x82varnhelm.example/", "reports.varnhelm.example", false, false},
+        {"https://b\xc3\xbc" "cher.example/", "xn--bcher-kva.example", false, false},
+        {"https://[::1]/", "[::1]", false, false},
+        {"https://a_b.example/", "a_b.example", false, false},
+        // Not "https://" followed by the host.
+        {"https:\\\\reports.varnhelm.example/", "reports.varnhelm.example", false, false},
+        {"https:reports.varnhelm.example/", "reports.varnhelm.example", false, false},
+        {"https:///evil.example/", "evil.example", false, false},
+        {"http://reports.varnhelm.example/", "reports.varnhelm.example", false, false},
+        {"https://", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(UrlCheck::isHttps(c.url), c.https);
+        EXPECT_EQ(UrlCheck::isHttpsOnHost(c.url, configured), c.onHost);
+        EXPECT_EQ(UrlCheck::hostOf(c.url), c.https ? c.browserHost : "");
+    }
+    EXPECT_FALSE(UrlCheck::isHttpsOnHost("https://reports.varnhelm.example/", ""));
 }
 
 TEST(UrlCheck, PathIdsAreLettersDigitsUnderscoreAndDash) {

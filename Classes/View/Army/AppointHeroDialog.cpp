@@ -67,7 +67,7 @@ void AppointHeroDialog::onEnter() {
 }
 
 void AppointHeroDialog::prepareShowWith(const BundleData& args) {
-    prepareShow(args.getInt("cityId"), nullptr, args.getValue().get("fromCitySummary", false).asBool());
+    prepareShow(args.getInt("cityId"), nullptr, args.getInt("fromCitySummary") != 0);
     m_chiefHid = args.getInt("chiefHid");
 }
 
