@@ -7,6 +7,7 @@
 #include "Base/AudioManager.h"
 #include "Base/LocalStoreManager.h"
 #include "common/GameFixture.h"
+#include "common/QuietPrefs.h"
 #include "support/CaseName.h"
 
 namespace varnhelm::test {
@@ -121,6 +122,26 @@ TEST_P(AudioMuteSetting, SoundsStartWithTheStoredSwitches) {
 INSTANTIATE_TEST_SUITE_P(Audio, AudioMuteSetting,
                          ::testing::Values(MuteSettingCase{1, 0, true, false}, MuteSettingCase{0, 1, false, true},
                                            MuteSettingCase{0, 0, false, false}), ::varnhelm::test::CaseName());
+
+// Stopped, the switches changed on the Java side behind the library's back, started again: the
+// new start reads them afresh.
+TEST_P(AudioMuteSetting, ARestartTakesTheSwitchesTheJavaSideHoldsNow) {
+    const MuteSettingCase& c = GetParam();
+    std::shared_ptr<QuietPrefs> java = QuietPrefs::install();
+    java->put(StoreKey::IS_MUSIC_MUTE, c.storedEffect);
+    java->put(StoreKey::IS_EFFECT_MUTE, c.storedMusic);
+    ASSERT_TRUE(audio()->init());
+    EXPECT_EQ(audio()->isMusicMute(), c.effectMuted);
+    audio()->destroy();
+
+    java->put(StoreKey::IS_MUSIC_MUTE, c.storedMusic);
+    java->put(StoreKey::IS_EFFECT_MUTE, c.storedEffect);
+    ASSERT_TRUE(audio()->init());
+    EXPECT_EQ(audio()->isMusicMute(), c.musicMuted);
+    EXPECT_EQ(audio()->isEffectMute(), c.effectMuted);
+    EXPECT_EQ(muted(playMusic()), c.musicMuted);
+    EXPECT_EQ(muted(audio()->playEffect(kClick)), c.effectMuted);
+}
 
 TEST_F(Audio, CommitWritesBothSwitchesAsFloats) {
     start();
