@@ -4,8 +4,8 @@
 // and, apart, the ground's batching pass (Process) with its own draws and entries. Beside the
 // frame, in the same run: Process's share of it, a bare visit of the same node tree (the floor
 // of any frame) and the heap allocations per frame, counted by the global allocator below. The
-// headless recorders' own cost is measured on its own line, and so are the allocations of the
-// Java side's preference read, which the store keeps so that an idle frame does not reach it.
+// headless recorders' own cost is measured on its own line, and so are the allocations of a
+// read of the Java side's preferences, which no frame makes: the badges keep their switch.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -378,24 +378,18 @@ void BM_InnerCityRecorderStandIn(benchmark::State& state) {
 }
 BENCHMARK(BM_InnerCityRecorderStandIn)->Unit(benchmark::kMicrosecond);
 
-// The other stand-in a frame could reach: the queue badges' switch, read through the Java side.
-// The store keeps the answer, so the frame asks it once; a read after the kept ones were dropped
-// goes to the Java side: its allocations per read are the stand-in's (and the keeping's) cost.
+// What the badges' switch would cost if a frame read it: one read of the Java side's
+// preferences, every one a call across, with the stand-in's allocations.
 void BM_JavaPrefReadStandIn(benchmark::State& state) {
     LocalStoreManager* store = LocalStoreManager::getInstance();
     long long allocated = 0;
     for (auto _ : state) {
-        store->forgetReads();
         const long long before = allocations();
-        benchmark::DoNotOptimize(store->getBoolean("is_show_buildingstate", false));
+        benchmark::DoNotOptimize(store->getBoolean(StoreKey::IS_SHOW_BUILDINGSTATE, false));
         allocated += allocations() - before;
     }
-    store->getBoolean("is_show_buildingstate", false);
-    const long long before = allocations();
-    for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(store->getBoolean("is_show_buildingstate", false));
     const double reads = static_cast<double>(state.iterations());
     state.counters["allocs_per_read"] = reads > 0 ? static_cast<double>(allocated) / reads : 0.0;
-    state.counters["kept_read_allocs"] = static_cast<double>(allocations() - before) / 1000.0;
 }
 BENCHMARK(BM_JavaPrefReadStandIn);
 

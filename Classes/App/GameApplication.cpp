@@ -176,6 +176,7 @@ GameApplication::~GameApplication() {
     // goes, so no caller tears anything down under it.
     NetSocketManager::getInstance()->close();
     NetSocketManager::getInstance()->joinNetworkThreads();
+    NetHttpManager::getInstance()->stop(); // the HTTP worker ends with the game too
     ConfigManager::getInstance()->clear();
     DataManager* data = DataManager::getInstance();
     data->clearLogin();

@@ -1,21 +1,14 @@
 #pragma once
-// The stored preferences. Every write is one call to the Java side's preference store, made at
-// once. Boolean, integer and float reads are kept (per key, type and default) until anything is
-// written here or the Java side reports a change, so a badge polling a switch every frame makes
-// no Java call; text reads always ask. With the Java class missing, reads give the caller's
-// default and writes are dropped.
+// The stored preferences: a stateless front for the Java side's preference store. Every read and
+// every write is one call to it, made at once, so a value changed on the Java side is what the
+// next read gives; a caller that needs a value every frame keeps its own copy. With the Java
+// class missing, reads give the caller's default and writes are dropped.
 
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Base/Singleton.h"
-#include "Java/JniTypes.h"
-
-class JavaEnv;
 
 // Every key the game keeps between runs: constant name, key, type and the default its readers
 // pass ("last_set_lang" defaults to the device's locale code, so it has none here).
@@ -72,13 +65,13 @@ public:
     virtual ~LocalStoreManager() = default;
     virtual bool init();
 
-    int32_t getInt(std::string_view key, int32_t defaultValue);
+    int32_t getInt(const std::string& key, int32_t defaultValue);
     void setInt(const std::string& key, int32_t value);
-    float getFloat(std::string_view key, float defaultValue);
+    float getFloat(const std::string& key, float defaultValue);
     void setFloat(const std::string& key, float value);
     std::string getString(const std::string& key, const std::string& defaultValue);
     void setString(const std::string& key, const std::string& value);
-    bool getBoolean(std::string_view key, bool defaultValue);
+    bool getBoolean(const std::string& key, bool defaultValue);
     void setBoolean(const std::string& key, bool value);
     // Protected entries, kept by the Java side under the store key.
     std::string getSecureString(const std::string& key, const std::string& defaultValue);
@@ -92,34 +85,6 @@ public:
     // The table of keys above, in its order.
     static const std::vector<StoreKeyInfo>& keyTable();
 
-    // Drops the kept reads; the Java side's change callback lands here.
-    void forgetReads();
-
 private:
     LocalStoreManager() = default;
-
-    // A read as asked (key, type, the default's bits); the map keeps the Java side's answer.
-    template <class Text> struct ReadKey {
-        Text key;
-        StoreKeyType type;
-        uint32_t defaultBits;
-    };
-    struct ReadKeyLess {
-        using is_transparent = void;
-        template <class A, class B> bool operator()(const ReadKey<A>& a, const ReadKey<B>& b) const {
-            const int order = std::string_view(a.key).compare(std::string_view(b.key));
-            if (order != 0) return order < 0;
-            if (a.type != b.type) return a.type < b.type;
-            return a.defaultBits < b.defaultBits;
-        }
-    };
-    template <class T, class Read> T keptRead(std::string_view key, StoreKeyType type, T defaultValue, Read read);
-
-    std::mutex m_readsMutex;
-    std::map<ReadKey<std::string>, uint32_t, ReadKeyLess> m_reads;
-    uint64_t m_generation = 0;
 };
-
-// The Java store's change listener: an entry changed, or the store was replaced.
-extern "C" void Java_com_hollowmere_varnhelm_storage_SharedPrefUtil_nativeOnPreferencesChanged(JavaEnv* env,
-                                                                                               jclass clazz);

@@ -1,11 +1,11 @@
 #include "Core/UITexMemoryManager.h"
 
 #include <algorithm>
-#include <iostream>
 #include <sstream>
 
 #include <json/json.h>
 
+#include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
@@ -55,7 +55,7 @@ void UITexMemoryManager::scanUIImageFile() {
     const std::string text = engine::FileUtils::getInstance()->getStringFromFile(kUIImageListFile);
     std::vector<std::string> names;
     if (text.empty()) {
-        std::cout << "read json file" << kUIImageListFile << " error!" << std::endl;
+        engine::log("read json file%s error!", kUIImageListFile);
     } else {
         names = parseImageList(text);
     }

@@ -1,8 +1,9 @@
 #include "Net/ByteBuffer.h"
 
-#include <cstdio>
 #include <cstring>
 #include <type_traits>
+
+#include "base/Log.h"
 
 namespace {
 
@@ -224,44 +225,67 @@ std::shared_ptr<ByteBuffer> ByteBuffer::copy() const
     return out;
 }
 
-void ByteBuffer::printHeader(const char* kind) const
+std::string ByteBuffer::headerText(const char* kind) const
 {
-    std::printf("ByteBuffer %s Length: %u. %s\n", m_name.c_str(), size(), kind);
+    return "ByteBuffer " + m_name + " Length: " + std::to_string(size()) + ". " + kind;
+}
+
+std::string ByteBuffer::hexText() const
+{
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(m_bytes.size() * 5);
+    for (uint8_t b : m_bytes) {
+        text += "0x";
+        text += kDigits[b >> 4];
+        text += kDigits[b & 0xf];
+        text += ' ';
+    }
+    return text;
+}
+
+std::string ByteBuffer::asciiText() const
+{
+    std::string text;
+    text.reserve(m_bytes.size() * 2);
+    for (uint8_t b : m_bytes) {
+        text += static_cast<char>(b);
+        text += ' ';
+    }
+    return text;
+}
+
+std::string ByteBuffer::positionText() const
+{
+    return "ByteBuffer " + m_name + " Length: " + std::to_string(size()) + " Read Pos: " + std::to_string(m_readPos) +
+           ". Write Pos: " + std::to_string(m_writePos);
 }
 
 void ByteBuffer::printInfo() const
 {
-    printHeader("Info Print");
+    engine::logLine(headerText("Info Print"));
 }
 
 void ByteBuffer::printHex() const
 {
-    printHeader("Hex Print");
-    for (uint8_t b : m_bytes)
-        std::printf("0x%02x ", b);
-    std::printf("\n");
+    engine::logLine(headerText("Hex Print"));
+    engine::logLine(hexText());
 }
 
 void ByteBuffer::printAscii() const
 {
-    printHeader("ASCII Print");
-    for (uint8_t b : m_bytes)
-        std::printf("%c ", static_cast<char>(b));
-    std::printf("\n");
+    engine::logLine(headerText("ASCII Print"));
+    engine::logLine(asciiText());
 }
 
 void ByteBuffer::printAH() const
 {
-    printHeader("ASCII & Hex Print");
-    for (uint8_t b : m_bytes)
-        std::printf("%c ", static_cast<char>(b));
-    std::printf("\n");
-    for (uint8_t b : m_bytes)
-        std::printf("0x%02x ", b);
-    std::printf("\n");
+    engine::logLine(headerText("ASCII & Hex Print"));
+    engine::logLine(asciiText());
+    engine::logLine(hexText());
 }
 
 void ByteBuffer::printPosition() const
 {
-    std::printf("ByteBuffer %s Length: %u Read Pos: %u. Write Pos: %u\n", m_name.c_str(), size(), m_readPos, m_writePos);
+    engine::logLine(positionText());
 }

@@ -83,11 +83,18 @@ public:
     void setName(const std::string& name) { m_name = name; }
     std::string getName() const { return m_name; }
 
+    // The debug prints, each a few lines of the engine's log: a header naming the buffer and
+    // its length, then the bytes.
     void printInfo() const;
     void printHex() const;
     void printAscii() const;
     void printAH() const;
     void printPosition() const;
+    // The lines of the prints, for the prints and for anyone who wants them as text.
+    std::string headerText(const char* kind) const;
+    std::string hexText() const;   // "0x01 0x7f "
+    std::string asciiText() const; // each byte as a character and a space
+    std::string positionText() const;
 
 private:
     template <class T> void append(T value);
@@ -95,7 +102,6 @@ private:
     template <class T> T readAt(uint32_t position) const;
     template <class T> T take();
     bool fits(uint32_t position, uint32_t width) const;
-    void printHeader(const char* kind) const;
 
     uint32_t m_readPos = 0;
     uint32_t m_writePos = 0;

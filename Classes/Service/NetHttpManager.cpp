@@ -54,6 +54,12 @@ NetHttpManager::~NetHttpManager()
     HttpClient::destroyInstance();
 }
 
+void NetHttpManager::stop()
+{
+    HttpClient::stopWorker();
+    m_outstanding.clear();
+}
+
 bool NetHttpManager::init()
 {
     m_hosts = AccountServerSettings::baseAddresses();

@@ -40,6 +40,9 @@ public:
     // Also destroys the engine's HTTP client, so no reply reaches a destroyed manager.
     virtual ~NetHttpManager();
     virtual bool init();
+    // Ends the HTTP client's worker thread: requests in flight are dropped, their callbacks never
+    // run, and forgotten here. The next request starts the worker again.
+    void stop();
 
     void getServerList();
     void getServerList(const std::string& bindingName, int passType);

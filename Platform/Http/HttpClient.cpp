@@ -89,6 +89,17 @@ void HttpClient::destroyInstance() {
     delete instance;
 }
 
+void HttpClient::stopWorker() {
+    if (!g_instance) return;
+    g_instance->shutdown();
+    std::lock_guard<std::mutex> lock(g_instance->m_mutex);
+    g_instance->m_stopping = false;
+    g_instance->m_cancelled.store(false);
+    // Work already posted to the game thread finds the old box closed.
+    g_instance->m_box = std::make_shared<DeliveryBox>();
+    g_instance->m_box->client = g_instance;
+}
+
 HttpClient::HttpClient() : m_transport(std::make_shared<CurlTransport>()), m_box(std::make_shared<DeliveryBox>()) {
     m_box->client = this;
 }

@@ -22,6 +22,10 @@ public:
     // Stops and joins the worker; queued requests and undelivered responses are dropped
     // (their callbacks never run) and released.
     static void destroyInstance();
+    // When the client exists: stops and joins its worker, dropping what is queued or undelivered
+    // as destroyInstance does, but keeps the client and its settings; a later send starts a new
+    // worker.
+    static void stopWorker();
 
     // Game thread. Retains the request until its callback has returned.
     void send(HttpRequest* request);

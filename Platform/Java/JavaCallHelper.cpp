@@ -2,7 +2,6 @@
 
 #include "Java/JavaRuntime.h"
 #include "Java/ModifiedUtf8.h"
-#include "Java/PrefStore.h"
 #include "base/Log.h"
 
 using java::detail::JavaObject;
@@ -101,6 +100,4 @@ const std::vector<std::string>& JavaCallHelper::jniErrors() { return rt().errors
 void JavaCallHelper::clearJniErrors() { rt().errors.clear(); }
 void JavaCallHelper::reset() {
     rt().reset();
-    // The preference class is gone with the handlers: what was read from it no longer holds.
-    java::notifyPreferencesChanged();
 }

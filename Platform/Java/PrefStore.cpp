@@ -3,17 +3,7 @@
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 
-// Defined by the library when it keeps read values; absent in builds without it.
-extern "C" __attribute__((weak)) void
-Java_com_hollowmere_varnhelm_storage_SharedPrefUtil_nativeOnPreferencesChanged(JavaEnv* env, jclass clazz);
-
 namespace java {
-
-void notifyPreferencesChanged() {
-    if (Java_com_hollowmere_varnhelm_storage_SharedPrefUtil_nativeOnPreferencesChanged) {
-        Java_com_hollowmere_varnhelm_storage_SharedPrefUtil_nativeOnPreferencesChanged(JavaCallHelper::getEnv(), nullptr);
-    }
-}
 
 void installPrefStore(std::shared_ptr<Prefs> prefs) {
     if (!prefs) return;
@@ -54,7 +44,6 @@ void installPrefStore(std::shared_ptr<Prefs> prefs) {
         JavaCallHelper::registerStatic(kSharedPrefUtilClass, m.name, m.signature,
                                        [prefs, call](const JavaCall& c) { return call(*prefs, c); });
     }
-    notifyPreferencesChanged();
 }
 
 } // namespace java

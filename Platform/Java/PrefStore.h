@@ -12,8 +12,4 @@ namespace java {
 // The backend lives as long as the registration.
 void installPrefStore(std::shared_ptr<Prefs> prefs);
 
-// What the Java class's change listener does: tells the library, through its native callback,
-// that an entry changed or the store was replaced, so values it keeps are read afresh.
-void notifyPreferencesChanged();
-
 } // namespace java

@@ -1,6 +1,5 @@
 #include "Java/Prefs.h"
 
-#include "Java/PrefStore.h"
 #include "Java/Sha256.h"
 
 namespace java {
@@ -17,7 +16,6 @@ void Prefs::set(const std::string& key, Value value) {
     if (it != m_entries.end() && it->second == value) return;
     m_entries[key] = std::move(value);
     changed(false);
-    notifyPreferencesChanged();
 }
 
 int Prefs::getInt(const std::string& key, int defaultValue) const { return get(key, defaultValue); }
@@ -47,7 +45,6 @@ void Prefs::setSecureString(const std::string& storeKey, const std::string& key,
     if (it != store.end() && it->second == value) return;
     store[key] = value;
     changed(true);
-    notifyPreferencesChanged();
 }
 
 } // namespace java

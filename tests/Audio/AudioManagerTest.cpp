@@ -7,6 +7,7 @@
 #include "Base/AudioManager.h"
 #include "Base/LocalStoreManager.h"
 #include "common/GameFixture.h"
+#include "common/QuietPrefs.h"
 #include "support/CaseName.h"
 
 namespace varnhelm::test {
@@ -124,6 +125,26 @@ INSTANTIATE_TEST_SUITE_P(Audio, AudioMuteSetting,
                          CaseNameFrom([](const MuteSettingCase& c) {
                              return caseName("Music", c.storedMusic, "Effect", c.storedEffect);
                          }));
+
+// Stopped, the switches changed on the Java side behind the library's back, started again: the
+// new start reads them afresh.
+TEST_P(AudioMuteSetting, ARestartTakesTheSwitchesTheJavaSideHoldsNow) {
+    const MuteSettingCase& c = GetParam();
+    std::shared_ptr<QuietPrefs> java = QuietPrefs::install();
+    java->put(StoreKey::IS_MUSIC_MUTE, c.storedEffect);
+    java->put(StoreKey::IS_EFFECT_MUTE, c.storedMusic);
+    ASSERT_TRUE(audio()->init());
+    EXPECT_EQ(audio()->isMusicMute(), c.effectMuted);
+    audio()->destroy();
+
+    java->put(StoreKey::IS_MUSIC_MUTE, c.storedMusic);
+    java->put(StoreKey::IS_EFFECT_MUTE, c.storedEffect);
+    ASSERT_TRUE(audio()->init());
+    EXPECT_EQ(audio()->isMusicMute(), c.musicMuted);
+    EXPECT_EQ(audio()->isEffectMute(), c.effectMuted);
+    EXPECT_EQ(muted(playMusic()), c.musicMuted);
+    EXPECT_EQ(muted(audio()->playEffect(kClick)), c.effectMuted);
+}
 
 TEST_F(Audio, CommitWritesBothSwitchesAsFloats) {
     start();

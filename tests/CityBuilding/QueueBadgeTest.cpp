@@ -99,26 +99,25 @@ TEST_F(QueueBadges, CollegeWithoutSummaryShowsTheIdleFace) {
     EXPECT_FALSE(badge->getContent()->isVisible());
 }
 
-TEST_F(QueueBadges, DisplaySwitchAndStartedUpgradeHideWithinAPoll) {
+// The switch is read when the badge is made; later changes come through the ground.
+TEST_F(QueueBadges, StoredSwitchAndStartedUpgradeHideWithinAPoll) {
     MemBuildingState summary;
     summary.market.myCount = 1;
     summary.woundedNum = 2;
     setSummary(summary);
+    prefs->setBoolean("is_show_buildingstate", true);
+    BuildingQueueState* switchedOff = badgeOf(8, 2);
+    poll();
+    EXPECT_TRUE(switchedOff->isSettingClose());
+    EXPECT_FALSE(switchedOff->isVisible());
+
+    prefs->setBoolean("is_show_buildingstate", false);
     MemBuilding* marketRecord = nullptr;
     BuildingQueueState* market = badgeOf(13, 2, &marketRecord);
     BuildingQueueState* school = badgeOf(8, 2);
     poll();
     ASSERT_TRUE(market->isVisible());
     ASSERT_TRUE(school->isVisible());
-
-    prefs->setBoolean("is_show_buildingstate", true);
-    poll();
-    EXPECT_FALSE(market->isVisible());
-    EXPECT_FALSE(school->isVisible());
-
-    prefs->setBoolean("is_show_buildingstate", false);
-    poll();
-    EXPECT_TRUE(market->isVisible());
 
     marketRecord->state = 1;
     poll();

@@ -4,8 +4,10 @@
 
 #include "CityGround/CityGroundFixture.h"
 #include "Core/GameController.h"
+#include "Model/DataManager.h"
 #include "Model/MemBuilding.h"
 #include "View/City/Building/BaseBuilding.h"
+#include "View/City/Building/BuildingQueueState.h"
 #include "View/City/Ground/BuildSlot.h"
 #include "View/City/Ground/CityGroundOtherNode.h"
 #include "View/City/Ground/IsometryNode.h"
@@ -264,6 +266,32 @@ TEST_F(CityGroundTest, TwoFingerTapTogglesLevelsAndNameSettingFollowsOptionZero)
         bus()->trigger(BuildingTagSwitched, {c.option, c.value});
         EXPECT_EQ(ground->isShowName(), c.shown);
         EXPECT_EQ(slot->isShowName(), c.shown);
+    }
+}
+
+// The badges keep the building-state switch as the tag page last set it: they never read the
+// store in their poll, so the switch reaches them through the ground.
+TEST_F(CityGroundTest, StateSwitchReachesTheBadgesWithinAPoll) {
+    BuildSlot* slot = addSlot(2, 3, Point(300, 400));
+    MemBuilding college = record(7, 1, 2, 3, 2);
+    DataManager::getInstance()->addBuilding(college);
+    bus()->trigger(BuildingWorkFinished, {1, &college});
+    ASSERT_NE(slot->getBaseBuilding(), nullptr);
+    BuildingQueueState* badge = slot->getBaseBuilding()->getQueueState();
+    ASSERT_NE(badge, nullptr);
+    stepFor(0.22);
+    ASSERT_TRUE(badge->isVisible());
+
+    struct SwitchCase {
+        int option, value;
+        bool shown;
+    };
+    const SwitchCase cases[] = {{2, 1, false}, {0, 0, false}, {2, 0, true}, {1, 1, true}, {2, 3, false}, {2, 0, true}};
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.option) + "/" + std::to_string(c.value));
+        bus()->trigger(BuildingTagSwitched, {c.option, c.value});
+        stepFor(0.22);
+        EXPECT_EQ(badge->isVisible(), c.shown);
     }
 }
 

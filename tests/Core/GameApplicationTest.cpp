@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "App/GameApplication.h"
@@ -10,8 +14,12 @@
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Java/PrefStore.h"
+#include "Http/FakeTransport.h"
+#include "Http/HttpClient.h"
+#include "Net/AccountServerSettings.h"
 #include "Net/NetSettings.h"
 #include "Net/NetSocketManager.h"
+#include "Service/NetHttpManager.h"
 #include "Util/LocalizationManager.h"
 #include "base/Application.h"
 #include "base/Director.h"
@@ -195,6 +203,44 @@ TEST_F(GameApplicationTest, ExitJoinsTheNetworkThreadOfARunningConnection) {
     EXPECT_EQ(counts.started, 1);
     EXPECT_EQ(counts.joined, counts.started) << "a network thread outlives the game";
     EXPECT_TRUE(server.waitForDisconnect());
+    NetSettings::setScrambleKey("");
+}
+
+std::size_t threadsRunning() {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) count += entry.is_directory();
+    return count;
+}
+
+// Every thread the library started ends with the game: the socket's network thread and the HTTP
+// worker, even with a transfer under way.
+TEST_F(GameApplicationTest, ExitLeavesNoThreadOfTheLibraryRunning) {
+    provideStringFile("Strings/en_us.json", kEnglish);
+    NetSettings::setScrambleKey(peer::kTestScrambleKey);
+    peer::GamePeer server;
+    ASSERT_NE(server.start(), 0);
+    AccountServerSettings::setBaseAddresses({"http://127.0.0.1:9/"});
+    const std::size_t before = threadsRunning();
+    launch();
+    NetSocketManager* net = NetSocketManager::getInstance();
+    net->setHost("127.0.0.1", server.port());
+    net->connect();
+    ASSERT_TRUE(server.waitForConnections(1));
+    std::shared_ptr<engine::network::FakeTransport> http = engine::network::FakeTransport::current();
+    ASSERT_NE(http, nullptr);
+    http->hold("http://127.0.0.1:9/");
+    NetHttpManager::getInstance()->init();
+    NetHttpManager::getInstance()->getServerList();
+    ASSERT_TRUE(engine::network::HttpClient::getInstance()->waitIdle());
+    ASSERT_EQ(http->heldCount(), 1u);
+    EXPECT_EQ(threadsRunning(), before + 2);
+
+    destroyGameApplication();
+    // A joined thread may still be listed for a moment while the system reaps it.
+    for (int i = 0; i < 500 && threadsRunning() > before; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(threadsRunning(), before);
+    AccountServerSettings::setBaseAddresses({});
     NetSettings::setScrambleKey("");
 }
 

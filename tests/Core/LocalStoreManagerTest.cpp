@@ -9,6 +9,7 @@
 #include "Java/JavaClasses.h"
 #include "Java/PrefStore.h"
 #include "common/GameFixture.h"
+#include "common/QuietPrefs.h"
 
 namespace varnhelm::test {
 namespace {
@@ -73,59 +74,45 @@ TEST_F(LocalStore, WithoutTheJavaClassReadsGiveDefaultsAndWritesAreDropped) {
     EXPECT_EQ(prefs->getBoolean("is_show_flag", false), false);
 }
 
-// Number reads are kept, so a switch polled every frame costs no Java call; any change, made
-// here or on the Java side, is seen at the next read.
-TEST_F(LocalStore, KeptReadsAskTheJavaSideOnceUntilAnythingChanges) {
-    auto javaReads = [] { return JavaCallHelper::callsTo("getBoolean").size(); };
-    EXPECT_FALSE(store()->getBoolean("is_show_buildingstate", false));
-    EXPECT_FALSE(store()->getBoolean("is_show_buildingstate", false));
-    EXPECT_EQ(javaReads(), 1u);
-    // Another default for an absent key gives that default, so it is asked for, once.
-    EXPECT_TRUE(store()->getBoolean("is_show_buildingstate", true));
-    EXPECT_TRUE(store()->getBoolean("is_show_buildingstate", true));
-    EXPECT_FALSE(store()->getBoolean("is_show_buildingstate", false));
-    EXPECT_EQ(javaReads(), 2u);
-
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-        bool expected;
+// No read is kept on this side: each one is a Java call, and an entry the Java side changed
+// without telling anyone is what the next read gives.
+TEST_F(LocalStore, EveryReadAsksTheJavaSideAndSeesItsQuietChanges) {
+    std::shared_ptr<QuietPrefs> java = QuietPrefs::install();
+    struct Case {
+        const char* method;
+        const char* key;
+        java::Prefs::Value before, after;
+        std::function<java::Prefs::Value()> read;
     };
-    const Change changes[] = {
-        {"written here", [this] { store()->setBoolean("is_show_buildingstate", true); }, true},
-        {"written on the Java side", [this] { prefs->setBoolean("is_show_buildingstate", false); }, false},
-        {"another store installed",
-         [this] {
-             auto other = std::make_shared<java::MemoryPrefs>();
-             other->setBoolean("is_show_buildingstate", true);
-             prefs = other;
-             java::installPrefStore(other);
-         },
-         true},
-        {"the same key written as a number", [this] { store()->setInt("is_show_buildingstate", 1); }, false},
-        {"the Java class gone", [] { JavaCallHelper::reset(); }, false},
+    const Case cases[] = {
+        {"getInt", "save_guide_step", 4, 9, [this] { return java::Prefs::Value(store()->getInt("save_guide_step", 0)); }},
+        {"getFloat", "is_music_mute", 0.f, 1.f,
+         [this] { return java::Prefs::Value(store()->getFloat("is_music_mute", 0.f)); }},
+        {"getBoolean", "is_show_buildingstate", false, true,
+         [this] { return java::Prefs::Value(store()->getBoolean("is_show_buildingstate", false)); }},
+        {"getString", "last_server_ip", std::string("10.0.0.1"), std::string("10.0.0.2"),
+         [this] { return java::Prefs::Value(store()->getString("last_server_ip", "")); }},
     };
-    for (const Change& change : changes) {
-        store()->getBoolean("is_show_buildingstate", false); // kept before the change
-        change.make();
-        EXPECT_EQ(store()->getBoolean("is_show_buildingstate", false), change.expected) << change.what;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        JavaCallHelper::clearCallLog();
+        java->put(c.key, c.before);
+        EXPECT_EQ(c.read(), c.before);
+        EXPECT_EQ(c.read(), c.before);
+        java->put(c.key, c.after);
+        EXPECT_EQ(c.read(), c.after);
+        EXPECT_EQ(JavaCallHelper::callsTo(c.method).size(), 3u);
     }
 }
 
-TEST_F(LocalStore, KeptReadsKeepEachTypeApart) {
+TEST_F(LocalStore, AKeyStoredAsAnotherTypeReadsAsTheDefault) {
     store()->setInt("save_guide_step", 4);
     store()->setFloat("is_music_mute", 0.25f);
-    for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(store()->getInt("save_guide_step", 0), 4);
-        EXPECT_FLOAT_EQ(store()->getFloat("is_music_mute", 0.f), 0.25f);
-        // Stored as an integer: a float or boolean read of it gives the default.
-        EXPECT_FLOAT_EQ(store()->getFloat("save_guide_step", -1.f), -1.f);
-        EXPECT_TRUE(store()->getBoolean("save_guide_step", true));
-    }
-    EXPECT_EQ(JavaCallHelper::callsTo("getInt").size(), 1u);
-    EXPECT_EQ(JavaCallHelper::callsTo("getFloat").size(), 2u);
-    prefs->setInt("save_guide_step", 9);
-    EXPECT_EQ(store()->getInt("save_guide_step", 0), 9);
+    EXPECT_EQ(store()->getInt("save_guide_step", 0), 4);
+    EXPECT_FLOAT_EQ(store()->getFloat("is_music_mute", 0.f), 0.25f);
+    EXPECT_FLOAT_EQ(store()->getFloat("save_guide_step", -1.f), -1.f);
+    EXPECT_TRUE(store()->getBoolean("save_guide_step", true));
+    EXPECT_EQ(store()->getInt("is_music_mute", -1), -1);
 }
 
 } // namespace

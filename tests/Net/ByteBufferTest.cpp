@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include "base/Log.h"
 
 namespace {
 
@@ -138,6 +141,33 @@ TEST(ByteBuffer, CopyCloneEqualsClearResize)
     b.clear();
     EXPECT_EQ(b.size(), 0u);
     EXPECT_EQ(b.getWritePos(), 0u);
+}
+
+// The debug prints go to the engine's log, line by line, and never to standard output.
+TEST(ByteBuffer, PrintsGoThroughTheLogWithTheirText)
+{
+    const uint8_t bytes[] = {0x01, 0x7f, 'A'};
+    ByteBuffer buffer(bytes, 3);
+    buffer.setName("frame");
+    buffer.get();
+    const struct {
+        void (ByteBuffer::*print)() const;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {&ByteBuffer::printInfo, {"ByteBuffer frame Length: 3. Info Print"}},
+        {&ByteBuffer::printHex, {"ByteBuffer frame Length: 3. Hex Print", "0x01 0x7f 0x41 "}},
+        {&ByteBuffer::printAscii, {"ByteBuffer frame Length: 3. ASCII Print", "\x01 \x7f A "}},
+        {&ByteBuffer::printAH, {"ByteBuffer frame Length: 3. ASCII & Hex Print", "\x01 \x7f A ", "0x01 0x7f 0x41 "}},
+        {&ByteBuffer::printPosition, {"ByteBuffer frame Length: 3 Read Pos: 1. Write Pos: 3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.front());
+        engine::LogCapture log;
+        testing::internal::CaptureStdout();
+        (buffer.*c.print)();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(log.lines(), c.lines);
+    }
 }
 
 } // namespace

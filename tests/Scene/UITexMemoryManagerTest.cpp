@@ -158,6 +158,7 @@ TEST_F(UITexMemory, AMissingOrBrokenListLeavesItEmptyAndStillCallsTheListener) {
         SCOPED_TRACE(c.name);
         manager()->init();
         scans = 0;
+        logs().clear();
         if (c.content) {
             provideAsset(UITexMemoryManager::kUIImageListFile, c.content);
         } else {
@@ -169,9 +170,8 @@ TEST_F(UITexMemory, AMissingOrBrokenListLeavesItEmptyAndStillCallsTheListener) {
         EXPECT_EQ(scans, 1);
         EXPECT_TRUE(manager()->isUIImagesScanned());
         EXPECT_EQ(manager()->getTrackedCount(), 0u);
-        if (!c.content) {
-            EXPECT_EQ(out, "read json fileTarnholtUI/cfg_uiimages.json error!\n");
-        }
+        EXPECT_EQ(out, "") << "the library prints only through the log";
+        EXPECT_EQ(logs().contains("read json fileTarnholtUI/cfg_uiimages.json error!"), !c.content);
     }
 }
 

@@ -318,10 +318,11 @@ TEST_F(SocketTransport, FramesArePrintedInHexOnlyWhileDebuggingAndNeverForCreden
     } cases[] = {{false, "echo", false}, {true, "echo", true}, {true, "doLogin", false}, {true, "bindEmail", false}};
     for (const auto& c : cases) {
         NetDebugLog::setEnabled(c.debug);
+        engine::LogCapture log;
         testing::internal::CaptureStdout();
         manager->send(new ProbeMessage("Test", c.action));
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(out.find("Hex Print") != std::string::npos, c.printed) << c.action << " debug " << c.debug;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "printed through the log only";
+        EXPECT_EQ(log.contains("Hex Print"), c.printed) << c.action << " debug " << c.debug;
     }
     NetDebugLog::setEnabled(false);
     EXPECT_TRUE(peer.waitForFrames(4)) << "printing or not, every frame goes out";

@@ -36,7 +36,7 @@ bool BuildingQueueState::init() {
     m_content->addChild(m_icon, 2);
     schedule([this](float dt) { poll(dt); }, kPollKey, kPollInterval);
     hide();
-    m_settingsClosed = false;
+    m_settingsClosed = LocalStoreManager::getInstance()->getBoolean(StoreKey::IS_SHOW_BUILDINGSTATE, false);
     return true;
 }
 
@@ -74,7 +74,6 @@ void BuildingQueueState::setSettingClose(bool closed) {
 
 void BuildingQueueState::poll(float dt) {
     (void)dt;
-    setSettingClose(LocalStoreManager::getInstance()->getBoolean("is_show_buildingstate", false));
     MemBuilding* record = getTargetRecord();
     if (!record) return;
     if (record->state != 0) {

@@ -2,7 +2,8 @@
 // The small badge above a building that tells what is going on inside (drafts, research,
 // trades, wounded, stationed troops, captives). It polls the store's building-state summary
 // every 0.2 s, in memory only, and hides while its building is busy or the player switched
-// building states off.
+// building states off. The switch is read from the stored preferences once, when the badge is
+// made; the ground passes on every later change, so a poll never reaches the Java side.
 
 #include <string>
 #include <string_view>
@@ -39,7 +40,7 @@ public:
     virtual void toProgressState();
     virtual void setSettingClose(bool closed);
 
-    // One poll: the stored setting, then by the record's state hide, or show and refresh.
+    // One poll: by the record's state hide, or show and refresh.
     void poll(float dt);
 
     BaseBuilding* getTarget() const { return m_target; }

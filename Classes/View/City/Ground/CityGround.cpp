@@ -7,6 +7,7 @@
 #include "Util/GraphicsUtil.h"
 #include "Util/ResourceName.h"
 #include "View/City/Building/BaseBuilding.h"
+#include "View/City/Building/BuildingQueueState.h"
 #include "View/City/Ground/BuildSlot.h"
 #include "View/City/Ground/CityGroundOtherNode.h"
 #include "View/City/Ground/IsometryNode.h"
@@ -25,6 +26,7 @@ constexpr int kKindConstruct = 1;
 constexpr int kKindDestroy = 2;
 constexpr float kGuideMoveTime = 0.3f;
 constexpr int kNameOption = 0;
+constexpr int kStateOption = 2;
 
 LogicMessageController* events() { return GameController::getInstance()->getLogicMessageController(); }
 
@@ -106,6 +108,13 @@ void CityGround::setShowLevel(bool show) {
 void CityGround::setSettingShowName(bool show) {
     m_showName = show;
     for (auto& entry : m_slots) entry.second->setSettingShowName(show);
+}
+
+void CityGround::setSettingCloseState(bool closed) {
+    for (auto& entry : m_slots) {
+        BaseBuilding* building = entry.second->getBaseBuilding();
+        if (BuildingQueueState* badge = building ? building->getQueueState() : nullptr) badge->setSettingClose(closed);
+    }
 }
 
 // ---- virtual slots ----
@@ -251,9 +260,9 @@ void CityGround::onTriggerEvent(LogicTriggerEvent event, int count, const Trigge
     if (event == CityGroundTapped) {
         setShowLevel(!m_showLevel);
     } else if (event == BuildingTagSwitched) {
-        if (args.getInt(0) != kNameOption) return;
         const int value = args.getInt(1);
-        setSettingShowName(value == 0 || value == 1 ? value == 0 : false);
+        if (args.getInt(0) == kNameOption) setSettingShowName(value == 0 || value == 1 ? value == 0 : false);
+        if (args.getInt(0) == kStateOption) setSettingCloseState(value != 0);
     }
 }
 

@@ -84,6 +84,8 @@ public:
     void setShowLevel(bool show);
     bool isShowName() const { return m_showName; }
     void setSettingShowName(bool show);
+    // The building-state switch as the tag page stores it (true: badges hidden), for every badge.
+    void setSettingCloseState(bool closed);
 
     // ---- virtual slots, in this order ----
     // Makes the slots; empty in the base.
