@@ -160,6 +160,8 @@ void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     GameController::getInstance()->onEnterBackground();
     AudioManager::getInstance()->onEnterBackground();
+    // The system may end a game in the background without a word: the last chat line goes to disk now.
+    ChatUtil::waitForSave();
 }
 
 void GameApplication::applicationWillEnterForeground() {
@@ -176,6 +178,8 @@ GameApplication::~GameApplication() {
     // goes, so no caller tears anything down under it.
     NetSocketManager::getInstance()->close();
     NetSocketManager::getInstance()->joinNetworkThreads();
+    // The last private chat line reaches the disk, and the history's writer thread ends.
+    ChatUtil::stopSaving();
     ConfigManager::getInstance()->clear();
     DataManager* data = DataManager::getInstance();
     data->clearLogin();
