@@ -157,6 +157,8 @@ TEST_F(ChatUtilStore, FileNamesItsOwnerAndIsReadableByTheOwnerOnly) {
 
 TEST_F(ChatUtilStore, FailedWriteKeepsTheLinesAndTheOldFileAndTheNextLineWritesAgain) {
     ChatUtil::addMessage(lineFrom("Bob", 10, "kept on disk"), false);
+    // On disk before the folder goes: a newer text would take the place of one still waiting.
+    ASSERT_TRUE(ChatUtil::waitForSave());
     const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
     engine::FileUtils::getInstance()->setWritablePath(writable + "missing/");
 
