@@ -2,7 +2,7 @@
 // For benchmarks that print one run's time against another's: the repetitions run
 // alternately unless the caller chose otherwise, and the reporter keeps each benchmark's CPU
 // time per iteration (the median over repetitions), as the machine is shared and wall time
-// follows its load.
+// follows its load, and its counters, for what only wall time can show.
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +19,10 @@ public:
     {
         for (const Run& run : runs) {
             const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration ? !times.count(name) : run.aggregate_name == "median")
+            if (run.run_type == Run::RT_Iteration ? !times.count(name) : run.aggregate_name == "median") {
                 times[name] = run.GetAdjustedCPUTime();
+                counters[name] = run.counters;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -29,7 +31,17 @@ public:
         auto it = times.find(name);
         return it == times.end() ? 0.0 : it->second;
     }
+    // A user counter of the same run (the median over repetitions); 0 when there is none.
+    double counter(const std::string& name, const std::string& key) const
+    {
+        auto it = counters.find(name);
+        if (it == counters.end())
+            return 0.0;
+        auto c = it->second.find(key);
+        return c == it->second.end() ? 0.0 : c->second.value;
+    }
     std::map<std::string, double> times;
+    std::map<std::string, benchmark::UserCounters> counters;
 };
 
 // Initializes the library with ten alternating repetitions added when the command line names

@@ -160,6 +160,8 @@ void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     GameController::getInstance()->onEnterBackground();
     AudioManager::getInstance()->onEnterBackground();
+    // The system may end a game in the background without a word: the last chat line goes to disk now.
+    ChatUtil::waitForSave();
 }
 
 void GameApplication::applicationWillEnterForeground() {
@@ -177,6 +179,8 @@ GameApplication::~GameApplication() {
     NetSocketManager::getInstance()->close();
     NetSocketManager::getInstance()->joinNetworkThreads();
     NetHttpManager::getInstance()->stop(); // the HTTP worker ends with the game too
+    // The last private chat line reaches the disk, and the history's writer thread ends.
+    ChatUtil::stopSaving();
     ConfigManager::getInstance()->clear();
     DataManager* data = DataManager::getInstance();
     data->clearLogin();

@@ -258,6 +258,7 @@ void chatHistorySeeds(Corpus& corpus, const fs::path& fixtures, std::set<std::st
         fuzz::writeFile(ChatUtil::filePath(), text);
         ChatUtil::loadLocalMessage();
         ChatUtil::saveMessage();
+        ChatUtil::waitForSave();
         corpus.add("stored_files", seed(fuzz::readFile(ChatUtil::filePath())));
     }
     ChatUtil::reset();

@@ -70,20 +70,32 @@ void ChatStoreFixture::TearDown() {
 }
 
 void ChatStoreFixture::writeHistory(const std::string& text) {
+    EXPECT_TRUE(ChatUtil::waitForSave());
     std::ofstream out(historyPath(), std::ios::binary | std::ios::trunc);
     out << text;
 }
 
+void ChatStoreFixture::removeHistory() {
+    EXPECT_TRUE(ChatUtil::waitForSave());
+    std::filesystem::remove(historyPath());
+}
+
 bool ChatStoreFixture::historyExists() const {
+    EXPECT_TRUE(ChatUtil::waitForSave());
     return std::filesystem::exists(historyPath());
 }
 
-Json::Value ChatStoreFixture::readHistory() const {
+std::string ChatStoreFixture::historyBytes() const {
+    EXPECT_TRUE(ChatUtil::waitForSave());
     std::ifstream in(historyPath(), std::ios::binary);
-    if (!in) return Json::Value();
     std::stringstream text;
     text << in.rdbuf();
-    return parseJson(text.str());
+    return text.str();
+}
+
+Json::Value ChatStoreFixture::readHistory() const {
+    if (!historyExists()) return Json::Value();
+    return parseJson(historyBytes());
 }
 
 std::vector<std::string> ChatStoreFixture::fileLines() const {

@@ -41,9 +41,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The file is written by the store's writer thread: each of these first waits for the last
+    // text handed over, so they see the file as the store's last change left it.
     std::string historyPath() const { return ChatUtil::filePath(); }
     void writeHistory(const std::string& text);
+    void removeHistory();
     bool historyExists() const;
+    // The history file's bytes; empty when missing.
+    std::string historyBytes() const;
     // The history file parsed; null when missing or not JSON.
     Json::Value readHistory() const;
     // "sender>target:text" of every line of the file, in file order.

@@ -248,8 +248,7 @@ TEST_F(ChatUtilFile, TextComesBackByteForByte) {
     m.unionTag = "\x80";
     ChatUtil::addMessage(m, false);
 
-    std::ifstream in(historyPath(), std::ios::binary);
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string file = historyBytes();
     // Bytes above 0x7f go out as they are, not as escapes that a reader would turn into other bytes.
     EXPECT_NE(file.find("\xff\xfe not UTF-8 \xc3("), std::string::npos);
 

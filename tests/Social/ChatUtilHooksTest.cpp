@@ -25,11 +25,14 @@ protected:
         ChatUtil::reset();
         HandlerFixture::TearDown();
     }
+    // The file as the writer thread leaves it once the last text is on disk.
     void writeHistory(const std::string& text) {
+        EXPECT_TRUE(ChatUtil::waitForSave());
         std::ofstream out(ChatUtil::filePath(), std::ios::binary | std::ios::trunc);
         out << text;
     }
     static std::vector<std::string> fileLines() {
+        EXPECT_TRUE(ChatUtil::waitForSave());
         std::ifstream in(ChatUtil::filePath(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

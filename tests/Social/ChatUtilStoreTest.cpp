@@ -80,7 +80,7 @@ TEST_P(ChatUtilEviction, EleventhPartnerDropsThePartnerWhoseNewestLineIsOldest) 
         expected.push_back(name);
     }
     expected.push_back("Zed");
-    std::remove(historyPath().c_str());
+    removeHistory();
 
     ChatUtil::addMessage(lineFrom("Zed", c.newTime), false);
 
@@ -120,11 +120,9 @@ TEST_F(ChatUtilStore, UnconfirmedLineIsHeldButNotWritten) {
 TEST_F(ChatUtilStore, FileReadsBackAsTheEncodedStoreAfterEveryChange) {
     auto expectFileIsTheStore = [this](const char* step) {
         SCOPED_TRACE(step);
-        std::ifstream in(historyPath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_NE(text.str().find("\n   \"uid\""), std::string::npos) << text.str();
-        EXPECT_EQ(parseJson(text.str()), ChatUtil::encodeHistory());
+        const std::string text = historyBytes();
+        EXPECT_NE(text.find("\n   \"uid\""), std::string::npos) << text;
+        EXPECT_EQ(parseJson(text), ChatUtil::encodeHistory());
     };
     MemChatMessageItem pending = lineTo("Bob", 5, "on its way");
     pending.storeLocally = false;
@@ -157,17 +155,26 @@ TEST_F(ChatUtilStore, FileNamesItsOwnerAndIsReadableByTheOwnerOnly) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST_F(ChatUtilStore, FailedWriteKeepsTheLinesAndTheOldFile) {
+TEST_F(ChatUtilStore, FailedWriteKeepsTheLinesAndTheOldFileAndTheNextLineWritesAgain) {
     ChatUtil::addMessage(lineFrom("Bob", 10, "kept on disk"), false);
+    // On disk before the folder goes: a newer text would take the place of one still waiting.
+    ASSERT_TRUE(ChatUtil::waitForSave());
     const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
     engine::FileUtils::getInstance()->setWritablePath(writable + "missing/");
 
     ChatUtil::addMessage(lineFrom("Bob", 11, "only in memory"), false);
 
     EXPECT_EQ(timesOf("Bob"), (std::vector<int>{10, 11}));
-    EXPECT_TRUE(logs().contains("could not write"));
+    ASSERT_TRUE(ChatUtil::waitForSave());
+    const std::vector<std::string> lines = logs().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("could not write") != std::string::npos; }),
+              1);
     engine::FileUtils::getInstance()->setWritablePath(writable);
     EXPECT_EQ(fileLines(), std::vector<std::string>{"Bob>Ann:kept on disk"});
+
+    ChatUtil::addMessage(lineFrom("Bob", 12, "back on disk"), false);
+    EXPECT_EQ(fileLines(), (std::vector<std::string>{"Bob>Ann:kept on disk", "Bob>Ann:only in memory", "Bob>Ann:back on disk"}));
 }
 
 TEST_F(ChatUtilStore, RenameChangesThePlayersSentAndReceivedNamesAndRewritesTheFile) {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include <json/json.h>
 
+#include "Service/ChatHistoryWriter.h"
 #include "Service/HandlerHooks.h"
-#include "Java/AtomicFile.h"
 #include "Model/DataManager.h"
 #include "Net/JsonRead.h"
 #include "base/Log.h"
@@ -23,12 +24,12 @@ constexpr long kMaxFileBytes = 4L * 1024 * 1024;
 // A file with more lines than this is cut: at most 100 are kept, and the rest of an oversized
 // array would only cost memory.
 constexpr Json::ArrayIndex kMaxFileLines = 1000;
-// Personal data: readable by the player's app only.
-constexpr mode_t kFileMode = 0600;
 
 struct Store {
     ChatUtil::Conversations conversations;
     std::list<MemChatMessageItem> loaded;
+    // Puts the file on disk off the game thread; it goes with the store.
+    std::unique_ptr<ChatHistoryWriter> writer = std::make_unique<ChatHistoryWriter>();
 };
 
 Store& store()
@@ -214,8 +215,24 @@ void ChatUtil::saveMessage()
         }
     text += first ? "],\n" : "\n   ],\n";
     text += "   \"uid\" : " + std::to_string(currentUid()) + "\n}";
-    // Through a temporary file renamed into place, so a crash never leaves half a history.
-    java::writeFileAtomically(filePath(), text, kFileMode);
+    // The writer thread puts it through a temporary file renamed into place, so a crash never
+    // leaves half a history; a text still waiting is replaced by this newer one.
+    store().writer->write(filePath(), std::move(text));
+}
+
+bool ChatUtil::waitForSave()
+{
+    return store().writer->waitUntilWritten();
+}
+
+void ChatUtil::stopSaving()
+{
+    store().writer->stop();
+}
+
+const ChatHistoryWriter& ChatUtil::historyWriter()
+{
+    return *store().writer;
 }
 
 Json::Value ChatUtil::encodeHistory()
@@ -233,6 +250,9 @@ Json::Value ChatUtil::encodeHistory()
 
 void ChatUtil::loadLocalMessage()
 {
+    // A text of the last account still on its way lands first, so this read sees the last
+    // state and no later write of that account's text follows the new account's load.
+    waitForSave();
     Store& s = store();
     s.conversations.clear();
     // Emptied even when nothing loads, so no earlier account's lines stay on show.

@@ -2,7 +2,8 @@
 // The player's recent private conversations, kept on the device in "PrivateMessage.json" so that
 // the private chat tab and the bottom chat strip show them again after a restart or a new login.
 // One static store: conversations by partner (at most 10 partners, 10 lines each), plus the lines
-// of the last load, newest first. Game thread only.
+// of the last load, newest first. Game thread only; the file is written by a writer thread the
+// store owns, which gets the whole file's text on every change.
 
 #include <cstddef>
 #include <list>
@@ -13,6 +14,7 @@
 
 #include "Model/ChatRecords.h"
 
+class ChatHistoryWriter;
 class DataManager;
 
 class ChatUtil {
@@ -39,10 +41,18 @@ public:
     // rewritten. Loading: the line goes into its partner's lines by time, and what passes the
     // limits is not kept (the loader gives lines newest first, so the newest are kept).
     static void addMessage(MemChatMessageItem item, bool loading);
-    // Rewrites the file from the confirmed lines of the store; a failed write leaves the old file.
+    // Rewrites the file from the confirmed lines of the store: the text is handed to the writer
+    // thread and this returns at once. A failed write leaves the old file; the next one tries again.
     static void saveMessage();
-    // Empties the store and the loaded lines, then reads the file back when it belongs to the
-    // current player.
+    // Waits, bounded, until the last text handed over is on disk (leaving the game, the move to
+    // the background); false, with a log line, when it gave up.
+    static bool waitForSave();
+    // waitForSave, then the writer's thread ends (the game is destroyed); a later save starts it again.
+    static void stopSaving();
+    // Its counts and times, for measurements.
+    static const ChatHistoryWriter& historyWriter();
+    // Waits for the last save, empties the store and the loaded lines, then reads the file back
+    // when it belongs to the current player.
     static void loadLocalMessage();
     // loadLocalMessage, then a copy of every stored line to the data store, none counted unread.
     static void loadMessages();
@@ -69,6 +79,7 @@ public:
     // Makes the handlers and the data store call this store: new private lines, the player's
     // rename, and the history read at each login.
     static void installHooks();
-    // An empty store (a fresh run in tests); the file stays.
+    // An empty store (a fresh run in tests) with a writer of its own, once the old one has
+    // written its last text; the file stays.
     static void reset();
 };
