@@ -10,12 +10,12 @@ rm -rf "$out"
 mkdir -p "$out"
 "$build/fuzz/fuzz_corpus" "$out/seeds" || exit 1
 
-targets=(frames messages layouts stored_files rich_text editor_text tactics assets guide account_http)
+targets=(frames messages layouts stored_files rich_text editor_text tactics assets guide account_http world)
 declare -A dict=([frames]=protocol [messages]=protocol [layouts]=layout [stored_files]=stored
-                 [rich_text]=markup [tactics]=protocol [guide]=guide)
+                 [rich_text]=markup [tactics]=protocol [guide]=guide [world]=protocol)
 declare -A maxlen=([frames]=65536 [messages]=16384 [layouts]=32768 [stored_files]=16384
                    [rich_text]=4096 [editor_text]=4096 [tactics]=16384 [assets]=65536
-                   [guide]=32768 [account_http]=16384)
+                   [guide]=32768 [account_http]=16384 [world]=16384)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 pids=()

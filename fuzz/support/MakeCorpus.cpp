@@ -1,7 +1,7 @@
 // Writes the seed corpora and dictionaries of the fuzz targets from the project's own test
 // fixtures, through the real frame codec and message registry:
 //   fuzz_corpus <out-dir>
-// gives <out-dir>/{frames,messages,layouts,stored_files,rich_text,editor_text,tactics,assets,guide,account_http}/
+// gives <out-dir>/{frames,messages,layouts,stored_files,rich_text,editor_text,tactics,assets,guide,account_http,world}/
 // and <out-dir>/{protocol,layout,stored,markup,guide}.dict.
 
 #include <algorithm>
@@ -387,6 +387,105 @@ void accountHttpSeeds(Corpus& corpus)
             corpus.add("account_http", withPrefix({mode}, Bytes(body.begin(), body.end())));
 }
 
+// World replies under the centre byte (index into the target's centres: 0 is (30, 205), 3 is
+// (500, 1)): a block with cities, their records, field states and marches, marches off the map,
+// the longest march the map holds, and the hostile numbers.
+void worldSeeds(Corpus& corpus)
+{
+    const auto troop = [](int id, int cid, int target, int state, const Json::Value& endtime, const Json::Value& speed) {
+        Json::Value t;
+        t["id"] = id;
+        t["uid"] = 900;
+        t["cid"] = cid;
+        t["targetcid"] = target;
+        t["task"] = 3;
+        t["state"] = state;
+        t["endtime"] = endtime;
+        t["speed"] = speed;
+        return t;
+    };
+    const auto reply = [](const char* action, const char* list, const Json::Value& items) {
+        Json::Value r;
+        r["action"] = action;
+        r[list] = items;
+        return r;
+    };
+    const Json::Int64 later = 2000000000;
+    Json::Value grids(Json::arrayValue);
+    Json::Value cities(Json::arrayValue);
+    Json::Value fields(Json::arrayValue);
+    for (int x = 30; x < 40; ++x)
+        for (int y = 200; y < 210; ++y) {
+            Json::Value g;
+            g["wid"] = (y / 10 * 100 + x / 10) * 100 + (y % 10) * 10 + x % 10;
+            g["type"] = (x + y) % 3 == 0 ? 0 : 1 + (x + y) % 7;
+            g["ownercid"] = x == 31 ? 205030 : 0;
+            g["level"] = 1 + x % 3;
+            g["state"] = 0;
+            grids.append(g);
+            if ((x + y) % 3 == 0) {
+                Json::Value c;
+                c["cid"] = y * 1000 + x;
+                c["type"] = x % 4;
+                c["uid"] = 900 + x;
+                c["userName"] = "Bob";
+                c["unionFlag"] = 501191941;
+                c["cityLevel"] = 3;
+                cities.append(c);
+            }
+            if (x == 31 && y % 3 == 0) {
+                Json::Value f;
+                f["wid"] = g["wid"];
+                f["state"] = y % 4;
+                fields.append(f);
+            }
+        }
+    Json::Value marches(Json::arrayValue);
+    marches.append(troop(1, 205030, 215040, 0, later, 0.05));
+    marches.append(troop(2, 215040, 205030, 1, later, 0.05));
+    marches.append(troop(3, 205030, 205031, 2, later, 0.05));
+    Json::Value offMap(Json::arrayValue);
+    offMap.append(troop(4, 205030, 20000000, 0, later, 0.05));
+    offMap.append(troop(5, 205030, 2000000000, 1, later, 0.05));
+    offMap.append(troop(6, -205030, 205030, 0, later, 0.05));
+    Json::Value longest(Json::arrayValue);
+    longest.append(troop(7, 1500, 500001, 0, later, 0.05));
+    longest.append(troop(8, 500001, 1500, 1, later, 1e-300));
+    Json::Value hostile(Json::arrayValue);
+    hostile.append(troop(9, 205030, 215040, 0, Json::Int64(9223372036854775807LL), 1.7976931348623157e308));
+    hostile.append(troop(10, 205030, 215040, 0, Json::Int64(-9223372036854775807LL - 1), -1.7976931348623157e308));
+    hostile.append(troop(11, 205030, 205030, 0, 1e19, -0.5));
+    hostile.append(troop(12, 1500, 500001, 0, later, 4.9e-324));
+
+    JsonPlainWriter writer;
+    const auto add = [&](uint8_t centre, const Json::Value& replies) {
+        const std::string text = writer.write(replies);
+        corpus.add("world", withPrefix({centre}, Bytes(text.begin(), text.end())));
+    };
+    Json::Value all(Json::arrayValue);
+    all.append(reply("getMapRawBlockData", "blocks", grids));
+    all.append(reply("getMapGridCityInfo", "blocks", cities));
+    all.append(reply("getMyFieldState", "fieldStateList", fields));
+    all.append(reply("getTroopsInWorld", "troops", marches));
+    add(0, all);
+    add(0, reply("getTroopsInWorld", "troops", offMap));
+    add(3, reply("getTroopsInWorld", "troops", longest));
+    add(5, reply("getTroopsInWorld", "troops", hostile));
+    Json::Value offGrids(Json::arrayValue);
+    for (const Json::Value& wid : {Json::Value(-1), Json::Value(505001), Json::Value(2147483647), Json::Value(1e19)}) {
+        Json::Value g;
+        g["wid"] = wid;
+        g["type"] = 1;
+        offGrids.append(g);
+    }
+    Json::Value edges(Json::arrayValue);
+    edges.append(reply("getMapRawBlockData", "blocks", offGrids));
+    edges.append(reply("getMyFieldState", "fieldStateList", offGrids));
+    edges.append(reply("getTroopsInWorld", "troops", marches));
+    edges.append(reply("getTroopsInWorld", "troops", Json::Value(Json::arrayValue)));
+    add(1, edges);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -407,6 +506,7 @@ int main(int argc, char** argv)
     fileSeeds(corpus, fixtures);
     guideSeeds(corpus, fixtures);
     accountHttpSeeds(corpus);
+    worldSeeds(corpus);
     for (const auto& [target, count] : corpus.counts)
         std::printf("%s: %d seeds\n", target.c_str(), count);
     return 0;
