@@ -4,6 +4,7 @@
 #include "base/Director.h"
 #include "base/GLView.h"
 #include "base/Log.h"
+#include "base/RealToInt.h"
 
 engine::Rect WebView::m_showRect;
 
@@ -47,8 +48,9 @@ bool WebView::display(float x, float y, float width, float height, bool flag) {
     const engine::Rect pixels = convertCocoCoordinatesToAndroid(engine::Rect(x, y, width, height));
     m_showRect = engine::Rect(x, y, width, height);
     const bool shown = jni::callActivityVoidWith(
-        "displayWebView", "(IIIIZ)V", static_cast<int>(pixels.origin.x), static_cast<int>(pixels.origin.y),
-        static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height), flag);
+        "displayWebView", "(IIIIZ)V", engine::realToIntSaturated<int>(pixels.origin.x),
+        engine::realToIntSaturated<int>(pixels.origin.y), engine::realToIntSaturated<int>(pixels.size.width),
+        engine::realToIntSaturated<int>(pixels.size.height), flag);
     if (!shown) logMissing("displayWebView");
     return shown;
 }

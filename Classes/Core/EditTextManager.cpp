@@ -14,6 +14,7 @@
 #include "base/Director.h"
 #include "base/GLView.h"
 #include "base/Log.h"
+#include "base/RealToInt.h"
 #include "base/Scheduler.h"
 #include "2d/Layer.h"
 
@@ -115,16 +116,18 @@ void EditTextManager::showEditText(EditText* field, int x, int y, int width, int
     int hintB = 0;
     if (type == EditTextTypeChat && design.width > 0 && design.height > 0) {
         const float scale = std::min(frame.width / design.width, frame.height / design.height);
-        hintA = static_cast<int>(scale * 10);
-        hintB = static_cast<int>(scale * 300);
+        hintA = engine::realToIntSaturated<int>(scale * 10);
+        hintB = engine::realToIntSaturated<int>(scale * 300);
     }
     ViewController* view = ViewController::getInstance();
     view->showEditTextMask();
     // A game scene that makes no mask of its own gets the standard one.
     if (!m_maskLayer) EditMaskLayer::showOn(view->getRunningScene());
     jni::callStaticVoidWith(java::kEditTextManagerUtilClass, "showEditText", kShowSignature,
-                            static_cast<int>(pixels.origin.x), static_cast<int>(pixels.origin.y),
-                            static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height), text,
+                            engine::realToIntSaturated<int>(pixels.origin.x),
+                            engine::realToIntSaturated<int>(pixels.origin.y),
+                            engine::realToIntSaturated<int>(pixels.size.width),
+                            engine::realToIntSaturated<int>(pixels.size.height), text,
                             multiLine, alignment, maxLength, filter, fontSize, fontColor, option, hintA, hintB);
 }
 

@@ -42,6 +42,7 @@ public:
     // Clock
     double getCurrentTimeMillis() const { return m_clock->getCurrentTimeMillis(); }
     double getCurrentTimeSeconds() const { return m_clock->getCurrentTimeSeconds(); }
+    int64_t getCurrentWholeSeconds() const { return m_clock->getCurrentWholeSeconds(); }
     double getGameTimeMillis() const { return m_clock->getGameTimeMillis(); }
     double getShowTimeSeconds() const { return m_clock->getShowTimeSeconds(); }
     void calibrateTimeOffset(int64_t serverTimeSeconds, int64_t gameTimeSeconds) {

@@ -6,6 +6,7 @@
 #include "Service/GameServices.h"
 #include "Model/MemArmyOffer.h"
 #include "Util/CheckedFormat.h"
+#include "base/RealToInt.h"
 
 int CollegeUtil::s_upgradeNowTid = 0;
 
@@ -45,6 +46,5 @@ bool CollegeUtil::checkHelpState(int tid) {
 int CollegeUtil::researchPercent(double remaining, double span) {
     if (!(span > 0)) return 100;
     const double percent = 100.0 - remaining / span * 100.0;
-    if (!(percent >= 1.0)) return 1;
-    return percent >= 100.0 ? 100 : static_cast<int>(percent);
+    return engine::realToIntClamped(percent, 1, 100);
 }

@@ -3,6 +3,9 @@
 #include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "base/Log.h"
+#include "base/RealToInt.h"
+
+#include <cmath>
 
 namespace {
 
@@ -27,6 +30,11 @@ bool GameClock::calibrateTimeOffset(int64_t serverTimeSeconds, int64_t gameTimeS
     m_gameTime = static_cast<double>(secondsToMillis(gameTimeSeconds));
     m_timeZoneOffset = TimeUtil::getTimeZoneRawOffset();
     return true;
+}
+
+int64_t GameClock::getCurrentWholeSeconds() const
+{
+    return engine::realToIntOr<int64_t>(std::floor(getCurrentTimeSeconds()), 0, "current time");
 }
 
 void GameClock::advance(double stepMillis)

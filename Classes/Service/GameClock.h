@@ -14,6 +14,8 @@ class GameClock {
 public:
     double getCurrentTimeMillis() const { return m_currentTime; }
     double getCurrentTimeSeconds() const { return m_currentTime / 1000.0; }
+    // The current time in whole seconds (rounded down), for arithmetic on server times.
+    int64_t getCurrentWholeSeconds() const;
     double getGameTimeMillis() const { return m_gameTime; }
     double getShowTimeSeconds() const { return (m_gameTime - static_cast<double>(m_timeZoneOffset)) / 1000.0; }
     // Seconds outside 0..10^11 are refused with a log line and the clocks stay as they were.

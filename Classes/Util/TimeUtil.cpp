@@ -10,6 +10,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "base/Clock.h"
+#include "base/RealToInt.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ int TimeUtil::timeToFinishNowGold(long long seconds) {
     const double m = static_cast<double>(minutes);
     const double price = minutes <= 15 ? 5.0 * m * 1.6 : (100.0 + m * (1.0 / std::sqrt(m) + 1.0)) * 1.2;
     // Saturated: a wait of centuries still has a price that fits.
-    long long gold = price >= static_cast<double>(INT_MAX - 10) ? INT_MAX - 10 : static_cast<long long>(price);
+    long long gold = engine::realToIntClamped<long long>(price, 0, INT_MAX - 10);
     if (gold % 10 != 0) gold += 10 - gold % 10;
     return static_cast<int>(gold);
 }

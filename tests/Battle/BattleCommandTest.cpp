@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "Battle/BattleScreenFixture.h"
@@ -17,6 +18,7 @@
 #include "View/Battle/BattleStrategyControlDialog.h"
 #include "View/Battle/BattleStrategyField.h"
 #include "View/Battle/BattleStrategyGuideDialog.h"
+#include "View/Battle/BattleStrategyLogDialog.h"
 #include "View/Battle/BattleStrategyReplayDialog.h"
 #include "View/Battle/BattleStrategyResultDialog.h"
 #include "View/Battle/BattleStrategySoldierItems.h"
@@ -335,6 +337,64 @@ TEST_F(BattleCommand, ALiveBattleRunsFromItsDataThroughItsRoundsToTheResult) {
     EXPECT_EQ(view()->getDialog(BattleDialogTypeStrategyResult), nullptr) << "then a second more";
     stepFor(0.7);
     EXPECT_NE(view()->getDialog(BattleDialogTypeStrategyResult), nullptr);
+}
+
+TEST_F(BattleCommand, ARoundNoticeOfExtremeNumbersPlaysThroughWithCountsAndClockHeldInRange) {
+    BattleStrategyControlDialog* dialog = openLive();
+    ASSERT_NE(dialog, nullptr);
+    // The resister's archers strike the attacker's spearmen counted at the lowest int; the
+    // spearmen strike a trap losing the lowest int; a group and a tower of no known side strike.
+    const std::string play =
+        "2,1,6,0,0,1,0,1,4,-2147483648,1,5,0,0,0,0,0;"
+        "1,1,4,0,0,1,0,2,1,5,-2147483648,5,0,0,0,0,0;"
+        "-2147483648,1,4,0,0,1,7,1,6,5,1,4,1,3,5,1,4;"
+        "-2147483645,2,3,0,0,1,7,1,7,5,1,4,1,3,5,1,4";
+    Json::Value notice(Json::objectValue);
+    notice["type"] = "Notify";
+    notice["action"] = "Notify";
+    notice["notifyType"] = 2029;
+    notice["battleId"] = kBattle;
+    notice["round"] = 2;
+    notice["oneRoundPlay"] = play;
+    notice["nextRoundTime"] = Json::Int64(std::numeric_limits<int64_t>::min());
+    ASSERT_NE(feedReply(notice), nullptr);
+    ASSERT_EQ(dialog->getCurrentRound(), 2);
+    stepUntil([&] { return !dialog->getField()->isPlayingRound(); }, 4000);
+    EXPECT_FALSE(dialog->getField()->isPlayingRound());
+    dialog->updateRoundLeftTime(0);
+    auto* left = dynamic_cast<engine::ui::Text*>(dialog->getWidget("panel_round_info/text_left_time"));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->getStringValue(), "0S") << "a round time long past counts as now";
+    const std::vector<BattleSoldierControlData>& rows = dialog->getAttackRows();
+    const auto spearmen = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.sid == 4; });
+    ASSERT_NE(spearmen, rows.end());
+    EXPECT_EQ(spearmen->count, std::numeric_limits<int>::min()) << "the lowest count less one stays the lowest";
+    EXPECT_FALSE(spearmen->enabled);
+    const std::vector<MemBattleSoldier>& defences = dialog->getDefenceRows();
+    const auto trap = std::find_if(defences.begin(), defences.end(), [](const auto& d) { return d.sid == 1; });
+    ASSERT_NE(trap, defences.end());
+    EXPECT_EQ(trap->count, std::numeric_limits<int>::max()) << "five less the lowest int stops at the highest";
+    EXPECT_NE(dialog->getBottomPanel()->getLogItem()->getStringValue().find("Trap5--2147483648=5"), std::string::npos)
+        << "steps of no known side add no line to the panel";
+    // The battle log writes every step; the steps of no known side carry no side label.
+    BattleStrategyLogDialog* log = BattleStrategyLogDialog::create();
+    ASSERT_NE(log, nullptr);
+    view()->showDialog(log);
+    log->prepareShow(2, 3, dialog->getField()->getReplayInfo());
+    int unlabelled = 0;
+    for (const LogItemDataHolder& line : log->getLines())
+        if (line.round == 2 && line.step >= 2) {
+            ASSERT_FALSE(line.text.empty());
+            EXPECT_NE(line.text.front(), '[') << line.text;
+            ++unlabelled;
+        }
+    EXPECT_EQ(unlabelled, 2);
+    view()->removeDialog(log);
+
+    // The highest round time waits, the lock three seconds off the shown time.
+    dialog->setCurrentRound(2, std::numeric_limits<int64_t>::max());
+    dialog->updateRoundLeftTime(0);
+    EXPECT_EQ(left->getStringValue(), std::to_string(std::numeric_limits<int64_t>::max() - now() - 3) + "S");
 }
 
 TEST_F(BattleCommand, ASpectatorsTouchDoesNothingAndTheOwnRowOpensTheBar) {

@@ -134,6 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"TowerIdle", "2,2,3,0,0,0,0,1,6,95,0,95,0,0,0,0,0", "[Defender]Tower does not strike\n"},
         LogCase{"UnknownNames", "1,1,30,1,1,1,5,2,9,1,1,0,0,0,0,0,0",
                 "[Attacker]??? advances 1, strikes for 5,[Defender]Unknown1-1=0\n"},
+        // A side other than the attacker's and the resister's is named by no label.
+        LogCase{"LowestSideHasNoLabel", "-2147483648,1,4,1,3,1,120,1,6,100,20,80,1,40,90,10,80",
+                "Spearman advances 3, strikes for 120,Archer100-20=80\n"
+                "Archer strikes back for 40,Spearman90-10=80\n"},
+        LogCase{"TowerOfAnUnknownSideStruckBack", "-2147483645,2,3,0,0,1,25,1,6,95,15,80,1,9,5,1,4",
+                "Tower strikes for  25,[Attacker]Archer95-15=80\n"
+                "Archer strikes back for 9,Tower5-1=4\n"},
+        LogCase{"SideThreeHasNoLabel", "3,1,2,2,5,0,0,0,0,0,0,0,0,0,0,0,0", "Militia holds \n"},
         LogCase{"OtherActorWritesNothing", "1,3,4,1,3,1,120,1,6,100,20,80,1,40,90,10,80", ""}),
     [](const ::testing::TestParamInfo<LogCase>& info) { return std::string(info.param.name); });
 

@@ -170,6 +170,33 @@ TEST_F(TargetDialogTest, ProgressIsCutAtTheTargetAndANonPositiveTargetNeedsNoDiv
     }
 }
 
+TEST_F(TargetDialogTest, ExtremeProgressValuesKeepTheBarWithinItsEnds) {
+    struct Case {
+        std::string goal;
+        int percent;
+    };
+    const Case cases[] = {
+        {goal(-2147483647 - 1, 1), 0},
+        {goal(-2147483647 - 1, 2147483647), 0},
+        {goal(0, 1, 1, -2147483647 - 1, 7), 0},
+        {goal(2147483647, 2147483647), 100},
+    };
+    for (const Case& c : cases) {
+        TargetDialog* dialog = openTargets();
+        ASSERT_NE(dialog, nullptr);
+        reply("Target", "getTargetList", body({c.goal}, 0));
+        step();
+        TargetItem* first = row(dialog, 0);
+        ASSERT_NE(first, nullptr) << c.goal;
+        first->onButtonClick(first, TouchEventType::ENDED);
+        step();
+        ASSERT_NE(row(dialog, 0), nullptr);
+        EXPECT_EQ(row(dialog, 0)->getProgressBar()->getPercent(), c.percent) << c.goal;
+        view()->removeAllDialogs();
+        step();
+    }
+}
+
 TEST_F(TargetDialogTest, OneRowOpensAtATimeWithItsHeight) {
     TargetDialog* dialog = openTargets();
     ASSERT_NE(dialog, nullptr);

@@ -97,6 +97,24 @@ TEST_F(MoneyShop, ThePaidGoldBarShowsTheShareAndAZeroTargetOrNoRewardLeavesIt) {
     EXPECT_EQ(shop->getPercentLabel()->getStringValue(), "250/1000");
 }
 
+TEST_F(MoneyShop, ThePaidGoldBarStaysWithinItsEndsForAnyAmounts) {
+    struct Case {
+        const char* current;
+        const char* total;
+        int percent;
+    };
+    for (const Case& c : {Case{"2147483647", "1", 100}, Case{"2147483647", "2147483647", 100},
+                          Case{"1", "2147483647", 0}, Case{"-5", "10", 0}}) {
+        MoneyShopDialog* shop = openShop();
+        ASSERT_NE(shop, nullptr);
+        payInfo({}, std::string(R"({"currentMoney": )") + c.current + R"(, "totalMoney": )" + c.total +
+                        R"(, "stage": 1, "goodsList": []})");
+        EXPECT_EQ(shop->getLoadingBar()->getPercent(), c.percent) << c.current << "/" << c.total;
+        view()->removeAllDialogs();
+        step();
+    }
+}
+
 TEST_F(MoneyShop, AnErrorReplyKeepsTheRows) {
     MoneyShopDialog* shop = openShop();
     ASSERT_NE(shop, nullptr);

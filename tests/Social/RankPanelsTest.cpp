@@ -129,6 +129,49 @@ TEST_F(RankPanelsTest, TheOwnRowOnALaterPageLoadsTheEarlierPageInFront) {
     EXPECT_EQ(sent->take(), std::vector<std::string>{pageRequest("user", 4)});
 }
 
+TEST_F(RankPanelsTest, APageOutsideTheRankingIsRefusedAndAnyPageCountIsKept) {
+    sent->take();
+    const auto hostile = [&](const char* action, const std::string& page, const std::string& total) {
+        reply("Rank", action,
+              R"({"page":)" + page + R"(,"totalPage":)" + total +
+                  R"(,"rankType":"user","refreshTime":0,"rankList":[{"name":"Ann","rank":1,"uid":501}]})");
+    };
+    // The lowest page count with page 0 shows its rows and offers no further page.
+    hostile("getPageRank", "0", "-2147483648");
+    EXPECT_EQ(names(), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(panel()->getList()->getFooterView(), nullptr);
+    tap(panel()->getNextLoader());
+    EXPECT_TRUE(sent->take().empty());
+
+    panel()->getPage(0);
+    userPage(0, 5);
+    const std::size_t shown = names().size();
+    ASSERT_EQ(panel()->getList()->getFooterView(), panel()->getNextLoader());
+    struct Case {
+        const char* action;
+        const char* page;
+        const char* total;
+    };
+    for (const Case& c : {Case{"getPageRank", "2147483647", "5"}, Case{"getPageRank", "2147483647", "2147483647"},
+                          Case{"getPageRank", "-1", "5"}, Case{"searchRank", "2147483647", "5"},
+                          Case{"getPageRank", "5", "5"}}) {
+        if (std::string(c.action) == "searchRank")
+            panel()->getSearchPage(1, "Bo");
+        else
+            panel()->getPage(1);
+        hostile(c.action, c.page, c.total);
+        EXPECT_EQ(names().size(), shown) << c.action << " " << c.page << " of " << c.total;
+        EXPECT_EQ(panel()->getLastPage(), 0) << c.page;
+        EXPECT_EQ(panel()->getList()->getFooterView(), panel()->getNextLoader()) << c.page;
+    }
+    tap(panel()->getMyRankButton());
+    hostile("getMyRank", "2147483647", "2147483647");
+    EXPECT_EQ(names().size(), shown) << "the own row on a page past the ranking";
+    tap(panel()->getMyRankButton());
+    hostile("getMyRank", "0", "-2147483648");
+    EXPECT_EQ(names(), std::vector<std::string>{"Ann"}) << "the own row on the only page";
+}
+
 // Where the list rests after the own-row scroll, against a jump to the expected share.
 TEST_F(RankPanelsTest, TheOwnRowScrollLandsOnItsShareOfTheList) {
     struct Case {

@@ -41,7 +41,7 @@ protected:
         }
         return out;
     }
-    void eventPage(int page, int pageCount, const std::string& events) {
+    void eventPage(int page, long long pageCount, const std::string& events) {
         unionReply("getUnionEvent", R"({"page":)" + std::to_string(page) + R"(,"pageCount":)" +
                                         std::to_string(pageCount) + R"(,"eventList":[)" + events + "]}");
     }
@@ -76,6 +76,26 @@ TEST_F(UnionEventDialogTest, TheMemberFilterPagesOnUntilAMatch) {
     EXPECT_EQ(events->getShown().size(), 5u);
     EXPECT_EQ(events->getList()->getItemCount(), 5);
     EXPECT_TRUE(sentOf("Union.getUnionEvent").empty());
+}
+
+TEST_F(UnionEventDialogTest, TheLowestPageCountIsKeptAndOffersNoFurtherPage) {
+    sent->take();
+    eventPage(0, -2147483648LL, list({5, 5}));
+    choose(events->getMemberBox());
+    EXPECT_TRUE(events->getShown().empty());
+    EXPECT_TRUE(sentOf("Union.getUnionEvent").empty()) << "the filter asks on only while a page follows";
+    choose(events->getAllBox());
+    events->onListShowEvent(events->getList(), 1, nullptr);
+    EXPECT_TRUE(sentOf("Union.getUnionEvent").empty());
+
+    dialog->switchToPanel(UnionEventPanelReports);
+    auto* reports = dynamic_cast<UnionEventReportPanel*>(dialog->getCurrentPanel());
+    ASSERT_NE(reports, nullptr);
+    sent->take();
+    unionReply("getUnionReport", R"({"page":0,"pageCount":-2147483648,"reportList":[{"id":1,"type":1002}]})");
+    ASSERT_EQ(reports->getReports().size(), 1u);
+    reports->onListShowEvent(reports->getList(), 0, nullptr);
+    EXPECT_TRUE(sentOf("Union.getUnionReport").empty());
 }
 
 TEST_F(UnionEventDialogTest, TheShownTabIsNeitherRebuiltNorReloaded) {

@@ -199,6 +199,26 @@ TEST_F(UnionInfoPanelTest, ShareWhileLockedToastsAndOpensTheShareDialogOnceTheLo
     EXPECT_EQ(opened->getUnionInfo().name, "Wolves") << "a copy of the union";
 }
 
+TEST_F(UnionInfoPanelTest, GiftAndShareTimesLongPastCountAsNow) {
+    for (const char* past : {"-2147483648", "-447000001", "0"}) {
+        UnionInfoPanel* panel = openInfo(UnionPositionMember, std::string(R"("shareTime":)") + past,
+                                         std::string(R"("giftCount":2,"minGiftTime":)") + past);
+        ASSERT_NE(panel, nullptr) << past;
+        stepFor(1.1);
+        UnionInfoRightItem* gifts = rowOf(panel, 2);
+        UnionInfoRightItem* share = rowOf(panel, 7);
+        ASSERT_NE(gifts, nullptr);
+        ASSERT_NE(share, nullptr);
+        EXPECT_EQ(badge(gifts), "2") << past;
+        EXPECT_FALSE(gifts->getExtraLabel()->isEnabled()) << past;
+        EXPECT_FALSE(share->getExtraLabel()->isEnabled()) << past;
+        share->onButtonClick(share->getButton(), engine::ui::TouchEventType::ENDED);
+        EXPECT_NE(view()->getDialogOf<ShareUnionDialog>(-166), nullptr) << "no lock: " << past;
+        view()->removeAllDialogs();
+        step();
+    }
+}
+
 TEST_F(UnionInfoPanelTest, EachRowOpensItsRightsDialog) {
     UnionInfoPanel* panel = openInfo(UnionPositionLeader, R"("leastprestige":300,"leastprestigesetting":1)");
     ASSERT_NE(panel, nullptr);

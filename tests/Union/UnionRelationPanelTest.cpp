@@ -3,6 +3,9 @@
 // keyword of its first page), and the requests to answer never shown here.
 
 #include "Union/UnionFixture.h"
+
+#include <limits>
+
 #include "Core/Overlay/EditText.h"
 #include "View/Union/UnionDialog.h"
 #include "View/Union/UnionRelationItem.h"
@@ -135,6 +138,13 @@ TEST_F(UnionRelationPanelTest, OnlyTheSearchIsPagedOnePageAtATime) {
     sent->take();
     shown(8);
     EXPECT_TRUE(sent->take().empty()) << "the hostile list comes whole";
+}
+
+TEST_F(UnionRelationPanelTest, TheSearchKeepsAnyPageCount) {
+    searchReply(0, std::numeric_limits<int>::min(), unions("id", 100, 10));
+    sent->take();
+    shown(8);
+    EXPECT_TRUE(sent->take().empty()) << "the lowest page count has no page after the first";
 }
 
 TEST_F(UnionRelationPanelTest, AKeywordSearchThenTheNeutralTabListsAllAndPagesWithoutTheKeyword) {

@@ -11,19 +11,21 @@ using namespace SaturatingMath;
 
 TEST(SaturatingMath, SixtyFourBitSumsAndProductsStopAtTheLimits) {
     struct Row {
-        int64_t a, b, sum, product;
+        int64_t a, b, sum, product, difference;
     };
     const Row kRows[] = {
-        {2, 3, 5, 6},
-        {-4, 5, 1, -20},
-        {INT64_MAX, 1, INT64_MAX, INT64_MAX},
-        {INT64_MIN, -1, INT64_MIN, INT64_MAX},
-        {INT64_MAX, INT64_MIN, -1, INT64_MIN},
-        {INT64_MIN, 2, INT64_MIN + 2, INT64_MIN},
-        {-3, INT64_MAX, INT64_MAX - 3, INT64_MIN},
+        {2, 3, 5, 6, -1},
+        {-4, 5, 1, -20, -9},
+        {INT64_MAX, 1, INT64_MAX, INT64_MAX, INT64_MAX - 1},
+        {INT64_MIN, -1, INT64_MIN, INT64_MAX, INT64_MIN + 1},
+        {INT64_MAX, INT64_MIN, -1, INT64_MIN, INT64_MAX},
+        {INT64_MIN, 2, INT64_MIN + 2, INT64_MIN, INT64_MIN},
+        {-3, INT64_MAX, INT64_MAX - 3, INT64_MIN, INT64_MIN},
+        {0, INT64_MIN, INT64_MIN, 0, INT64_MAX},
     };
     for (const Row& r : kRows) {
         EXPECT_EQ(add(r.a, r.b), r.sum) << r.a << " + " << r.b;
+        EXPECT_EQ(subtract(r.a, r.b), r.difference) << r.a << " - " << r.b;
         EXPECT_EQ(multiply(r.a, r.b), r.product) << r.a << " * " << r.b;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -134,4 +135,32 @@ TEST(RealToInt, RefusesWhatTheIntegerCannotHold) {
     engine::LogCapture log;
     EXPECT_EQ(engine::realToIntOr<int>(nan, 5, "sheet"), 5);
     EXPECT_TRUE(log.contains("sheet: nan"));
+}
+
+TEST(RealToInt, ClampedAndSaturatedCutsStayWithinTheirBounds) {
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        double value;
+        int percent;
+        int64_t whole;
+    };
+    const Row kRows[] = {
+        {nan, 0, 0},
+        {inf, 100, INT64_MAX},
+        {-inf, 0, INT64_MIN},
+        {2.1e11, 100, 210000000000},
+        {-2.1e11, 0, -210000000000},
+        {42.9, 42, 42},
+        {-0.5, 0, 0},
+        {9223372036854775808.0, 100, INT64_MAX},
+        {-9223372036854775808.0, 0, INT64_MIN},
+        {1.7976931348623157e308, 100, INT64_MAX},
+    };
+    for (const Row& r : kRows) {
+        EXPECT_EQ(engine::realToIntClamped(r.value, 0, 100), r.percent) << r.value;
+        EXPECT_EQ(engine::realToIntSaturated<int64_t>(r.value), r.whole) << r.value;
+    }
+    EXPECT_EQ(engine::realToIntSaturated<int>(4e9), INT_MAX);
+    EXPECT_EQ(engine::realToIntClamped<std::size_t>(-3.0, 0, 10), 0u);
 }

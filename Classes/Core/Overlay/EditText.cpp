@@ -4,6 +4,7 @@
 #include "Util/TypedNumber.h"
 #include "base/Director.h"
 #include "base/GLView.h"
+#include "base/RealToInt.h"
 #include "ui/Layout.h"
 #include "ui/ScrollView.h"
 
@@ -216,9 +217,10 @@ void EditText::openEditor(const std::string& text, float extra, EditTextType typ
     const engine::Size size = m_scrollView ? m_scrollView->getSize() : getSize();
     const int colour = m_fontColor.r * 65536 + m_fontColor.g * 256 + m_fontColor.b;
     EditTextManager::getInstance()->showEditText(
-        this, static_cast<int>(origin.x), static_cast<int>(origin.y), static_cast<int>(size.width + extra),
-        static_cast<int>(size.height + extra), text, m_multiLine, m_gravity, m_maxLength, m_filter,
-        static_cast<int>(getFontSize()), colour, m_option, type);
+        this, engine::realToIntSaturated<int>(origin.x), engine::realToIntSaturated<int>(origin.y),
+        engine::realToIntSaturated<int>(size.width + extra), engine::realToIntSaturated<int>(size.height + extra), text,
+        m_multiLine, m_gravity, m_maxLength, m_filter, engine::realToIntSaturated<int>(getFontSize()), colour, m_option,
+        type);
 }
 
 void EditText::showEdit() { openEditor(m_value, 0, EditTextTypeNormal); }

@@ -9,10 +9,12 @@
 #include "Net/AppMessage.h"
 #include "Service/CollegeUtil.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/CollegeActions.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/FaceBase.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
@@ -86,7 +88,7 @@ void CurrentStudyItemDialog::prepareShow(const MemTechnicQueue* entry) {
     CollegeActions::showHelpButton(m_boost, m_boostTitle, checkHelpState(), CollegeActions::kScale9HelpImage,
                                    CollegeActions::kScale9SpeedUpImage);
     m_name->setText(entry->name);
-    m_levelNow->setText(levelText(entry->level - 1));
+    m_levelNow->setText(levelText(SaturatingMath::subtract32(entry->level, 1)));
     m_levelNext->setText(levelText(entry->level));
     m_face->setFace(CollegeUtil::getTechIcon(m_tid));
     unscheduleUpdate();
@@ -113,7 +115,8 @@ void CurrentStudyItemDialog::update(float dt) {
                                    CollegeActions::kScale9SpeedUpImage);
     const double remaining =
         static_cast<double>(entry->stateEndtime) - GameController::getInstance()->getCurrentTimeSeconds();
-    m_time->setText(TimeUtil::getDurationStringSeconds(static_cast<long long>(remaining)));
+    m_time->setText(TimeUtil::getDurationStringSeconds(
+        engine::realToIntSaturated<long long>(remaining)));
     m_bar->setPercent(CollegeUtil::researchPercent(
         remaining, static_cast<double>(entry->originalEndtime) - static_cast<double>(entry->stateStarttime)));
     if (remaining <= 0) close();

@@ -2,6 +2,7 @@
 
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
+#include "Util/SaturatingMath.h"
 #include "View/Admin/ProgressBoostDialog.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Guide/GuideManager.h"
@@ -32,8 +33,8 @@ void MainBuildingProgressItem::onEnter() {
 }
 
 std::string MainBuildingProgressItem::levelText(int state, int level) {
-    if (state == 1) return level == 0 ? "(" + lv(1) + ")" : "(" + lv(level) + "->" + lv(level + 1) + ")";
-    if (state == 2) return level == 1 ? "(" + lv(1) + ")" : "(" + lv(level) + "->" + lv(level - 1) + ")";
+    if (state == 1) return level == 0 ? "(" + lv(1) + ")" : "(" + lv(level) + "->" + lv(SaturatingMath::add32(level, 1)) + ")";
+    if (state == 2) return level == 1 ? "(" + lv(1) + ")" : "(" + lv(level) + "->" + lv(SaturatingMath::subtract32(level, 1)) + ")";
     return std::string();
 }
 

@@ -4,11 +4,13 @@
 #include "Core/Layout/MyGUIReader.h"
 #include "Model/DataManager.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/ProgressClock.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/ReplyWait.h"
 #include "View/Widget/WidgetLookup.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
@@ -53,13 +55,14 @@ std::string MainProgressItem::text(const char* key) {
 }
 
 void MainProgressItem::showTimedProgress(long long start, long long end, long long originalEnd) {
-    long long total = originalEnd - start;
+    long long total = SaturatingMath::subtract(originalEnd, start);
     if (total < 1) total = 1;
     const long long now = ProgressClock::nowSeconds();
-    const double percent = 100.0 - static_cast<double>(end - now) * 100.0 / static_cast<double>(total);
+    const long long left = SaturatingMath::subtract(end, now);
+    const double percent = 100.0 - static_cast<double>(left) * 100.0 / static_cast<double>(total);
     if (static_cast<double>(m_bar->getPercent()) >= percent) return;
-    setProgressBarPercent(static_cast<int>(percent > 100.0 ? 100.0 : percent));
-    m_time->setText(TimeUtil::getDurationStringSeconds(end - now));
+    setProgressBarPercent(engine::realToIntClamped(percent, 0, 100));
+    m_time->setText(TimeUtil::getDurationStringSeconds(left));
 }
 
 void MainProgressItem::showHelpButton(bool help) {

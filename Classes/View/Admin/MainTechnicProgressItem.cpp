@@ -6,6 +6,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Protocol/UnionMessages.h"
+#include "Util/SaturatingMath.h"
 #include "View/Admin/ProgressBoostDialog.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "ui/Button.h"
@@ -36,7 +37,7 @@ void MainTechnicProgressItem::onEnter() {
 void MainTechnicProgressItem::prepareShow(const MemTechnicQueue& record) {
     m_record = record;
     m_name->setText(text("progress_in_reseach"));
-    m_extra->setText(record.name + "(Lv." + std::to_string(record.level - 1) + "->Lv." + std::to_string(record.level) +
+    m_extra->setText(record.name + "(Lv." + std::to_string(SaturatingMath::subtract32(record.level, 1)) + "->Lv." + std::to_string(record.level) +
                      ")");
     setProgressBarPercent(0);
     showHelpButton(checkHelpState());

@@ -1,15 +1,19 @@
 #include "View/Admin/MainTroopProgressItem.h"
 
+#include <algorithm>
+
 #include "Base/BundleData.h"
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/ProgressBoostDialog.h"
 #include "View/Admin/ProgressClock.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/TroopRecordView.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
@@ -71,8 +75,9 @@ void MainTroopProgressItem::refreshView(const MemReportTroop& record) {
                                                                  : ResourceName::Image::MAIN_UI_BOTTOM_PROGRESS_BAR2);
     }
     const long long now = ProgressClock::nowSeconds();
-    const long long total = troop.originalEndtime - troop.starttime;
-    setProgressBarPercent(total < 1 ? 100 : static_cast<int>(100 - (troop.endtime - now) * 100 / total));
+    const long long total = SaturatingMath::subtract(troop.originalEndtime, troop.starttime);
+    const long long left = SaturatingMath::subtract(troop.endtime, now);
+    setProgressBarPercent(total < 1 ? 100 : engine::realToIntClamped(100.0 - static_cast<double>(left) * 100.0 / static_cast<double>(total), 0, 100));
     m_view->setTitleText(text(isCommandable() ? "progress_btn_command" : "progress_btn_view"));
 
     switch (troop.state) {
@@ -80,13 +85,13 @@ void MainTroopProgressItem::refreshView(const MemReportTroop& record) {
         m_name->setText(StringUtil::getTroopStateString(troop.state));
         m_speedUp->setVisible(true);
         if (troop.task >= 0 && troop.task <= kLastTask) {
-            m_time->setText(TimeUtil::getDurationStringSeconds(troop.endtime - now));
+            m_time->setText(TimeUtil::getDurationStringSeconds(left));
             m_extra->setText(StringUtil::getTroopTaskString(troop.task) + " " + targetText(record));
         }
         break;
     case Returning:
         m_name->setText(StringUtil::getTroopStateString(troop.state));
-        m_time->setText(TimeUtil::getDurationStringSeconds(troop.endtime - now));
+        m_time->setText(TimeUtil::getDurationStringSeconds(left));
         m_extra->setText(StringUtil::getTroopTaskString(troop.task) + " " + targetText(record));
         m_speedUp->setVisible(true);
         break;
@@ -100,10 +105,10 @@ void MainTroopProgressItem::refreshView(const MemReportTroop& record) {
         m_extra->setText(targetText(record));
         m_speedUp->setVisible(false);
         if (gathering) {
-            const long long elapsed = now - record.gatherStartTime;
+            const long long elapsed = SaturatingMath::subtract(now, record.gatherStartTime);
             m_name->setText(text("progress_troop_in_gather"));
             m_time->setText(TimeUtil::getDurationStringSeconds(elapsed));
-            setProgressBarPercent(static_cast<int>(elapsed * 100 / kGatherFullSeconds));
+            setProgressBarPercent(static_cast<int>(std::clamp<long long>(SaturatingMath::multiply(elapsed, 100) / kGatherFullSeconds, 0, 100)));
         } else {
             m_name->setText(StringUtil::getTroopStateString(troop.state));
             m_time->setText(" ");

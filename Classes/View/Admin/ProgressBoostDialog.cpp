@@ -14,6 +14,7 @@
 #include "Protocol/ShopMessages.h"
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/GoodsBoostLists.h"
@@ -24,6 +25,7 @@
 #include "View/Guide/GuideSignals.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/DynamicVListView.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
@@ -192,11 +194,10 @@ void ProgressBoostDialog::requestGoodsList() {
 }
 
 int ProgressBoostDialog::barPercent(long long start, long long end, long long originalEnd, long long now) {
-    const long long span = originalEnd - start;
+    const long long span = SaturatingMath::subtract(originalEnd, start);
     if (span <= 0) return 100;
-    const int percent =
-        static_cast<int>((1.0 - static_cast<double>(end - now) / static_cast<double>(span)) * 100.0);
-    return percent < 1 ? 1 : percent;
+    const double left = static_cast<double>(SaturatingMath::subtract(end, now));
+    return engine::realToIntClamped((1.0 - left / static_cast<double>(span)) * 100.0, 1, 100);
 }
 
 void ProgressBoostDialog::update(float) {
@@ -207,8 +208,8 @@ void ProgressBoostDialog::update(float) {
     m_gold->setText(StringUtil::formatIntWithComma(user ? user->money : 0));
     const long long now = ProgressClock::nowSeconds();
     m_bar->setPercent(barPercent(m_start, m_end, m_originalEnd, now));
-    m_timeLeft->setText(text("main_boost_dialog_txt_remain") + TimeUtil::getDurationStringSeconds(m_end - now));
-    m_mask->setEnabled(m_end - now < kMaskSeconds);
+    m_timeLeft->setText(text("main_boost_dialog_txt_remain") + TimeUtil::getDurationStringSeconds(SaturatingMath::subtract(m_end, now)));
+    m_mask->setEnabled(SaturatingMath::subtract(m_end, now) < kMaskSeconds);
     if (now >= m_end) {
         m_closing = true;
         unscheduleUpdate();

@@ -1,5 +1,6 @@
 #include "View/Admin/StudyInfoDialog.h"
 
+#include <limits>
 #include <cmath>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "Service/CollegeUtil.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/CollegeActions.h"
 #include "View/Admin/CollegeDialog.h"
@@ -30,6 +32,7 @@
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ListView.h"
@@ -174,7 +177,7 @@ void StudyInfoDialog::prepareShow(int buildingId, const MemCollegeTech* record) 
 void StudyInfoDialog::fillNeeds() {
     const MemCityResource* city = DataManager::getInstance()->getCityResource();
     auto owned = [city](float MemCityResource::*field) {
-        return city ? static_cast<int>(std::min(city->*field, 2147483647.f)) : 0;
+        return city ? engine::realToIntClamped(city->*field, 0, std::numeric_limits<int>::max()) : 0;
     };
     struct Cost {
         int need;
@@ -230,7 +233,7 @@ void StudyInfoDialog::fillNextLevel() {
         m_nextTitle->setText(text("college_level") + " 10(" + text("college_upgrade_level_full") + ")");
     else
         m_nextTitle->setText(strings->formatString(
-            "college_upgrade_to", {CollegeUtil::getTechName(m_record.tid), std::to_string(m_record.level + 1)}));
+            "college_upgrade_to", {CollegeUtil::getTechName(m_record.tid), std::to_string(SaturatingMath::add32(m_record.level, 1))}));
     m_nextDescription->setText(BuildingDialogUtil::withLineBreaks(m_record.nextlevelDescription));
     m_nextScroll->setInnerContainerSize(m_nextDescription->getSize());
 }
@@ -284,7 +287,7 @@ void StudyInfoDialog::showCurrentStudyDialog() {
 
 void StudyInfoDialog::updateState(float) {
     if (m_record.state == 1) {
-        const long long left = static_cast<long long>(m_record.stateEndtime) - wholeNow();
+        const long long left = SaturatingMath::subtract(m_record.stateEndtime, wholeNow());
         m_time->setText(TimeUtil::getDurationStringSeconds(left));
         const double span = m_record.upgradeTime >= 1 ? static_cast<double>(m_record.upgradeTime) : 0.0;
         m_bar->setPercent(CollegeUtil::researchPercent(static_cast<double>(left), span));

@@ -10,6 +10,7 @@
 #include "Net/AppMessage.h"
 #include "Service/CollegeUtil.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/CollegeActions.h"
 #include "View/Admin/CollegeDialog.h"
@@ -138,7 +139,7 @@ void StudyItem::updateState(float) {
         return;
     }
     const long long now = wholeNow();
-    const long long left = static_cast<long long>(m_record.stateEndtime) - now;
+    const long long left = SaturatingMath::subtract(m_record.stateEndtime, now);
     m_time->setText(TimeUtil::getDurationStringSeconds(left));
     // Without a research time the bar is full.
     const double span = m_record.upgradeTime >= 1 ? static_cast<double>(m_record.upgradeTime) : 0.0;

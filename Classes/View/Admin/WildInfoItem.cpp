@@ -11,6 +11,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "Util/WorldIds.h"
 #include "View/Widget/DialogTypes.h"
@@ -98,9 +99,7 @@ void WildInfoItem::drawGather() {
     if (!gathering) return;
     const long long elapsed = elapsedSeconds();
     m_time->setText(TimeUtil::getDurationStringSeconds(elapsed));
-    int percent = static_cast<int>(static_cast<double>(elapsed) / kDaySeconds * 100);
-    if (percent <= kFilledMinPercent - 1) percent = kFilledMinPercent;
-    m_bar->setPercent(percent);
+    m_bar->setPercent(engine::realToIntClamped(static_cast<double>(elapsed) / kDaySeconds * 100, kFilledMinPercent, 100));
 }
 
 void WildInfoItem::tick(float) {
@@ -110,16 +109,14 @@ void WildInfoItem::tick(float) {
     const long long elapsed = elapsedSeconds();
     m_time->setText(TimeUtil::getDurationStringSeconds(elapsed));
     if (elapsed > kDaySeconds) return;
-    int percent = static_cast<int>(static_cast<double>(elapsed) / kDaySeconds * 100);
-    if (percent <= 0) percent = 1;
-    m_bar->setPercent(percent);
+    m_bar->setPercent(engine::realToIntClamped(static_cast<double>(elapsed) / kDaySeconds * 100, 1, 100));
 }
 
 void WildInfoItem::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs& args) {
     if (event == GatherStarted) {
         const MemGatherInfo* info = args.getPointer<MemGatherInfo>(0);
         if (!info || info->wid != m_record.wid) return;
-        m_gatherStart = static_cast<int>(info->starttime);
+        m_gatherStart = SaturatingMath::to32(info->starttime);
     } else if (event == GatherEnded) {
         if (args.getInt(0) != m_record.wid) return;
         m_gatherStart = 0;

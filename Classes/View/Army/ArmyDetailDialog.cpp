@@ -24,6 +24,7 @@
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -45,8 +46,7 @@ constexpr int kToastWarning = 2;
 
 // A float product cut to a whole number, kept within an int.
 int cut(double value) {
-    if (!(value > 0.0)) return 0;
-    return value >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+    return engine::realToIntClamped(value, 0, INT_MAX);
 }
 
 } // namespace

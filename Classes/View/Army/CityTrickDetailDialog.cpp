@@ -5,6 +5,7 @@
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/GameController.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Widget/FaceBase.h"
 #include "View/Widget/WidgetLookup.h"
@@ -95,7 +96,7 @@ void CityTrickDetailDialog::prepareShow(const MemBuffer& buffer) {
 
 void CityTrickDetailDialog::refreshBufferTime() {
     const long long now = static_cast<long long>(GameController::getInstance()->getCurrentTimeSeconds());
-    m_leftTime->setText(text("city_trick_txt_duration") + TimeUtil::getDurationFullStringSeconds(m_buffer.endtime - now));
+    m_leftTime->setText(text("city_trick_txt_duration") + TimeUtil::getDurationFullStringSeconds(SaturatingMath::subtract(m_buffer.endtime, now)));
 }
 
 void CityTrickDetailDialog::updateBuffer(float) { refreshBufferTime(); }

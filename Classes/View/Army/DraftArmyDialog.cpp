@@ -15,6 +15,7 @@
 #include "View/Army/ArmyTexts.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/DialogTypes.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -97,7 +98,7 @@ void DraftArmyDialog::prepareShow(int buildingId, const MemBarrackArmy* army, bo
 
 long long DraftArmyDialog::owned(int type) const {
     const MemCityResource* city = DataManager::getInstance()->getCityResource();
-    auto whole = [](float amount) { return std::isfinite(amount) ? static_cast<long long>(amount) : 0LL; };
+    auto whole = [](float amount) { return engine::realToIntSaturated<long long>(std::isfinite(amount) ? amount : 0.f); };
     switch (type) {
     case 0: return whole(city->gold);
     case 1: return whole(city->food);

@@ -16,6 +16,7 @@
 #include "View/Widget/ArmyAvatar.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/WidgetLookup.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
@@ -63,8 +64,7 @@ void QueueItem::onExit() {
 int QueueItem::barPercent(float left, int originalTimeLeft) {
     if (originalTimeLeft < 1) return 100;
     const double percent = 100.0 - static_cast<double>(left) / originalTimeLeft * 100.0;
-    if (!(percent >= 1.0)) return 1;
-    return percent > 100.0 ? 100 : static_cast<int>(percent);
+    return engine::realToIntClamped(percent, 1, 100);
 }
 
 void QueueItem::prepareShow(int buildingId, const MemBarrackQueue* queue, bool isWall) {
@@ -118,7 +118,7 @@ void QueueItem::prepareShow(int buildingId, const MemBarrackQueue* queue, bool i
 void QueueItem::update(float) {
     const ArmyBuildingOwner* owner = ArmyBuildingOwner::find(m_isWall);
     const float left = owner ? owner->getRunningCountdown() : 0.f;
-    m_time->setText(TimeUtil::getDurationStringSeconds(static_cast<long long>(left)));
+    m_time->setText(TimeUtil::getDurationStringSeconds(engine::realToIntSaturated<long long>(left)));
     m_bar->setPercent(barPercent(left, m_queue.originalTimeLeft));
 }
 

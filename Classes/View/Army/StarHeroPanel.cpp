@@ -9,6 +9,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Army/HeroLabels.h"
 #include "View/Army/RecruitNeeds.h"
@@ -99,7 +100,7 @@ void StarHeroPanel::update(float dt) {
     if (m_countdown < 0) return;
     if (m_countdown > 0) m_countdown -= dt;
     if (m_countdown > 0) {
-        m_leaveTime->setText(TimeUtil::formatTimeSecondsToHMS(static_cast<int>(wholeSeconds(m_countdown))));
+        m_leaveTime->setText(TimeUtil::formatTimeSecondsToHMS(SaturatingMath::to32(wholeSeconds(m_countdown))));
     } else {
         getHero();
     }

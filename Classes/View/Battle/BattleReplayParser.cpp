@@ -5,13 +5,23 @@
 #include "Model/BattleRecords.h"
 #include "Util/LocalizationManager.h"
 #include "Util/StringUtil.h"
+#include "base/Log.h"
 
 namespace {
 
 std::string text(const char* key) { return LocalizationManager::getInstance()->getString(key); }
 
+// Only the attacker (1) and the resister (2) have a label; any other side is named by none.
 std::string sideLabel(int side) {
+    if (side != 1 && side != 2) return std::string();
     return "[" + text(side == 1 ? "battlereplay_log_keyword_attackside" : "battlereplay_log_keyword_defenceside") + "]";
+}
+
+// The label of the side facing `side`.
+std::string otherSideLabel(int side) { return side == 1 ? sideLabel(2) : side == 2 ? sideLabel(1) : std::string(); }
+
+void logUnknownSide(int side) {
+    if (side != 1 && side != 2) engine::log("BattleReplayParser: step of side %d is named by no side", side);
 }
 
 std::string moveWord(int move) {
@@ -35,7 +45,7 @@ void writeFightBack(std::ostream& out, const BattleReplayStepInfo& s, const std:
 
 void writeSoldierStep(const BattleReplayStepInfo& s, std::ostream& out) {
     const std::string own = sideLabel(s.side);
-    const std::string other = sideLabel(3 - s.side);
+    const std::string other = otherSideLabel(s.side);
     const std::string actor = StringUtil::getSoldierTypeString(s.actorId);
     const std::string target = s.targetKind == 1   ? StringUtil::getSoldierTypeString(s.targetId)
                                : s.targetKind == 2 ? StringUtil::getDefenceTypeString(s.targetId)
@@ -72,7 +82,7 @@ void writeDefenceStep(const BattleReplayStepInfo& s, std::ostream& out) {
     out << "," << targetSide << target;
     writeLoss(out, s.targetCountBefore, s.targetKilled, s.targetCountAfter);
     out << "\n";
-    if (tower && s.fightBack) writeFightBack(out, s, sideLabel(3 - s.side), target, own, defence);
+    if (tower && s.fightBack) writeFightBack(out, s, otherSideLabel(s.side), target, own, defence);
 }
 
 } // namespace
@@ -88,6 +98,7 @@ void BattleReplayParser::parse(const std::vector<std::unique_ptr<MemBattleReport
 }
 
 void BattleReplayParser::generateStepLog(const BattleReplayStepInfo& step, std::ostream& out) {
+    logUnknownSide(step.side);
     if (step.actorKind == 1)
         writeSoldierStep(step, out);
     else if (step.actorKind == 2)

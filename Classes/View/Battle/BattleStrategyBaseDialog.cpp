@@ -12,6 +12,7 @@
 #include "Model/DataManager.h"
 #include "Model/MemSoldier.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/ResourceName.h"
 #include "View/Battle/BattleDialogTypes.h"
 #include "View/Battle/BattleStrategyField.h"
@@ -277,16 +278,17 @@ int BattleStrategyBaseDialog::getResistSingleSoldierInitPos(int sid) const { ret
 
 int64_t BattleStrategyBaseDialog::sideHp(const std::vector<BattleSoldierControlData>& rows) const {
     int64_t total = 0;
-    for (const BattleSoldierControlData& row : rows) total += static_cast<int64_t>(row.count) * singleSoldierHP(row.sid);
+    for (const BattleSoldierControlData& row : rows)
+        total = SaturatingMath::add(total, static_cast<int64_t>(row.count) * singleSoldierHP(row.sid));
     return total;
 }
 
 void BattleStrategyBaseDialog::countCurrentSoldiersCount() {
-    m_currentAttackHp += sideHp(m_attackRows);
+    m_currentAttackHp = SaturatingMath::add(m_currentAttackHp, sideHp(m_attackRows));
     int64_t resist = sideHp(m_resistRows);
     const int wall = indexOfSid(m_defenceRows, 0);
-    if (wall >= 0) resist += m_defenceRows[static_cast<std::size_t>(wall)].count;
-    m_currentResistHp += resist;
+    if (wall >= 0) resist = SaturatingMath::add(resist, m_defenceRows[static_cast<std::size_t>(wall)].count);
+    m_currentResistHp = SaturatingMath::add(m_currentResistHp, resist);
 }
 
 float BattleStrategyBaseDialog::healthRatio(int64_t current, int64_t initial) {
@@ -327,18 +329,20 @@ void BattleStrategyBaseDialog::refreshHealthBar() {
 void BattleStrategyBaseDialog::onReplayUnitHit(BattleReplaySide side, BattleReplaySoldierOrDefence kind, int id,
                                                int damage, int countBefore, int killed) {
     if (side == BattleReplaySideResist && kind == BattleReplayDefence) {
-        const int left = countBefore - killed;
+        const int left = SaturatingMath::subtract32(countBefore, killed);
         killDefenceCount(id, left, killed);
         if (id == 0) {
             // The fallen wall takes every defence with it.
             if (left <= 0)
                 for (int k : {1, 5, 2, 4, 3}) killDefenceCount(k, 0, 0);
-            m_currentResistHp -= damage;
+            m_currentResistHp = SaturatingMath::subtract(m_currentResistHp, damage);
         }
     } else if (side == BattleReplaySideAttack) {
-        m_currentAttackHp -= static_cast<int64_t>(killed) * getAttackSingleSoldierHP(id);
+        m_currentAttackHp = SaturatingMath::subtract(
+            m_currentAttackHp, static_cast<int64_t>(killed) * getAttackSingleSoldierHP(id));
     } else if (side == BattleReplaySideResist) {
-        m_currentResistHp -= static_cast<int64_t>(killed) * getResistSingleSoldierHP(id);
+        m_currentResistHp = SaturatingMath::subtract(
+            m_currentResistHp, static_cast<int64_t>(killed) * getResistSingleSoldierHP(id));
     }
     refreshHealthBar();
 }

@@ -16,6 +16,7 @@
 #include "Service/ServiceHooks.h"
 #include "Service/TriggerArgs.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "View/Battle/BaseReplaySoldier.h"
 #include "View/Battle/BattleReplayParser.h"
 #include "View/Battle/BattleStrategyBottomControlPanel.h"
@@ -289,8 +290,8 @@ void BattleStrategyControlDialog::hideInRoundMarker() {
 }
 
 void BattleStrategyControlDialog::updateRoundLeftTime(float) {
-    const int64_t now = static_cast<int64_t>(std::floor(GameController::getInstance()->getCurrentTimeSeconds()));
-    const int64_t left = m_nextRoundTime - now;
+    const int64_t now = GameController::getInstance()->getCurrentWholeSeconds();
+    const int64_t left = SaturatingMath::subtract(m_nextRoundTime, now);
     if (left > 0 && left <= kLockSeconds && !m_ended) {
         if (!m_locked) {
             m_roundPanel->setEnabled(false);
@@ -309,7 +310,7 @@ void BattleStrategyControlDialog::updateRoundLeftTime(float) {
             m_lastTick = now;
         }
     }
-    const int64_t shown = left > 0 && left <= kLockSeconds ? left : std::max<int64_t>(left - kLockSeconds, 0);
+    const int64_t shown = left > 0 && left <= kLockSeconds ? left : std::max<int64_t>(SaturatingMath::subtract(left, kLockSeconds), 0);
     m_leftTime->setText(std::to_string(shown) + "S");
 }
 
@@ -555,7 +556,7 @@ void BattleStrategyControlDialog::onReplayUnitHit(BattleReplaySide side, BattleR
     std::vector<BattleSoldierControlData>& rows = attacker ? m_attackRows : m_resistRows;
     const int index = attacker ? getAttackIndexByIndex(id) : getResistIndexByIndex(id);
     if (index < 0) return;
-    rows[index].count = countBefore - killed;
+    rows[index].count = SaturatingMath::subtract32(countBefore, killed);
     if (rows[index].count <= 0) rows[index].enabled = false;
     (attacker ? getAttackList() : getResistList())->forceRefreshItem(index);
 }

@@ -8,6 +8,7 @@
 #include "Service/RecruitUtil.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "View/Battle/BattleStrategyUtil.h"
 #include "View/Widget/BarProgressActions.h"
@@ -15,6 +16,7 @@
 #include "View/Widget/WidgetLookup.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
+#include "base/RealToInt.h"
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
@@ -142,9 +144,9 @@ void BattleStrategyResultHeroItem::prepareShow(bool hasHero, int ownerUid, bool 
         m_heroName->setText(hero.name);
         m_expAdd->setEnabled(false);
         m_level->setEnabled(true);
-        const int before = hero.exp - expAdd;
+        const int before = SaturatingMath::subtract32(hero.exp, expAdd);
         m_level->setText(levelText(RecruitUtil::getTotalExpCorrespondingLevel(before)));
-        m_bar->setPercent(static_cast<int>(levelFraction(before) * 100.f));
+        m_bar->setPercent(engine::realToIntClamped(levelFraction(before) * 100.0, 0, 100));
     } else {
         m_heroName->setText(kNone);
         m_expAdd->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
 #include "Util/CheckedFormat.h"
+#include "Util/SaturatingMath.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/BuildingFace.h"
 #include "View/Widget/DialogTypes.h"
@@ -95,9 +96,9 @@ void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::st
     const std::string levelText = text("wild_txt_level");
     m_levelNowLabel->setText(formatChecked("%s %d", {levelText, building.level}));
     if (state == 1) {
-        m_levelNextLabel->setText(formatChecked("%s %d", {levelText, building.level + 1}));
+        m_levelNextLabel->setText(formatChecked("%s %d", {levelText, SaturatingMath::add32(building.level, 1)}));
     } else {
-        m_levelNextLabel->setText(formatChecked("%s %d", {levelText, building.level - 1}));
+        m_levelNextLabel->setText(formatChecked("%s %d", {levelText, SaturatingMath::subtract32(building.level, 1)}));
         m_titleLabel->setText(text("city_upgrade_txt_destroy_title"));
     }
     m_face->refresh(building.bid, building.level);
@@ -110,7 +111,7 @@ void BuildingBoostDialog::update(float) {
 }
 
 bool BuildingBoostDialog::checkHelpState() {
-    if (m_building.stateEndtime - nowSeconds() < kHelpMinSeconds) return false;
+    if (static_cast<double>(m_building.stateEndtime) - nowSeconds() < kHelpMinSeconds) return false;
     const MemUser* user = DataManager::getInstance()->getUser();
     return m_building.helpId == 0 && user && user->unionId > 0;
 }

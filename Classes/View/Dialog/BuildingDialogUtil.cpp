@@ -1,5 +1,7 @@
 #include "View/Dialog/BuildingDialogUtil.h"
 
+#include <limits>
+
 #include "Core/GameController.h"
 #include "Service/ServiceHooks.h"
 #include "Core/ViewController.h"
@@ -8,6 +10,7 @@
 #include "Net/AppMessage.h"
 #include "Protocol/UnionMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "Base/BundleData.h"
@@ -19,6 +22,7 @@
 #include "Core/Layout/MyGUIReader.h"
 #include "View/Widget/THNeedPanel.h"
 #include "base/Log.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
 #include "ui/LoadingBar.h"
@@ -92,11 +96,11 @@ bool openBoostWhenQueuesBusy() {
 }
 
 float queueBarPercent(long long start, long long end, long long originalEnd, double now) {
-    const long long divisor = originalEnd - start;
+    const long long divisor = SaturatingMath::subtract(originalEnd, start);
     if (divisor <= 0) return 100.f;
     const double remaining = static_cast<double>(end) - now;
     const double percent = 100.0 - remaining * 100.0 / static_cast<double>(divisor);
-    if (percent < 1.0) return 1.f;
+    if (!(percent >= 1.0)) return 1.f;
     return percent > 100.0 ? 100.f : static_cast<float>(percent);
 }
 
@@ -245,9 +249,11 @@ void setActive(engine::ui::Widget* widget, bool active) {
 
 void showQueueProgress(engine::ui::LoadingBar* bar, engine::ui::Text* timeLabel, const MemBuilding& queued) {
     const double now = nowSeconds();
-    bar->setPercent(static_cast<int>(queueBarPercent(queued.stateStarttime, queued.stateEndtime, queued.originalEndtime, now)));
-    const double remaining = queued.stateEndtime - now;
-    timeLabel->setText(TimeUtil::getDurationFullStringSeconds(static_cast<long long>(remaining > 0 ? remaining : 0)));
+    bar->setPercent(engine::realToIntClamped(
+        queueBarPercent(queued.stateStarttime, queued.stateEndtime, queued.originalEndtime, now), 0, 100));
+    const double remaining = static_cast<double>(queued.stateEndtime) - now;
+    timeLabel->setText(TimeUtil::getDurationFullStringSeconds(
+        engine::realToIntClamped(remaining, 0LL, std::numeric_limits<long long>::max())));
 }
 
 void showHelpOrSpeedUp(engine::ui::Button* button, engine::ui::Text* label, bool help, const char* helpImage,

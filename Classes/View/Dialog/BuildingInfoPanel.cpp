@@ -7,6 +7,7 @@
 #include "Protocol/BuildingMessages.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "View/Dialog/BuildingDialogUtil.h"
@@ -19,6 +20,7 @@
 #include "Core/Layout/MyGUIReader.h"
 #include "View/Widget/THNeedPanel.h"
 #include "base/Log.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ListView.h"
@@ -150,9 +152,9 @@ void BuildingInfoPanel::refresh(const BuildingInfo& curr, const BuildingInfo& ne
     m_descriptionLabel->setSize(rendered);
     m_descriptionScroll->setInnerContainerSize(m_descriptionLabel->getSize());
 
-    m_upgradeTimeLabel->setText(TimeUtil::getDurationFullStringSeconds(static_cast<long long>(next.upgradeTime)));
-    m_upgradeNowGoldLabel->setText(
-        StringUtil::formatIntWithComma(convertTimeToGold(static_cast<long long>(next.upgradeTime))));
+    const long long seconds = engine::realToIntSaturated<long long>(next.upgradeTime);
+    m_upgradeTimeLabel->setText(TimeUtil::getDurationFullStringSeconds(seconds));
+    m_upgradeNowGoldLabel->setText(StringUtil::formatIntWithComma(convertTimeToGold(seconds)));
     fillNeedPanel(next, belowMax);
     triggerGuideSignal(infoLoadedSignal(curr.bid));
 }
@@ -186,11 +188,11 @@ void BuildingInfoPanel::update(float) {
                 m_descriptionScroll->setVisible(true);
                 if (retitle)
                     m_titleLabel->setText(strings->getFormattedString(
-                        level > 0 ? "common_txt_upgrade" : "common_txt_construct", {name, level, level + 1}));
+                        level > 0 ? "common_txt_upgrade" : "common_txt_construct", {name, level, SaturatingMath::add32(level, 1)}));
             } else {
                 m_descriptionScroll->setVisible(false);
                 if (retitle)
-                    m_titleLabel->setText(strings->getFormattedString("common_txt_destroy", {name, level, level - 1}));
+                    m_titleLabel->setText(strings->getFormattedString("common_txt_destroy", {name, level, SaturatingMath::subtract32(level, 1)}));
                 m_conditionPanel->setEnabled(false);
             }
             m_hammer->setVisible(true);
@@ -213,7 +215,7 @@ void BuildingInfoPanel::update(float) {
             m_upgradeNowButton->setEnabled(belowMax);
             if (retitle)
                 m_titleLabel->setText(belowMax
-                                          ? strings->getFormattedString("common_building_level_up_title", {name, level + 1})
+                                          ? strings->getFormattedString("common_building_level_up_title", {name, SaturatingMath::add32(level, 1)})
                                           : strings->getFormattedString("common_building_maxlevel", {level}));
         }
     }
@@ -236,7 +238,7 @@ bool BuildingInfoPanel::checkHelpState() {
     MemBuilding* building = data->getBuilding(m_buildingId);
     const MemBuilding* queued = data->getBuildingQueue(m_buildingId);
     if (!building || !queued) return false;
-    if (queued->stateEndtime - nowSeconds() < kHelpMinSeconds) return false;
+    if (static_cast<double>(queued->stateEndtime) - nowSeconds() < kHelpMinSeconds) return false;
     building->helpId = queued->helpId;
     const MemUser* user = data->getUser();
     return building->helpId == 0 && user && user->unionId > 0;

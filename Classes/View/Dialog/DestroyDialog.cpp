@@ -10,10 +10,12 @@
 #include "Protocol/GoodsMessages.h"
 #include "Protocol/ShopMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "Core/Layout/UISoundButton.h"
 #include "base/Log.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -63,8 +65,8 @@ void DestroyDialog::prepareShow(MemBuilding* building, const std::string&, doubl
     if (!building) return;
     m_buildingId = building->id;
     LocalizationManager* strings = LocalizationManager::getInstance();
-    m_timeLabel->setText(TimeUtil::getDurationFullStringSeconds(static_cast<long long>(seconds + 0.5)));
-    m_decreaseLabel->setText(strings->getFormattedString("common_destroy_lbl_level", {building->level, building->level - 1}));
+    m_timeLabel->setText(TimeUtil::getDurationFullStringSeconds(engine::realToIntSaturated<long long>(seconds + 0.5)));
+    m_decreaseLabel->setText(strings->getFormattedString("common_destroy_lbl_level", {building->level, SaturatingMath::subtract32(building->level, 1)}));
     m_destroyLabel->setText(strings->getFormattedString("common_destroy_lbl_level", {building->level, 0}));
     m_decreaseButton->setTitleText(text("common_destroy_btn_decrease"));
     m_useButton->setTitleText(text("common_destroy_btn_use"));

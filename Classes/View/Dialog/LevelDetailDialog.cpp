@@ -97,7 +97,7 @@ std::vector<int> LevelDetailDialog::computeStripes(int rowCount, int currentLeve
     for (int i = 1; i <= rowCount; ++i) {
         if (i == currentLevel) {
             stripes[i] = 0;
-        } else if (i == currentLevel + 1) {
+        } else if (i - 1 == currentLevel) {
             // The highlighted row does not break the alternation; level 0 starts from the seed.
             stripes[i] = currentLevel >= 1 ? -stripes[currentLevel - 1] : stripes[0];
         } else {

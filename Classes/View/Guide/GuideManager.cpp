@@ -16,6 +16,7 @@
 #include "Util/AssetFile.h"
 #include "Service/TaskUtil.h"
 #include "Core/SubSceneRoles.h"
+#include "Util/SaturatingMath.h"
 #include "View/Guide/GuideLayer.h"
 #include "View/Guide/GuideTargets.h"
 #include "Core/Dialog/BaseDialog.h"
@@ -37,7 +38,7 @@ constexpr int kOuter = 0;
 constexpr int kNewerTaskIds[] = {301, 2, 315, 316, 317, 318, 82, 83, 84};
 
 int slotOf(const MemBuilding& building) {
-    return building.y * 10 + building.x;
+    return SaturatingMath::to32(int64_t{building.y} * 10 + building.x);
 }
 
 bool isInnerGround(engine::Node* ground) {

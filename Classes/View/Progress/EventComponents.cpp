@@ -6,6 +6,7 @@
 #include "Service/EventUtil.h"
 #include "Service/GoodsUtil.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Widget/CommonDialogBack.h"
 #include "ui/ImageView.h"
@@ -34,7 +35,7 @@ void showClock(engine::ui::Text* title, engine::ui::Text* time, const MemEventIt
     title->setText(text(coming ? "event_ui_event_time_title" : "event_ui_event_in_progress"));
     title->setColor(coming ? look.coming : look.running);
     time->setColor(coming ? look.coming : look.running);
-    time->setText(coming ? comingTime : duration(event.endtime - now));
+    time->setText(coming ? comingTime : duration(static_cast<double>(SaturatingMath::subtract(event.endtime, now))));
 }
 
 } // namespace EventScreens

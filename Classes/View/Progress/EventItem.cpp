@@ -3,6 +3,7 @@
 #include "Core/ViewController.h"
 #include "Core/GameController.h"
 #include "Service/EventUtil.h"
+#include "Util/SaturatingMath.h"
 #include "View/Progress/EventDialog.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -41,7 +42,7 @@ void EventItem::tick(float) { refresh(); }
 void EventItem::refresh() {
     const double now = GameController::getInstance()->getCurrentTimeSeconds();
     EventScreens::showClock(m_timeTitle, m_time, m_event, now, {kComingBlack, kRunningGreen},
-                            EventScreens::duration(m_event.starttime - now));
+                            EventScreens::duration(static_cast<double>(SaturatingMath::subtract(m_event.starttime, now))));
     // Title and time centred as a pair.
     const float titleWidth = m_timeTitle->getContentSize().width;
     const float x = -(titleWidth + m_time->getContentSize().width) * 0.5f;

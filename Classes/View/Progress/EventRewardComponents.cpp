@@ -11,6 +11,7 @@
 #include "Util/ResourceName.h"
 #include "View/Widget/DialogFrame.h"
 #include "View/Widget/DynamicAnimateVListView.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
@@ -64,7 +65,7 @@ int EventComponentScoreRewardItem::progressPercent(int score, int previousScore,
     const double percent = 1.0 + (static_cast<double>(value) - previousScore) / span * 99.0;
     // Below the previous tier: outside the bar's range, so the bar keeps its fill.
     if (percent < 0) return -1;
-    return static_cast<int>(percent);
+    return engine::realToIntClamped(percent, 0, 100);
 }
 
 void EventComponentScoreRewardItem::prepareShow(EventScoreRewardType type, const MemEventExchangeScoreItem& tier,

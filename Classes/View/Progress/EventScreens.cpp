@@ -11,6 +11,7 @@
 #include "Util/TimeUtil.h"
 #include "View/Widget/CommonDialogBack.h"
 #include "base/Log.h"
+#include "base/RealToInt.h"
 #include "ui/Text.h"
 
 namespace EventScreens {
@@ -23,7 +24,7 @@ long long nowSeconds() {
 
 std::string duration(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
-    return TimeUtil::getDurationFullStringSeconds(static_cast<long long>(seconds));
+    return TimeUtil::getDurationFullStringSeconds(engine::realToIntSaturated<long long>(seconds));
 }
 
 void setRowColour(engine::ui::Layout* row, const engine::Color3B& colour) {

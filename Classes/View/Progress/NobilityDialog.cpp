@@ -14,6 +14,7 @@
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "View/Progress/NobilityHelpDialog.h"
@@ -282,7 +283,7 @@ void NobilityDialog::countdown(float) {
     }
     const long long now = static_cast<long long>(std::floor(GameController::getInstance()->getCurrentTimeSeconds()));
     if (m_buffer.endtime > now) {
-        m_timeLeft->setText("(" + TimeUtil::getDurationStringSeconds(m_buffer.endtime - now) + ")");
+        m_timeLeft->setText("(" + TimeUtil::getDurationStringSeconds(SaturatingMath::subtract(m_buffer.endtime, now)) + ")");
         return;
     }
     stopCountdown();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Core/ViewController.h"
+#include "base/RealToInt.h"
 #include "View/Progress/TargetDialog.h"
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
@@ -51,7 +52,7 @@ bool TargetItem::init() {
 
 int TargetItem::percentOf(int current, int target) {
     if (target <= 0) return current >= target ? 100 : 0;
-    return static_cast<int>(std::trunc(static_cast<double>(current) * 100.0 / static_cast<double>(target)));
+    return engine::realToIntClamped(static_cast<double>(current) * 100.0 / static_cast<double>(target), 0, 100);
 }
 
 void TargetItem::prepareShow(const MemTargetGoal& goal) {

@@ -26,6 +26,7 @@
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/GoodsFace.h"
 #include "View/Widget/ScreenRequests.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -109,7 +110,7 @@ bool MainShopGoodsItem::init() {
 
 int MainShopGoodsItem::discountPercent(int price, int oriPrice) {
     if (oriPrice <= 0) return 0;
-    return static_cast<int>((static_cast<double>(oriPrice) - price) * 100.0 / oriPrice);
+    return engine::realToIntClamped((static_cast<double>(oriPrice) - price) * 100.0 / oriPrice, 0, 100);
 }
 
 bool MainShopGoodsItem::isBoughtInNumbers(int gid) {

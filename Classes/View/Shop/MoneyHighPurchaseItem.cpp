@@ -6,6 +6,7 @@
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Shop/GetGoodsDialog.h"
 #include "View/Shop/MoneyRewardGoodsItem.h"
@@ -77,7 +78,7 @@ void MoneyHighPurchaseItem::refreshUIByType(int uiType) {
 }
 
 int MoneyHighPurchaseItem::initialRemaining(long long nowSeconds) const {
-    if (m_pack.expireTime > 0) return static_cast<int>(m_pack.expireTime - nowSeconds);
+    if (m_pack.expireTime > 0) return SaturatingMath::to32(SaturatingMath::subtract(m_pack.expireTime, nowSeconds));
     return MoneyPurchaseItem::initialRemaining(nowSeconds);
 }
 

@@ -10,6 +10,7 @@
 #include "Model/DataManager.h"
 #include "Service/GoodsUtil.h"
 #include "Service/SupportUtil.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "View/Shop/MoneyRewardGoodsItem.h"
@@ -62,7 +63,7 @@ int MoneyPurchaseItem::cycleRemaining(int packId, int cycleSeconds, long long no
         if (into < 0) into += cycleSeconds; // a clock set back since
         return static_cast<int>(cycleSeconds - into);
     }
-    firstSeen[packId] = static_cast<int>(nowSeconds);
+    firstSeen[packId] = SaturatingMath::to32(nowSeconds);
     store->setString(kFirstSeenKey, StringUtil::getConcatString(",", firstSeen));
     return cycleSeconds;
 }

@@ -20,6 +20,7 @@
 #include "View/Widget/DialogFrame.h"
 #include "View/Widget/GeneralTitleBar.h"
 #include "View/Widget/WidgetLookup.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/ScrollView.h"
@@ -132,7 +133,7 @@ void MoneyShopDialog::showPaidGold(const MemNextReward& reward) {
     m_totalMoney = reward.totalMoney;
     if (m_totalMoney <= 0 || m_currentMoney < 0) return;
     m_percent->setText(std::to_string(m_currentMoney) + "/" + std::to_string(m_totalMoney));
-    m_bar->setPercent(static_cast<int>(static_cast<double>(m_currentMoney) * 100.0 / m_totalMoney));
+    m_bar->setPercent(engine::realToIntClamped(static_cast<double>(m_currentMoney) * 100.0 / m_totalMoney, 0, 100));
 }
 
 void MoneyShopDialog::rebuildRows() {

@@ -1,5 +1,7 @@
 #include "View/Shop/TradeUserBuyPage.h"
 
+#include <algorithm>
+
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
 #include "Protocol/MarketMessages.h"
@@ -133,8 +135,9 @@ void TradeUserBuyPage::onListReply(const std::vector<MemSellTrade>& offers, int 
     m_pendingStart = -1;
     // Only the page asked for is appended: never one already loaded, never one out of turn.
     if (asked < 0 || asked != static_cast<int>(m_offers.size())) return;
-    m_totalCount = totalCount;
-    m_lastItemIndex = lastItemIndex >= totalCount ? totalCount - 1 : lastItemIndex;
+    // Counts and indexes from the server are kept within the list they describe.
+    m_totalCount = std::max(totalCount, 0);
+    m_lastItemIndex = std::clamp(lastItemIndex, -1, m_totalCount - 1);
     for (const MemSellTrade& offer : offers) {
         m_offers.push_back(offer);
         m_list->pushBackItem();

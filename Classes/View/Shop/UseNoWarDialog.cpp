@@ -6,6 +6,7 @@
 #include "Core/GameController.h"
 #include "Protocol/BufferMessages.h"
 #include "Service/LogicMessageController.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "ui/Button.h"
@@ -63,7 +64,7 @@ void UseNoWarDialog::onOtherReply(AppMessage& reply) {
 }
 
 void UseNoWarDialog::checkCoolDown(float) {
-    const int64_t left = m_coolDownEnd - nowSeconds();
+    const int64_t left = SaturatingMath::subtract(m_coolDownEnd, nowSeconds());
     if (left <= 0) {
         showCoolingDown(false);
         return;

@@ -2,6 +2,7 @@
 
 #include "Core/GameController.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "View/Social/ChatMessageInputPanel.h"
 #include "View/Social/ChatMessageListView.h"
@@ -96,7 +97,7 @@ MemChatMessageItem* ChatDialogBase::createMyMessage(const std::string& text, int
     item->chatMessage = text;
     item->shareType = ChatShareText;
     item->channel = channel;
-    item->chatTime = static_cast<int32_t>(GameController::getInstance()->getCurrentTimeSeconds());
+    item->chatTime = SaturatingMath::to32(GameController::getInstance()->getCurrentWholeSeconds());
     item->uid = user->uid;
     item->unionPos = user->unionPos;
     item->face = user->face;

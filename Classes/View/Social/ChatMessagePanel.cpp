@@ -21,6 +21,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "Util/UnionUtil.h"
@@ -178,8 +179,8 @@ void ChatMessagePanel::prepareShow(const ChatMessageHandle& handle) {
     if (!m.unionTag.empty() && m.channel != ChatChannelUnion) name = "[" + m.unionTag + "]" + m.userName;
     m_name->setText(name);
     m_name->setColor(isSentUnderOwnName() || isOwnUnion() ? kOwnColour : kOtherColour);
-    const int now = static_cast<int>(GameController::getInstance()->getCurrentTimeSeconds());
-    m_time->setText(TimeUtil::getTimeAgoString(now - m_chatTime));
+    const int64_t now = GameController::getInstance()->getCurrentWholeSeconds();
+    m_time->setText(TimeUtil::getTimeAgoString(SaturatingMath::to32(SaturatingMath::subtract(now, m_chatTime))));
     if (m_shareType == ChatShareSystem) m_face->setFace(kSystemAvatar);
     else m_face->refresh(m.face);
 
@@ -440,8 +441,8 @@ void ChatMessagePanel::update(float) {
     if (!isVisible() || (m_senderName.empty() && getMessage().chatMessage.empty())) return;
     m_handle.syncConfirmation();
     setIsLoading(!getMessage().storeLocally);
-    const int now = static_cast<int>(GameController::getInstance()->getCurrentTimeSeconds());
-    m_time->setText(TimeUtil::getTimeAgoString(now - m_chatTime));
+    const int64_t now = GameController::getInstance()->getCurrentWholeSeconds();
+    m_time->setText(TimeUtil::getTimeAgoString(SaturatingMath::to32(SaturatingMath::subtract(now, m_chatTime))));
 }
 
 void ChatMessagePanel::stopTranslateSpin(bool showLoad) {

@@ -7,6 +7,7 @@
 #include "Service/TriggerArgs.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Social/ChatEmotionManager.h"
 #include "View/Social/MainChatDialog.h"
@@ -135,8 +136,8 @@ void PrivatePanelItem::readAllMessage() {
 void PrivatePanelItem::update(float) {
     DataManager::ChatList* list = getMessageList();
     if (!list || list->empty()) return;
-    const int now = static_cast<int>(GameController::getInstance()->getCurrentTimeSeconds());
-    m_time->setText(TimeUtil::getTimeAgoString(now - list->back()->chatTime));
+    const int64_t now = GameController::getInstance()->getCurrentWholeSeconds();
+    m_time->setText(TimeUtil::getTimeAgoString(SaturatingMath::to32(SaturatingMath::subtract(now, list->back()->chatTime))));
 }
 
 void PrivatePanelItem::onTriggerEvent(LogicTriggerEvent, int, const TriggerArgs& args) {

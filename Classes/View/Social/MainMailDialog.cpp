@@ -1,5 +1,6 @@
 #include "View/Social/MainMailDialog.h"
 
+#include <algorithm>
 #include <map>
 
 #include "Core/Dialog/DialogRegistry.h"
@@ -10,6 +11,7 @@
 #include "Protocol/ReportMessages.h"
 #include "Service/LogicMessageController.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "View/Guide/GuideManager.h"
 #include "View/Guide/GuideSignals.h"
 #include "View/Social/MailBoxParts.h"
@@ -211,12 +213,13 @@ void MainMailDialog::showPage(MailTabIndex tab, int total, int lastItemIndex, co
     m_list->setEmptyPanelEnabled(true);
     m_list->setFooterView(m_more);
     for (const auto& item : items) m_list->pushBack(false, item.get());
-    m_totalCount = total;
-    if (lastItemIndex < total - 1) {
-        m_lastItemIndex = lastItemIndex;
+    // Counts and indexes from the server are kept within the list they describe.
+    m_totalCount = std::max(total, 0);
+    if (lastItemIndex < m_totalCount - 1) {
+        m_lastItemIndex = std::max(lastItemIndex, -1);
     } else {
         m_list->removeFooterView();
-        m_lastItemIndex = total - 1;
+        m_lastItemIndex = m_totalCount - 1;
     }
     m_loadState = MailLoadLoaded;
 }
@@ -247,7 +250,7 @@ void MainMailDialog::loadMoreList() {
     if (m_lastItemIndex < m_totalCount - 1) {
         if (m_tab == MailTabCollection) return;
         m_loadState = MailLoadLoading;
-        requestPage(m_tab, m_lastItemIndex + 1, m_lastItemIndex + kPageSize);
+        requestPage(m_tab, m_lastItemIndex + 1, SaturatingMath::add32(m_lastItemIndex, kPageSize));
     } else {
         m_list->setEmptyPanelEnabled(true);
     }
@@ -496,8 +499,8 @@ void MainMailDialog::deleteRows(const std::vector<int>& ids, int totalCount, boo
         m_list->removeItemAt(index);
         ++removed;
     }
-    m_totalCount = totalCount;
-    m_lastItemIndex -= removed;
+    m_totalCount = std::max(totalCount, 0);
+    m_lastItemIndex = std::max(m_lastItemIndex - removed, -1);
     setDeleteWaiting(false);
     if (m_list->getDataCount() <= kLoadMoreAtRows) loadMoreList();
 }
@@ -590,8 +593,8 @@ void MainMailDialog::onResponse(bool isError, std::shared_ptr<AppMessage> messag
         m_sentMails.push_back(sent->mail);
         if (m_tab != MailTabOutbox) return;
         m_list->pushBack(false, &sent->mail);
-        ++m_totalCount;
-        ++m_lastItemIndex;
+        m_totalCount = SaturatingMath::add32(m_totalCount, 1);
+        m_lastItemIndex = SaturatingMath::add32(m_lastItemIndex, 1);
     }
 }
 

@@ -127,8 +127,15 @@ void RankPanelBase::refreshPage() {
     m_lastPage = std::max(m_lastPage, m_currentPage);
 }
 
+bool RankPanelBase::pageInRange(int page, int total) {
+    // An empty ranking comes as page 0 of 0 pages.
+    if (page >= 0 && page < std::max(total, 1)) return true;
+    engine::log("RankPanelBase: page %d of %d pages refused", page, total);
+    return false;
+}
+
 void RankPanelBase::refreshHeadFoot() {
-    if (m_totalPage <= 0 || m_lastPage + 1 >= m_totalPage) {
+    if (m_totalPage <= 0 || m_lastPage >= m_totalPage - 1) {
         m_list->removeFooterView();
     } else {
         m_list->setFooterView(m_nextLoader);
@@ -153,13 +160,13 @@ void RankPanelBase::onListShowEvent(DynamicVListView*, int index, engine::ui::Wi
 
 void RankPanelBase::onPageReply(AppMessage* reply, int page, int total, long long refreshTime,
                                 const std::string& type) {
-    if (acceptsRankType(type)) {
+    if (acceptsRankType(type) && pageInRange(page, total)) {
         m_refreshLabel->setText(SocialScreens::text("rank_txt_refreshtime") +
                                 TimeUtil::formatTimeSecondsToDataTime(refreshTime));
         const bool kindChanged = takeKindChanged();
         if (m_searchMode || kindChanged) emptyList();
         m_currentPage = page;
-        m_totalPage = total;
+        m_totalPage = std::max(total, 0);
         refreshPage();
         putRows(reply, m_currentPage != m_lastPage);
         refreshHeadFoot();
@@ -168,11 +175,11 @@ void RankPanelBase::onPageReply(AppMessage* reply, int page, int total, long lon
 }
 
 void RankPanelBase::onSearchReply(AppMessage* reply, int page, int total, const std::string& type) {
-    if (acceptsRankType(type)) {
+    if (acceptsRankType(type) && pageInRange(page, total)) {
         if (!(m_searchMode && m_shownKey == m_requestedKey)) emptyList();
         m_shownKey = m_input->getStringValue();
         m_currentPage = page;
-        m_totalPage = total;
+        m_totalPage = std::max(total, 0);
         refreshPage();
         refreshHeadFoot();
         if (m_totalPage < 2) m_list->removeFooterView();
@@ -187,6 +194,7 @@ bool RankPanelBase::onMyRankReply(AppMessage* reply, int page, int total, const 
         m_searchMode = false;
         return true;
     }
+    if (!pageInRange(page, total)) return true;
     int index = findRow(reply, ownName());
     if (player && index < 0) {
         SocialScreens::toast(SocialScreens::kToastFailure, "rank_user_no_ranklist");
@@ -196,9 +204,9 @@ bool RankPanelBase::onMyRankReply(AppMessage* reply, int page, int total, const 
     if (index < 0) index = rows;
     emptyList();
     m_currentPage = page;
-    m_totalPage = total;
+    m_totalPage = std::max(total, 0);
     m_list->removeFooterView();
-    const bool finalPage = page + 1 == total;
+    const bool finalPage = page == m_totalPage - 1;
     float offset = kRowHeight * index;
     float range = kRowsInView;
     if (player) {

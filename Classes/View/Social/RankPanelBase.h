@@ -36,6 +36,9 @@ public:
     void getMyRank();
     void refreshPage();
     void refreshHeadFoot();
+    // Whether a reply's page lies in 0..total - 1 (page 0 also of an empty ranking); a log line
+    // when not.
+    static bool pageInRange(int page, int total);
     void onListShowEvent(DynamicVListView* list, int index, engine::ui::Widget* item);
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
     virtual void onResponse(bool isError, std::shared_ptr<AppMessage> message);

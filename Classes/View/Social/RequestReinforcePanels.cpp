@@ -68,7 +68,7 @@ void ReinforceResourceItem::prepareShow(int resourceType) {
 }
 
 int ReinforceResourceItem::percentOf(int count) const {
-    return m_maximum > 0 ? static_cast<int>(static_cast<int64_t>(count) * 100 / m_maximum) : 100;
+    return m_maximum > 0 ? static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(count) * 100 / m_maximum, 0, 100)) : 100;
 }
 
 void ReinforceResourceItem::setCount(int count) {

@@ -96,7 +96,7 @@ void UnionEventEventPanel::refresh(bool showMember, bool showRelation, bool keep
     while (m_list->getItemCount() > static_cast<int>(m_shown.size())) m_list->removeLastItem();
     for (int i = 0; i < m_list->getItemCount(); ++i) m_list->forceRefreshItem(i);
     // A filter that hides what is loaded asks on until a page brings its kind or none is left.
-    if (!(showMember && showRelation) && before >= m_shown.size() && m_cursor.page() < m_cursor.pageCount() - 1)
+    if (!(showMember && showRelation) && before >= m_shown.size() && m_cursor.hasMoreAfter())
         getPage(m_cursor.next());
 }
 
@@ -120,7 +120,7 @@ void UnionEventEventPanel::onListShowEvent(DynamicAnimateVListView* list, int in
     const int count = static_cast<int>(m_shown.size());
     if (list != m_list || index < 0 || index >= count) return;
     if (auto* item = dynamic_cast<UnionEventItem*>(row)) item->prepareShow(m_shown[index]);
-    if (index == count - 1 && m_cursor.page() < m_cursor.pageCount() - 1) getPage(m_cursor.next());
+    if (index == count - 1 && m_cursor.hasMoreAfter()) getPage(m_cursor.next());
 }
 
 // ---- reports ----
@@ -145,5 +145,5 @@ void UnionEventReportPanel::onListShowEvent(DynamicAnimateVListView* list, int i
     const int count = static_cast<int>(m_reports.size());
     if (list != m_list || index < 0 || index >= count) return;
     if (auto* item = dynamic_cast<UnionReportItem*>(row)) item->prepareShow(m_reports[index]);
-    if (index == count - 1 && m_cursor.page() < m_cursor.pageCount() - 1) getPage(m_cursor.next());
+    if (index == count - 1 && m_cursor.hasMoreAfter()) getPage(m_cursor.next());
 }

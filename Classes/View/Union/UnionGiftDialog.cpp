@@ -20,6 +20,7 @@
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
+#include "base/RealToInt.h"
 
 namespace {
 const char* const kOwner = "UnionGiftDialog";
@@ -96,7 +97,7 @@ void UnionGiftDialog::refreshExp() {
     m_barLabel->setText(UnionScreens::text("union_ui_union_gift_exp"));
     // A level without experience to the next fills the bar.
     const double percent = m_toNextLevel < 1 ? 100.0 : m_experience * 100.0 / m_toNextLevel;
-    m_bar->setPercent(static_cast<int>(std::clamp(percent, -1e9, 1e9)));
+    m_bar->setPercent(engine::realToIntClamped(percent, 0, 100));
 }
 
 void UnionGiftDialog::refillRows() {

@@ -9,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
+#include "Util/SaturatingMath.h"
 
 namespace {
 const engine::Color3B kLeftColour(0, 129, 6);
@@ -46,7 +47,7 @@ void UnionGiftItem::onExit() {
 void UnionGiftItem::showLeft(int64_t now) {
     m_time->setColor(kLeftColour);
     m_time->setText(UnionScreens::text("union_ui_union_gift_lefttime") +
-                    TimeUtil::formatTimeSecondsToHMS(static_cast<int>(m_gift.gift.expireTime - now)));
+                    TimeUtil::formatTimeSecondsToHMS(SaturatingMath::to32(SaturatingMath::subtract(m_gift.gift.expireTime, now))));
 }
 
 void UnionGiftItem::showExpired() {

@@ -118,8 +118,9 @@ void UnionHelpDialog::refresh() {
     m_todayText->setText(UnionScreens::text("union_ui_help_limit_everyday_title") + "  " +
                            std::to_string(m_todayScore) + "/" + std::to_string(m_maxScore));
     // No daily maximum shows an empty bar.
-    m_todayBar->setPercent(m_maxScore > 0 ? static_cast<int>(static_cast<int64_t>(m_todayScore) * 100 / m_maxScore)
-                                          : 0);
+    m_todayBar->setPercent(
+        m_maxScore > 0 ? static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(m_todayScore) * 100 / m_maxScore, 0, 100))
+                       : 0);
     fitRows(m_otherRows, m_othersPanel, m_others);
     fitRows(m_ownRows, m_ownPanel, m_own);
     m_helpAll->setTitleText(UnionScreens::text(m_others.empty() ? "union_ui_btn_help_close" : "union_ui_btn_help_all"));

@@ -1,5 +1,9 @@
 #include "View/Union/UnionHelpItem.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "Util/SaturatingMath.h"
 #include "Util/UnionUtil.h"
 #include "View/Widget/FaceBase.h"
 #include "ui/ImageView.h"
@@ -16,7 +20,7 @@ bool UnionHelpMyItem::lookUpWidgets() {
 }
 
 std::string UnionHelpMyItem::titleOf(const MemUnionHelpListItem& record) {
-    const int next = record.type == 2 ? record.level - 1 : record.level + 1;
+    const int next = record.type == 2 ? SaturatingMath::subtract32(record.level, 1) : SaturatingMath::add32(record.level, 1);
     return record.helpName + " (Lv." + std::to_string(record.level) + " -> Lv." + std::to_string(next) + ")";
 }
 
@@ -24,7 +28,7 @@ void UnionHelpMyItem::prepareShow(const MemUnionHelpListItem& record) {
     m_title->setText(titleOf(record));
     const int needed = record.maxHelpCount < 1 ? 1 : record.maxHelpCount;
     m_progress->setText(std::to_string(record.helpCount) + "/" + std::to_string(needed));
-    m_bar->setPercent(static_cast<int>(static_cast<int64_t>(record.helpCount) * 100 / needed));
+    m_bar->setPercent(static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(record.helpCount) * 100 / needed, 0, 100)));
 }
 
 bool UnionHelpItem::lookUpWidgets() {

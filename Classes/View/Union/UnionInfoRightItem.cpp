@@ -4,6 +4,7 @@
 
 #include "Model/DataManager.h"
 #include "Service/LogicMessageController.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "View/Union/UnionInfoPanel.h"
@@ -17,7 +18,7 @@ namespace {
 const engine::Color3B kCountColour(54, 255, 0);
 const engine::Color3B kCountdownColour(255, 0, 0);
 
-int nowSeconds() { return static_cast<int>(GameController::getInstance()->getCurrentTimeSeconds()); }
+int64_t nowSeconds() { return GameController::getInstance()->getCurrentWholeSeconds(); }
 
 bool takesBadge(int right) {
     return right == UnionRightDealApply || right == UnionRightCheckGift || right == UnionRightCheckHelp ||
@@ -138,14 +139,15 @@ void UnionInfoRightItem::hideBadgeAndExtra() {
 }
 
 void UnionInfoRightItem::showCountdownTo(int moment) {
-    const int left = moment - nowSeconds();
+    // A moment before now counts as now: nothing is left.
+    const int64_t left = static_cast<int64_t>(moment) - nowSeconds();
     if (left <= 0) {
         m_extra->setEnabled(false);
         return;
     }
     m_extra->setEnabled(true);
     m_extra->setColor(kCountdownColour);
-    m_extra->setText("(" + TimeUtil::formatTimeSecondsToHMS(left) + ")");
+    m_extra->setText("(" + TimeUtil::formatTimeSecondsToHMS(SaturatingMath::to32(left)) + ")");
 }
 
 bool UnionInfoRightItem::isShareLocked() const { return m_value > nowSeconds(); }

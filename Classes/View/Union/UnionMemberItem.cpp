@@ -7,6 +7,7 @@
 #include "View/Widget/FaceBase.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
+#include "Util/SaturatingMath.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ void UnionMemberItem::prepareShow(const MemUnionMemberInfo* member) {
     if (member->lastupdate < 1) {
         m_online->setText(UnionScreens::text("union_ui_memer_state_online"));
     } else {
-        const int now = static_cast<int>(GameController::getInstance()->getCurrentTimeSeconds());
-        m_online->setText(TimeUtil::getTimeAgoString(now - member->lastupdate));
+        const int64_t now = GameController::getInstance()->getCurrentWholeSeconds();
+        m_online->setText(TimeUtil::getTimeAgoString(SaturatingMath::to32(SaturatingMath::subtract(now, member->lastupdate))));
     }
     showPosition(position);
 }

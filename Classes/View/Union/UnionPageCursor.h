@@ -29,9 +29,11 @@ public:
     // Showing row `index` of `loaded` asks the next page when the row is among the last
     // `rowsFromEnd` loaded and a further page exists.
     bool wantsNextAt(int index, int loaded, int rowsFromEnd) const {
-        return index >= loaded - rowsFromEnd && index < loaded && m_page < m_pageCount - 1;
+        return index >= loaded - rowsFromEnd && index < loaded && hasMoreAfter();
     }
-    int next() const { return m_page + 1; }
+    // Whether a page follows the one stood on; any page count the server sends may be kept.
+    bool hasMoreAfter() const { return static_cast<long long>(m_page) + 1 < m_pageCount; }
+    int next() const { return hasMoreAfter() ? m_page + 1 : m_page; }
 
     int page() const { return m_page; }
     int pageCount() const { return m_pageCount; }

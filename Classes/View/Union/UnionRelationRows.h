@@ -49,7 +49,7 @@ struct UnionSearchPaging {
     // Whether a reply for replyPage is the one awaited; then the cursor takes it.
     bool take(int replyPage, int replyPageCount);
     void fail() { inFlight = -1; }
-    bool hasMoreAfter() const { return page < pageCount - 1; }
+    bool hasMoreAfter() const { return static_cast<long long>(page) + 1 < pageCount; }
 };
 
 // A relation row's union card: flag, "[tag]name", leader, members and rank, the values right of

@@ -1,5 +1,6 @@
 #include "View/Widget/BarProgressActions.h"
 
+#include "base/RealToInt.h"
 #include "ui/LoadingBar.h"
 
 bool BarProgressAction::initWithDuration(float duration, float fromPercent, float toPercent) {
@@ -11,7 +12,7 @@ bool BarProgressAction::initWithDuration(float duration, float fromPercent, floa
 
 void BarProgressAction::update(float t) {
     if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(m_target))
-        bar->setPercent(static_cast<int>(m_from + (m_to - m_from) * t));
+        bar->setPercent(engine::realToIntClamped(m_from + (m_to - m_from) * static_cast<double>(t), 0, 100));
 }
 
 BarProgressTo* BarProgressTo::create(float duration, float toPercent) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Util/ResourceName.h"
+#include "base/RealToInt.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
 #include "ui/ImageView.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kBottomDepth = 1;
 const engine::Point kTopLeft(0.f, 1.f);
+
+constexpr std::size_t kMostTiles = 4096;
 
 } // namespace
 
@@ -53,7 +56,8 @@ void CommonDialogBack::refreshSize(const engine::Size& size) {
     setSize(size);
     const float h = tileHeight();
     if (h <= 0) return;
-    const std::size_t count = static_cast<std::size_t>(std::floor(size.height / h)) + 1;
+    // A back never needs more tiles than a few screens hold.
+    const std::size_t count = engine::realToIntClamped<std::size_t>(std::floor(size.height / h), 0, kMostTiles) + 1;
     while (m_tiles.size() < count) {
         engine::ui::ImageView* tile = engine::ui::ImageView::create();
         if (!tile) return;

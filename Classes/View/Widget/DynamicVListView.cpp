@@ -1,4 +1,5 @@
 #include "View/Widget/DynamicVListView.h"
+#include "base/RealToInt.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,8 +24,8 @@ void DynamicVListView::getVisibleRange(int& first, int& last) const {
     const float h = itemModelHeight();
     if (h < 1 || m_itemCount <= 0) return;
     const float top = m_innerContainer->getPositionY() + m_innerContainer->getSize().height - headerHeight();
-    first = std::clamp(static_cast<int>((top - m_size.height) / h), 0, m_itemCount - 1);
-    last = std::clamp(static_cast<int>(top / h), 0, m_itemCount - 1);
+    first = engine::realToIntClamped((top - m_size.height) / h, 0, m_itemCount - 1);
+    last = engine::realToIntClamped(top / h, 0, m_itemCount - 1);
 }
 
 void DynamicVListView::updateContentSize() {

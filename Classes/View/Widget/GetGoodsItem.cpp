@@ -6,6 +6,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceUtil.h"
 #include "Core/Layout/MyGUIReader.h"
+#include "Util/SaturatingMath.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -65,7 +66,7 @@ void GetGoodsItem::prepareShow(int index, const MemResourceGood* resource) {
 void GetGoodsItem::prepareShowGift(int index, int giftLevel) {
     (void)index;
     showIcon(GoodsUtil::getUnionGiftIcon(giftLevel));
-    show(LocalizationManager::getInstance()->getString("union_ui_union_gift_list", giftLevel - 1), 1);
+    show(LocalizationManager::getInstance()->getString("union_ui_union_gift_list", SaturatingMath::subtract32(giftLevel, 1)), 1);
 }
 
 void GetGoodsItem::prepareShow(int index, int experience) {

@@ -17,6 +17,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "Util/ResourceUtil.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Dialog/LevelDetailDialog.h"
 #include "View/Widget/DialogTypes.h"
@@ -94,7 +95,7 @@ void EnemyInfoTroopItem::prepareShow(const MemEnemyReportTroop* troop) {
 }
 
 void EnemyInfoTroopItem::refreshMessage() {
-    const long long left = m_troop.enemyTroop.endtime - nowSeconds();
+    const long long left = SaturatingMath::subtract(m_troop.enemyTroop.endtime, nowSeconds());
     if (m_hadTimeLeft && left <= 0)
         GameController::getInstance()->getLogicMessageController()->trigger(EnemyTroopArrived);
     m_hadTimeLeft = left > 0;

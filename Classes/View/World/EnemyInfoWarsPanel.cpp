@@ -9,6 +9,7 @@
 #include "Service/LogicMessageController.h"
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/EmptyListViewPanel.h"
@@ -65,12 +66,12 @@ void EnemyInfoWarItem::prepareShow(const MemDeclareWar* war) {
     const bool inWar = m_war.state != kDeclaring;
     m_redBack->setEnabled(inWar);
     m_state->setText(text(inWar ? "enemyinfo_war_state_inwar" : "enemyinfo_war_state_declaringwar"));
-    m_time->setText(TimeUtil::getDurationStringSeconds(m_war.endtime - nowSeconds()));
+    m_time->setText(TimeUtil::getDurationStringSeconds(SaturatingMath::subtract(m_war.endtime, nowSeconds())));
 }
 
 void EnemyInfoWarItem::updatePerSecond(float) {
     if (!m_counting) return;
-    const long long left = m_war.endtime - nowSeconds();
+    const long long left = SaturatingMath::subtract(m_war.endtime, nowSeconds());
     if (left >= 1) {
         m_time->setText(TimeUtil::getDurationStringSeconds(left));
         return;

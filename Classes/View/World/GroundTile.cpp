@@ -3,6 +3,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "View/World/TileInfoDialog.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
@@ -81,7 +82,7 @@ const char* GroundTile::getCityImageName(const MemWorldCityInfo& city) {
     case CityImageKind::Barbarian: return F::WORLD_TILE_CITY_BABARIAN;
     case CityImageKind::Player: {
         // Levels 1-2, 3-4, ... 9-10; the pictures end at 10.
-        int index = (city.cityLevel - 1) / 2;
+        int index = SaturatingMath::subtract32(city.cityLevel, 1) / 2;
         if (index < 0) index = 0;
         if (index > 4) index = 4;
         return kPlayerCityImages[index];

@@ -21,6 +21,7 @@
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -172,7 +173,7 @@ void SwitchCityItem::updatePerSecond(float) {
     const double now = GameController::getInstance()->getCurrentTimeSeconds();
     getLabel("lbl_movetime")
         ->setText(text("world_wild_txt_movecity") + ": " +
-                  TimeUtil::getDurationFullStringSeconds(static_cast<long long>(static_cast<double>(m_moveEndTime) - now)));
+                  TimeUtil::getDurationFullStringSeconds(engine::realToIntSaturated<long long>(static_cast<double>(m_moveEndTime) - now)));
 }
 
 void SwitchCityItem::jumpToWorld(int cid) {

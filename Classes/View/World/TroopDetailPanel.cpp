@@ -17,6 +17,7 @@
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "Util/WorldIds.h"
 #include "View/Widget/DialogTypes.h"
@@ -157,7 +158,7 @@ void TroopDetailPanel::updateGatherInfos() {
     if (m_troop.isGather != 0) {
         setShown(m_gatherPanel, true);
         const long long elapsed =
-            static_cast<long long>(GameController::getInstance()->getCurrentTimeSeconds()) - m_troop.gatherStartTime;
+            SaturatingMath::subtract(GameController::getInstance()->getCurrentWholeSeconds(), m_troop.gatherStartTime);
         getLabel("panel_gather/imageview_progress_bg/text_gather_time")->setText(TimeUtil::getDurationStringSeconds(elapsed));
         m_bar->setPercent(static_cast<int>(std::max<long long>(1, std::min<long long>(100, elapsed / kSecondsPerPercent))));
         const bool enough = elapsed >= kEnoughGatherSeconds;

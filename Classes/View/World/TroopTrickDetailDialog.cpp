@@ -6,6 +6,7 @@
 #include "Core/GameController.h"
 #include "Model/ConfigManager.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Widget/FaceBase.h"
 #include "View/Widget/WidgetLookup.h"
@@ -110,7 +111,7 @@ void TroopTrickDetailDialog::writeEffectLine(const MemTrickInfo&) {
 }
 
 void TroopTrickDetailDialog::refreshLeftTime() {
-    const std::string left = TimeUtil::getDurationFullStringSeconds(m_trick.endTime - nowSeconds());
+    const std::string left = TimeUtil::getDurationFullStringSeconds(SaturatingMath::subtract(m_trick.endTime, nowSeconds()));
     m_leftTime->setText(LocalizationManager::getInstance()->formatString("troop_trick_txt_cd_time", {left}));
 }
 

@@ -8,6 +8,7 @@
 #include "Util/CheckedFormat.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/WorldIds.h"
 #include "View/Widget/DialogTypes.h"
@@ -43,22 +44,25 @@ constexpr int kShareTile = 4;
 std::string text(const char* key) { return LocalizationManager::getInstance()->getString(key); }
 std::string entry(const char* key, int index) { return LocalizationManager::getInstance()->getString(key, index); }
 
+// factor × a tile level from the server + offset, saturated to an int.
+int linear(int64_t factor, int level, int64_t offset) { return SaturatingMath::to32(factor * level + offset); }
+
 } // namespace
 
 int WildTileInfoDialog::descriptionValue(int type, int level) {
     switch (type) {
-    case 3: return 2 * level + 2;
-    case 4: return level + 2;
-    case kLake: return 3 * level + 5;
-    default: return 2 * level + 3;
+    case 3: return linear(2, level, 2);
+    case 4: return linear(1, level, 2);
+    case kLake: return linear(3, level, 5);
+    default: return linear(2, level, 3);
     }
 }
 
 int WildTileInfoDialog::resourceValue(int type, int level) {
     switch (type) {
-    case 4: return level + 2;
-    case kLake: return 3 * level + 5;
-    default: return 2 * level + 3;
+    case 4: return linear(1, level, 2);
+    case kLake: return linear(3, level, 5);
+    default: return linear(2, level, 3);
     }
 }
 

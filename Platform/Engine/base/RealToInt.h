@@ -33,6 +33,23 @@ Int realToIntOr(double value, Int def, const char* what) {
     return def;
 }
 
+// A real brought into [low, high] before it is cut, for percents and shares of a bar: NaN gives
+// low, values beyond either bound give that bound.
+template <class Int>
+Int realToIntClamped(double value, Int low, Int high) {
+    static_assert(std::is_integral<Int>::value, "an integer type");
+    if (std::isnan(value) || value <= static_cast<double>(low)) return low;
+    if (value >= static_cast<double>(high)) return high;
+    return static_cast<Int>(value);
+}
+
+// A real cut to the whole range of the integer: beyond either end gives that end, NaN gives 0.
+template <class Int>
+Int realToIntSaturated(double value) {
+    if (std::isnan(value)) return 0;
+    return realToIntClamped(value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max());
+}
+
 // A real narrowed to float: one beyond float's range gives def and a log line (NaN and the
 // infinities stay what they are).
 inline float realToFloatOr(double value, float def, const char* what) {

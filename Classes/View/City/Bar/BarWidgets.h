@@ -3,12 +3,14 @@
 // brightness pulse, and the server clock they count against.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "Core/GameController.h"
 #include "View/Widget/ChangeBrightnessAction.h"
 #include "View/Widget/SpineButton.h"
 #include "actions/ActionComposite.h"
+#include "base/RealToInt.h"
 #include "spine/SkeletonAnimation.h"
 #include "ui/Text.h"
 
@@ -17,7 +19,7 @@ namespace BarWidgets {
 inline double now() { return GameController::getInstance()->getCurrentTimeSeconds(); }
 
 // Whole seconds until the time, never below 0.
-inline int secondsUntil(double when) { return std::max(0, static_cast<int>(when - now())); }
+inline int secondsUntil(double when) { return engine::realToIntClamped(when - now(), 0, std::numeric_limits<int>::max()); }
 
 inline void show(engine::Node* node, bool on) {
     if (node) node->setVisible(on);

@@ -30,6 +30,7 @@
 #include "actions/ActionComposite.h"
 #include "actions/ActionInterval.h"
 #include "base/Log.h"
+#include "base/RealToInt.h"
 #include "spine/SkeletonAnimation.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -532,7 +533,7 @@ void CityTopBar::updateEvent(float) {
     LocalizationManager* strings = LocalizationManager::getInstance();
     switch (event.first) {
     case 0:
-        setText(m_activityTime, BarTimeText::countdown(static_cast<long long>(event.second - now())));
+        setText(m_activityTime, BarTimeText::countdown(engine::realToIntSaturated<long long>(event.second - now())));
         break;
     case 1:
         setText(m_activityTime, strings->getString("main_ui_event_time_event_will_start"));

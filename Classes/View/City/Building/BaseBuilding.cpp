@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "Util/SaturatingMath.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
+#include "base/RealToInt.h"
 #include "label/Label.h"
 #include "Model/DataManager.h"
 #include "Model/MemBuilding.h"
@@ -399,7 +401,7 @@ void BaseBuilding::lightOff() {
 // ---- overlays ----
 
 void BaseBuilding::showCountDown(MemBuilding* record) {
-    m_countDownLabel->setString(TimeUtil::getDurationStringSeconds(record->stateEndtime - nowSeconds()));
+    m_countDownLabel->setString(TimeUtil::getDurationStringSeconds(SaturatingMath::subtract(record->stateEndtime, nowSeconds())));
 }
 
 void BaseBuilding::countDownTick(float dt) {
@@ -410,7 +412,8 @@ void BaseBuilding::countDownTick(float dt) {
     const double now = GameController::getInstance()->getCurrentTimeSeconds();
     // Past the end the label keeps its last text until the state changes.
     if (now > static_cast<double>(record->stateEndtime)) return;
-    m_countDownLabel->setString(TimeUtil::getDurationStringSeconds(static_cast<long long>(record->stateEndtime - now)));
+    m_countDownLabel->setString(TimeUtil::getDurationStringSeconds(
+        engine::realToIntSaturated<long long>(static_cast<double>(record->stateEndtime) - now)));
 }
 
 void BaseBuilding::setFiguresVisible(bool visible) {

@@ -1,6 +1,7 @@
 #include "View/City/Building/BuildingQueueBadges.h"
 
 #include "Core/GameController.h"
+#include "Util/SaturatingMath.h"
 #include "label/LabelAtlas.h"
 #include "Model/MemBuilding.h"
 #include "Model/MemBuildingState.h"
@@ -141,7 +142,7 @@ void BarrackQueueState::refresh() {
     MemBuildingState* summary = getSummary();
     MemBuilding* record = getTargetRecord();
     if (summary && record) {
-        const int xy = record->inner * 100 + record->x * 10 + record->y;
+        const int xy = SaturatingMath::to32(int64_t{record->inner} * 100 + int64_t{record->x} * 10 + record->y);
         for (const MemBuilingStateBarrack& queue : summary->soldierQueue) {
             if (queue.xy != xy) continue;
             if (nowSeconds() <= static_cast<double>(queue.state_endtime)) {

@@ -17,6 +17,7 @@
 #include "Core/Layout/MyGUIReader.h"
 #include "View/Widget/THNeedPanel.h"
 #include "base/Log.h"
+#include "base/RealToInt.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
@@ -93,7 +94,7 @@ void ConstructDetailPanel::prepareShow(const BuildingInfo& info) {
     m_upgradeButtons->setEnabled(false);
     refresh(m_info, m_info);
     m_introLabel->setText(kindDescription(info.bid));
-    const long long seconds = static_cast<long long>(info.upgradeTime);
+    const long long seconds = engine::realToIntSaturated<long long>(info.upgradeTime);
     m_buildTimeLabel->setText(TimeUtil::getDurationStringSeconds(seconds));
     m_buildNowGoldLabel->setText(StringUtil::formatIntWithComma(convertTimeToGold(seconds)));
 }
@@ -105,7 +106,7 @@ void ConstructDetailPanel::refresh(const BuildingInfo& curr, const BuildingInfo&
     m_titleLabel->setVisible(true);
     m_descriptionLabel->setText(withLineBreaks(next.description));
     m_descriptionScroll->setInnerContainerSize(m_descriptionLabel->getSize());
-    const long long seconds = static_cast<long long>(next.upgradeTime);
+    const long long seconds = engine::realToIntSaturated<long long>(next.upgradeTime);
     m_upgradeTimeLabel->setText(TimeUtil::getDurationFullStringSeconds(seconds));
     m_upgradeNowGoldLabel->setText(StringUtil::formatIntWithComma(convertTimeToGold(seconds)));
 
