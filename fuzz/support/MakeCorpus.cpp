@@ -28,6 +28,7 @@
 #include "View/Guide/GuideSignals.h"
 #include "View/Social/ChatUtil.h"
 #include "support/FuzzSupport.h"
+#include "support/HostileNumbers.h"
 
 namespace fs = std::filesystem;
 
@@ -131,10 +132,55 @@ Bytes withPrefix(std::initializer_list<uint8_t> prefix, const Bytes& body)
     return out;
 }
 
-// One token a line, each word with its JSON quotes, in libFuzzer's escaped form.
-void writeDictionary(const fs::path& path, const std::set<std::string>& words)
+using varnhelm::test::kHostileNumberCount;
+using varnhelm::test::kHostileNumbers;
+
+// Stands for a number while the reply is written, then gives way to a hostile number's text.
+const char* const kNumberMark = "@@number@@";
+
+void markNumbers(Json::Value& value)
+{
+    if (value.isObject() || value.isArray()) {
+        for (Json::Value& item : value)
+            markNumbers(item);
+    } else if (value.isNumeric()) {
+        value = kNumberMark;
+    }
+}
+
+// The reply with each of its numbers replaced by a hostile one, going round the list from first;
+// "" when it holds no number. The return code and notice code stay, so the reply still reaches
+// its decoder. The numbers are put in as text: written from a double, the largest would round
+// past the range and no longer parse.
+std::string withHostileNumbers(Json::Value reply, std::size_t first)
+{
+    for (const std::string& key : reply.getMemberNames())
+        if (key != "ret" && key != "notifyType")
+            markNumbers(reply[key]);
+    JsonPlainWriter writer;
+    const std::string marked = writer.write(reply);
+    const std::string quoted = std::string("\"") + kNumberMark + "\"";
+    std::string out;
+    std::size_t at = 0;
+    std::size_t next = first;
+    for (std::size_t found; (found = marked.find(quoted, at)) != std::string::npos; at = found + quoted.size()) {
+        out.append(marked, at, found - at);
+        out += kHostileNumbers[next++ % kHostileNumberCount].text;
+    }
+    if (next == first)
+        return std::string();
+    out.append(marked, at, std::string::npos);
+    return out;
+}
+
+// One token a line, each word with its JSON quotes, in libFuzzer's escaped form; the numbers
+// as they are.
+void writeDictionary(const fs::path& path, const std::set<std::string>& words,
+                     const std::vector<std::string>& numbers = {})
 {
     std::ofstream out(path);
+    for (const std::string& number : numbers)
+        out << '"' << number << "\"\n";
     for (const std::string& word : words) {
         std::string line = "\"";
         for (unsigned char c : "\"" + word + "\"") {
@@ -183,8 +229,13 @@ void protocolSeeds(Corpus& corpus, const fs::path& fixtures)
         const std::string text = writer.write(replies[i]);
         const int index = fuzz::rowIndex(replies[i]["type"].asString(), replies[i]["action"].asString(),
                                          replies[i]["notifyType"].asInt());
-        if (index >= 0)
+        if (index >= 0) {
             corpus.add("messages", withPrefix({uint8_t(index >> 8), uint8_t(index)}, Bytes(text.begin(), text.end())));
+            const std::string hostile = withHostileNumbers(replies[i], i);
+            if (!hostile.empty())
+                corpus.add("messages",
+                           withPrefix({uint8_t(index >> 8), uint8_t(index)}, Bytes(hostile.begin(), hostile.end())));
+        }
         const Bytes plain = frame(text, false);
         corpus.add("frames", withPrefix({chunkings[i % 5]}, plain));
         if (i % 4 == 0)
@@ -196,7 +247,10 @@ void protocolSeeds(Corpus& corpus, const fs::path& fixtures)
             stream.clear();
         }
     }
-    writeDictionary(corpus.root / "protocol.dict", words);
+    std::vector<std::string> numbers;
+    for (const auto& number : kHostileNumbers)
+        numbers.push_back(number.text);
+    writeDictionary(corpus.root / "protocol.dict", words, numbers);
 }
 
 void layoutSeeds(Corpus& corpus, const fs::path& fixtures)
