@@ -12,6 +12,12 @@ constexpr double kOriginY = 37324.5; // the y of u = v = 0
 
 bool isInsideMap(int x, int y) { return x >= 1 && x <= kMapSize && y >= 1 && y <= kMapSize; }
 
+bool isValidTileId(int t) {
+    if (t < 0) return false;
+    const TilePosition p = positionOfTileId(t);
+    return isInsideMap(p.x, p.y);
+}
+
 float tileDistance(int fromTileId, int toTileId) {
     const TilePosition a = positionOfTileId(fromTileId);
     const TilePosition b = positionOfTileId(toTileId);

@@ -28,8 +28,13 @@ constexpr double kTileHalfWidth = 149.0;
 constexpr double kTileHalfHeight = 74.5;
 // From a tile's place P to its diamond's centre.
 constexpr float kDiamondCentreOffsetY = -75.f;
+// The longest straight line between two tiles' places in the mother node, from (500, 1) to
+// (1, 500): no march on the map is longer.
+constexpr double kLongestMotherDistance = 2.0 * kTileHalfWidth * (kMapSize - 1);
 
 bool isInsideMap(int x, int y);
+// A tile (or city) id of a tile on the map (ids from the network are checked with this first).
+bool isValidTileId(int tileId);
 inline int tileId(int x, int y) { return y * 1000 + x; }
 inline int tileId(const TilePosition& p) { return tileId(p.x, p.y); }
 inline TilePosition positionOfTileId(int tileId) { return {tileId % 1000, tileId / 1000}; }

@@ -1,8 +1,8 @@
 // The dialog registry: refused registrations, lookups of shared types by class, a registration
 // that only a whole-archive link keeps, the sweep's checks proven on fakes, and every registered
-// dialog opened by type from the logged-in store (at two frame sizes) and closed again without
-// leaving a listener, a subscription, a warning target, a scheduled callback or a missing layout
-// path behind.
+// dialog opened by type from the logged-in store (at two frame sizes, and once prepared two frames
+// after it was shown) and closed again without leaving a listener, a subscription, a warning
+// target, a scheduled callback or a missing layout path behind.
 
 #include <cstdio>
 #include <map>
@@ -268,11 +268,21 @@ TEST_F(DialogRegistryTest, EveryDialogOpensByTypeAndLeavesNothingBehind) {
 
     const std::vector<SweepLine> design = sweep(DialogRegistry::entries(), dialogRows(), omittedDialogs());
     print(design, "720 x 1280");
+    // Shown first and prepared two frames later: what a dialog made in init and keeps must have
+    // outlived the frames' autorelease pools.
+    framesBeforePrepare = 2;
+    const std::vector<SweepLine> late = sweep(DialogRegistry::entries(), dialogRows(), omittedDialogs());
+    print(late, "720 x 1280, prepared two frames after showing");
+    framesBeforePrepare = 0;
     setFrameSize(1080, 1920);
     const std::vector<SweepLine> large = sweep(DialogRegistry::entries(), dialogRows(), omittedDialogs());
     print(large, "1080 x 1920");
 
     ASSERT_EQ(design.size(), large.size());
+    ASSERT_EQ(design.size(), late.size());
+    for (const SweepLine& line : late)
+        for (const std::string& fault : line.faults)
+            if (!line.omitted) ADD_FAILURE() << line.className << " prepared two frames after showing: " << fault;
     int built = 0;
     for (std::size_t i = 0; i < design.size(); ++i) {
         const SweepLine& line = design[i];

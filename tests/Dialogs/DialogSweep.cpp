@@ -96,11 +96,17 @@ SweepLine DialogSweepFixture::open(const DialogRegistry::Entry& entry, const Dia
 
     BundleData args;
     if (row.prepare) row.prepare(args);
-    BaseDialog* dialog = view->openDialog(entry.type, args, entry.className.c_str());
+    BaseDialog* dialog = nullptr;
+    if (framesBeforePrepare <= 0) {
+        dialog = engine::retained(view->openDialog(entry.type, args, entry.className.c_str()));
+    } else if ((dialog = engine::retained(DialogRegistry::create(entry.type, entry.className.c_str())))) {
+        view->showDialog(dialog);
+        step(framesBeforePrepare);
+        dialog->prepareShowWith(args);
+    }
     if (!dialog) {
         faults.push_back("not made");
     } else {
-        dialog->retain();
         if (dialog->getDialogType() != entry.type)
             faults.push_back("its type is " + std::to_string(dialog->getDialogType()));
         if (!onStack(view, dialog)) faults.push_back("not shown");

@@ -68,6 +68,9 @@ protected:
 
     // Every lookup the sweeps made, by fixture.
     WidgetPathRecorder widgetPaths;
+    // 0: each dialog is opened by type, prepared and then shown. Above 0: it is made by type and
+    // shown, that many frames pass, and only then is it prepared with its row's bundle.
+    int framesBeforePrepare = 0;
 
 private:
     SweepLine open(const DialogRegistry::Entry& entry, const DialogRow& row);

@@ -274,6 +274,41 @@ TEST_F(WorldOverview, NoTouchIsTakenBeforeTheOverviewArrives) {
     EXPECT_FALSE(begin(engine::Point(5.f, 5.f))) << "outside the view";
 }
 
+// A frame may pass between showing the map and preparing it, and the closing event may come
+// before it is prepared at all: the map layer stays alive in the dialog's tree all the while.
+TEST_F(WorldOverview, TheMapLayerOutlivesTheFramesBeforeItIsPrepared) {
+    const auto inTree = [](engine::Node* root, MapSprite* wanted) {
+        std::vector<engine::Node*> open{root};
+        while (!open.empty()) {
+            engine::Node* node = open.back();
+            open.pop_back();
+            if (node == wanted) return true;
+            for (engine::Node* child : node->engine::Node::getChildren()) open.push_back(child);
+        }
+        return false;
+    };
+    for (const bool closedFirst : {true, false}) {
+        SCOPED_TRACE(closedFirst ? "closed before it is prepared" : "prepared two frames late");
+        ViewController::getInstance()->removeAllDialogs();
+        stepFor(0.6);
+        sent->take();
+        auto* late = WorldMapDialog::create();
+        ASSERT_NE(late, nullptr);
+        ViewController::getInstance()->showDialog(late);
+        step(2);
+        ASSERT_TRUE(inTree(late, late->getMapSprite()));
+        if (closedFirst) {
+            bus()->trigger(OverviewMapClicked);
+            stepFor(0.6);
+            EXPECT_EQ(ViewController::getInstance()->getDialog(WorldMapDialog::kDialogType), nullptr);
+            continue;
+        }
+        late->prepareShow(45, 123, 45, 123);
+        EXPECT_EQ(late->getMapSprite()->getMarker()->getPosition(), late->getMapSprite()->pointOfTile(45, 123));
+        EXPECT_EQ(takeRequests("World.getWorldMapOverview").size(), 1u);
+    }
+}
+
 TEST_F(WorldOverview, TwoTapsZoomOnlyWithin299MillisecondsAnd49Points) {
     struct Case {
         int64_t apart;

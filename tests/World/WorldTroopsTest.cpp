@@ -120,6 +120,45 @@ TEST_F(WorldTroops, HoldersFollowTheAnswersAndTheMarchesEnd) {
     EXPECT_EQ(node->getHolders().size(), 2u);
 }
 
+TEST_F(WorldTroops, AMarchFromOrToATileOffTheMapIsNotDrawn) {
+    WorldGround* ground = addGround();
+    step(15);
+    WorldTroopNode* node = ground->getTroopNode();
+    ASSERT_NE(node, nullptr);
+    const int corner = WorldIds::tileId(500, 1);
+    const int farCorner = WorldIds::tileId(1, 500);
+    Json::Value shown(Json::arrayValue);
+    shown.append(troop(7, 900, corner, kCityId, 3, 0, 100));
+    feedTroops(shown);
+    ASSERT_NE(node->getHolder(7), nullptr);
+
+    struct Case {
+        int cid;
+        int target;
+        int state;
+    };
+    const Case offTheMap[] = {
+        {kCityId, 20000000, 0},   {kCityId, 2000000000, 0}, {kCityId, 20000000, 1}, {-205030, kCityId, 0},
+        {kCityId, 205501, 0},     {kCityId, 501030, 0},     {kCityId, 0, 0},        {WorldIds::tileId(30, 0), kCityId, 1},
+    };
+    Json::Value troops(Json::arrayValue);
+    int id = 7;
+    for (const Case& c : offTheMap) troops.append(troop(id++, 900, c.cid, c.target, 3, c.state, 100));
+    // The longest march the map holds keeps every segment.
+    troops.append(troop(100, 900, corner, farCorner, 3, 0, 100));
+    ground->forceUpdateTroops();
+    step();
+    logs().clear();
+    feedTroops(troops);
+    EXPECT_EQ(node->getHolders().size(), 1u) << "troop 7 went off the map and is no longer drawn";
+    EXPECT_TRUE(logs().contains("marches between 205030 and 20000000, off the map"));
+    const GroundTroopDataHolder* longest = node->getHolder(100);
+    ASSERT_NE(longest, nullptr);
+    ASSERT_NE(longest->path, nullptr);
+    EXPECT_EQ(longest->path->getSegments().size(), 4506u);
+    EXPECT_EQ(GroundTroopPath::kMostSegments, 4506);
+}
+
 TEST_F(WorldTroops, PathSegmentsAreEvery33PixelsAndRecycledFromTheEnd) {
     addGround();
     struct Case {
@@ -128,7 +167,8 @@ TEST_F(WorldTroops, PathSegmentsAreEvery33PixelsAndRecycledFromTheEnd) {
     };
     MemTroopInWorld other = record(kCityId, kCityId, 0, 1.0);
     other.uid = 900;
-    for (const Case& c : {Case{32.f, 0}, Case{33.f, 1}, Case{100.f, 3}}) {
+    const float huge = 33.f * 2e6f;
+    for (const Case& c : {Case{32.f, 0}, Case{33.f, 1}, Case{100.f, 3}, Case{huge, 4506}}) {
         GroundTroopPath* path = GroundTroopPath::create();
         ASSERT_NE(path, nullptr);
         path->prepareShow({0, 0}, {c.length, 0}, &other);

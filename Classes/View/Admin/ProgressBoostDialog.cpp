@@ -200,7 +200,9 @@ int ProgressBoostDialog::barPercent(long long start, long long end, long long or
 }
 
 void ProgressBoostDialog::update(float) {
-    if (m_closing) return;
+    // Nothing counts down before the dialog is given its queue: shown first and prepared a
+    // frame later, it would close at once and then be prepared off the stage.
+    if (m_closing || m_kind < 0) return;
     const MemUser* user = DataManager::getInstance()->getUser();
     m_gold->setText(StringUtil::formatIntWithComma(user ? user->money : 0));
     const long long now = ProgressClock::nowSeconds();

@@ -18,6 +18,12 @@ constexpr float kFadeSpan = 20.f;
 constexpr float kFadeStep = 40.f;
 } // namespace
 
+int GroundTroopPath::segmentsFor(float length) {
+    const double count = std::floor(static_cast<double>(length) / kSegmentSpacing);
+    if (!(count > 0)) return 0;
+    return count < kMostSegments ? static_cast<int>(count) : kMostSegments;
+}
+
 GroundTroopPath* GroundTroopPath::create() { return engine::createAutoreleased<GroundTroopPath>(); }
 
 bool GroundTroopPath::init() {
@@ -47,7 +53,7 @@ void GroundTroopPath::prepareShow(const engine::Point& from, const engine::Point
     m_to = to;
     if (troop) m_troop = *troop;
     setPosition(from);
-    resizePathSegs(static_cast<int>(std::floor(getLength() / kSegmentSpacing)));
+    resizePathSegs(segmentsFor(getLength()));
     m_container->setRotation(-GraphicsUtil::calculateAngle(from, to));
     setVisible(m_troop.state < 2);
     setCorresPosition();
@@ -60,7 +66,7 @@ void GroundTroopPath::updatePerFrame(float dt) {
 }
 
 void GroundTroopPath::resizePathSegs(int count) {
-    if (count < 0) count = 0;
+    count = std::clamp(count, 0, kMostSegments);
     while (static_cast<int>(m_segments.size()) > count) {
         m_segments.back()->removeFromParent();
         m_segments.pop_back();

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "Model/MemTroop.h"
+#include "Util/WorldIds.h"
 #include "sprites/Sprite.h"
 
 class GroundTroopPath : public engine::Sprite {
@@ -12,6 +13,11 @@ public:
     static constexpr float kSegmentSpeed = 20.f;
     static constexpr float kSegmentSpacing = 33.f;
     static constexpr float kFirstSegmentX = 25.f;
+    // The segments of the longest march the map holds; no path has more.
+    static constexpr int kMostSegments = static_cast<int>(WorldIds::kLongestMotherDistance / kSegmentSpacing);
+
+    // floor(length / 33) within 0..kMostSegments (0 for a length that is no number).
+    static int segmentsFor(float length);
 
     // Null when the path frames are missing.
     static GroundTroopPath* create();
@@ -19,6 +25,7 @@ public:
 
     void prepareShow(const engine::Point& from, const engine::Point& to, const MemTroopInWorld* troop);
     void updatePerFrame(float dt);
+    // Kept within 0..kMostSegments.
     void resizePathSegs(int count);
     void moveSegs(float dt);
     void moveOutboundLastSegToFirst(float length);

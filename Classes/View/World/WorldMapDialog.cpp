@@ -328,6 +328,10 @@ bool WorldMapDialog::init() {
     m_close = WidgetLookup::widgetAt<engine::ui::Button>(root, "img_worldmap_background/btn_close", "WorldMapDialog");
     m_map = MapSprite::create();
     if (!m_panel || !m_close || !m_map) return false;
+    // In the tree at once: a frame may pass before prepareShow, and the event that closes the
+    // map may come before it too.
+    m_panel->addNode(m_map, -1);
+    m_map->setPosition(engine::Point(0.f, 0.f));
     m_close->setTouchEnabled(true);
     m_close->addTouchEventListener(this, &WorldMapDialog::onButtonClick);
     return true;
@@ -346,7 +350,6 @@ void WorldMapDialog::prepareShowWith(const BundleData& args) {
 void WorldMapDialog::prepareShow(int curX, int curY, int viewX, int viewY) {
     const engine::Size size = m_panel->getSize();
     m_map->prepareShow(size.height, size.width, curX, curY, viewX, viewY);
-    if (!m_map->getParent()) m_panel->addNode(m_map, -1);
     m_map->setPosition(engine::Point(0.f, 0.f));
 }
 

@@ -12,6 +12,7 @@
 #include "View/World/GroundTroopMarch.h"
 #include "View/World/GroundTroopPath.h"
 #include "View/World/WorldGround.h"
+#include "base/Log.h"
 #include "base/Macros.h"
 
 namespace {
@@ -72,6 +73,12 @@ void WorldTroopNode::onResponse(bool isError, std::shared_ptr<AppMessage> messag
     std::unordered_set<int> present;
     for (const auto& troop : reply->troops) {
         if (!troop) continue;
+        // A march from or to a tile off the map has no path to draw; one shown before goes.
+        if (!WorldIds::isValidTileId(troop->cid) || !WorldIds::isValidTileId(troop->targetcid)) {
+            engine::log("WorldTroopNode: troop %d marches between %d and %d, off the map; not drawn", troop->id,
+                        troop->cid, troop->targetcid);
+            continue;
+        }
         present.insert(troop->id);
         auto it = m_holders.find(troop->id);
         if (it == m_holders.end()) {
