@@ -16,6 +16,14 @@ inline int64_t add(int64_t a, int64_t b)
     return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
+inline int64_t subtract(int64_t a, int64_t b)
+{
+    int64_t out;
+    if (!__builtin_sub_overflow(a, b, &out))
+        return out;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 inline int64_t multiply(int64_t a, int64_t b)
 {
     int64_t out;

@@ -9,21 +9,23 @@ namespace {
 
 using namespace SaturatingMath;
 
-TEST(SaturatingMath, SixtyFourBitSumsAndProductsStopAtTheLimits) {
+TEST(SaturatingMath, SixtyFourBitSumsDifferencesAndProductsStopAtTheLimits) {
     struct Row {
-        int64_t a, b, sum, product;
+        int64_t a, b, sum, difference, product;
     };
     const Row kRows[] = {
-        {2, 3, 5, 6},
-        {-4, 5, 1, -20},
-        {INT64_MAX, 1, INT64_MAX, INT64_MAX},
-        {INT64_MIN, -1, INT64_MIN, INT64_MAX},
-        {INT64_MAX, INT64_MIN, -1, INT64_MIN},
-        {INT64_MIN, 2, INT64_MIN + 2, INT64_MIN},
-        {-3, INT64_MAX, INT64_MAX - 3, INT64_MIN},
+        {2, 3, 5, -1, 6},
+        {-4, 5, 1, -9, -20},
+        {INT64_MAX, 1, INT64_MAX, INT64_MAX - 1, INT64_MAX},
+        {INT64_MIN, -1, INT64_MIN, INT64_MIN + 1, INT64_MAX},
+        {INT64_MAX, INT64_MIN, -1, INT64_MAX, INT64_MIN},
+        {INT64_MIN, 2, INT64_MIN + 2, INT64_MIN, INT64_MIN},
+        {-3, INT64_MAX, INT64_MAX - 3, INT64_MIN, INT64_MIN},
+        {1700000000, INT64_MIN, INT64_MIN + 1700000000, INT64_MAX, INT64_MIN},
     };
     for (const Row& r : kRows) {
         EXPECT_EQ(add(r.a, r.b), r.sum) << r.a << " + " << r.b;
+        EXPECT_EQ(subtract(r.a, r.b), r.difference) << r.a << " - " << r.b;
         EXPECT_EQ(multiply(r.a, r.b), r.product) << r.a << " * " << r.b;
     }
 }

@@ -23,6 +23,7 @@
 #include "View/Widget/GeneralTabGroups.h"
 #include "View/Widget/GeneralTitleBar.h"
 #include "View/Widget/WidgetLookup.h"
+#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
@@ -211,6 +212,10 @@ void MainMailDialog::showPage(MailTabIndex tab, int total, int lastItemIndex, co
     m_list->setEmptyPanelEnabled(true);
     m_list->setFooterView(m_more);
     for (const auto& item : items) m_list->pushBack(false, item.get());
+    if (total < 0) {
+        engine::log("mail: a page total of %d counts as none", total);
+        total = 0;
+    }
     m_totalCount = total;
     if (lastItemIndex < total - 1) {
         m_lastItemIndex = lastItemIndex;

@@ -3,6 +3,7 @@
 #include "Core/GameController.h"
 #include "Service/GoodsUtil.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "platform/FileUtils.h"
 #include "sprites/SpriteFrameCache.h"
@@ -47,7 +48,7 @@ void showTimeLeft(const MemBuffer* buffer, engine::ui::Widget* bar, engine::ui::
         showBar(bar, false);
         return;
     }
-    const long long left = buffer->endtime - nowSeconds();
+    const long long left = SaturatingMath::subtract(buffer->endtime, nowSeconds());
     if (left < 1) {
         showBar(bar, false);
         return;

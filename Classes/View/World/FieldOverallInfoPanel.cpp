@@ -4,6 +4,7 @@
 
 #include "Model/DataManager.h"
 #include "Model/MemCity.h"
+#include "Util/SaturatingMath.h"
 #include "Model/MemUser.h"
 #include "Protocol/CityMessages.h"
 #include "Protocol/WorldMessages.h"
@@ -140,9 +141,9 @@ void FieldOverallInfoPanel::updateGatherInfoView() {
     if (!m_gather || m_gather->starttime == 0) return;
     m_bar->setEnabled(true);
     const long long now = static_cast<long long>(GameController::getInstance()->getCurrentTimeSeconds());
-    const long long elapsed = std::max(0LL, now - m_gather->starttime);
+    const long long elapsed = std::max<long long>(0, SaturatingMath::subtract(now, m_gather->starttime));
     m_gatherTime->setText(TimeUtil::getDurationFullStringSeconds(elapsed));
-    m_bar->setPercent(static_cast<int>(std::min<long long>(elapsed * 100 / kDaySeconds, 100)));
+    m_bar->setPercent(static_cast<int>(std::min<long long>(SaturatingMath::multiply(elapsed, 100) / kDaySeconds, 100)));
 }
 
 void FieldOverallInfoPanel::updatePerSecond(float) { updateGatherInfoView(); }

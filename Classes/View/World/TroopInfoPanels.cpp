@@ -11,6 +11,7 @@
 #include "Service/LogicMessageController.h"
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/WorldIds.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/DynamicAnimateVListView.h"
@@ -73,7 +74,7 @@ void TroopInfoAttacksItem::prepareShow(int index, const MemReportTroop* troop) {
 void TroopInfoAttacksItem::lightButton() { m_light->setAnimation(0, "animation", true); }
 
 void TroopInfoAttacksItem::updateDuration() {
-    const long long left = m_troop.troop.endtime - nowSeconds();
+    const long long left = SaturatingMath::subtract(m_troop.troop.endtime, nowSeconds());
     showDurationSeconds(left < 0 ? 0 : left);
 }
 
