@@ -130,6 +130,8 @@ public:
                 continue;
             }
             if (depth == 0 && isEnvelopeKey(field.key)) continue;
+            // A presence flag shares its key with the field it flags; the key being there is enough.
+            if (field.shape == FieldShape::Presence && object.isMember(field.key)) continue;
             object[field.key] = value(field, depth, inList);
         }
     }
