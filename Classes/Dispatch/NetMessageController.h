@@ -121,6 +121,13 @@ public:
 
     int getPendingCount() const { return m_pending; }
     std::size_t getListenerCount() const { return m_listeners.size(); }
+    // The (type, action) of every waiting listener, in registration order.
+    template <class Fn>
+    void forEachListenerPair(Fn&& fn) const
+    {
+        for (const ResponseCallBack& listener : m_listeners)
+            fn(listener.type, listener.action);
+    }
 
     // The address by which a target is registered and removed: the most-derived object, so
     // registering through one base and removing through another finds the same listeners.

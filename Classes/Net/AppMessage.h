@@ -5,6 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace Field {
+struct FieldInfo;
+}
 
 class AppMessage {
 public:
@@ -31,6 +36,8 @@ public:
     virtual void dump() = 0;
     // One line for logs: the class's fields, with credentials masked.
     virtual std::string describe() const;
+    // The keys and kinds of the fields decode reads (none for a class without a field list).
+    virtual void listFields(std::vector<Field::FieldInfo>&) const {}
 
     std::string getType() const { return m_names->type; }
     std::string getAction() const { return m_names->action; }

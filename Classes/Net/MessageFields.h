@@ -50,6 +50,19 @@ namespace Field {
 // Closes a generated constructor's argument list, so the list may end in a comma.
 struct EndOfArgs {};
 
+// What a field holds on the wire, for code that builds replies from a class's own field list.
+enum class FieldShape : unsigned char {
+    Int, Int64, Bool, Real, Text, CommaText, IntList, TextList, Record, RecordList, Json, Presence
+};
+struct FieldInfo;
+using FieldListFn = void (*)(std::vector<FieldInfo>& out);
+struct FieldInfo {
+    const char* key;
+    FieldShape shape;
+    // The record's own fields (Record, RecordList); null for other shapes or unknown records.
+    FieldListFn fields;
+};
+
 namespace detail {
 
 inline const Json::Value& source(const Json::Value& obj, const char* key)
@@ -241,6 +254,86 @@ void describeCount(std::string& out, const T& container)
     out += ']';
 }
 
+template <class R, class = void>
+struct HasFieldList : std::false_type {};
+template <class R>
+struct HasFieldList<R, std::void_t<decltype(R::vhFieldList(std::declval<std::vector<FieldInfo>&>()))>>
+    : std::true_type {};
+
+template <class T>
+struct IsIterable {
+    template <class U>
+    static auto test(int) -> decltype(std::declval<U&>().begin(), std::declval<U&>().end(), std::true_type());
+    template <class>
+    static std::false_type test(...);
+    static constexpr bool value = decltype(test<T>(0))::value;
+};
+
+template <class T>
+struct Pointee {
+    using type = T;
+};
+template <class T>
+struct Pointee<std::unique_ptr<T>> {
+    using type = T;
+};
+template <class T>
+struct Pointee<std::shared_ptr<T>> {
+    using type = T;
+};
+
+template <class R>
+void fieldsOf(std::vector<FieldInfo>& out)
+{
+    if constexpr (HasFieldList<R>::value)
+        R::vhFieldList(out);
+}
+
+// The shape and record of a member type, for kinds that do not name their own.
+template <class T>
+FieldInfo infoOfType(const char* key)
+{
+    using P = typename Pointee<T>::type;
+    if constexpr (std::is_same_v<P, bool>)
+        return {key, FieldShape::Bool, nullptr};
+    else if constexpr (std::is_integral_v<P> || std::is_enum_v<P>)
+        return {key, sizeof(P) > 4 ? FieldShape::Int64 : FieldShape::Int, nullptr};
+    else if constexpr (std::is_floating_point_v<P>)
+        return {key, FieldShape::Real, nullptr};
+    else if constexpr (std::is_same_v<P, std::string>)
+        return {key, FieldShape::Text, nullptr};
+    else if constexpr (std::is_same_v<P, Json::Value>)
+        return {key, FieldShape::Json, nullptr};
+    else if constexpr (HasFieldList<P>::value)
+        return {key, FieldShape::Record, &fieldsOf<P>};
+    else if constexpr (IsIterable<P>::value) {
+        using E = typename Pointee<std::decay_t<decltype(*std::declval<P&>().begin())>>::type;
+        if constexpr (std::is_arithmetic_v<E>)
+            return {key, FieldShape::IntList, nullptr};
+        else if constexpr (std::is_same_v<E, std::string>)
+            return {key, FieldShape::TextList, nullptr};
+        else if constexpr (HasFieldList<E>::value)
+            return {key, FieldShape::RecordList, &fieldsOf<E>};
+        else // maps and sets of numbers come in comma texts
+            return {key, FieldShape::CommaText, nullptr};
+    } else
+        return {key, FieldShape::Json, nullptr};
+}
+
+template <class Kind, class = void>
+struct HasShape : std::false_type {};
+template <class Kind>
+struct HasShape<Kind, std::void_t<decltype(Kind::shape)>> : std::true_type {};
+
+template <class Kind>
+void addFieldInfo(std::vector<FieldInfo>& out, const char* key)
+{
+    FieldInfo info = infoOfType<typename Kind::type>(key);
+    if constexpr (HasShape<Kind>::value)
+        info.shape = Kind::shape;
+    out.push_back(info);
+}
+
 } // namespace detail
 
 struct Int {
@@ -293,6 +386,7 @@ struct Str {
 
 struct IntCsv {
     using type = std::vector<int>;
+    static constexpr FieldShape shape = FieldShape::CommaText;
     static void take(const Json::Value* f, type& v)
     {
         v = CommaText::splitInts(JsonRead::toString(detail::orNull(f)));
@@ -304,6 +398,7 @@ struct IntCsv {
 
 struct IntMapCsv {
     using type = std::map<int, int>;
+    static constexpr FieldShape shape = FieldShape::CommaText;
     static void take(const Json::Value* f, type& v)
     {
         v = CommaText::splitIntMap(JsonRead::toString(detail::orNull(f)));
@@ -453,6 +548,7 @@ struct OwnedOpt {
 
 struct Keep {
     using type = Json::Value;
+    static constexpr FieldShape shape = FieldShape::Json;
     static void take(const Json::Value* f, type& v) { v = detail::orNull(f); }
     static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     static void write(Json::Value& o, const char* k, const type& v)
@@ -465,6 +561,7 @@ struct Keep {
 
 struct Has {
     using type = bool;
+    static constexpr FieldShape shape = FieldShape::Presence;
     static void take(const Json::Value* f, type& v) { v = f != nullptr; }
     static void read(const Json::Value& o, const char* k, type& v) { take(detail::found(o, k), v); }
     // A presence flag is derived from the reply; it writes nothing.
@@ -482,7 +579,12 @@ struct Has {
 #define VH_FIELD_KEY(Kind, name, key) key,
 #define VH_FIELD_TAKE(Kind, name, key) ::Field::detail::takeField<::Field::Kind>(vhObj, key, vhSlots[vhAt++], name);
 #define VH_FIELD_WRITE(Kind, name, key) ::Field::Kind::write(vhObj, key, name);
+#define VH_FIELD_INFO(Kind, name, key) ::Field::detail::addFieldInfo<::Field::Kind>(vhOut, key);
 #define VH_FIELD_DESCRIBE(Kind, name, key) ::Field::detail::describeField<::Field::Kind>(vhText, #name, key, name);
+
+// The list's keys and kinds, in list order.
+#define VH_FIELD_LIST(FIELDS) \
+    static void vhFieldList(std::vector<::Field::FieldInfo>& vhOut) { FIELDS(VH_FIELD_INFO) (void)vhOut; }
 
 // Reads or writes every field of the list from or into the JSON object obj.
 #define VH_READ_FIELDS(FIELDS, obj) \
@@ -519,6 +621,8 @@ public: \
 #define VH_RESPONSE_ON(Class, BASE_INIT, FIELDS) \
 public: \
     FIELDS(VH_FIELD_MEMBER) \
+    VH_FIELD_LIST(FIELDS) \
+    void listFields(std::vector<::Field::FieldInfo>& out) const override { vhFieldList(out); } \
     Class() : BASE_INIT {} \
     bool encode(Json::Value&) override { return true; } \
     bool decode(Json::Value& obj) override { VH_READ_FIELDS(FIELDS, obj); return afterDecode(obj); } \
@@ -536,6 +640,7 @@ public: \
 #define VH_RECORD_FIELDS(Class, FIELDS) \
 public: \
     FIELDS(VH_FIELD_MEMBER) \
+    VH_FIELD_LIST(FIELDS) \
     void encode(Json::Value& obj) const { VH_WRITE_FIELDS(FIELDS, obj); } \
     std::string describe() const VH_DESCRIBE_BODY(Class, FIELDS)
 

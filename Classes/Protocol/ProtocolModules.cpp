@@ -70,6 +70,13 @@ void registerErrorResponse(MessageRegistry& registry)
     registry.setErrorCreator(&makeErrorResponse);
 }
 
+void forEachModule(const std::function<void(const char* name, void (*registerModule)(MessageRegistry&))>& fn)
+{
+#define VH_VISIT_MODULE(Module) fn(#Module, &Module::registerMessages);
+    VH_CATALOGUE_MODULES(VH_VISIT_MODULE)
+#undef VH_VISIT_MODULE
+}
+
 void registerModules(MessageRegistry& registry)
 {
     registerErrorResponse(registry);

@@ -236,7 +236,8 @@ std::string StringUtil::getResourceTypeString(int type) {
 }
 
 std::string StringUtil::getBuildingNameString(int type) {
-    return arrayEntry(ResourceName::StrKey::COMMON_BUILDING_NAME, type - 1, "Unknown");
+    // Types count from 1; anything below (a server's INT_MIN too) is unknown.
+    return arrayEntry(ResourceName::StrKey::COMMON_BUILDING_NAME, type >= 1 ? type - 1 : -1, "Unknown");
 }
 
 std::string StringUtil::getRankTypeString(int index) {

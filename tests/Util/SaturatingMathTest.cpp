@@ -9,7 +9,7 @@ namespace {
 
 using namespace SaturatingMath;
 
-TEST(SaturatingMath, SixtyFourBitSumsAndProductsStopAtTheLimits) {
+TEST(SaturatingMath, SixtyFourBitSumsDifferencesAndProductsStopAtTheLimits) {
     struct Row {
         int64_t a, b, sum, product, difference;
     };

@@ -23,6 +23,7 @@
 #include "View/Widget/HeroFace.h"
 #include "View/Widget/MultiBuyOpener.h"
 #include "Core/Layout/UISoundButton.h"
+#include "Util/SaturatingMath.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -204,9 +205,9 @@ void TrickDialog::showHeroes(const std::list<MemHero>& heroes) {
     // equal wisdom keeps the reply's order.
     std::list<MemHero> ordered;
     for (const MemHero& hero : heroes) {
-        const int wisdom = hero.wisdomBase + hero.wisdomAdd;
+        const int wisdom = SaturatingMath::add32(hero.wisdomBase, hero.wisdomAdd);
         auto at = ordered.begin();
-        while (at != ordered.end() && at->wisdomBase + at->wisdomAdd >= wisdom) ++at;
+        while (at != ordered.end() && SaturatingMath::add32(at->wisdomBase, at->wisdomAdd) >= wisdom) ++at;
         ordered.insert(at, hero);
     }
     m_heroes.clear();

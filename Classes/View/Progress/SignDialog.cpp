@@ -1,5 +1,6 @@
 #include "View/Progress/SignDialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -130,6 +131,8 @@ engine::ui::Button* SignDialog::getStageBox(int stage) const {
 }
 
 engine::Point SignDialog::dayPosition(int day) {
+    // Days count from 1; a server's day below that stands on the first.
+    day = std::max(day, 1);
     const int column = day % 7 == 0 ? 7 : day % 7;
     const int row = (day - 1) / 7;
     return engine::Point((column - 1) * 85.f - 253.f, 80.f - row * 70.f);

@@ -3,6 +3,7 @@
 #include "Base/BundleData.h"
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/ViewController.h"
+#include "Util/SaturatingMath.h"
 #include "Protocol/UserMessages.h"
 #include "Service/RecruitUtil.h"
 #include "Util/LocalizationManager.h"
@@ -23,8 +24,9 @@ struct Sums {
     int affairs, bravery, wisdom, command;
 };
 Sums sumsOf(const MemHero& h) {
-    return {h.affairsBase + h.affairsAdd, h.braveryBase + h.braveryAdd, h.wisdomBase + h.wisdomAdd,
-            h.commandBase + h.commandAdd};
+    using SaturatingMath::add32;
+    return {add32(h.affairsBase, h.affairsAdd), add32(h.braveryBase, h.braveryAdd), add32(h.wisdomBase, h.wisdomAdd),
+            add32(h.commandBase, h.commandAdd)};
 }
 
 } // namespace

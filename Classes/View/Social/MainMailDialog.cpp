@@ -25,6 +25,7 @@
 #include "View/Widget/GeneralTabGroups.h"
 #include "View/Widget/GeneralTitleBar.h"
 #include "View/Widget/WidgetLookup.h"
+#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
@@ -213,8 +214,12 @@ void MainMailDialog::showPage(MailTabIndex tab, int total, int lastItemIndex, co
     m_list->setEmptyPanelEnabled(true);
     m_list->setFooterView(m_more);
     for (const auto& item : items) m_list->pushBack(false, item.get());
+    if (total < 0) {
+        engine::log("mail: a page total of %d counts as none", total);
+        total = 0;
+    }
     // Counts and indexes from the server are kept within the list they describe.
-    m_totalCount = std::max(total, 0);
+    m_totalCount = total;
     if (lastItemIndex < m_totalCount - 1) {
         m_lastItemIndex = std::max(lastItemIndex, -1);
     } else {

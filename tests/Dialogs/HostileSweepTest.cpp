@@ -1,0 +1,344 @@
+// Every registered dialog, opened from the logged-in store, meets the replies it can react to in
+// every hostile form (numbers past every range, wrong JSON types, negative values, lists of
+// 50,001 entries, arrays 20 deep), through the factory, the handlers and its listeners, with
+// frames stepped between; it then closes. Nothing may crash, throw, overflow (the sanitizers
+// halt on it) or leave a listener, a subscription or a timer behind.
+//
+// The replies a dialog can react to: every reply of the modules of the requests it sends and
+// of the listeners it registers while open, and every reply or notification whose handler
+// raises a game event the dialog subscribes to (found by feeding each reply once, plainly).
+
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Core/Dialog/BaseDialog.h"
+#include "Core/Dialog/DialogRegistry.h"
+#include "Core/GameController.h"
+#include "Core/ViewController.h"
+#include "Dialogs/DialogSweep.h"
+#include "Dialogs/HostileReplies.h"
+#include "Dispatch/NetMessageController.h"
+#include "Net/MessageRegistry.h"
+#include "Protocol/ProtocolModules.h"
+#include "Service/LogicMessageController.h"
+#include "common/LeaveCounters.h"
+#include "common/ReplyFeeder.h"
+#include "support/CaseName.h"
+
+namespace varnhelm::test {
+namespace {
+
+// Totals over the dialogs swept in this process, printed when the run ends.
+struct Totals {
+    int dialogs = 0;
+    int failed = 0;
+    long long fed = 0;
+};
+Totals& totals() {
+    static Totals t;
+    return t;
+}
+
+class HostileTotals : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (totals().dialogs)
+            std::printf("hostile sweep: dialogs %d, failed %d, replies fed %lld\n", totals().dialogs,
+                        totals().failed, totals().fed);
+    }
+};
+::testing::Environment* const g_totals = ::testing::AddGlobalTestEnvironment(new HostileTotals);
+
+// Records every game event raised while it listens.
+class AllEvents {
+public:
+    explicit AllEvents(LogicMessageController* bus) : m_bus(bus) {
+        std::size_t count = 0;
+        const int32_t* ids = getLogicTriggerEventIds(&count);
+        for (std::size_t i = 0; i < count; ++i)
+            bus->regTrigger(static_cast<LogicTriggerEvent>(ids[i]), this, &AllEvents::onTriggerEvent);
+    }
+    ~AllEvents() { m_bus->removeTriggers(this); }
+    AllEvents(const AllEvents&) = delete;
+    AllEvents& operator=(const AllEvents&) = delete;
+
+    void onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&) { m_raised.insert(event); }
+    std::set<int> take() { return std::exchange(m_raised, {}); }
+
+private:
+    LogicMessageController* m_bus;
+    std::set<int> m_raised;
+};
+
+std::vector<std::string> sweptClasses() {
+    std::vector<std::string> names;
+    for (const DialogRow& row : dialogRows()) names.push_back(row.className);
+    return names;
+}
+
+const DialogRow* rowOf(const std::string& className) {
+    for (const DialogRow& row : dialogRows())
+        if (className == row.className) return &row;
+    return nullptr;
+}
+
+bool onStack(ViewController* view, BaseDialog* dialog) {
+    for (int i = 0; i < view->getDialogCount(); ++i)
+        if (view->getDialogAtIndex(i) == dialog) return true;
+    return false;
+}
+
+std::multiset<std::string> listenerPairs() {
+    std::multiset<std::string> pairs;
+    GameController::getInstance()->getNetMessageController()->forEachListenerPair(
+        [&](const std::string& type, const std::string& action) { pairs.insert(type + "." + action); });
+    return pairs;
+}
+
+// What a dialog showed interest in while open.
+struct Interest {
+    std::set<std::string> modules;
+    std::set<std::string> listened;
+    std::set<int> events;
+};
+
+class HostileSweep : public CityBarsFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    // Which replies raise which game events, found once per process.
+    const std::map<int, std::set<std::size_t>>& eventsRaised() {
+        static std::map<int, std::set<std::size_t>> raised;
+        static bool found = false;
+        if (found) return raised;
+        found = true;
+        AllEvents events(bus());
+        const std::vector<CatalogueReply>& replies = catalogueReplies();
+        const HostileVariant* minusOne = nullptr;
+        for (const HostileVariant& v : hostileVariants())
+            if (v.form == HostileForm::Negative && !minusOne) minusOne = &v;
+        for (std::size_t i = 0; i < replies.size(); ++i) {
+            for (const Json::Value& reply : {plainReply(replies[i]), hostileReply(replies[i], *minusOne)})
+                feed(reply, replies[i]);
+            step();
+            for (int event : events.take()) raised[event].insert(i);
+        }
+        ViewController::getInstance()->removeAllDialogs();
+        step();
+        faults.clear();
+        return raised;
+    }
+
+    BaseDialog* openEntry(const DialogRegistry::Entry& entry, const DialogRow& row) {
+        BundleData args;
+        if (row.prepare) row.prepare(args);
+        BaseDialog* dialog = ViewController::getInstance()->openDialog(entry.type, args, entry.className.c_str());
+        if (dialog) dialog->retain();
+        return dialog;
+    }
+
+    void close(BaseDialog* dialog) {
+        ViewController* view = ViewController::getInstance();
+        if (dialog->isBackable() && onStack(view, dialog)) {
+            back();
+            step(6, 0.1f);
+        }
+        if (onStack(view, dialog)) dialog->hideDialog();
+        for (int frame = 0; frame < 600 && onStack(view, dialog); ++frame) step();
+        if (onStack(view, dialog)) fault("still on the stack");
+        dialog->release();
+        view->removeAllDialogs();
+        step();
+    }
+
+    Interest probe(const DialogRegistry::Entry& entry, const DialogRow& row) {
+        Interest interest;
+        const std::multiset<std::string> listenedBefore = listenerPairs();
+        const LeaveCounts before = LeaveCounters::take();
+        sent->take();
+        BaseDialog* dialog = openEntry(entry, row);
+        if (!dialog) {
+            fault("not made");
+            return interest;
+        }
+        step(3);
+        for (const std::string& request : sent->take()) interest.modules.insert(request.substr(0, request.find('.')));
+        std::multiset<std::string> listened = listenerPairs();
+        for (const std::string& pair : listenedBefore) {
+            auto it = listened.find(pair);
+            if (it != listened.end()) listened.erase(it);
+        }
+        for (const std::string& pair : listened) {
+            interest.listened.insert(pair);
+            interest.modules.insert(pair.substr(0, pair.find('.')));
+        }
+        const LeaveCounts open = LeaveCounters::take();
+        for (const auto& event : open.events) {
+            auto was = before.events.find(event.first);
+            if (was == before.events.end() || was->second < event.second) interest.events.insert(event.first);
+        }
+        close(dialog);
+        return interest;
+    }
+
+    // The replies to feed, the ones a listener waits for first.
+    std::vector<std::size_t> chosen(const Interest& interest) {
+        const std::vector<CatalogueReply>& replies = catalogueReplies();
+        std::set<std::size_t> picked;
+        for (std::size_t i = 0; i < replies.size(); ++i)
+            if (replies[i].notifyType == 0 && interest.modules.count(replies[i].module)) picked.insert(i);
+        const auto& raised = eventsRaised();
+        for (int event : interest.events) {
+            auto it = raised.find(event);
+            if (it != raised.end()) picked.insert(it->second.begin(), it->second.end());
+        }
+        std::vector<std::size_t> order;
+        for (std::size_t i : picked)
+            if (interest.listened.count(replies[i].type + "." + replies[i].action)) order.push_back(i);
+        for (std::size_t i : picked)
+            if (!interest.listened.count(replies[i].type + "." + replies[i].action)) order.push_back(i);
+        return order;
+    }
+
+    // Through the factory, which turns a decoder's throw into a dropped reply and a log line.
+    void feed(Json::Value reply, const CatalogueReply& which) {
+        logs().clear();
+        try {
+            feedReply(std::move(reply));
+        } catch (const std::exception& e) {
+            fault(which.label() + " throws on its way: " + e.what());
+        }
+        for (const std::string& line : logs().lines())
+            if (line.find("whose decoding failed") != std::string::npos) fault(which.label() + ": " + line);
+    }
+
+    void fault(const std::string& text) {
+        if (!variant.empty())
+            faults.push_back(text + " (" + variant + ")");
+        else
+            faults.push_back(text);
+    }
+
+    std::vector<std::string> faults;
+    std::string variant;
+};
+
+TEST_P(HostileSweep, SurvivesEveryHostileReply) {
+    const DialogRow* row = rowOf(GetParam());
+    ASSERT_NE(row, nullptr);
+    const DialogRegistry::Entry* entry = nullptr;
+    for (const DialogRegistry::Entry& e : DialogRegistry::entries())
+        if (e.className == row->className) entry = &e;
+    ASSERT_NE(entry, nullptr) << "not registered";
+    if (omittedDialogs().count(row->className)) GTEST_SKIP() << omittedDialogs().at(row->className);
+
+    eventsRaised();
+    feedLoginFixture();
+    step();
+    const Interest interest = probe(*entry, *row);
+    const std::vector<std::size_t> order = chosen(interest);
+    const std::vector<CatalogueReply>& replies = catalogueReplies();
+    int notifications = 0;
+    for (std::size_t i : order) notifications += replies[i].notifyType > 0;
+
+    ViewController* view = ViewController::getInstance();
+    long long fed = 0;
+    for (const HostileVariant& v : hostileVariants()) {
+        variant = v.name;
+        feedLoginFixture();
+        step();
+        layoutPaths.take();
+        const LeaveCounts before = LeaveCounters::take();
+        BaseDialog* dialog = openEntry(*entry, *row);
+        if (!dialog) {
+            fault("not made");
+            break;
+        }
+        step();
+        for (std::size_t i : order) {
+            feed(hostileReply(replies[i], v), replies[i]);
+            ++fed;
+            if (!onStack(view, dialog)) break;
+        }
+        step(12, 0.1f);
+        close(dialog);
+        // Replies also serve listeners that stood before the dialog opened; only growth is left behind.
+        const LeaveCounts after = LeaveCounters::take();
+        for (const std::string& left : LeaveCounters::differences(before, after)) {
+            const std::size_t arrow = left.rfind(" -> ");
+            const std::size_t from = left.rfind(' ', arrow - 1);
+            if (std::stoul(left.substr(arrow + 4)) > std::stoul(left.substr(from + 1, arrow - from - 1)))
+                fault("left behind: " + left);
+        }
+        layoutPaths.take();
+    }
+    variant.clear();
+
+    std::string modules;
+    for (const std::string& module : interest.modules) modules += (modules.empty() ? "" : ",") + module;
+    std::printf("hostile %-36s modules %-24s events %2zu replies %3zu notifications %2d fed %5lld %s\n",
+                row->className, modules.empty() ? "-" : modules.c_str(), interest.events.size(),
+                order.size() - static_cast<std::size_t>(notifications), notifications, fed,
+                faults.empty() ? "ok" : faults.front().c_str());
+    ++totals().dialogs;
+    totals().fed += fed;
+    if (!faults.empty()) ++totals().failed;
+    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+    if (faults.size() > 20) ADD_FAILURE() << faults.size() - 20 << " more faults";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, HostileSweep, ::testing::ValuesIn(sweptClasses()), CaseName());
+
+// The catalogue's field lists reach the sweep: every registered reply is listed with its module,
+// and the hostile forms land in the keys and kinds of a known reply.
+TEST(HostileReplies, TheFormsLandInTheFieldsOfEveryListedReply) {
+    std::size_t pairs = 0;
+    std::size_t notifications = 0;
+    std::size_t withFields = 0;
+    for (const CatalogueReply& reply : catalogueReplies()) {
+        ++(reply.notifyType > 0 ? notifications : pairs);
+        withFields += !reply.fields.empty();
+    }
+    EXPECT_EQ(pairs, Protocol::catalogue().size());
+    EXPECT_EQ(notifications, Protocol::catalogue().notifyCount());
+    EXPECT_GT(withFields, pairs / 2);
+
+    const CatalogueReply* allowTroops = nullptr;
+    for (const CatalogueReply& reply : catalogueReplies())
+        if (reply.type == "Union" && reply.action == "allowTroops") allowTroops = &reply;
+    ASSERT_NE(allowTroops, nullptr);
+    EXPECT_EQ(allowTroops->module, "Union");
+    const Json::Value biggest = hostileReply(*allowTroops, hostileVariants().at(3));
+    ASSERT_STREQ(hostileVariants().at(3).name, "2^64-1");
+    EXPECT_EQ(biggest["allowTroops"].asUInt64(), 18446744073709551615ull);
+    EXPECT_EQ(biggest["ret"].asInt(), 0);
+
+    for (const HostileVariant& v : hostileVariants()) {
+        if (v.form != HostileForm::LongList && v.form != HostileForm::DeepArray) continue;
+        for (const CatalogueReply& reply : catalogueReplies()) {
+            bool hasList = false;
+            for (const Field::FieldInfo& field : reply.fields)
+                hasList = hasList || (*field.key && field.shape == Field::FieldShape::RecordList);
+            if (!hasList) continue;
+            const Json::Value made = hostileReply(reply, v);
+            bool found = false;
+            for (const std::string& key : made.getMemberNames()) {
+                const Json::Value& value = made[key];
+                if (v.form == HostileForm::LongList && value.isArray() && value.size() == kLongList) found = true;
+                if (v.form == HostileForm::DeepArray && value.isArray()) {
+                    int depth = 0;
+                    for (const Json::Value* at = &value; at->isArray() && at->size(); at = &(*at)[0]) ++depth;
+                    found = found || depth == kDeepArray;
+                }
+            }
+            EXPECT_TRUE(found) << v.name << " " << reply.label();
+        }
+    }
+}
+
+} // namespace
+} // namespace varnhelm::test
