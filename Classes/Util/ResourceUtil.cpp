@@ -62,8 +62,7 @@ const CodeText kUnionGiftNames[] = {{1, "resource_name_food"},  {2, "resource_na
 
 // Soldier types wrap every 12; the remainder keeps the sign, so 0 and below give nothing.
 std::string soldierIcon(const char* const (&icons)[12], int soldierType) {
-    if (soldierType < 1) return std::string();
-    const int k = (soldierType - 1) % 12;
+    const long long k = (static_cast<long long>(soldierType) - 1) % 12; // wide, so the lowest type cannot wrap
     return k < 0 ? std::string() : std::string(icons[k]);
 }
 

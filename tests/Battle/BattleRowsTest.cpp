@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+
 #include "Battle/BattleScreenFixture.h"
 #include "Util/GraphicsUtil.h"
 #include "Util/ResourceName.h"
@@ -21,7 +24,7 @@ bool endsWith(const std::string& text, const std::string& end) {
 
 TEST(BattleStrategyUtilTables, SoldierIdsMapToKindsAndOutOfTableIdsGiveTheDefault) {
     const int kinds[][2] = {{1, 1}, {2, 2}, {13, 2}, {18, 2}, {3, 3}, {4, 4}, {14, 4}, {19, 4}, {15, 5}, {20, 5},
-                            {16, 6}, {21, 6}, {17, 7}, {22, 7}, {8, 8}, {12, 12}, {25, 1}, {99, 3}, {0, 0}, {-5, -5}};
+                            {16, 6}, {21, 6}, {17, 7}, {22, 7}, {8, 8}, {12, 12}, {25, 1}, {99, 3}, {0, 0}, {-5, -5}, {INT_MIN, -8}};
     for (const auto& k : kinds) EXPECT_EQ(BattleStrategyUtil::convertSoldierIdToSoldierType(k[0]), k[1]) << "sid " << k[0];
 }
 
@@ -31,6 +34,8 @@ TEST(BattleStrategyUtilTables, PicturesOfTargetsActionsDefencesAndSoldiers) {
     EXPECT_EQ(BattleStrategyUtil::getTargetIconSmall(99), DEFENCE_GOLD_ICON_SMALL_WALL);
     EXPECT_EQ(BattleStrategyUtil::getTargetIconSmall(15), "TarnholtUI/battlecontrol_ui/defence_gold_icon_small_3.png");
     EXPECT_EQ(BattleStrategyUtil::getTargetIconSmall(12), "TarnholtUI/battlecontrol_ui/soldier_gold_icon_small_12.png");
+    EXPECT_EQ(BattleStrategyUtil::getTargetIconSmall(INT_MIN),
+              "TarnholtUI/battlecontrol_ui/defence_gold_icon_small_-2147483660.png");
     EXPECT_TRUE(endsWith(BattleStrategyUtil::getSoldierIconSmall(14), "soldier_gold_icon_small_2.png"));
     EXPECT_TRUE(endsWith(BattleStrategyUtil::getSoldierIconSmall(99), "soldier_gold_icon_small_3.png"));
     EXPECT_EQ(BattleStrategyUtil::getActionIcon(1), BATTLECONTROL_UI_SOLDIER_ITEM_ACTION_ICON_FORWARD);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ TEST(ResourceUtil, CodesGiveTheirIconsAndUnknownCodesTheirFallback) {
         {"soldier 0 has none", &ResourceUtil::getSoldierIconSmall, 0, ""},
         {"soldier -5 has none", &ResourceUtil::getSoldierIconSmall, -5, ""},
         {"soldier -11 wraps to 1", &ResourceUtil::getSoldierIconSmall, -11, SOLDIER_ICON_SMALL_1},
+        {"the lowest soldier type has none", &ResourceUtil::getSoldierIconSmall, INT_MIN, ""},
         {"big soldier 14", &ResourceUtil::getSoldierIconBig, 14, ARMY_2_BIG},
         {"avatar 12", &ResourceUtil::getAvatarIcon, 12, USERINFO_USER_AVATAR_12},
         {"avatar 0", &ResourceUtil::getAvatarIcon, 0, ResourceUtil::kNoHeroAvatar},

@@ -12,7 +12,8 @@ const char* const kSmallIconDir = "TarnholtUI/battlecontrol_ui/";
 constexpr int kSoldierKinds = 12;
 
 // (sid - 1) mod 12 + 1 with the remainder of signed division, as the icons are numbered.
-int wrapSoldierKind(int sid) { return (sid - 1) % kSoldierKinds + 1; }
+// Computed wide, so the lowest id from the server cannot overflow.
+int wrapSoldierKind(int sid) { return static_cast<int>((static_cast<long long>(sid) - 1) % kSoldierKinds + 1); }
 
 } // namespace
 
@@ -29,7 +30,7 @@ std::string BattleStrategyUtil::getTargetIconSmall(int target) {
     if (target >= 1 && target <= kSoldierKinds)
         return std::string(kSmallIconDir) + "soldier_gold_icon_small_" + std::to_string(target) + ".png";
     if (target > 17) return ResourceName::Image::DEFENCE_GOLD_ICON_SMALL_WALL;
-    return std::string(kSmallIconDir) + "defence_gold_icon_small_" + std::to_string(target - 12) + ".png";
+    return std::string(kSmallIconDir) + "defence_gold_icon_small_" + std::to_string(static_cast<long long>(target) - 12) + ".png";
 }
 
 std::string BattleStrategyUtil::getDefenceCardIcon(int kind) {
