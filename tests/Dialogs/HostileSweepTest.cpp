@@ -94,7 +94,6 @@ const std::map<std::string, std::string>& slowOnLongLists() {
     static const std::map<std::string, std::string> slow = {
         {"BufferDialog", "each row schedules an update, and the scheduler walks all its entries to add or drop one"},
         {"TroopDetailDialog", "each node it makes goes one sorted insert at a time into the engine's paused-target sets"},
-        {"TroopInfoDialog", "each troop added to the queue copies the whole queue again"},
     };
     return slow;
 }

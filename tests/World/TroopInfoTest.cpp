@@ -1,6 +1,7 @@
 // The troop information dialog and its three tabs, the shared row helpers, and the troop detail:
-// filters, settings sent, gather-all wids, union reloads, place texts (escaped), soldier,
-// resource and trick rows, the gathering threshold and the button matrix.
+// filters, settings sent, gather-all wids, one refill per frame of queue events, union reloads,
+// place texts (escaped), soldier, resource and trick rows, the gathering threshold and the button
+// matrix.
 
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "View/World/TroopTrickItem.h"
 #include "World/WorldFixture.h"
 #include "common/GameFixture.h"
+#include "common/ReplyFeeder.h"
 #include "spine/SkeletonAnimation.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -122,6 +124,7 @@ TEST_F(TroopInfo, TheAttacksTabIsBuiltOnceAndFiltersStationedTroops) {
 
     data()->refreshTroopQueues({troop(1, 4), troop(2, 0), troop(3, 3)});
     GameController::getInstance()->getLogicMessageController()->trigger(AllTroopQueuesRefreshed);
+    step();
     ASSERT_EQ(attacks->getTroops().size(), 2u);
     dialog->onTabSwitch(dialog->getTabs(), 0, 1);
     auto* guards = dynamic_cast<TroopInfoGuardsPanel*>(dialog->getPanel());
@@ -176,6 +179,7 @@ TEST_F(TroopInfo, GatherAllSendsEachFieldOnceAndAnEmptySetToo) {
 
     data()->refreshTroopQueues({troop(4, 4, WorldIds::tileId(9, 9), 1)});
     GameController::getInstance()->getLogicMessageController()->trigger(AllTroopQueuesRefreshed);
+    step();
     sent->take();
     guards->onButtonClick(guards->getGatherAllButton(), engine::ui::TouchEventType::ENDED);
     start = takeRequests("City.gatherAllFieldsStart");
@@ -202,9 +206,25 @@ TEST_F(TroopInfo, AttackRowsLightInBattleAndShowZeroPastTheirEnd) {
     fighting.troop.state = 0;
     data()->refreshTroopQueue(&fighting, false);
     GameController::getInstance()->getLogicMessageController()->trigger(TroopQueueChanged, {static_cast<MemReportTroop*>(data()->getTroopQueue(1))});
+    step();
     first = dynamic_cast<TroopInfoAttacksItem*>(panel->getList()->getCreatedWidgetAt(0));
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->getLight()->isVisible()) << "the light stops when the battle is over";
+}
+
+TEST_F(TroopInfo, AReplyOfManyTroopsRefillsTheTabOnceOnTheNextFrame) {
+    TroopInfoDialog* dialog = openInfo();
+    auto* attacks = dynamic_cast<TroopInfoAttacksPanel*>(dialog->getPanel());
+    ASSERT_NE(attacks, nullptr);
+    sent->take();
+    feedReply(parseJson(R"({"type": "Notify", "action": "Notify", "notifyType": 2046, "troopList": [
+        {"id": 1, "state": 0}, {"id": 2, "state": 1}, {"id": 3, "state": 4}, {"id": 4, "state": 0}]})"));
+    step();
+    ASSERT_EQ(attacks->getTroops().size(), 3u);
+    EXPECT_EQ(attacks->getList()->getItemCount(), 3);
+    EXPECT_EQ(takeRequests("City.getGlobalSetting").size(), 1u) << "one refill for the four events";
+    step();
+    EXPECT_TRUE(takeRequests("City.getGlobalSetting").empty());
 }
 
 TEST_F(TroopInfo, TheUnionTabAsksEachTimeAndReloadsOnAKickBack) {
@@ -229,6 +249,7 @@ TEST_F(TroopInfo, TheUnionTabAsksEachTimeAndReloadsOnAKickBack) {
     EXPECT_EQ(marching->getDuration()->getStringValue(), TimeUtil::getDurationFullStringSeconds(0));
     MemReportTroop kicked = troop(5, 4);
     GameController::getInstance()->getLogicMessageController()->trigger(FieldTroopKickedBack, {&kicked});
+    step();
     EXPECT_EQ(takeRequests("Report.getUnionTroops").size(), 1u);
 }
 

@@ -118,4 +118,20 @@ void TroopInfoTabPanel::followQueue() {
         bus->regTrigger(event, this, &TroopInfoTabPanel::onTriggerEvent);
 }
 
-void TroopInfoTabPanel::onTriggerEvent(LogicTriggerEvent, int, const TriggerArgs&) { prepareShow(); }
+// A reply with many troops raises an event per troop; refilling on each would copy the queue each time.
+void TroopInfoTabPanel::onTriggerEvent(LogicTriggerEvent, int, const TriggerArgs&) {
+    if (m_refreshQueued) return;
+    m_refreshQueued = true;
+    scheduleOnce(schedule_selector(TroopInfoTabPanel::refreshQueued), 0.f);
+}
+
+void TroopInfoTabPanel::refreshQueued(float) {
+    m_refreshQueued = false;
+    prepareShow();
+}
+
+void TroopInfoTabPanel::onExit() {
+    unschedule(schedule_selector(TroopInfoTabPanel::refreshQueued));
+    m_refreshQueued = false;
+    WorldLayout::onExit();
+}

@@ -58,7 +58,9 @@ protected:
 class TroopInfoTabPanel : public WorldLayout {
 public:
     virtual void prepareShow() = 0;
+    void onExit() override;
     void onItemShow(DynamicAnimateVListView* list, int index, engine::ui::Widget* widget);
+    // Asks for one prepareShow on the next frame, however many events come before it.
     virtual void onTriggerEvent(LogicTriggerEvent event, int count, const TriggerArgs& args);
 
     const std::vector<MemReportTroop>& getTroops() const { return m_troops; }
@@ -74,4 +76,9 @@ protected:
 
     std::vector<MemReportTroop> m_troops;
     DynamicAnimateVListView* m_list = nullptr;
+
+private:
+    void refreshQueued(float dt);
+
+    bool m_refreshQueued = false;
 };
