@@ -3,6 +3,7 @@
 #include "Util/CodeTable.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/SoldierKind.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -60,10 +61,10 @@ const CodeText kUnionGiftNames[] = {{1, "resource_name_food"},  {2, "resource_na
                                     {5, "resource_name_gold"},  {10, "union_gift_item_point"},
                                     {ResourceUtil::kSpinGoalType, "resource_name_spin"}};
 
-// Soldier types wrap every 12; the remainder keeps the sign, so 0 and below give nothing.
-std::string soldierIcon(const char* const (&icons)[12], int soldierType) {
-    const long long k = (static_cast<long long>(soldierType) - 1) % 12; // wide, so the lowest type cannot wrap
-    return k < 0 ? std::string() : std::string(icons[k]);
+// A type that wraps below 1 has no picture.
+std::string soldierIcon(const char* const (&icons)[SoldierKind::kKinds], int soldierType) {
+    const int kind = SoldierKind::wrap(soldierType);
+    return kind < 1 ? std::string() : std::string(icons[kind - 1]);
 }
 
 template <std::size_t N>

@@ -16,8 +16,8 @@ const std::vector<HostileVariant>& hostileVariants() {
     static const std::vector<HostileVariant> variants = [] {
         const Json::Value maxReal(1.7976931348623157e308);
         const Json::Value twoTo63(Json::UInt64(9223372036854775808ull));
-        const Json::Value minusTwoTo63(Json::Int64(std::numeric_limits<int64_t>::min()));
-        const Json::Value twoTo64(Json::UInt64(std::numeric_limits<uint64_t>::max()));
+        const Json::Value minusTwoTo63(static_cast<Json::Int64>(std::numeric_limits<int64_t>::min()));
+        const Json::Value twoTo64(static_cast<Json::UInt64>(std::numeric_limits<uint64_t>::max()));
         return std::vector<HostileVariant>{
             {"max real", HostileForm::Number, maxReal},
             {"2^63", HostileForm::Number, twoTo63},

@@ -158,6 +158,7 @@ TEST(HandlerRoutes, AnUnroutedCatalogueReplyLogsOneLinePerMessage) {
         {"a reply of another type",
          [] { return std::shared_ptr<AppMessage>(std::make_shared<Protocol::User::ChangeUserNameResponse>()); }, {}},
     };
+    ASSERT_FALSE(Protocol::catalogue().contains(Tiny::StrayCityResponse::kType, Tiny::StrayCityResponse::kAction));
     BareCityHandler handler;
     for (const Case& c : cases) {
         engine::LogCapture logs;

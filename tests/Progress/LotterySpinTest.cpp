@@ -1,8 +1,12 @@
-// The lottery wheel on the stepped clock: the ring and its lucky-spin counts, the free spin, the
-// lock while a spin runs, the highlight's steps and intervals to the winning slot, a win that
-// matches no slot, refused, lost (a late reply still played) and cut-off spins, and the chip count.
+// The lottery wheel on the stepped clock: the ring and its lucky-spin counts, a slot's light for
+// a direction outside the four, the free spin, the lock while a spin runs, the highlight's steps
+// and intervals to the winning slot, a win that matches no slot, refused, lost (a late reply still
+// played) and cut-off spins, and the chip count.
 
 #include "Progress/ProgressFixture.h"
+
+#include <climits>
+
 #include "View/Progress/LotterySpinDialog.h"
 #include "View/Progress/LotterySpinPossibleRewardItem.h"
 #include "View/Progress/SweepLight.h"
@@ -91,6 +95,17 @@ TEST_F(LotterySpin, TheRingShowsItsPrizesAndLuckySpinsWithCommas) {
     const int before = dialog->getSlot(0)->getLight()->getOpacity();
     stepFor(0.45);
     EXPECT_NE(dialog->getSlot(0)->getLight()->getOpacity(), before);
+}
+
+TEST_F(LotterySpin, ASlotOfADirectionOutsideTheFourLightsItsTopEdge) {
+    for (int direction : {-1, 4, INT_MIN, INT_MAX}) {
+        LotterySpinPossibleRewardItem* slot = LotterySpinPossibleRewardItem::create();
+        ASSERT_NE(slot, nullptr);
+        slot->prepareShow(static_cast<LotterySpinPossibleRewardItemDirection>(direction), 0);
+        const engine::Node* top = slot->getChildByName("img_item")->getChildByName("img_bright_top");
+        EXPECT_EQ(slot->getLight(), top) << "direction " << direction;
+        EXPECT_TRUE(top->isVisible()) << "direction " << direction;
+    }
 }
 
 TEST_F(LotterySpin, TheFreeSpinLocksTheWheelAndAWinAtPositionOneTakesSixtyFourSteps) {

@@ -25,12 +25,19 @@ void lift(engine::ui::Widget* widget, float by) {
     if (widget) widget->setPosition(engine::Point(widget->getPosition().x, widget->getPosition().y + by));
 }
 
-// Stores value into field and reports whether it differed.
-bool store(int32_t& field, int value) {
-    const bool changed = field != value;
-    field = value;
-    return changed;
-}
+// Writes the chosen values into a record's fields and remembers whether any of them differed.
+class FieldWriter {
+public:
+    FieldWriter& operator()(int32_t& field, int value) {
+        m_changed = m_changed || field != value;
+        field = value;
+        return *this;
+    }
+    bool changed() const { return m_changed; }
+
+private:
+    bool m_changed = false;
+};
 } // namespace
 
 bool SoldierTacticDialog::init() {
@@ -174,51 +181,51 @@ bool SoldierTacticDialog::applyToRecord() {
     TacticPanel* panel = TacticPanel::current();
     MemResistTactic* resist = panel ? panel->getResistTactic() : nullptr;
     MemAttackTactic* attack = panel ? panel->getAttackTactic() : nullptr;
-    bool changed = false;
+    FieldWriter write;
     switch (m_battleType) {
     case BattleTypeResistPlunder:
         if (auto* e = resist ? resist->getMemResistDeplunderBySid(m_kind) : nullptr)
-            changed = store(e->action, m_action) | store(e->target, m_target) | store(e->join, m_join);
+            write(e->action, m_action)(e->target, m_target)(e->join, m_join);
         break;
     case BattleTypeResistInvadeWall:
         if (auto* e = resist ? resist->getMemResistDeinvadeBySid(m_kind) : nullptr)
-            changed = store(e->action, m_action) | store(e->target, m_target) | store(e->join, m_join);
+            write(e->action, m_action)(e->target, m_target)(e->join, m_join);
         break;
     case BattleTypeResistInvadeStreet:
         if (auto* e = resist ? resist->getMemResistDeinvadeBySid(m_kind) : nullptr)
-            changed = store(e->action2, m_action) | store(e->target2, m_target) | store(e->join, m_join);
+            write(e->action2, m_action)(e->target2, m_target)(e->join, m_join);
         break;
     case BattleTypeWallDefence:
         if (auto* e = resist ? resist->getMemResistDefenceBySid(m_kind) : nullptr)
-            changed = store(e->action, m_action) | store(e->target, m_target);
+            write(e->action, m_action)(e->target, m_target);
         break;
     case BattleTypeResistPatrol:
         if (resist) {
-            changed = store(resist->depatrolAction, m_action) | store(resist->depatrolJoin, m_join);
+            write(resist->depatrolAction, m_action)(resist->depatrolJoin, m_join);
             resist->depatrol.decode(resist->depatrolAction, resist->depatrolJoin);
         }
         break;
     case BattleTypeAttackPlunder:
         if (auto* e = attack ? attack->getMemAttackPlunderBySid(m_kind) : nullptr)
-            changed = store(e->action, m_action) | store(e->target, m_target);
+            write(e->action, m_action)(e->target, m_target);
         break;
     case BattleTypeSiegeWall:
         if (auto* e = attack ? attack->getMemAttackInvadeBySid(m_kind) : nullptr)
-            changed = store(e->action, m_action) | store(e->target, m_target);
+            write(e->action, m_action)(e->target, m_target);
         break;
     case BattleTypeSiegeStreet:
         if (auto* e = attack ? attack->getMemAttackInvadeBySid(m_kind) : nullptr)
-            changed = store(e->action2, m_action) | store(e->target2, m_target);
+            write(e->action2, m_action)(e->target2, m_target);
         break;
     case BattleTypeField:
         if (auto* e = attack ? attack->getMemAttackFieldBySid(m_kind) : nullptr)
-            changed = store(e->action, m_action) | store(e->target, m_target);
+            write(e->action, m_action)(e->target, m_target);
         break;
     case BattleTypePatrol:
-        if (attack) changed = store(attack->getMemAttackPatrol()->action, m_action);
+        if (attack) write(attack->getMemAttackPatrol()->action, m_action);
         break;
     }
-    return changed;
+    return write.changed();
 }
 
 void SoldierTacticDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {

@@ -96,6 +96,7 @@ public:
     void hideComplete();
     void setChangeable(bool changeable);
     bool isChangeable() const { return m_changeable; }
+    using engine::ui::Layout::setBrightness;
     void setBrightness(bool bright);
     bool isBright() const { return m_bright; }
     template <class T> void addChangeEvent(T* target, void (T::*member)(TacticChooseType, int)) {

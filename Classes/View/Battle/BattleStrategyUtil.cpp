@@ -3,17 +3,13 @@
 #include <sstream>
 
 #include "Util/ResourceName.h"
+#include "Util/SoldierKind.h"
 #include "View/Battle/BattleReplayInfo.h"
 #include "View/Battle/BattleReplayParser.h"
 
 namespace {
 
 const char* const kSmallIconDir = "TarnholtUI/battlecontrol_ui/";
-constexpr int kSoldierKinds = 12;
-
-// (sid - 1) mod 12 + 1 with the remainder of signed division, as the icons are numbered.
-// Computed wide, so the lowest id from the server cannot overflow.
-int wrapSoldierKind(int sid) { return static_cast<int>((static_cast<long long>(sid) - 1) % kSoldierKinds + 1); }
 
 } // namespace
 
@@ -27,7 +23,7 @@ std::string BattleStrategyUtil::getActionIcon(int action) {
 }
 
 std::string BattleStrategyUtil::getTargetIconSmall(int target) {
-    if (target >= 1 && target <= kSoldierKinds)
+    if (target >= 1 && target <= SoldierKind::kKinds)
         return std::string(kSmallIconDir) + "soldier_gold_icon_small_" + std::to_string(target) + ".png";
     if (target > 17) return ResourceName::Image::DEFENCE_GOLD_ICON_SMALL_WALL;
     return std::string(kSmallIconDir) + "defence_gold_icon_small_" + std::to_string(static_cast<long long>(target) - 12) + ".png";
@@ -41,16 +37,16 @@ std::string BattleStrategyUtil::getDefenceCardIcon(int kind) {
 }
 
 std::string BattleStrategyUtil::getSoldierIconSmall(int sid) {
-    return std::string(kSmallIconDir) + "soldier_gold_icon_small_" + std::to_string(wrapSoldierKind(sid)) + ".png";
+    return std::string(kSmallIconDir) + "soldier_gold_icon_small_" + std::to_string(SoldierKind::wrap(sid)) + ".png";
 }
 
 int BattleStrategyUtil::convertSoldierIdToSoldierType(int sid) {
     // Soldier ids 13 to 22 are the upgraded forms of kinds 2 and 4 to 7.
     static const int kUpgraded[] = {2, 4, 5, 6, 7};
-    if (sid >= 1 && sid <= kSoldierKinds) return sid;
+    if (sid >= 1 && sid <= SoldierKind::kKinds) return sid;
     if (sid >= 13 && sid <= 17) return kUpgraded[sid - 13];
     if (sid >= 18 && sid <= 22) return kUpgraded[sid - 18];
-    return wrapSoldierKind(sid);
+    return SoldierKind::wrap(sid);
 }
 
 int BattleStrategyUtil::getOppositeResult(int result) {

@@ -43,7 +43,8 @@ bool LotterySpinPossibleRewardItem::init() {
 void LotterySpinPossibleRewardItem::prepareShow(LotterySpinPossibleRewardItemDirection direction, int slotNumber) {
     m_slot = slotNumber;
     m_direction = direction;
-    const int index = direction >= 0 && direction < 4 ? direction : 0;
+    // A direction outside the four shows the top edge.
+    const int index = direction >= LotterySpinDirectionTop && direction <= LotterySpinDirectionRight ? direction : 0;
     m_light = m_brights[index];
     m_light->setVisible(true);
 }

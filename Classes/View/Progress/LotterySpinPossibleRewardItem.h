@@ -15,7 +15,8 @@ class ImageView;
 class Text;
 } // namespace engine::ui
 
-enum LotterySpinPossibleRewardItemDirection {
+// Sized as an int, so that any number cast to it is a direction the slot can refuse.
+enum LotterySpinPossibleRewardItemDirection : int {
     LotterySpinDirectionTop = 0,
     LotterySpinDirectionBottom = 1,
     LotterySpinDirectionLeft = 2,

@@ -26,7 +26,6 @@ namespace {
 
 constexpr float kBackHeight = 1280.f;
 constexpr int kBackZ = -10;
-constexpr int kBadgeMost = 99;
 
 const std::string& ownName() { return DataManager::getInstance()->getUser()->name; }
 

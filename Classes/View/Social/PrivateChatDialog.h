@@ -22,6 +22,7 @@ public:
     bool init() override;
     void onExit() override;
 
+    using ChatDialogBase::prepareShow;
     void prepareShow(const std::string& name, DataManager::ChatList* messages, PrivatePanelItem* owner);
     void addMessage(MemChatMessageItem* message, bool scroll) override;
     void onSendMessage(engine::Ref* sender, const std::string& text) override;

@@ -153,7 +153,7 @@ void ChangeUnionRelationDialog::switchToPanel(UnionChangeRelationPanelFilter tab
 }
 
 void ChangeUnionRelationDialog::searchPage(const std::string& keyword, int page) {
-    if (!m_paging.ask(page)) return;
+    if (!m_paging.beginAfresh(page)) return;
     if (page == 0) {
         clearRows();
         m_keyword = keyword;
@@ -198,7 +198,7 @@ void ChangeUnionRelationDialog::onListShowEvent(DynamicVListView* list, int inde
         item->setLocalZOrder(m_z);
     }
     if (m_tab == UnionChangeRelationNeutral && index == count - 2 && m_paging.hasMoreAfter())
-        searchPage(m_keyword, m_paging.page + 1);
+        searchPage(m_keyword, m_paging.next());
 }
 
 void ChangeUnionRelationDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {
@@ -246,11 +246,11 @@ void ChangeUnionRelationDialog::onResponse(bool isError, std::shared_ptr<AppMess
     AppMessage* reply = message.get();
     if (auto* search = dynamic_cast<SearchUnionRespons*>(reply)) {
         if (isError) return m_paging.fail();
-        if (!m_paging.take(search->page, search->pageCount)) {
+        if (!m_paging.accept(search->page, search->pageCount)) {
             engine::log("union relation change: search page %d answered, page %d expected", search->page,
-                        m_paging.inFlight);
+                        m_paging.inFlight());
             // The one-shot listener went with the stray reply; the awaited page still comes here.
-            if (m_paging.inFlight >= 0)
+            if (m_paging.inFlight() >= 0)
                 GameController::getInstance()->addResponseEventListener(
                     reply->getType(), reply->getAction(), this, &ChangeUnionRelationDialog::onResponse, true,
                     UnionScreens::kReplyTimeoutMillis);

@@ -8,6 +8,7 @@
 
 #include "Core/Dialog/SlideDialog.h"
 #include "Service/LogicTriggerEvent.h"
+#include "View/Union/UnionPageCursor.h"
 #include "View/Union/UnionRelationRows.h"
 
 class DynamicVListView;
@@ -54,7 +55,7 @@ public:
     const std::vector<MemUnionRelationItem>& getRows() const { return m_rows; }
     const std::vector<MemUnionRelationApplyItem>& getOwnRequests() const { return m_own; }
     const std::vector<MemUnionRelationApplyItem>& getRequestsToAnswer() const { return m_toAnswer; }
-    const UnionSearchPaging& getPaging() const { return m_paging; }
+    const UnionPageCursor& getPaging() const { return m_paging; }
     DynamicVListView* getList() const { return m_list; }
     EditText* getKeywordField() const { return m_field; }
     engine::ui::Widget* getBadge() const { return m_badge; }
@@ -74,7 +75,7 @@ private:
 
     int m_tab = UnionChangeRelationApply;
     std::vector<MemUnionRelationItem> m_rows;
-    UnionSearchPaging m_paging;
+    UnionPageCursor m_paging;
     std::string m_keyword;
     std::vector<MemUnionRelationApplyItem> m_own;
     std::vector<MemUnionRelationApplyItem> m_toAnswer;

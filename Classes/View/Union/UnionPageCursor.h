@@ -11,6 +11,11 @@ public:
         m_inFlight = page;
         return true;
     }
+    // For a list a new search replaces: page 0 also forgets the last search's pages at once.
+    bool beginAfresh(int page) {
+        if (page == 0) reset();
+        return begin(page);
+    }
     // True when the reply is the page asked for; the cursor then stands on it.
     bool accept(int page, int pageCount) {
         if (page != m_inFlight) return false;

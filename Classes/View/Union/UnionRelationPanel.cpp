@@ -82,7 +82,7 @@ void UnionRelationPanel::getUnionRelationByType(UnionRelationType type) {
 }
 
 void UnionRelationPanel::searchPage(const std::string& keyword, int page) {
-    if (!m_paging.ask(page)) return;
+    if (!m_paging.beginAfresh(page)) return;
     if (page == 0) {
         clearRows();
         m_type = UnionRelationNeutral;
@@ -118,10 +118,10 @@ void UnionRelationPanel::appendRows(const std::vector<MemUnionRelationItem>& row
 void UnionRelationPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
     if (auto* search = dynamic_cast<Protocol::Union::SearchUnionRespons*>(message.get())) {
         if (isError) return m_paging.fail();
-        if (!m_paging.take(search->page, search->pageCount)) {
-            engine::log("union relations: search page %d answered, page %d expected", search->page, m_paging.inFlight);
+        if (!m_paging.accept(search->page, search->pageCount)) {
+            engine::log("union relations: search page %d answered, page %d expected", search->page, m_paging.inFlight());
             // The one-shot listener went with the stray reply; the awaited page still comes here.
-            if (m_paging.inFlight >= 0) keepListening(message);
+            if (m_paging.inFlight() >= 0) keepListening(message);
             return;
         }
         refreshTitle();
@@ -162,5 +162,5 @@ void UnionRelationPanel::onListShowEvent(DynamicVListView* list, int index, engi
     }
     // Only the search is paged; the friendly and hostile lists come whole.
     if (index == count - 2 && m_paging.hasMoreAfter() && m_type == UnionRelationNeutral)
-        searchPage(m_keyword, m_paging.page + 1);
+        searchPage(m_keyword, m_paging.next());
 }

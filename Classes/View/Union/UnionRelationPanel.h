@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Service/LogicTriggerEvent.h"
+#include "View/Union/UnionPageCursor.h"
 #include "View/Union/UnionRelationRows.h"
 #include "View/Union/UnionTabPanel.h"
 
@@ -35,7 +36,7 @@ public:
 
     int getCurrentRelationType() const { return m_type; }
     const std::vector<MemUnionRelationItem>& getRows() const { return m_rows; }
-    const UnionSearchPaging& getPaging() const { return m_paging; }
+    const UnionPageCursor& getPaging() const { return m_paging; }
     const std::string& getSearchKeyword() const { return m_keyword; }
     const std::vector<MemUnionRelationApplyItem>& getQueueList() const { return m_toAnswer; }
     DynamicVListView* getList() const { return m_list; }
@@ -51,7 +52,7 @@ private:
 
     int m_type = UnionRelationNeutral;
     std::vector<MemUnionRelationItem> m_rows;
-    UnionSearchPaging m_paging;
+    UnionPageCursor m_paging;
     std::string m_keyword;
     std::vector<MemUnionRelationApplyItem> m_ownRequests;
     std::vector<MemUnionRelationApplyItem> m_toAnswer;

@@ -59,24 +59,6 @@ void showRequested(engine::ui::Text* label, int toRelation) {
 
 } // namespace UnionRelationRows
 
-bool UnionSearchPaging::ask(int askPage) {
-    if (askPage != 0 && inFlight >= 0) return false;
-    if (askPage == 0) {
-        page = 0;
-        pageCount = 0;
-    }
-    inFlight = askPage;
-    return true;
-}
-
-bool UnionSearchPaging::take(int replyPage, int replyPageCount) {
-    if (replyPage != inFlight) return false;
-    inFlight = -1;
-    page = replyPage;
-    pageCount = replyPageCount;
-    return true;
-}
-
 engine::ui::Text* UnionRelationCardRow::getLabel(const std::string& path) { return child<engine::ui::Text>(path); }
 
 bool UnionRelationCardRow::initCard(const char* layoutFile) {

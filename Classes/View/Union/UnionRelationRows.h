@@ -1,7 +1,7 @@
 #pragma once
 // What the relation screens share: the tab buttons' look, the other unions of a reply (the
-// player's own union never listed), a relation drawn in its icon, name and colour, the union card
-// of a row, and the search pages asked one at a time.
+// player's own union never listed), a relation drawn in its icon, name and colour, and the union
+// card of a row.
 
 #include <string>
 #include <vector>
@@ -36,21 +36,6 @@ void showRelation(engine::ui::ImageView* icon, engine::ui::Text* label, int rela
 void showRequested(engine::ui::Text* label, int toRelation);
 
 } // namespace UnionRelationRows
-
-// The search pages of a list: at most one page asked at a time, and a reply taken only when it
-// is the page asked for; the cursor moves on the reply.
-struct UnionSearchPaging {
-    int page = 0;
-    int pageCount = 0;
-    int inFlight = -1;
-
-    // Whether page may be asked now; page 0 always may, and restarts the search.
-    bool ask(int askPage);
-    // Whether a reply for replyPage is the one awaited; then the cursor takes it.
-    bool take(int replyPage, int replyPageCount);
-    void fail() { inFlight = -1; }
-    bool hasMoreAfter() const { return static_cast<long long>(page) + 1 < pageCount; }
-};
 
 // A relation row's union card: flag, "[tag]name", leader, members and rank, the values right of
 // the widest title.

@@ -19,6 +19,7 @@ public:
     bool init() override;
 
     void setStyle(int style);
+    using engine::Node::setColor;
     void setColor(int firstColor, int secondColor);
     void refreshView();
 

@@ -14,7 +14,7 @@
 class AppMessage;
 class CityAssignSelectItem;
 class CityCarryItem;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine::ui {
 class Button;

@@ -14,7 +14,7 @@
 
 class AppMessage;
 class DynamicAnimateVListView;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine::ui {
 class Button;

@@ -13,7 +13,7 @@
 
 class AppMessage;
 class DynamicAnimateVListView;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine::ui {
 class Button;

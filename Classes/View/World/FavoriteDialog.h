@@ -17,7 +17,7 @@ class DynamicAnimateVListView;
 class General4TabGroup;
 class GeneralTitleBar;
 class TabGroup;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine::ui {
 class Text;

@@ -11,7 +11,7 @@
 
 class FieldOverallInfoPanel;
 class FieldTroopDetailPanel;
-struct TriggerArgs;
+class TriggerArgs;
 
 class FieldTileInfoDialog : public TileInfoDialog {
 public:

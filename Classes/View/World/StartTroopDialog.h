@@ -24,7 +24,7 @@ class StartTroopChooseHeroPanel;
 class StartTroopChoosedHeroPanel;
 class StartTroopChooseResourcePanel;
 class StartTroopErrorPanel;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine::ui {
 class Button;

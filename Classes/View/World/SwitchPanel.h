@@ -11,7 +11,7 @@
 
 class AppMessage;
 class DynamicAnimateVListView;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine::ui {
 class ImageView;

@@ -13,7 +13,7 @@
 #include "ui/Widget.h"
 
 class AppMessage;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine::ui {
 class Button;

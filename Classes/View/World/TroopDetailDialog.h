@@ -8,7 +8,7 @@
 #include "View/Widget/TroopRecordView.h"
 
 class TroopDetailPanel;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine::ui {
 class Button;

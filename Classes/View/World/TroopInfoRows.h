@@ -10,7 +10,7 @@
 #include "View/World/WorldLayout.h"
 
 class DynamicAnimateVListView;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine::ui {
 class Button;

@@ -12,7 +12,7 @@
 #include "2d/Layer.h"
 
 class AppMessage;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine {
 class Action;

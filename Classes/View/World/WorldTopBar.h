@@ -15,7 +15,7 @@
 
 class GovernRegionButton;
 class SpineButton;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine {
 class SkeletonAnimation;

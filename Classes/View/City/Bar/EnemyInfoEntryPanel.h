@@ -7,7 +7,7 @@
 #include "ui/Layout.h"
 
 class SpineButton;
-struct TriggerArgs;
+class TriggerArgs;
 
 namespace engine {
 class SkeletonAnimation;
