@@ -9,7 +9,9 @@
 // registers while open, and every reply or notification whose handler raises a game event the
 // dialog subscribes to (found by feeding each reply once, plainly).
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <set>
@@ -98,6 +100,20 @@ const std::map<std::string, std::string>& slowOnLongLists() {
         {"TroopInfoDialog", "each troop added to the queue copies the whole queue again"},
     };
     return slow;
+}
+
+// Long lists cost the most, in decoding and storing them, the same for every dialog. Each meets
+// the long-list form of the replies its listeners wait for and of those raising events it
+// subscribes to; any other reply's long-list form goes to one dialog of each feature (the rows
+// sharing a suite): the first that lists the reply's module and meets long lists, or every one
+// when none of them lists it.
+bool meetsLongListsOf(const DialogRow& row, const std::string& module) {
+    for (const DialogRow& other : dialogRows()) {
+        if (std::strcmp(other.suite, row.suite) != 0 || slowOnLongLists().count(other.className)) continue;
+        const std::vector<std::string> modules = modulesOf(other);
+        if (std::find(modules.begin(), modules.end(), module) != modules.end()) return &other == &row;
+    }
+    return true;
 }
 
 std::multiset<std::string> listenerPairs() {
@@ -191,8 +207,10 @@ protected:
     }
 
     // The replies to feed, the ones a listener waits for first: every reply and notification of
-    // the row's modules, and the replies of the modules it showed interest in.
-    std::vector<std::size_t> chosen(const Interest& interest, const std::set<std::string>& rowModules) {
+    // the row's modules, the replies of the modules it showed interest in and every reply raising
+    // an event it subscribes to. direct gets those a listener waits for or raising such an event.
+    std::vector<std::size_t> chosen(const Interest& interest, const std::set<std::string>& rowModules,
+                                    std::set<std::size_t>& direct) {
         const std::vector<CatalogueReply>& replies = catalogueReplies();
         std::set<std::size_t> picked;
         for (std::size_t i = 0; i < replies.size(); ++i)
@@ -200,16 +218,21 @@ protected:
                 (replies[i].notifyType == 0 && interest.modules.count(replies[i].module)))
                 picked.insert(i);
         if (!interest.events.empty()) {
-            std::vector<std::size_t> others;
-            for (std::size_t i = 0; i < replies.size(); ++i)
-                if (!picked.count(i)) others.push_back(i);
-            for (const auto& reply : eventsRaisedBy(others))
+            std::vector<std::size_t> all;
+            for (std::size_t i = 0; i < replies.size(); ++i) all.push_back(i);
+            for (const auto& reply : eventsRaisedBy(all))
                 for (int event : reply.second)
-                    if (interest.events.count(event)) picked.insert(reply.first);
+                    if (interest.events.count(event)) {
+                        picked.insert(reply.first);
+                        direct.insert(reply.first);
+                    }
         }
         std::vector<std::size_t> order;
         for (std::size_t i : picked)
-            if (interest.listened.count(replies[i].type + "." + replies[i].action)) order.push_back(i);
+            if (interest.listened.count(replies[i].type + "." + replies[i].action)) {
+                order.push_back(i);
+                direct.insert(i);
+            }
         for (std::size_t i : picked)
             if (!interest.listened.count(replies[i].type + "." + replies[i].action)) order.push_back(i);
         return order;
@@ -252,7 +275,8 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     const Interest interest = probe(*entry, *row);
     const std::vector<std::string> listedModules = modulesOf(*row);
     const std::set<std::string> rowModules(listedModules.begin(), listedModules.end());
-    const std::vector<std::size_t> order = chosen(interest, rowModules);
+    std::set<std::size_t> direct;
+    const std::vector<std::size_t> order = chosen(interest, rowModules, direct);
     const std::vector<CatalogueReply>& replies = catalogueReplies();
     int notifications = 0;
     for (std::size_t i : order) notifications += replies[i].notifyType > 0;
@@ -276,10 +300,23 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
         }
         step();
         for (std::size_t i : order) {
+            if (v.form == HostileForm::LongList && !direct.count(i) && !meetsLongListsOf(*row, replies[i].module))
+                continue;
             feed(hostileReply(replies[i], v), replies[i]);
             ++fed;
-            if (!onStack(dialog)) break;
+            if (onStack(dialog)) continue;
+            // A reply that changes the scene (a new role, say) takes every dialog down: the
+            // replies after it meet the dialog opened again on the logged-in store.
+            close(dialog);
+            feedLoginFixture();
+            step();
+            if (!(dialog = openEntry(*entry, *row))) {
+                fault("not made again after " + replies[i].label());
+                break;
+            }
+            step();
         }
+        if (!dialog) break;
         step(12, 0.1f);
         close(dialog);
         // Replies also serve listeners that stood before the dialog opened; only growth is left behind.
