@@ -174,7 +174,7 @@ TEST_F(DialogRegistryTest, AWidgetPlacedByTheFrameSizeIsCaughtAtTheLargerFrame) 
     } cleanup;
     ASSERT_TRUE(DialogRegistry::add(-9107, "FakeFrameSizedDialog", &make<FakeFrameSizedDialog>, false));
     const std::vector<DialogRegistry::Entry> entries = {*DialogRegistry::find(-9107)};
-    const std::vector<DialogRow> rows = {{"FakeFrameSizedDialog", "DialogRegistryTest", nullptr}};
+    const std::vector<DialogRow> rows = {{"FakeFrameSizedDialog", "DialogRegistryTest", "", nullptr}};
     const std::vector<SweepLine> design = sweep(entries, rows, {});
     setFrameSize(1080, 1920);
     const std::vector<SweepLine> large = sweep(entries, rows, {});
@@ -211,10 +211,10 @@ TEST_F(DialogRegistryTest, TheSweepNamesEachFaultyDialogAndPassesACleanOne) {
             if (entry.className == name) entries.push_back(entry);
     ASSERT_EQ(entries.size(), fakes.size());
     const std::vector<DialogRow> rows = {
-        {"FakeCleanDialog", "DialogRegistryTest", nullptr},
-        {"FakeLeakyDialog", "DialogRegistryTest", nullptr},
-        {"FakeMissingPathDialog", "DialogRegistryTest", nullptr},
-        {"FakeNoSuiteDialog", "NoSuchSuite", nullptr},
+        {"FakeCleanDialog", "DialogRegistryTest", "", nullptr},
+        {"FakeLeakyDialog", "DialogRegistryTest", "", nullptr},
+        {"FakeMissingPathDialog", "DialogRegistryTest", "", nullptr},
+        {"FakeNoSuiteDialog", "NoSuchSuite", "", nullptr},
     };
     const OmittedDialogs omitted = {{"FakeUnexplainedDialog", ""}};
 

@@ -1,6 +1,7 @@
 #include "Dialogs/DialogSweep.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -50,13 +51,31 @@ std::vector<std::string> movedWidgets(const SweepLine& design, const SweepLine& 
     return lines;
 }
 
-namespace {
+std::vector<std::string> modulesOf(const DialogRow& row) {
+    std::vector<std::string> modules;
+    std::istringstream words(row.modules ? row.modules : "");
+    for (std::string module; words >> module;) modules.push_back(module);
+    return modules;
+}
 
-bool onStack(ViewController* view, BaseDialog* dialog) {
+bool DialogSweepFixture::onStack(BaseDialog* dialog) {
+    ViewController* view = ViewController::getInstance();
     for (int i = 0; i < view->getDialogCount(); ++i)
         if (view->getDialogAtIndex(i) == dialog) return true;
     return false;
 }
+
+bool DialogSweepFixture::closeDialog(BaseDialog* dialog, double settle, float dt) {
+    if (dialog->isBackable() && onStack(dialog)) {
+        back();
+        stepFor(settle, dt);
+    }
+    if (onStack(dialog)) dialog->hideDialog();
+    for (int frame = 0; frame < 600 && onStack(dialog); ++frame) step();
+    return !onStack(dialog);
+}
+
+namespace {
 
 // Named nodes by their path of names; a repeated path gets "#n".
 void collectPositions(engine::Node* node, const std::string& prefix, std::map<std::string, std::string>& out) {
@@ -109,16 +128,10 @@ SweepLine DialogSweepFixture::open(const DialogRegistry::Entry& entry, const Dia
     } else {
         if (dialog->getDialogType() != entry.type)
             faults.push_back("its type is " + std::to_string(dialog->getDialogType()));
-        if (!onStack(view, dialog)) faults.push_back("not shown");
+        if (!onStack(dialog)) faults.push_back("not shown");
         stepFor(1.0);
         collectPositions(dialog, "", line.positions);
-        if (dialog->isBackable()) {
-            back();
-            stepFor(1.0);
-        }
-        if (onStack(view, dialog)) dialog->hideDialog();
-        for (int frame = 0; frame < 600 && onStack(view, dialog); ++frame) step();
-        if (onStack(view, dialog)) faults.push_back("still on the stack");
+        if (!closeDialog(dialog, 1.0, kFrame)) faults.push_back("still on the stack");
         for (const std::string& left : LeaveCounters::differences(before, LeaveCounters::take()))
             faults.push_back("left behind: " + left);
         dialog->release();

@@ -13,14 +13,26 @@
 #include "Core/Dialog/DialogRegistry.h"
 #include "common/WidgetPathRecorder.h"
 
+class BaseDialog;
+
 namespace varnhelm::test {
 
 struct DialogRow {
     const char* className;
     // The GoogleTest suite that covers the dialog's behaviour.
     const char* suite;
+    // The protocol modules of its feature, space-separated: those whose replies change what it
+    // shows or answer what its buttons send. Empty only for a dialog that shows no server data.
+    const char* modules;
     // Fills the bundle the dialog is opened with; null for an empty bundle.
     void (*prepare)(BundleData& args);
+};
+
+// A popup that only shows its layout's texts, closed by the button at that path.
+struct PlainPopup {
+    const char* className;
+    int type;
+    const char* close;
 };
 
 // Dialogs the sweep does not open, by class, each with why.
@@ -49,6 +61,12 @@ struct RowClass {
 // The game's rows, one sorted line per dialog, and the dialogs left out.
 const std::vector<DialogRow>& dialogRows();
 const OmittedDialogs& omittedDialogs();
+// The plain popups, one sorted line each.
+const std::vector<PlainPopup>& plainPopups();
+// Dialogs without modules that are no plain popup, by class, each with why it shows no server data.
+const std::map<std::string, std::string>& showsNoServerData();
+// The row's modules, split at spaces.
+std::vector<std::string> modulesOf(const DialogRow& row);
 // Every list-row class, one sorted line each.
 const std::vector<RowClass>& rowClasses();
 
@@ -59,6 +77,12 @@ protected:
     // are faults of the dialog's line.
     std::vector<SweepLine> sweep(const std::vector<DialogRegistry::Entry>& entries, const std::vector<DialogRow>& rows,
                                  const OmittedDialogs& omitted);
+    // True while the dialog is on the view's stack.
+    static bool onStack(BaseDialog* dialog);
+    // Backs out of a backable dialog still on the stack and lets `settle` seconds pass in steps of
+    // dt, hides it if it stays, then waits up to 600 frames for it to leave. False if it stays.
+    bool closeDialog(BaseDialog* dialog, double settle, float dt);
+
     // Builds every sub-scene type (1, 2, 3, 4 and 6), the city bars, the world bar and one of
     // every row class, recording
     // their lookups; one fault per screen that could not be made.

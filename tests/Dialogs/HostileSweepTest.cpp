@@ -4,11 +4,14 @@
 // frames stepped between; it then closes. Nothing may crash, throw, overflow (the sanitizers
 // halt on it) or leave a listener, a subscription or a timer behind.
 //
-// The replies a dialog can react to: every reply of the modules of the requests it sends and
-// of the listeners it registers while open, and every reply or notification whose handler
-// raises a game event the dialog subscribes to (found by feeding each reply once, plainly).
+// The replies a dialog can react to: every reply and notification of its row's modules (its
+// feature's), every reply of the modules of the requests it sends and of the listeners it
+// registers while open, and every reply or notification whose handler raises a game event the
+// dialog subscribes to (found by feeding each reply once, plainly).
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <set>
@@ -98,10 +101,18 @@ const std::map<std::string, std::string>& slowOnLongLists() {
     return slow;
 }
 
-bool onStack(ViewController* view, BaseDialog* dialog) {
-    for (int i = 0; i < view->getDialogCount(); ++i)
-        if (view->getDialogAtIndex(i) == dialog) return true;
-    return false;
+// Long lists cost the most, in decoding and storing them, the same for every dialog. Each meets
+// the long-list form of the replies its listeners wait for and of those raising events it
+// subscribes to; any other reply's long-list form goes to one dialog of each feature (the rows
+// sharing a suite): the first that lists the reply's module and meets long lists, or every one
+// when none of them lists it.
+bool meetsLongListsOf(const DialogRow& row, const std::string& module) {
+    for (const DialogRow& other : dialogRows()) {
+        if (std::strcmp(other.suite, row.suite) != 0 || slowOnLongLists().count(other.className)) continue;
+        const std::vector<std::string> modules = modulesOf(other);
+        if (std::find(modules.begin(), modules.end(), module) != modules.end()) return &other == &row;
+    }
+    return true;
 }
 
 std::multiset<std::string> listenerPairs() {
@@ -118,28 +129,34 @@ struct Interest {
     std::set<int> events;
 };
 
-class HostileSweep : public CityBarsFixture, public ::testing::WithParamInterface<std::string> {
+class HostileSweep : public DialogSweepFixture, public ::testing::WithParamInterface<std::string> {
 protected:
-    // Which replies raise which game events, found once per process.
-    const std::map<int, std::set<std::size_t>>& eventsRaised() {
-        static std::map<int, std::set<std::size_t>> raised;
-        static bool found = false;
-        if (found) return raised;
-        found = true;
-        AllEvents events(bus());
-        const std::vector<CatalogueReply>& replies = catalogueReplies();
-        const HostileVariant* minusOne = nullptr;
-        for (const HostileVariant& v : hostileVariants())
-            if (v.form == HostileForm::Negative && !minusOne) minusOne = &v;
-        for (std::size_t i = 0; i < replies.size(); ++i) {
-            for (const Json::Value& reply : {plainReply(replies[i]), hostileReply(replies[i], *minusOne)})
-                feed(reply, replies[i]);
+    // The game events each of these replies raises, fed once plainly and once with -1 in every
+    // field; each reply is fed for this only once per process and only when a dialog asks.
+    std::map<std::size_t, std::set<int>> eventsRaisedBy(const std::vector<std::size_t>& which) {
+        static std::map<std::size_t, std::set<int>> known;
+        std::vector<std::size_t> unknown;
+        for (std::size_t i : which)
+            if (!known.count(i)) unknown.push_back(i);
+        if (!unknown.empty()) {
+            const std::vector<CatalogueReply>& replies = catalogueReplies();
+            const HostileVariant* minusOne = nullptr;
+            for (const HostileVariant& v : hostileVariants())
+                if (v.form == HostileForm::Negative && !minusOne) minusOne = &v;
+            const std::vector<std::string> kept = faults;
+            AllEvents events(bus());
+            for (std::size_t i : unknown) {
+                for (const Json::Value& reply : {plainReply(replies[i]), hostileReply(replies[i], *minusOne)})
+                    feed(reply, replies[i]);
+                step();
+                known[i] = events.take();
+            }
+            ViewController::getInstance()->removeAllDialogs();
             step();
-            for (int event : events.take()) raised[event].insert(i);
+            faults = kept;
         }
-        ViewController::getInstance()->removeAllDialogs();
-        step();
-        faults.clear();
+        std::map<std::size_t, std::set<int>> raised;
+        for (std::size_t i : which) raised[i] = known[i];
         return raised;
     }
 
@@ -152,16 +169,9 @@ protected:
     }
 
     void close(BaseDialog* dialog) {
-        ViewController* view = ViewController::getInstance();
-        if (dialog->isBackable() && onStack(view, dialog)) {
-            back();
-            step(6, 0.1f);
-        }
-        if (onStack(view, dialog)) dialog->hideDialog();
-        for (int frame = 0; frame < 600 && onStack(view, dialog); ++frame) step();
-        if (onStack(view, dialog)) fault("still on the stack");
+        if (!closeDialog(dialog, 0.6, 0.1f)) fault("still on the stack");
         dialog->release();
-        view->removeAllDialogs();
+        ViewController::getInstance()->removeAllDialogs();
         step();
     }
 
@@ -195,20 +205,33 @@ protected:
         return interest;
     }
 
-    // The replies to feed, the ones a listener waits for first.
-    std::vector<std::size_t> chosen(const Interest& interest) {
+    // The replies to feed, the ones a listener waits for first: every reply and notification of
+    // the row's modules, the replies of the modules it showed interest in and every reply raising
+    // an event it subscribes to. direct gets those a listener waits for or raising such an event.
+    std::vector<std::size_t> chosen(const Interest& interest, const std::set<std::string>& rowModules,
+                                    std::set<std::size_t>& direct) {
         const std::vector<CatalogueReply>& replies = catalogueReplies();
         std::set<std::size_t> picked;
         for (std::size_t i = 0; i < replies.size(); ++i)
-            if (replies[i].notifyType == 0 && interest.modules.count(replies[i].module)) picked.insert(i);
-        const auto& raised = eventsRaised();
-        for (int event : interest.events) {
-            auto it = raised.find(event);
-            if (it != raised.end()) picked.insert(it->second.begin(), it->second.end());
+            if (rowModules.count(replies[i].module) ||
+                (replies[i].notifyType == 0 && interest.modules.count(replies[i].module)))
+                picked.insert(i);
+        if (!interest.events.empty()) {
+            std::vector<std::size_t> all;
+            for (std::size_t i = 0; i < replies.size(); ++i) all.push_back(i);
+            for (const auto& reply : eventsRaisedBy(all))
+                for (int event : reply.second)
+                    if (interest.events.count(event)) {
+                        picked.insert(reply.first);
+                        direct.insert(reply.first);
+                    }
         }
         std::vector<std::size_t> order;
         for (std::size_t i : picked)
-            if (interest.listened.count(replies[i].type + "." + replies[i].action)) order.push_back(i);
+            if (interest.listened.count(replies[i].type + "." + replies[i].action)) {
+                order.push_back(i);
+                direct.insert(i);
+            }
         for (std::size_t i : picked)
             if (!interest.listened.count(replies[i].type + "." + replies[i].action)) order.push_back(i);
         return order;
@@ -246,16 +269,17 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     ASSERT_NE(entry, nullptr) << "not registered";
     if (omittedDialogs().count(row->className)) GTEST_SKIP() << omittedDialogs().at(row->className);
 
-    eventsRaised();
     feedLoginFixture();
     step();
     const Interest interest = probe(*entry, *row);
-    const std::vector<std::size_t> order = chosen(interest);
+    const std::vector<std::string> listedModules = modulesOf(*row);
+    const std::set<std::string> rowModules(listedModules.begin(), listedModules.end());
+    std::set<std::size_t> direct;
+    const std::vector<std::size_t> order = chosen(interest, rowModules, direct);
     const std::vector<CatalogueReply>& replies = catalogueReplies();
     int notifications = 0;
     for (std::size_t i : order) notifications += replies[i].notifyType > 0;
 
-    ViewController* view = ViewController::getInstance();
     long long fed = 0;
     const auto slow = slowOnLongLists().find(row->className);
     for (const HostileVariant& v : hostileVariants()) {
@@ -275,10 +299,23 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
         }
         step();
         for (std::size_t i : order) {
+            if (v.form == HostileForm::LongList && !direct.count(i) && !meetsLongListsOf(*row, replies[i].module))
+                continue;
             feed(hostileReply(replies[i], v), replies[i]);
             ++fed;
-            if (!onStack(view, dialog)) break;
+            if (onStack(dialog)) continue;
+            // A reply that changes the scene (a new role, say) takes every dialog down: the
+            // replies after it meet the dialog opened again on the logged-in store.
+            close(dialog);
+            feedLoginFixture();
+            step();
+            if (!(dialog = openEntry(*entry, *row))) {
+                fault("not made again after " + replies[i].label());
+                break;
+            }
+            step();
         }
+        if (!dialog) break;
         step(12, 0.1f);
         close(dialog);
         // Replies also serve listeners that stood before the dialog opened; only growth is left behind.
@@ -293,8 +330,10 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     }
     variant.clear();
 
+    std::set<std::string> allModules = rowModules;
+    allModules.insert(interest.modules.begin(), interest.modules.end());
     std::string modules;
-    for (const std::string& module : interest.modules) modules += (modules.empty() ? "" : ",") + module;
+    for (const std::string& module : allModules) modules += (modules.empty() ? "" : ",") + module;
     std::printf("hostile %-36s modules %-24s events %2zu replies %3zu notifications %2d fed %5lld %s\n",
                 row->className, modules.empty() ? "-" : modules.c_str(), interest.events.size(),
                 order.size() - static_cast<std::size_t>(notifications), notifications, fed,

@@ -1,10 +1,13 @@
 // The popups that only show their layout's texts: each opens by its type and its close button
-// closes it.
+// closes it. They, and the few dialogs that say why, are the only rows naming no protocol module.
 
+#include <set>
 #include <string>
 
 #include "CityBars/CityBarsFixture.h"
 #include "Core/ViewController.h"
+#include "Dialogs/DialogSweep.h"
+#include "Protocol/ProtocolModules.h"
 #include "ui/Widget.h"
 
 namespace varnhelm::test {
@@ -24,21 +27,7 @@ engine::Node* findEndingWith(engine::Node* root, const std::string& path, const 
 }
 
 TEST_F(PlainPopups, EachClosesByItsCloseButton) {
-    struct Case {
-        const char* className;
-        int type;
-        const char* close;
-    };
-    const Case cases[] = {
-        {"CommandIntroductionDialog", -209, "img_back/btn_close"},
-        {"EnemyInfoWarsIntroductionDialog", -190, "img_back/btn_close"},
-        {"HeroAttrHelpDialog", -206, "img_back/btn_close"},
-        {"MailIntroductionDialog", -218, "btn_close"},
-        {"RecallHeroIntroductionDialog", -212, "img_back/btn_close"},
-        {"TroopInfoIntroductionDialog", -217, "img_back/btn_close"},
-        {"UnionRelationDetailDialog", -195, "img_back/btn_close"},
-    };
-    for (const Case& c : cases) {
+    for (const PlainPopup& c : plainPopups()) {
         SCOPED_TRACE(c.className);
         BaseDialog* dialog = view()->openDialog(c.type, BundleData(), c.className);
         ASSERT_NE(dialog, nullptr);
@@ -51,6 +40,30 @@ TEST_F(PlainPopups, EachClosesByItsCloseButton) {
         view()->removeAllDialogs();
         step();
     }
+}
+
+TEST_F(PlainPopups, OnlyTheyAndTheExplainedNameNoModule) {
+    std::set<std::string> known;
+    Protocol::forEachModule([&](const char* name, void (*)(MessageRegistry&)) { known.insert(name); });
+    std::set<std::string> popups;
+    for (const PlainPopup& popup : plainPopups()) popups.insert(popup.className);
+    std::set<std::string> rowsWithout;
+    for (const DialogRow& row : dialogRows()) {
+        const std::vector<std::string> modules = modulesOf(row);
+        if (modules.empty()) rowsWithout.insert(row.className);
+        std::set<std::string> seen;
+        for (const std::string& module : modules) {
+            EXPECT_TRUE(known.count(module)) << row.className << " names " << module << ", no catalogue module";
+            EXPECT_TRUE(seen.insert(module).second) << row.className << " names " << module << " twice";
+        }
+    }
+    std::set<std::string> allowed = popups;
+    for (const auto& dialog : showsNoServerData()) {
+        EXPECT_FALSE(dialog.second.empty()) << dialog.first;
+        EXPECT_FALSE(popups.count(dialog.first)) << dialog.first << " is a plain popup";
+        allowed.insert(dialog.first);
+    }
+    EXPECT_EQ(rowsWithout, allowed);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "Social/ChatRowsFixture.h"
 
+#include <cmath>
+
 #include "Core/Overlay/EditText.h"
 #include "Model/DataManager.h"
 #include "Model/MemCity.h"
@@ -13,6 +15,7 @@
 #include "ui/Button.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
+#include "Util/StringUtil.h"
 
 namespace varnhelm::test {
 namespace {
@@ -64,6 +67,25 @@ TEST_F(RequestReinforceDialogTest, TheGovernmentSetsTheMaximum) {
     food->onButtonClick(food->getAddButton(), TouchEventType::ENDED);
     EXPECT_EQ(food->getCount(), 100000);
     EXPECT_EQ(food->getSlider()->getPercent(), 100);
+}
+
+// The stock labels follow the city's resources; a stock past any integer shows the nearest end,
+// NaN shows 0.
+TEST_F(RequestReinforceDialogTest, StocksPastEveryRangeShowTheNearestEnd) {
+    RequestReinforceDialog* dialog = openAt(4);
+    ASSERT_NE(dialog, nullptr);
+    MemCityResource* stock = DataManager::getInstance()->getCityResource();
+    ASSERT_NE(stock, nullptr);
+    stock->food = 9223372036854775808.0;
+    stock->wood = -1e30;
+    stock->rock = std::nan("");
+    stock->iron = 1234;
+    RequestReinforceResourcePanel* panel = dialog->getResourcePanel();
+    panel->updateCityResource();
+    EXPECT_EQ(panel->getStockLabel(0)->getStringValue(), StringUtil::intToFormatString(9223372036854775807LL, 1));
+    EXPECT_EQ(panel->getStockLabel(1)->getStringValue(), StringUtil::intToFormatString(-9223372036854775807LL - 1, 1));
+    EXPECT_EQ(panel->getStockLabel(2)->getStringValue(), StringUtil::intToFormatString(0, 1));
+    EXPECT_EQ(panel->getStockLabel(3)->getStringValue(), StringUtil::intToFormatString(1234, 1));
 }
 
 TEST_F(RequestReinforceDialogTest, TypedAmountsAreCutToTheMaximumAndSentInAscendingType) {

@@ -201,18 +201,14 @@ void TrickDialog::showHeroes(const std::list<MemHero>& heroes) {
         m_heroIcon->setTouchEnabled(false);
     else
         enable(m_changeHero, true);
-    // Wisdom from high to low; a hero goes before the first placed one of lower wisdom, so
-    // equal wisdom keeps the reply's order.
-    std::list<MemHero> ordered;
-    for (const MemHero& hero : heroes) {
-        const int wisdom = SaturatingMath::add32(hero.wisdomBase, hero.wisdomAdd);
-        auto at = ordered.begin();
-        while (at != ordered.end() && SaturatingMath::add32(at->wisdomBase, at->wisdomAdd) >= wisdom) ++at;
-        ordered.insert(at, hero);
-    }
+    // Wisdom from high to low; equal wisdom keeps the reply's order (the list's sort is stable),
+    // in n log n, as a reply may carry many thousands.
     m_heroes.clear();
-    for (const MemHero& hero : ordered)
+    for (const MemHero& hero : heroes)
         if (hero.state == HeroStateIdle || hero.state == HeroStateCityChief) m_heroes.push_back(hero);
+    m_heroes.sort([](const MemHero& a, const MemHero& b) {
+        return SaturatingMath::add32(a.wisdomBase, a.wisdomAdd) > SaturatingMath::add32(b.wisdomBase, b.wisdomAdd);
+    });
     if (m_fixedHeroId > 0) {
         for (const MemHero& hero : m_heroes)
             if (hero.hid == m_fixedHeroId) {

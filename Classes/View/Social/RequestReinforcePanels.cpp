@@ -13,6 +13,7 @@
 #include "Util/TypedNumber.h"
 #include "View/Widget/WidgetLookup.h"
 #include "base/Log.h"
+#include "base/RealToInt.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -149,7 +150,7 @@ void RequestReinforceResourcePanel::updateCityResource() {
     if (!stock) return;
     const double values[5] = {stock->food, stock->wood, stock->rock, stock->iron, stock->gold};
     for (int i = 0; i < 5; ++i)
-        m_stock[i]->setText(StringUtil::intToFormatString(static_cast<long long>(values[i]), 1));
+        m_stock[i]->setText(StringUtil::intToFormatString(engine::realToIntSaturated<long long>(values[i]), 1));
 }
 
 void RequestReinforceResourcePanel::update(float) { updateCityResource(); }
