@@ -148,6 +148,8 @@ void TroopDetailPanel::prepareShow(const MemReportTroop* troop, bool ownField) {
                                                                  : TimeUtil::formatTimeSecondsToDataTime(m_troop.troop.endtime)));
     updateGatherInfos();
     updateFuncButtons();
+    engine::ui::ListView::LayoutHold carryHold(m_carry);
+    engine::ui::ListView::LayoutHold trickHold(m_tricks);
     initSoldierItems();
     initResourceItems();
     initTrickItems();
@@ -266,6 +268,7 @@ void TroopDetailPanel::initTrickItems() {
 
 void TroopDetailPanel::checkExpiredTricks() {
     const long long now = static_cast<long long>(GameController::getInstance()->getCurrentTimeSeconds());
+    engine::ui::ListView::LayoutHold hold(m_tricks);
     std::size_t index = 0;
     for (auto it = m_troop.trickList.begin(); it != m_troop.trickList.end();) {
         if (expires(*it, m_troop.troop.state, now)) {
