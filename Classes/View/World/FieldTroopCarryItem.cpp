@@ -26,6 +26,11 @@ void FieldTroopCarryItem::prepareShow(int index) {
                                              : ResourceName::Image::WORLD_UI_ITEM_BG_LIGHT);
 }
 
+void FieldTroopCarryItem::clearEntries() {
+    for (engine::ui::Widget* entry : m_entries) entry->setEnabled(false);
+    m_count = 0;
+}
+
 void FieldTroopCarryItem::addEntry(const std::string& icon, int count) {
     if (m_count >= kEntries) return;
     engine::ui::Widget* entry = m_entries[m_count++];
