@@ -92,8 +92,6 @@ const DialogRow* rowOf(const std::string& className) {
 // there: 50,001 entries take them past the test's time limit. They still meet every other form.
 const std::map<std::string, std::string>& slowOnLongLists() {
     static const std::map<std::string, std::string> slow = {
-        {"BufferDialog", "each row schedules an update, and the scheduler walks all its entries to add or drop one"},
-        {"TroopDetailDialog", "each node it makes goes one sorted insert at a time into the engine's paused-target sets"},
         {"TroopInfoDialog", "each troop added to the queue copies the whole queue again"},
     };
     return slow;
