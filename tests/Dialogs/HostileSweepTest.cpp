@@ -91,24 +91,14 @@ const DialogRow* rowOf(const std::string& className) {
     return nullptr;
 }
 
-// Dialogs that build one row per entry of a list with a cost that grows with the rows already
-// there: 50,001 entries take them past the test's time limit. They still meet every other form.
-const std::map<std::string, std::string>& slowOnLongLists() {
-    static const std::map<std::string, std::string> slow = {
-        {"BufferDialog", "each row schedules an update, and the scheduler walks all its entries to add or drop one"},
-        {"TroopDetailDialog", "each node it makes goes one sorted insert at a time into the engine's paused-target sets"},
-    };
-    return slow;
-}
-
 // Long lists cost the most, in decoding and storing them, the same for every dialog. Each meets
 // the long-list form of the replies its listeners wait for and of those raising events it
 // subscribes to; any other reply's long-list form goes to one dialog of each feature (the rows
-// sharing a suite): the first that lists the reply's module and meets long lists, or every one
+// sharing a suite): the first that lists the reply's module, or every one
 // when none of them lists it.
 bool meetsLongListsOf(const DialogRow& row, const std::string& module) {
     for (const DialogRow& other : dialogRows()) {
-        if (std::strcmp(other.suite, row.suite) != 0 || slowOnLongLists().count(other.className)) continue;
+        if (std::strcmp(other.suite, row.suite) != 0) continue;
         const std::vector<std::string> modules = modulesOf(other);
         if (std::find(modules.begin(), modules.end(), module) != modules.end()) return &other == &row;
     }
@@ -281,12 +271,7 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     for (std::size_t i : order) notifications += replies[i].notifyType > 0;
 
     long long fed = 0;
-    const auto slow = slowOnLongLists().find(row->className);
     for (const HostileVariant& v : hostileVariants()) {
-        if (v.form == HostileForm::LongList && slow != slowOnLongLists().end()) {
-            std::printf("hostile %-36s long lists left out: %s\n", row->className, slow->second.c_str());
-            continue;
-        }
         variant = v.name;
         feedLoginFixture();
         step();

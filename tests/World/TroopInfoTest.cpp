@@ -306,6 +306,58 @@ TEST_F(TroopInfo, DetailTrickRowsArePaddedAndExpiredOnesDrop) {
     EXPECT_EQ(panel->getTroop().trickList.size(), 1u);
 }
 
+// Shown again (each queue change refreshes it), the panel fills the rows it has instead of
+// making them anew, and ends with what a fresh panel would show.
+TEST_F(TroopInfo, DetailShownAgainRefillsItsRows) {
+    MemReportTroop big = troop(1, 0);
+    for (int kind = 1; kind <= 7; ++kind) big.troop.soldiers[kind] = 10 * kind;
+    for (int i = 0; i < 6; ++i) {
+        MemTroopTrick trick;
+        trick.trickId = 20 + i;
+        big.trickList.push_back(trick);
+    }
+    MemReportTroop small = troop(1, 0);
+    small.trickList.push_back(big.trickList.back());
+    TroopDetailPanel* panel = openDetail(big);
+    ASSERT_NE(panel, nullptr);
+    auto counts = [&] {
+        std::vector<int> out;
+        for (engine::ui::Widget* row : panel->getCarryList()->getItems()) {
+            auto* carry = dynamic_cast<FieldTroopCarryItem*>(row);
+            int enabled = 0;
+            for (int i = 0; i < FieldTroopCarryItem::kEntries; ++i) enabled += carry->getEntry(i)->isEnabled();
+            EXPECT_EQ(enabled, carry->getCurrCount());
+            out.push_back(carry->getCurrCount());
+        }
+        return out;
+    };
+    auto tricks = [&] {
+        std::vector<int> out;
+        for (engine::ui::Widget* row : panel->getTrickList()->getItems()) {
+            auto* trick = dynamic_cast<TroopTrickItem*>(row);
+            out.push_back(trick ? trick->getTrick().trickId : dynamic_cast<EmptyTroopTrickItem*>(row) ? 0 : -1);
+        }
+        return out;
+    };
+    EXPECT_EQ(counts(), (std::vector<int>{0, 3, 3, 1, 0, 3, 2}));
+    EXPECT_EQ(tricks(), (std::vector<int>{20, 21, 22, 23, 24, 25}));
+    engine::ui::Widget* firstCarry = panel->getCarryList()->getItem(0);
+    engine::ui::Widget* firstTrick = panel->getTrickList()->getItem(0);
+
+    panel->prepareShow(&small, true);
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0, 3, 2}));
+    EXPECT_EQ(tricks(), (std::vector<int>{25, 0, 0, 0}));
+    EXPECT_EQ(panel->getCarryList()->getItem(0), firstCarry);
+    EXPECT_EQ(panel->getTrickList()->getItem(0), firstTrick);
+
+    panel->prepareShow(&big, true);
+    EXPECT_EQ(counts(), (std::vector<int>{0, 3, 3, 1, 0, 3, 2}));
+    EXPECT_EQ(tricks(), (std::vector<int>{20, 21, 22, 23, 24, 25}));
+    EXPECT_EQ(panel->getTrickList()->getItem(0), firstTrick);
+    step();
+    EXPECT_EQ(tricks(), (std::vector<int>{20, 21, 22, 23, 24, 25})) << "none of them expires";
+}
+
 TEST_F(TroopInfo, DetailGatheringThreshold) {
     for (int seconds : {3599, 3600}) {
         SCOPED_TRACE(seconds);

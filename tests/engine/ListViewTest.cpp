@@ -79,6 +79,27 @@ TEST_F(ListViewFixture, InsertAndRemoveRestackAtOnce) {
     EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, 200);
 }
 
+// A fill under a hold leaves the rows where they were until the last hold ends, then places
+// them as the unheld fill would; removals from the end come through the same way.
+TEST_F(ListViewFixture, HeldFillLaysOutOnceWhenTheLastHoldEnds) {
+    list->pushBackCustomItem(row("a", 300, 100));
+    {
+        ListView::LayoutHold outer(list);
+        {
+            ListView::LayoutHold inner(list);
+            list->pushBackCustomItem(row("b", 300, 100));
+            list->pushBackCustomItem(row("c", 300, 100));
+            list->pushBackCustomItem(row("d", 300, 100));
+            list->removeLastItem();
+        }
+        EXPECT_FLOAT_EQ(list->getItem(0)->getPositionY(), 100) << "still laid out for one row";
+    }
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, 300);
+    EXPECT_FLOAT_EQ(list->getItem(0)->getPositionY(), 200);
+    EXPECT_FLOAT_EQ(list->getItem(2)->getPositionY(), 0);
+}
+
 TEST_F(ListViewFixture, ItemRemovedDirectlyLeavesTheList) {
     list->pushBackCustomItem(row("a", 300, 100));
     Widget* b = row("b", 300, 100);

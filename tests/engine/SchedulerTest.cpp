@@ -6,6 +6,8 @@
 
 #include "2d/Node.h"
 #include "actions/ActionInstant.h"
+#include "actions/ActionInterval.h"
+#include "actions/ActionManager.h"
 #include "base/GameThreadQueue.h"
 #include "base/Scheduler.h"
 #include "engine/EngineTestNodes.h"
@@ -214,6 +216,111 @@ TEST_F(SchedulerOrder, NodesStayPausedUntilTheyEnter) {
     step();
     EXPECT_EQ(updateLines(), (std::vector<std::string>{"update loose", "tick loose"}));
     node->release();
+}
+
+// Dropped entries are swept lazily, in bulk: whatever was dropped, before or after a sweep, the
+// rest keep (priority, scheduling order), timers keep their targets' first-scheduling order,
+// and a target scheduled again counts as new.
+TEST_F(SchedulerOrder, OrderHoldsThroughRemovalsAndSweeps) {
+    std::vector<RecordingNode*> n;
+    for (int i = 0; i < 8; ++i) n.push_back(onStage("n" + std::to_string(i)));
+    for (RecordingNode* node : n) node->scheduleUpdate();
+    n[7]->scheduleUpdateWithPriority(-1);
+    for (int i : {2, 0, 4}) n[i]->schedule(schedule_selector(RecordingNode::tick));
+    n[1]->unscheduleUpdate();
+    n[3]->unscheduleUpdate();
+    step();
+    EXPECT_EQ(updateLines(), (std::vector<std::string>{"update n7", "update n0", "update n2", "update n4",
+                                                       "update n5", "update n6", "tick n2", "tick n0", "tick n4"}));
+    // Past half of the priority's list: swept at once.
+    for (int i : {0, 2, 4, 5}) n[i]->unscheduleUpdate();
+    n[1]->scheduleUpdate();
+    n[6]->scheduleUpdateWithPriority(0);
+    n[2]->unschedule(schedule_selector(RecordingNode::tick));
+    n[2]->schedule(schedule_selector(RecordingNode::tock));
+    log.clear();
+    step();
+    EXPECT_EQ(updateLines(),
+              (std::vector<std::string>{"update n7", "update n6", "update n1", "tick n0", "tick n4", "tock n2"}));
+    EXPECT_EQ(scheduler()->updateCount(), 3u);
+    EXPECT_EQ(scheduler()->timerCount(), 3u);
+}
+
+// Within one update: a dropped entry is not called even when its target is freed before the
+// loop reaches it, and one rescheduled in the same update waits for the next.
+TEST_F(SchedulerOrder, UnscheduleDuringATickSkipsTheDroppedAndDefersTheNew) {
+    RecordingNode* a = onStage("a");
+    RecordingNode* b = onStage("b");
+    RecordingNode* c = onStage("c");
+    RecordingNode* d = onStage("d");
+    b->retain();
+    b->schedule(schedule_selector(RecordingNode::tick));
+    int frames = 0;
+    scheduler()->scheduleUpdate(
+        [&](float) {
+            if (frames++ != 0) return;
+            b->removeFromParent();
+            b->release(); // freed here, with its update and its timer still in this update's lists
+            c->unscheduleUpdate();
+            c->scheduleUpdate();
+            a->unscheduleUpdate();
+        },
+        d, -1, false);
+    for (RecordingNode* node : {a, b, c}) node->scheduleUpdate();
+    step();
+    EXPECT_EQ(updateLines(), std::vector<std::string>{});
+    step();
+    EXPECT_EQ(updateLines(), std::vector<std::string>{"update c"});
+    EXPECT_EQ(scheduler()->updateCount(), 2u);
+    EXPECT_EQ(scheduler()->timerCount(), 0u);
+}
+
+// Many targets paused and resumed in any order, through the scheduler and the action list
+// alike; targets dropped while paused leave the others' state as it was.
+TEST_F(SchedulerOrder, ManyTargetsPauseAndResumeOneByOne) {
+    constexpr int kCount = 600;
+    std::vector<Node*> nodes;
+    std::vector<int> ticks(kCount, 0);
+    for (int i = 0; i < kCount; ++i) {
+        Node* node = Node::create();
+        node->retain();
+        // Off stage: held until they enter.
+        node->schedule([&ticks, i](float) { ++ticks[i]; }, "count");
+        node->runAction(MoveBy::create(100.f, Point(6000, 0)));
+        nodes.push_back(node);
+    }
+    step();
+    for (Node* node : nodes) scene()->addChild(node);
+    for (int i = 0; i < kCount; i += 3) nodes[i]->pauseSchedulerAndActions();
+    // Removal without cleanup keeps them paused; freeing forgets them.
+    for (int i = 1; i < kCount; i += 3) {
+        nodes[i]->removeFromParentAndCleanup(false);
+        nodes[i]->release();
+        nodes[i] = nullptr;
+    }
+    step();
+    for (int i = 0; i < kCount; i += 3) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ticks[i], 0);
+        EXPECT_EQ(nodes[i]->getPositionX(), 0.f);
+        EXPECT_TRUE(scheduler()->isTargetPaused(nodes[i]));
+        EXPECT_TRUE(director()->getActionManager()->isTargetPaused(nodes[i]));
+        EXPECT_EQ(ticks[i + 2], 1);
+        EXPECT_NEAR(nodes[i + 2]->getPositionX(), 1.f, 1e-3);
+    }
+    for (int i = kCount - 3; i >= 0; i -= 3) nodes[i]->resumeSchedulerAndActions();
+    step();
+    for (int i = 0; i < kCount; i += 3) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ticks[i], 1);
+        EXPECT_NEAR(nodes[i]->getPositionX(), 1.f, 1e-3);
+        EXPECT_FALSE(scheduler()->isTargetPaused(nodes[i]));
+        EXPECT_FALSE(director()->getActionManager()->isTargetPaused(nodes[i]));
+        EXPECT_EQ(ticks[i + 1], 0);
+        EXPECT_EQ(ticks[i + 2], 2);
+    }
+    for (Node* node : nodes)
+        if (node) node->release();
 }
 
 // Dropped timers and updates are kept for reuse: what their callbacks hold must go with them.

@@ -1,6 +1,7 @@
 #include "View/Army/BufferPanel.h"
 
 #include <set>
+#include <unordered_map>
 
 #include "Core/GameController.h"
 #include "Protocol/BufferMessages.h"
@@ -60,20 +61,21 @@ void BufferPanel::clearList() {
 }
 
 void BufferPanel::refresh() {
+    // Goods without a subtype stand alone; the others join the group of their subtype, placed
+    // where that subtype first appears.
     std::vector<std::vector<MemGood*>> groups;
-    std::set<int> metSubTypes;
-    for (size_t i = 0; i < m_goods.size(); ++i) {
-        MemGood* good = m_goods[i].get();
+    std::unordered_map<int, std::size_t> groupOfSubType;
+    for (const auto& owned : m_goods) {
+        MemGood* good = owned.get();
         if (good->subType == 0) {
             groups.push_back({good});
             continue;
         }
-        if (!metSubTypes.insert(good->subType).second) continue;
-        std::vector<MemGood*> group;
-        for (size_t j = i; j < m_goods.size(); ++j)
-            if (m_goods[j]->subType == good->subType) group.push_back(m_goods[j].get());
-        groups.push_back(group);
+        auto placed = groupOfSubType.emplace(good->subType, groups.size());
+        if (placed.second) groups.emplace_back();
+        groups[placed.first->second].push_back(good);
     }
+    engine::ui::ListView::LayoutHold hold(m_list);
     for (size_t i = 0; i < groups.size(); ++i)
         addItem(groups[i], dynamic_cast<BufferItem*>(m_list->getItem(static_cast<int>(i))));
     while (m_list->getItems().size() > groups.size()) m_list->removeLastItem();

@@ -5,6 +5,7 @@
 
 #include "Util/ResourceName.h"
 #include "View/Widget/FaceBase.h"
+#include "View/Widget/WidgetLookup.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
@@ -53,8 +54,8 @@ void HeroFace::setStar(int star) {
     const int full = star >= 1 && star <= kStarCount ? star : 0;
     if (m_showStar) m_starPanel->setEnabled(true);
     for (int i = 0; i < kStarCount; ++i)
-        m_stars[i]->loadTexture(i < full ? ResourceName::Image::RECRUIT_HERO_STAR
-                                         : ResourceName::Image::RECRUIT_HERO_STAR_BG);
+        WidgetLookup::showPicture(m_stars[i], i < full ? ResourceName::Image::RECRUIT_HERO_STAR
+                                                       : ResourceName::Image::RECRUIT_HERO_STAR_BG);
 }
 
 void HeroFace::setShowStar(bool show) {

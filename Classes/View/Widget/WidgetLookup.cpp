@@ -2,6 +2,7 @@
 
 #include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
+#include "ui/ImageView.h"
 #include "ui/Widget.h"
 
 namespace WidgetLookup {
@@ -10,6 +11,12 @@ void setLit(engine::ui::Widget* widget, bool lit) {
     if (!widget) return;
     widget->setBright(lit);
     widget->setTouchEnabled(lit);
+}
+
+void showPicture(engine::ui::ImageView* image, const std::string& file) {
+    if (!image) return;
+    if (image->getTextureFile() == file && image->getTextureType() == engine::ui::TextureResType::LOCAL) return;
+    image->loadTexture(file);
 }
 
 engine::ui::Widget* childAt(engine::ui::Widget* root, const std::string& path, const char* owner) {

@@ -1,10 +1,11 @@
 #pragma once
 // Finding the widgets of a loaded layout by path, with a log line naming the owner when one is
-// missing or of another kind, and lighting a button up or down.
+// missing or of another kind, lighting a button up or down, and showing a picture.
 
 #include <string>
 
 namespace engine::ui {
+class ImageView;
 class Widget;
 } // namespace engine::ui
 
@@ -12,6 +13,10 @@ namespace WidgetLookup {
 
 // Bright and touchable, or dim and untouchable.
 void setLit(engine::ui::Widget* widget, bool lit);
+
+// Loads the local picture unless the image shows it already: a row filled again with the same
+// icon keeps its sprite instead of making and resolving a new one.
+void showPicture(engine::ui::ImageView* image, const std::string& file);
 
 // The widget at the path under root when it is a T; null and a log line naming the owner
 // otherwise.

@@ -22,15 +22,20 @@ bool FieldTroopCarryItem::init() {
 }
 
 void FieldTroopCarryItem::prepareShow(int index) {
-    m_background->loadTexture(index % 2 != 0 ? ResourceName::Image::WORLD_UI_ITEM_BG_DARK
-                                             : ResourceName::Image::WORLD_UI_ITEM_BG_LIGHT);
+    WidgetLookup::showPicture(m_background, index % 2 != 0 ? ResourceName::Image::WORLD_UI_ITEM_BG_DARK
+                                                           : ResourceName::Image::WORLD_UI_ITEM_BG_LIGHT);
+}
+
+void FieldTroopCarryItem::clearEntries() {
+    for (engine::ui::Widget* entry : m_entries) entry->setEnabled(false);
+    m_count = 0;
 }
 
 void FieldTroopCarryItem::addEntry(const std::string& icon, int count) {
     if (m_count >= kEntries) return;
     engine::ui::Widget* entry = m_entries[m_count++];
     entry->setEnabled(true);
-    WidgetLookup::widgetAt<engine::ui::ImageView>(entry, "imageview_icon", m_layoutFile)->loadTexture(icon);
+    WidgetLookup::showPicture(WidgetLookup::widgetAt<engine::ui::ImageView>(entry, "imageview_icon", m_layoutFile), icon);
     WidgetLookup::widgetAt<engine::ui::Text>(entry, "text_count", m_layoutFile)
         ->setText(StringUtil::intToFormatString(count, 1));
 }

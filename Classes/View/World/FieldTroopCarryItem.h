@@ -15,6 +15,8 @@ public:
 
     bool init() override;
     void prepareShow(int index);
+    // Back to no entries, as made, for a row filled again.
+    void clearEntries();
     void addSoldierItem(int soldierType, int count);
     void addResourceItem(int resourceType, int count);
     int getCurrCount() const { return m_count; }

@@ -148,6 +148,8 @@ void TroopDetailPanel::prepareShow(const MemReportTroop* troop, bool ownField) {
                                                                  : TimeUtil::formatTimeSecondsToDataTime(m_troop.troop.endtime)));
     updateGatherInfos();
     updateFuncButtons();
+    engine::ui::ListView::LayoutHold carryHold(m_carry);
+    engine::ui::ListView::LayoutHold trickHold(m_tricks);
     initSoldierItems();
     initResourceItems();
     initTrickItems();
@@ -209,23 +211,32 @@ void TroopDetailPanel::updateFuncButtons() {
     }
 }
 
+// The rows a showing leaves are filled again by the next one: a troop refreshed again and again
+// makes its rows once.
+FieldTroopCarryItem* TroopDetailPanel::nextCarryRow() {
+    auto* row = dynamic_cast<FieldTroopCarryItem*>(m_carry->getItem(static_cast<int>(m_carryRows)));
+    if (row) {
+        row->clearEntries();
+    } else {
+        row = FieldTroopCarryItem::create();
+        if (!row) return nullptr;
+        m_carry->pushBackCustomItem(row);
+    }
+    ++m_carryRows;
+    row->prepareShow(static_cast<int>(m_carryRows));
+    return row;
+}
+
 void TroopDetailPanel::initSoldierItems() {
-    m_carry->removeAllItems();
+    m_carryRows = 0;
     std::vector<std::pair<int, int>> kinds;
     for (const auto& soldier : m_troop.troop.soldiers)
         if (soldier.second > 0) kinds.emplace_back(soldier.first, soldier.second);
     std::sort(kinds.begin(), kinds.end());
-    auto append = [this]() -> FieldTroopCarryItem* {
-        FieldTroopCarryItem* row = FieldTroopCarryItem::create();
-        if (!row) return nullptr;
-        m_carry->pushBackCustomItem(row);
-        row->prepareShow(static_cast<int>(m_carry->getItems().size()));
-        return row;
-    };
-    append();
+    nextCarryRow();
     FieldTroopCarryItem* row = nullptr;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (i % 3 == 0) row = append();
+        if (i % 3 == 0) row = nextCarryRow();
         if (row) row->addSoldierItem(kinds[i].first, kinds[i].second);
     }
 }
@@ -235,19 +246,11 @@ void TroopDetailPanel::initResourceItems() {
     const std::vector<std::vector<std::pair<int, int>>> rows = {
         {}, {{1, t.resFood}, {2, t.resWood}, {3, t.resStone}}, {{4, t.resIron}, {0, t.resGold}}};
     for (const auto& entries : rows) {
-        FieldTroopCarryItem* row = FieldTroopCarryItem::create();
+        FieldTroopCarryItem* row = nextCarryRow();
         if (!row) continue;
-        m_carry->pushBackCustomItem(row);
-        row->prepareShow(static_cast<int>(m_carry->getItems().size()));
         for (const auto& entry : entries) row->addResourceItem(entry.first, entry.second);
     }
-}
-
-void TroopDetailPanel::addTrickRow(const MemTroopTrick& trick) {
-    if (TroopTrickItem* row = TroopTrickItem::create()) {
-        row->prepareShow(&trick);
-        m_tricks->pushBackCustomItem(row);
-    }
+    while (m_carry->getItems().size() > m_carryRows) m_carry->removeLastItem();
 }
 
 void TroopDetailPanel::padTrickRows() {
@@ -258,14 +261,31 @@ void TroopDetailPanel::padTrickRows() {
     }
 }
 
+// The trick rows come first and the empty ones after them; both kinds are kept and filled again.
 void TroopDetailPanel::initTrickItems() {
-    m_tricks->removeAllItems();
-    for (const MemTroopTrick& trick : m_troop.trickList) addTrickRow(trick);
+    std::size_t shown = 0;
+    for (const MemTroopTrick& trick : m_troop.trickList) {
+        auto* row = dynamic_cast<TroopTrickItem*>(m_tricks->getItem(static_cast<int>(shown)));
+        if (!row) {
+            row = TroopTrickItem::create();
+            if (!row) continue;
+            m_tricks->insertCustomItem(row, static_cast<int>(shown));
+        }
+        row->prepareShow(&trick);
+        ++shown;
+    }
+    std::size_t tricks = shown;
+    while (dynamic_cast<TroopTrickItem*>(m_tricks->getItem(static_cast<int>(tricks)))) ++tricks;
+    // Dropped from the last one back, so the rows after them stay few.
+    while (tricks > shown) m_tricks->removeItem(static_cast<int>(--tricks));
+    const std::size_t wanted = std::max<std::size_t>(shown, kTrickRows);
+    while (m_tricks->getItems().size() > wanted) m_tricks->removeLastItem();
     padTrickRows();
 }
 
 void TroopDetailPanel::checkExpiredTricks() {
     const long long now = static_cast<long long>(GameController::getInstance()->getCurrentTimeSeconds());
+    engine::ui::ListView::LayoutHold hold(m_tricks);
     std::size_t index = 0;
     for (auto it = m_troop.trickList.begin(); it != m_troop.trickList.end();) {
         if (expires(*it, m_troop.troop.state, now)) {

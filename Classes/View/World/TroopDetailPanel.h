@@ -11,6 +11,7 @@
 #include "View/World/WorldLayout.h"
 
 class AppMessage;
+class FieldTroopCarryItem;
 class HeroFace;
 
 namespace engine::ui {
@@ -34,6 +35,8 @@ public:
     void updateGatherInfos();
     void updateFuncButtons();
     void checkExpiredTricks();
+    // The soldier rows begin the carry list again and the resource rows end it; rows already
+    // there are filled again, the ones left over dropped.
     void initSoldierItems();
     void initResourceItems();
     void initTrickItems();
@@ -60,7 +63,7 @@ private:
     int targetWid() const;
     void confirm(const char* titleKey, const char* contentKey, void (TroopDetailPanel::*member)(engine::Ref*, WarningDialogEventType));
     void request(std::shared_ptr<AppMessage> message, const char* type, const char* action);
-    void addTrickRow(const MemTroopTrick& trick);
+    FieldTroopCarryItem* nextCarryRow();
     void padTrickRows();
 
     MemReportTroop m_troop;
@@ -71,6 +74,7 @@ private:
     engine::ui::LoadingBar* m_bar = nullptr;
     engine::ui::ListView* m_carry = nullptr;
     engine::ui::ListView* m_tricks = nullptr;
+    std::size_t m_carryRows = 0;
     engine::ui::Button* m_callback = nullptr;
     engine::ui::Button* m_kickback = nullptr;
     engine::ui::Button* m_gather = nullptr;

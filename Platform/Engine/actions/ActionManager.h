@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/FlatSet.h"
+#include "base/PointerTable.h"
 #include "base/SparePool.h"
 
 namespace engine {
@@ -51,7 +51,7 @@ private:
     // The outermost update's, kept for its capacity. Plain pointers: removal only marks
     // entries while an update runs.
     std::vector<Entry*> m_snapshot;
-    FlatSet<const Node*> m_pausedTargets;
+    PointerSet<const Node*> m_pausedTargets;
     bool m_updating = false;
     // Something was marked removed since the last sweep: a frame that removed nothing skips it.
     bool m_purgeDue = false;

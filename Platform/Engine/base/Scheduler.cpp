@@ -52,9 +52,44 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 Scheduler::TimerTarget* Scheduler::findTimerTarget(const Ref* target) const {
-    for (const auto& t : m_timerTargets)
-        if (!t->removed && t->target == target) return t.get();
-    return nullptr;
+    TimerTarget* const* found = m_timerTargetOf.find(target);
+    return found ? *found : nullptr;
+}
+
+void Scheduler::dropUpdate(UpdateEntry* entry) {
+    entry->removed = true;
+    m_updateOf.erase(entry->target);
+    m_purgeDue = true;
+    UpdateList& list = m_updates[entry->priority];
+    ++list.removed;
+    // While an update runs the callback may be the one running: it goes at the end.
+    if (m_updating) return;
+    entry->dropHeld();
+    if (list.removed * 2 > list.entries.size()) {
+        dropRemoved(list.entries, m_spareUpdates);
+        list.removed = 0;
+    }
+}
+
+void Scheduler::dropTimerTarget(TimerTarget* entry) {
+    entry->removed = true;
+    m_timerTargetOf.erase(entry->target);
+    ++m_removedTimerTargets;
+    m_purgeDue = true;
+}
+
+void Scheduler::settleTimerTarget(TimerTarget* entry) {
+    if (m_updating) return;
+    dropRemoved(entry->timers, m_spareTimers);
+    if (entry->removed) sweepTimerTargetsIfDue();
+}
+
+void Scheduler::sweepTimerTargetsIfDue() {
+    if (m_updating || m_removedTimerTargets * 2 <= m_timerTargets.size()) return;
+    for (auto& entry : m_timerTargets)
+        if (entry->removed) dropRemoved(entry->timers, m_spareTimers);
+    dropRemoved(m_timerTargets, m_spareTargets);
+    m_removedTimerTargets = 0;
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
@@ -81,6 +116,7 @@ void Scheduler::addTimer(Ref* target, SEL_SCHEDULE selector, const std::string& 
         created->removed = false;
         m_timerTargets.push_back(created);
         entry = created.get();
+        m_timerTargetOf.set(target, entry);
     }
     for (auto& timer : entry->timers) {
         if (timer->removed || !timer->matches(selector, key)) continue;
@@ -120,11 +156,8 @@ void Scheduler::removeTimer(Ref* target, SEL_SCHEDULE selector, const std::strin
         }
         any = any || !timer->removed;
     }
-    if (!any) {
-        entry->removed = true;
-        m_purgeDue = true;
-    }
-    if (!m_updating) purgeRemoved();
+    if (!any) dropTimerTarget(entry);
+    settleTimerTarget(entry);
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
@@ -154,13 +187,10 @@ bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
 void Scheduler::scheduleUpdate(const ScheduleCallback& callback, Ref* target, int priority, bool paused) {
     if (!callback || !target) return;
     if (paused) m_pausedTargets.insert(target);
-    for (auto& entry : m_updates) {
-        if (entry->removed || entry->target != target) continue;
-        if (entry->priority == priority) return;
+    if (UpdateEntry* const* found = m_updateOf.find(target)) {
+        if ((*found)->priority == priority) return;
         // A new priority is a new scheduling.
-        entry->removed = true;
-        m_purgeDue = true;
-        break;
+        dropUpdate(*found);
     }
     std::shared_ptr<UpdateEntry> entry = m_spareUpdates.take();
     entry->target = target;
@@ -168,50 +198,39 @@ void Scheduler::scheduleUpdate(const ScheduleCallback& callback, Ref* target, in
     entry->priority = priority;
     entry->sequence = ++m_nextSequence;
     entry->removed = false;
-    // Kept sorted by (priority, scheduling order).
-    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry,
-                                [](const std::shared_ptr<UpdateEntry>& a, const std::shared_ptr<UpdateEntry>& b) {
-                                    return a->priority < b->priority;
-                                });
-    m_updates.insert(pos, entry);
-    if (!m_updating) purgeRemoved();
+    m_updateOf.set(target, entry.get());
+    // The newest of its priority: last in its list keeps (priority, scheduling order).
+    m_updates[priority].entries.push_back(std::move(entry));
 }
 
 void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
-    for (auto& entry : m_updates) {
-        if (entry->target != target || entry->removed) continue;
-        entry->removed = true;
-        m_purgeDue = true;
-    }
-    if (!m_updating) purgeRemoved();
+    if (UpdateEntry* const* found = m_updateOf.find(target)) dropUpdate(*found);
 }
 
 void Scheduler::unscheduleAllForTarget(const Ref* target) {
     if (!target) return;
-    bool any = false;
-    for (auto& entry : m_updates) {
-        if (entry->target != target || entry->removed) continue;
-        entry->removed = true;
-        any = true;
-    }
-    for (auto& entry : m_timerTargets) {
-        if (entry->target != target || entry->removed) continue;
-        entry->removed = true;
-        any = true;
-        for (auto& timer : entry->timers) timer->removed = true;
-    }
     m_pausedTargets.erase(target);
-    m_purgeDue = m_purgeDue || any;
-    // Every freed node comes through here; skip the sweep when it held nothing.
-    if (any && !m_updating) purgeRemoved();
+    // Every freed node comes through here: two look-ups when it held nothing.
+    unscheduleUpdateForTarget(target);
+    if (TimerTarget* entry = findTimerTarget(target)) {
+        for (auto& timer : entry->timers) timer->removed = true;
+        dropTimerTarget(entry);
+        settleTimerTarget(entry);
+    }
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& entry : m_updates) entry->removed = true;
+    for (auto& priority : m_updates) {
+        for (auto& entry : priority.second.entries) entry->removed = true;
+        priority.second.removed = priority.second.entries.size();
+    }
     for (auto& entry : m_timerTargets) {
         entry->removed = true;
         for (auto& timer : entry->timers) timer->removed = true;
     }
+    m_removedTimerTargets = m_timerTargets.size();
+    m_updateOf.clear();
+    m_timerTargetOf.clear();
     m_pausedTargets.clear();
     m_purgeDue = true;
     if (!m_updating) purgeRemoved();
@@ -237,20 +256,27 @@ std::size_t Scheduler::timerCount() const {
 
 std::size_t Scheduler::updateCount() const {
     std::size_t n = 0;
-    for (const auto& entry : m_updates)
-        if (!entry->removed) ++n;
+    for (const auto& priority : m_updates) n += priority.second.entries.size() - priority.second.removed;
     return n;
 }
 
 void Scheduler::purgeRemoved() {
     if (!m_purgeDue) return;
     m_purgeDue = false;
-    dropRemoved(m_updates, m_spareUpdates);
+    for (auto& priority : m_updates) {
+        if (priority.second.removed == 0) continue;
+        dropRemoved(priority.second.entries, m_spareUpdates);
+        priority.second.removed = 0;
+    }
     for (auto& entry : m_timerTargets) {
         dropRemoved(entry->timers, m_spareTimers);
-        if (entry->timers.empty()) entry->removed = true;
+        if (entry->timers.empty() && !entry->removed) {
+            entry->removed = true;
+            m_timerTargetOf.erase(entry->target);
+        }
     }
     dropRemoved(m_timerTargets, m_spareTargets);
+    m_removedTimerTargets = 0;
 }
 
 void Scheduler::update(float dt) {
@@ -266,7 +292,8 @@ void Scheduler::update(float dt) {
     std::vector<UpdateEntry*> nestedUpdates;
     std::vector<UpdateEntry*>& updates = outer ? m_updateSnapshot : nestedUpdates;
     updates.clear();
-    for (const auto& entry : m_updates) updates.push_back(entry.get());
+    for (const auto& priority : m_updates)
+        for (const auto& entry : priority.second.entries) updates.push_back(entry.get());
     for (UpdateEntry* entry : updates) {
         if (entry->removed || entry->sequence > frameStart || isTargetPaused(entry->target)) continue;
         entry->callback(dt);
@@ -302,7 +329,7 @@ void Scheduler::update(float dt) {
                 m_purgeDue = true;
                 bool any = false;
                 for (const auto& t : entry->timers) any = any || !t->removed;
-                if (!any) entry->removed = true;
+                if (!any) dropTimerTarget(entry);
             }
             if (selector) {
                 (target->*selector)(firedDt);

@@ -6,12 +6,12 @@
 // by their own scheduling order. Anything scheduled during an update waits for the next one;
 // anything unscheduled is not called again.
 
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "base/FlatSet.h"
+#include "base/PointerTable.h"
 #include "base/SchedulerTypes.h"
 #include "base/SparePool.h"
 
@@ -71,19 +71,35 @@ private:
     struct Timer;
     struct TimerTarget;
     struct UpdateEntry;
+    // The update callbacks of one priority, in scheduling order: a new one always goes last.
+    // Removed ones stay marked until a sweep, which comes once they are half the list (or at
+    // the end of an update), so dropping one costs no shift of the rest.
+    struct UpdateList {
+        std::vector<std::shared_ptr<UpdateEntry>> entries;
+        std::size_t removed = 0;
+    };
 
     TimerTarget* findTimerTarget(const Ref* target) const;
     void addTimer(Ref* target, SEL_SCHEDULE selector, const std::string& key, const ScheduleCallback& callback,
                   float interval, unsigned int repeat, float delay, bool paused);
     void removeTimer(Ref* target, SEL_SCHEDULE selector, const std::string& key);
+    void dropUpdate(UpdateEntry* entry);
+    void dropTimerTarget(TimerTarget* entry);
+    // Outside an update: lets go of the target's dropped timers at once, and sweeps the lists
+    // when enough of them is dropped.
+    void settleTimerTarget(TimerTarget* entry);
+    void sweepTimerTargetsIfDue();
     void purgeRemoved();
-    void runTimers(float dt);
-    void runUpdates(float dt);
 
     ActionManager* m_actionManager = nullptr;
-    std::vector<std::shared_ptr<UpdateEntry>> m_updates;
+    std::map<int, UpdateList> m_updates;
+    // Targets in the order of their first scheduling; removed ones stay marked until a sweep.
     std::vector<std::shared_ptr<TimerTarget>> m_timerTargets;
-    FlatSet<const Ref*> m_pausedTargets;
+    std::size_t m_removedTimerTargets = 0;
+    // Each target's live entries, so that one target's scheduling never walks the others'.
+    PointerMap<const Ref*, UpdateEntry*> m_updateOf;
+    PointerMap<const Ref*, TimerTarget*> m_timerTargetOf;
+    PointerSet<const Ref*> m_pausedTargets;
     // Dropped entries for the next schedulings: a node that enters again allocates nothing.
     SparePool<UpdateEntry> m_spareUpdates;
     SparePool<TimerTarget> m_spareTargets;

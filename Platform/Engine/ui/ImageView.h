@@ -17,6 +17,7 @@ public:
     // A missing file or frame keeps the old picture (and logs).
     void loadTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
     const std::string& getTextureFile() const { return m_image.getFile(); }
+    TextureResType getTextureType() const { return m_image.getType(); }
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return m_image.isScale9Enabled(); }
     void setCapInsets(const Rect& capInsets);

@@ -1,6 +1,7 @@
 #include "ui/ListView.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine::ui {
 
@@ -66,11 +67,12 @@ int ListView::getIndex(Widget* item) const {
     return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
 }
 
-// An item removed by any path, removeFromParent included, leaves the list.
+// An item removed by any path, removeFromParent included, leaves the list; searched from the
+// back, as a list shrinking row by row drops its last item.
 void ListView::onInnerChildRemoved(Node* child) {
-    auto it = std::find(m_items.begin(), m_items.end(), child);
-    if (it == m_items.end()) return;
-    m_items.erase(it);
+    auto it = std::find(m_items.rbegin(), m_items.rend(), child);
+    if (it == m_items.rend()) return;
+    m_items.erase(std::next(it).base());
     refreshView();
 }
 
@@ -100,7 +102,24 @@ void ListView::onSizeChanged() {
     refreshView();
 }
 
+ListView::LayoutHold::LayoutHold(ListView* list) : m_list(list) {
+    if (!m_list) return;
+    m_list->retain();
+    ++m_list->m_layoutHolds;
+}
+
+ListView::LayoutHold::~LayoutHold() {
+    if (!m_list) return;
+    if (--m_list->m_layoutHolds == 0 && m_list->m_layoutPending) m_list->refreshView();
+    m_list->release();
+}
+
 void ListView::refreshView() {
+    if (m_layoutHolds > 0) {
+        m_layoutPending = true;
+        return;
+    }
+    m_layoutPending = false;
     if (!m_innerContainer) return;
     const bool horizontal = m_direction == ScrollViewDir::HORIZONTAL;
     float total = 0;

@@ -41,8 +41,21 @@ public:
     void setDirection(ScrollViewDir direction) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
-    // Lays the items out again; done by every change above.
+    // Lays the items out again; done by every change above, unless a LayoutHold is open.
     void refreshView();
+
+    // While one is alive the list lays out once, when the last hold on it ends, instead of on
+    // every item a long fill adds or removes.
+    class LayoutHold {
+    public:
+        explicit LayoutHold(ListView* list);
+        ~LayoutHold();
+        LayoutHold(const LayoutHold&) = delete;
+        LayoutHold& operator=(const LayoutHold&) = delete;
+
+    private:
+        ListView* m_list;
+    };
 
 protected:
     void onSizeChanged() override;
@@ -54,6 +67,8 @@ protected:
     std::vector<Widget*> m_items;
     ListViewGravity m_gravity = ListViewGravity::CENTER_HORIZONTAL;
     float m_itemsMargin = 0;
+    int m_layoutHolds = 0;
+    bool m_layoutPending = false;
 };
 
 } // namespace engine::ui
