@@ -60,6 +60,12 @@ void ATCP_Client::start(const std::string& host, uint16_t port, asio::io_context
     m_attempt = m_session->currentAttempt();
     m_writeQueue.clear();
     m_connected = false;
+    if (m_session->closedBefore(m_attempt)) {
+        // Closed while an older connection wound down: reported as a failed connect.
+        engine::log("connection closed before it started");
+        m_session->onConnected(asio::error::operation_aborted);
+        return;
+    }
 
     boost::system::error_code ec;
     tcp::resolver resolver(io);
@@ -78,8 +84,9 @@ void ATCP_Client::start(const std::string& host, uint16_t port, asio::io_context
         engine::log("reconnect %s", endpointText(endpoint).c_str());
     }
     auto socket = m_socket;
-    socket->async_connect(endpoint, [self = shared_from_this(), socket](const boost::system::error_code& error) {
-        if (self->m_session)
+    socket->async_connect(endpoint, [self = shared_from_this(), socket, attempt = m_attempt](
+                                        const boost::system::error_code& error) {
+        if (self->runs(attempt))
             self->OnConnect(error);
     });
 }
@@ -111,8 +118,8 @@ void ATCP_Client::OnConnect(const boost::system::error_code& ec)
     engine::log("Successful connection");
     m_session->onConnected(ec);
     clearBuffer();
-    asio::post(m_strand, [self = shared_from_this()] {
-        if (!self->m_session)
+    asio::post(m_strand, [self = shared_from_this(), attempt = m_attempt] {
+        if (!self->runs(attempt))
             return;
         self->assertOnIoThread();
         self->m_connected = true;
@@ -128,8 +135,9 @@ void ATCP_Client::startReceive()
         return;
     auto socket = m_socket;
     socket->async_receive(asio::buffer(m_buffer + m_fillIndex, kReceiveBufferSize - m_fillIndex),
-                          [self = shared_from_this(), socket](const boost::system::error_code& ec, std::size_t n) {
-                              if (self->m_session)
+                          [self = shared_from_this(), socket, attempt = m_attempt](
+                              const boost::system::error_code& ec, std::size_t n) {
+                              if (self->runs(attempt))
                                   self->OnRecv(ec, n);
                           });
 }
@@ -195,7 +203,7 @@ void ATCP_Client::write(std::shared_ptr<ByteBuffer> frame)
 
 void ATCP_Client::writeImpl(std::shared_ptr<ByteBuffer> frame, uint64_t attempt)
 {
-    if (!m_session || attempt != m_attempt)
+    if (!runs(attempt))
         return; // sent while no connection was up; dropped like any send without one
     assertOnIoThread();
     m_writeQueue.push_back(std::move(frame));
@@ -213,9 +221,9 @@ void ATCP_Client::write()
     std::vector<uint8_t>& bytes = frame->getRawBuf();
     auto socket = m_socket;
     asio::async_write(*socket, asio::buffer(bytes),
-                      asio::bind_executor(m_strand, [self = shared_from_this(), socket, frame](
+                      asio::bind_executor(m_strand, [self = shared_from_this(), socket, frame, attempt = m_attempt](
                                                         const boost::system::error_code& ec, std::size_t n) {
-                          if (self->m_session)
+                          if (self->runs(attempt))
                               self->writeHandler(ec, n);
                       }));
 }

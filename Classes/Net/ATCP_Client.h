@@ -3,7 +3,7 @@
 // place, and a write queue on a strand that keeps exactly one write outstanding.
 //
 // Threads: one network thread at a time runs the io_context (each connect's thread joins the
-// older ones first), and it is the thread that started the client. Everything but write(frame)
+// one before it first), and it is the thread that started the client. Everything but write(frame)
 // runs there, so the socket, the buffer, the write queue and the connected flag are touched by
 // that thread only; debug builds assert it. The game thread only posts through write(frame).
 // Every handler holds the client by a shared pointer, so one left in the io_context after its
@@ -53,6 +53,9 @@ public:
     uint64_t startedAttempt() const { return m_attempt; }
 
 private:
+    // Network thread: a handler of the given attempt acts only while the client still runs it
+    // and has a session; one left over from an older connection does nothing.
+    bool runs(uint64_t attempt) const { return m_session && attempt == m_attempt; }
     void startReceive();
     // Debug builds: stops when called off the network thread that started the client.
     void assertOnIoThread() const;

@@ -26,6 +26,13 @@ uint64_t CAsyn_session::beginAttempt(const std::string& key)
     return ++m_attempt;
 }
 
+uint64_t CAsyn_session::markClosed()
+{
+    const uint64_t attempt = m_attempt.load();
+    m_closedAttempt.store(attempt);
+    return attempt;
+}
+
 void CAsyn_session::onMessageRcv(std::shared_ptr<ByteBuffer> frame)
 {
     auto message = std::make_shared<TransportMessage>();

@@ -43,8 +43,14 @@ public:
     // is dropped. The key is this connection's copy of the scrambling key; sends use it.
     uint64_t beginAttempt(const std::string& key);
     uint64_t currentAttempt() const { return m_attempt.load(); }
-    // Network thread: a close asked for during the given attempt; it is ignored when the client
-    // has since been started for a newer one, so no close carries over into a later connection.
+    // Game thread: a close asked for now is for the newest attempt, started or not; returns it.
+    uint64_t markClosed();
+    // Network thread, before an attempt connects: its close came first, so it does not connect.
+    bool closedBefore(uint64_t attempt) const { return attempt <= m_closedAttempt.load(); }
+    // Network thread: a close asked for during the given attempt. It stops the client when the
+    // client runs that attempt or an older one still winding down (the newer one then finds
+    // itself closed before it starts); it is ignored when the client has since been started for
+    // a newer one, so no close carries over into a later connection.
     void closeFor(uint64_t attempt);
 
     // Header size: the kind byte and the 32-bit big-endian payload length.
@@ -61,6 +67,7 @@ protected:
 private:
     std::shared_ptr<ATCP_Client> m_tcpClient; // std::atomic_load / std::atomic_store only
     std::atomic<uint64_t> m_attempt{0};
+    std::atomic<uint64_t> m_closedAttempt{0}; // the newest attempt a close was asked for
     std::string m_sendKey;    // game thread
     std::string m_receiveKey; // network thread
 };

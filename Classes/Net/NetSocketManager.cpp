@@ -8,10 +8,10 @@
 
 #include "base/Log.h"
 
+#include <boost/asio/error.hpp>
 #include <boost/asio/post.hpp>
 
 #include <exception>
-#include <vector>
 
 VARNHELM_DEFINE_SINGLETON(NetSocketManager)
 
@@ -64,6 +64,27 @@ void NetSocketManager::setHost(const std::string& host, uint16_t port)
     m_port = port;
 }
 
+// A network thread, joined once: by the thread made after it, or by joinNetworkThreads when it is
+// the newest. Both may ask at once, so the join has its own lock.
+struct NetSocketManager::NetworkThread {
+    boost::mutex joinMutex;
+    boost::thread thread;
+
+    // True when this call joined the thread; false when it was joined before.
+    bool join()
+    {
+        boost::mutex::scoped_lock lock(joinMutex);
+        if (!thread.joinable())
+            return false;
+        if (thread.get_id() == boost::this_thread::get_id()) {
+            engine::log("net: a network thread cannot wait for itself");
+            return false;
+        }
+        thread.join();
+        return true;
+    }
+};
+
 void NetSocketManager::connect()
 {
     if (!m_session)
@@ -71,38 +92,41 @@ void NetSocketManager::connect()
     // The connection's own copy of the key: a later setting changes the next connection only.
     const std::string key = NetSettings::scrambleKey();
     m_session->beginAttempt(key);
-    // Held while the thread is made, so the new thread finds itself in the list.
+    auto made = std::make_shared<NetworkThread>();
     boost::mutex::scoped_lock lock(m_threadsMutex);
+    try {
+        // The thread it follows is handed over now: a join meanwhile cannot hide it. The thread
+        // holds its session, which a later initWithFactory may replace on the game thread.
+        made->thread = boost::thread([this, previous = m_newest, session = m_session, host = m_host, port = m_port,
+                                      key]() mutable {
+            runIOService(std::move(previous), std::move(session), std::move(host), port, std::move(key));
+        });
+    } catch (const std::exception& e) {
+        engine::log("net: the network thread could not start: %s", e.what());
+        lock.unlock();
+        m_session->onConnected(boost::asio::error::operation_aborted); // reported as a failed connect
+        return;
+    }
+    m_newest = std::move(made);
     ++m_runningThreads;
     ++m_counts.started;
-    // The thread holds its session, which a later initWithFactory may replace on the game thread.
-    m_threads.push_back(std::make_shared<boost::thread>(
-        [this, session = m_session, host = m_host, port = m_port, key]() mutable {
-            runIOService(std::move(session), std::move(host), port, std::move(key));
-        }));
 }
 
-void NetSocketManager::runIOService(std::shared_ptr<SocketClient> session, std::string host, uint16_t port,
-                                    std::string key)
+void NetSocketManager::countJoined(bool joined)
 {
-    // The older threads end first: one connection's I/O runs at a time.
-    std::vector<std::shared_ptr<boost::thread>> older;
-    {
-        boost::mutex::scoped_lock lock(m_threadsMutex);
-        auto self = m_threads.begin();
-        while (self != m_threads.end() && (*self)->get_id() != boost::this_thread::get_id())
-            ++self;
-        if (self != m_threads.end()) {
-            older.assign(m_threads.begin(), self);
-            m_threads.erase(m_threads.begin(), self);
-        }
-    }
-    for (const auto& thread : older)
-        if (thread->joinable())
-            thread->join();
-    if (!older.empty()) {
-        boost::mutex::scoped_lock lock(m_threadsMutex);
-        m_counts.joined += static_cast<int>(older.size());
+    if (!joined)
+        return;
+    boost::mutex::scoped_lock lock(m_threadsMutex);
+    ++m_counts.joined;
+}
+
+void NetSocketManager::runIOService(std::shared_ptr<NetworkThread> previous, std::shared_ptr<SocketClient> session,
+                                    std::string host, uint16_t port, std::string key)
+{
+    // The older thread ends first (it joined its own older one): one connection's I/O at a time.
+    if (previous) {
+        countJoined(previous->join());
+        previous.reset();
     }
 
     m_ioService.restart();
@@ -113,6 +137,8 @@ void NetSocketManager::runIOService(std::shared_ptr<SocketClient> session, std::
     } catch (const std::exception& e) {
         engine::log("network thread stopped: %s", e.what());
         m_ioService.stop();
+        // Nothing runs its handlers any more: the socket is not left open for the next thread.
+        session->close();
     }
     session.reset(); // before the count drops: the game thread may then destroy what it holds
     boost::mutex::scoped_lock lock(m_threadsMutex);
@@ -123,6 +149,8 @@ void NetSocketManager::close()
 {
     if (!m_session)
         return;
+    // For the newest attempt, whichever thread runs it: one that has not started will not connect.
+    const uint64_t attempt = m_session->markClosed();
     bool running = false;
     {
         boost::mutex::scoped_lock lock(m_threadsMutex);
@@ -134,7 +162,6 @@ void NetSocketManager::close()
     }
     // The socket belongs to the network thread while it runs: the close is done there.
     std::weak_ptr<SocketClient> weak = m_session;
-    const uint64_t attempt = m_session->currentAttempt();
     boost::asio::post(m_ioService, [weak, attempt] {
         if (auto session = weak.lock())
             session->closeFor(attempt);
@@ -158,16 +185,20 @@ void NetSocketManager::send(std::shared_ptr<AppMessage> request)
 
 void NetSocketManager::joinNetworkThreads()
 {
-    std::list<std::shared_ptr<boost::thread>> threads;
-    {
+    // The newest thread ends after all older ones; a connect meanwhile makes a newer one to wait for.
+    for (;;) {
+        std::shared_ptr<NetworkThread> newest;
+        {
+            boost::mutex::scoped_lock lock(m_threadsMutex);
+            newest = m_newest;
+        }
+        if (!newest)
+            return;
+        countJoined(newest->join());
         boost::mutex::scoped_lock lock(m_threadsMutex);
-        threads.swap(m_threads);
+        if (m_newest == newest)
+            return;
     }
-    for (const auto& thread : threads)
-        if (thread->joinable())
-            thread->join();
-    boost::mutex::scoped_lock lock(m_threadsMutex);
-    m_counts.joined += static_cast<int>(threads.size());
 }
 
 NetSocketManager::ThreadCounts NetSocketManager::threadCounts() const

@@ -1,6 +1,8 @@
 #pragma once
 // The game server connection: socket, message factory and handlers. Each connect starts a
-// network thread that runs the connection's I/O; the game thread only posts to it.
+// network thread that runs the connection's I/O; the game thread only posts to it. Each network
+// thread is handed the one it follows when it is made and joins it before it runs, so only one
+// thread ever runs the connection's I/O.
 
 #include "Base/Singleton.h"
 
@@ -10,7 +12,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     // The table init() reads replies with, installed by the layer that builds it; it must
     // outlive every connection. Kept across destroyInstance.
     static void setMessageTable(const MessageRegistry* table);
+    // Closes the newest connection, also when it has not started yet: an older connection's
+    // thread that runs this close while it winds down stops itself, and the newer one then does
+    // not connect (it reports NetControlClosed).
     void close();
 
     void setHost(const std::string& host, uint16_t port);
@@ -50,7 +54,8 @@ public:
     void setSendObserver(SendObserver observer) { m_sendObserver = std::move(observer); }
 
     std::shared_ptr<SocketClient> getSession() const { return m_session; }
-    // Waits until no network thread runs any more (shutdown, tests).
+    // Waits until no network thread runs any more (shutdown, tests); after a close it ends.
+    // Safe from any thread but a network thread.
     void joinNetworkThreads();
     // The network threads started and joined so far: equal once none is left.
     struct ThreadCounts {
@@ -60,15 +65,20 @@ public:
     ThreadCounts threadCounts() const;
 
 private:
+    struct NetworkThread;
+
     NetSocketManager() = default;
-    void runIOService(std::shared_ptr<SocketClient> session, std::string host, uint16_t port, std::string key);
+    void runIOService(std::shared_ptr<NetworkThread> previous, std::shared_ptr<SocketClient> session,
+                      std::string host, uint16_t port, std::string key);
+    void countJoined(bool joined);
 
     boost::asio::io_context m_ioService; // before the session, which it outlives
     std::shared_ptr<SocketClient> m_session;
     std::string m_host;
     uint16_t m_port = 0;
-    std::list<std::shared_ptr<boost::thread>> m_threads;
-    mutable boost::mutex m_threadsMutex; // guards m_threads, m_runningThreads and m_counts
+    // The newest network thread; each older one is held (and joined) by the thread after it.
+    std::shared_ptr<NetworkThread> m_newest;
+    mutable boost::mutex m_threadsMutex; // guards m_newest, m_runningThreads and m_counts
     int m_runningThreads = 0;
     ThreadCounts m_counts;
     SendObserver m_sendObserver;
