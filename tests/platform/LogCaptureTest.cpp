@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -30,6 +31,28 @@ TEST(LogCaptureThreads, LinesLoggedOnAnotherThreadAreReadSafelyMeanwhile)
     EXPECT_TRUE(logs.contains("line 1999"));
     logs.clear();
     EXPECT_TRUE(logs.lines().empty());
+}
+
+// Captures come and go on the test thread while a network thread keeps logging through them.
+TEST(LogCaptureThreads, CapturesMadeWhileAnotherThreadLogsEachGetTheirLines)
+{
+    std::atomic<bool> done{false};
+    std::thread writer([&done] {
+        while (!done)
+            engine::log("from the writer");
+    });
+    for (int i = 0; i < 200; ++i) {
+        engine::LogCapture logs;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!logs.contains("from the writer") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        if (!logs.contains("from the writer")) {
+            ADD_FAILURE() << "capture " << i << " got no line";
+            break;
+        }
+    }
+    done = true;
+    writer.join();
 }
 
 } // namespace

@@ -43,16 +43,24 @@ void log(const char* format, ...) {
     logLine(line);
 }
 
+namespace {
+// The capture and its sink change together under the sink's lock: another thread may be logging
+// through the older capture at that moment.
+void installCapture(LogCapture* capture, LogSink sink) {
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    g_capture = capture;
+    g_sink = std::move(sink);
+}
+} // namespace
+
 LogCapture::LogCapture() {
-    g_capture = this;
-    setLogSink([](const std::string& line) {
+    installCapture(this, [](const std::string& line) {
         if (g_capture) g_capture->add(line);
     });
 }
 
 LogCapture::~LogCapture() {
-    setLogSink(nullptr);
-    g_capture = nullptr;
+    installCapture(nullptr, nullptr);
 }
 
 void LogCapture::add(const std::string& line) {
