@@ -10,7 +10,9 @@
 
 #include "App/GameApplication.h"
 #include "Core/GameController.h"
+#include "Core/ViewController.h"
 #include "App/JniEntry.h"
+#include "Core/Overlay/GlobalMaskLayer.h"
 #include "Java/JavaCallHelper.h"
 #include "Java/JavaClasses.h"
 #include "Java/PrefStore.h"
@@ -21,12 +23,15 @@
 #include "Net/NetSocketManager.h"
 #include "Service/NetHttpManager.h"
 #include "Util/LocalizationManager.h"
+#include "Model/ServerItem.h"
+#include "View/Login/AccountDialogUtil.h"
 #include "base/Application.h"
 #include "base/Director.h"
 #include "base/GLView.h"
 #include "base/Log.h"
 #include "common/GameFixture.h"
 #include "peer/GamePeer.h"
+#include "support/Watchdog.h"
 
 namespace varnhelm::test {
 namespace {
@@ -203,6 +208,63 @@ TEST_F(GameApplicationTest, ExitJoinsTheNetworkThreadOfARunningConnection) {
     EXPECT_EQ(counts.started, 1);
     EXPECT_EQ(counts.joined, counts.started) << "a network thread outlives the game";
     EXPECT_TRUE(server.waitForDisconnect());
+    NetSettings::setScrambleKey("");
+}
+
+// Leaving the game right after its connection was closed and opened again ends: the exit's close
+// reaches the newest connection, also while the older one's thread still winds down, and the
+// join of the network threads ends. The overlay's reconnect closes and connects in one go; a
+// server change closes and connects from the logon scene it switches to (in the same frame here,
+// where no loading layout is there to put frames between).
+TEST_F(GameApplicationTest, ExitRightAfterAReconnectOrAServerChangeEnds) {
+    const struct {
+        const char* name;
+        bool serverChange;
+    } cases[] = {{"reconnect", false}, {"server change", true}};
+    constexpr int kRounds = 5;
+    NetSettings::setScrambleKey(peer::kTestScrambleKey);
+    peer::GamePeer server;
+    ASSERT_NE(server.start(), 0);
+    for (const auto& c : cases) {
+        for (int round = 1; round <= kRounds; ++round) {
+            SCOPED_TRACE(std::string(c.name) + ", round " + std::to_string(round));
+            destroyGameApplication();
+            resetGameSingletons();
+            prefs = std::make_shared<java::MemoryPrefs>();
+            java::installPrefStore(prefs);
+            JavaCallHelper::registerStatic(java::kDeviceUtilClass, "isNetworkAvailable", "()Z",
+                                           [](const JavaCall&) { return JavaValue(true); });
+            provideStringFile("Strings/en_us.json", kEnglish);
+            launch();
+            NetSocketManager* net = NetSocketManager::getInstance();
+            net->setHost("127.0.0.1", server.port());
+            const std::size_t accepted = server.connectionCount();
+            net->connect();
+            ASSERT_TRUE(server.waitForConnections(accepted + 1));
+            if (c.serverChange) {
+                ASSERT_TRUE(stepUntil([] { return ViewController::getInstance()->getRunningScene() != nullptr; }));
+                ServerItem moved;
+                moved.ip = "127.0.0.1";
+                moved.port = server.port();
+                moved.serverId = "s2";
+                ASSERT_TRUE(AccountDialogUtil::changeServer(moved));
+                // Left in the frame that connects to the new server.
+                ASSERT_TRUE(stepUntil([net] { return net->threadCounts().started == 2; }));
+            } else {
+                GlobalMaskLayer::reconnector();
+            }
+            {
+                Watchdog watchdog(std::chrono::seconds(5), [&server] { server.closeClient(); }, "the game's exit");
+                destroyGameApplication();
+                EXPECT_FALSE(watchdog.expired()) << "the exit ended only when the server hung up";
+            }
+            const NetSocketManager::ThreadCounts counts = net->threadCounts();
+            EXPECT_EQ(counts.started, 2);
+            EXPECT_EQ(counts.joined, counts.started) << "a network thread outlives the game";
+            EXPECT_TRUE(server.waitForDisconnect()) << "the connection outlives the game";
+            if (HasFailure()) break;
+        }
+    }
     NetSettings::setScrambleKey("");
 }
 
