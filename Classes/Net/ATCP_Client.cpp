@@ -57,7 +57,9 @@ void ATCP_Client::start(const std::string& host, uint16_t port, asio::io_context
     m_host = host;
     m_port = port;
     // A new connection starts clean: nothing written for an earlier one goes out on it.
-    m_attempt = m_session->currentAttempt();
+    // The thread's own attempt: one closed before it started stays closed when a newer one was
+    // asked for meanwhile.
+    m_attempt = m_session->startingAttempt();
     m_writeQueue.clear();
     m_connected = false;
     if (m_session->closedBefore(m_attempt)) {

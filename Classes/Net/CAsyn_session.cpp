@@ -65,9 +65,10 @@ unsigned CAsyn_session::decode(const uint8_t* bytes, uint32_t length)
 }
 
 void CAsyn_session::connect(const std::string& host, uint16_t port, boost::asio::io_context& io,
-                            const std::string& key)
+                            const std::string& key, uint64_t attempt)
 {
     m_receiveKey = key;
+    m_startingAttempt = attempt;
     std::shared_ptr<ATCP_Client> client = tcpClient();
     if (!client) {
         client = std::make_shared<ATCP_Client>(io, this);

@@ -30,9 +30,13 @@ public:
     // no whole frame is buffered.
     virtual unsigned decode(const uint8_t* bytes, uint32_t length);
 
-    // Network thread: makes the TCP client on first use, then starts it. The scrambling key is
-    // the copy the game thread took for this connection; received frames are read with it.
-    void connect(const std::string& host, uint16_t port, boost::asio::io_context& io, const std::string& key);
+    // Network thread: makes the TCP client on first use, then starts it for the given attempt. The
+    // scrambling key is the copy the game thread took for this connection; received frames are
+    // read with it.
+    void connect(const std::string& host, uint16_t port, boost::asio::io_context& io, const std::string& key,
+                 uint64_t attempt);
+    // Network thread: the attempt the TCP client is being started for.
+    uint64_t startingAttempt() const { return m_startingAttempt; }
     // Stops the TCP client when there is one.
     void close();
     // Game thread: frames the message and hands it to the TCP client.
@@ -70,4 +74,5 @@ private:
     std::atomic<uint64_t> m_closedAttempt{0}; // the newest attempt a close was asked for
     std::string m_sendKey;    // game thread
     std::string m_receiveKey; // network thread
+    uint64_t m_startingAttempt = 0; // network thread
 };

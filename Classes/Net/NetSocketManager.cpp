@@ -91,15 +91,15 @@ void NetSocketManager::connect()
         return;
     // The connection's own copy of the key: a later setting changes the next connection only.
     const std::string key = NetSettings::scrambleKey();
-    m_session->beginAttempt(key);
+    const uint64_t attempt = m_session->beginAttempt(key);
     auto made = std::make_shared<NetworkThread>();
     boost::mutex::scoped_lock lock(m_threadsMutex);
     try {
         // The thread it follows is handed over now: a join meanwhile cannot hide it. The thread
         // holds its session, which a later initWithFactory may replace on the game thread.
-        made->thread = boost::thread([this, previous = m_newest, session = m_session, host = m_host, port = m_port,
-                                      key]() mutable {
-            runIOService(std::move(previous), std::move(session), std::move(host), port, std::move(key));
+        made->thread = boost::thread([this, previous = m_newest, session = m_session, attempt, host = m_host,
+                                      port = m_port, key]() mutable {
+            runIOService(std::move(previous), std::move(session), attempt, std::move(host), port, std::move(key));
         });
     } catch (const std::exception& e) {
         engine::log("net: the network thread could not start: %s", e.what());
@@ -121,7 +121,7 @@ void NetSocketManager::countJoined(bool joined)
 }
 
 void NetSocketManager::runIOService(std::shared_ptr<NetworkThread> previous, std::shared_ptr<SocketClient> session,
-                                    std::string host, uint16_t port, std::string key)
+                                    uint64_t attempt, std::string host, uint16_t port, std::string key)
 {
     // The older thread ends first (it joined its own older one): one connection's I/O at a time.
     if (previous) {
@@ -132,7 +132,7 @@ void NetSocketManager::runIOService(std::shared_ptr<NetworkThread> previous, std
     m_ioService.restart();
     session->onStartConnect();
     try {
-        session->connect(host, port, m_ioService, key);
+        session->connect(host, port, m_ioService, key, attempt);
         m_ioService.run();
     } catch (const std::exception& e) {
         engine::log("network thread stopped: %s", e.what());

@@ -69,7 +69,7 @@ private:
 
     NetSocketManager() = default;
     void runIOService(std::shared_ptr<NetworkThread> previous, std::shared_ptr<SocketClient> session,
-                      std::string host, uint16_t port, std::string key);
+                      uint64_t attempt, std::string host, uint16_t port, std::string key);
     void countJoined(bool joined);
 
     boost::asio::io_context m_ioService; // before the session, which it outlives

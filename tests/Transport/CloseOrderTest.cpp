@@ -37,6 +37,7 @@ constexpr int kRounds = 20;
 enum class Step {
     ConnectUp,  // connect and wait until the connection is up at both ends
     Connect,    // connect and go on at once
+    NewestUp,   // wait until the newest connect is up: every attempt before it has ended by then
     Close,
     Join,       // join the network threads on this (the game) thread
     JoinAside,  // start a join on a helper thread and go on at once
@@ -90,14 +91,19 @@ protected:
     size_t play(const Order& order, size_t& accepted)
     {
         size_t connects = 0;
+        size_t ups = 0;
         std::optional<std::thread> aside;
         for (Step step : order.steps) {
             switch (step) {
             case Step::ConnectUp:
                 manager->connect();
                 ++connects;
-                EXPECT_TRUE(events.waitFor(NetControlConnected));
+                EXPECT_TRUE(events.waitFor(NetControlConnected, ++ups));
                 EXPECT_TRUE(peer.waitForConnections(++accepted));
+                break;
+            case Step::NewestUp:
+                EXPECT_TRUE(events.waitFor(NetControlConnected, ++ups));
+                EXPECT_EQ(count(NetControlClosed), connects - 1) << "an older attempt is still open";
                 break;
             case Step::Connect:
                 manager->connect();
@@ -142,6 +148,7 @@ TEST_F(CloseOrder, EveryCloseReachesItsConnectionAndEveryJoinEnds)
         {"reconnect, then leave, joined aside", {S::ConnectUp, S::Close, S::Connect, S::Close, S::JoinAside, S::AwaitAside}},
         {"reconnect, join at once, then close", {S::ConnectUp, S::Close, S::Connect, S::JoinAside, S::Close, S::AwaitAside}},
         {"two closes", {S::ConnectUp, S::Close, S::Close, S::Join}},
+        {"two reconnects, the newest stays", {S::ConnectUp, S::Close, S::Connect, S::Close, S::Connect, S::NewestUp, S::Close, S::Join}},
         {"connect over a connection, then close", {S::ConnectUp, S::Connect, S::Close, S::Join}},
         {"close and join without a connection", {S::Close, S::Join}},
     };
