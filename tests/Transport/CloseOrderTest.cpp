@@ -145,10 +145,13 @@ TEST_F(CloseOrder, EveryCloseReachesItsConnectionAndEveryJoinEnds)
     using S = Step;
     const Order orders[] = {
         {"reconnect, then leave", {S::ConnectUp, S::Close, S::Connect, S::Close, S::Join}},
-        {"reconnect, then leave, joined aside", {S::ConnectUp, S::Close, S::Connect, S::Close, S::JoinAside, S::AwaitAside}},
-        {"reconnect, join at once, then close", {S::ConnectUp, S::Close, S::Connect, S::JoinAside, S::Close, S::AwaitAside}},
+        {"reconnect, then leave, joined aside",
+         {S::ConnectUp, S::Close, S::Connect, S::Close, S::JoinAside, S::AwaitAside}},
+        {"reconnect, join at once, then close",
+         {S::ConnectUp, S::Close, S::Connect, S::JoinAside, S::Close, S::AwaitAside}},
         {"two closes", {S::ConnectUp, S::Close, S::Close, S::Join}},
-        {"two reconnects, the newest stays", {S::ConnectUp, S::Close, S::Connect, S::Close, S::Connect, S::NewestUp, S::Close, S::Join}},
+        {"two reconnects, the newest stays",
+         {S::ConnectUp, S::Close, S::Connect, S::Close, S::Connect, S::NewestUp, S::Close, S::Join}},
         {"connect over a connection, then close", {S::ConnectUp, S::Connect, S::Close, S::Join}},
         {"close and join without a connection", {S::Close, S::Join}},
     };

@@ -33,20 +33,27 @@ TEST(LogCaptureThreads, LinesLoggedOnAnotherThreadAreReadSafelyMeanwhile)
     EXPECT_TRUE(logs.lines().empty());
 }
 
-// Captures come and go on the test thread while a network thread keeps logging through them.
+// Captures come and go on the test thread, the first over an older one, while another thread
+// keeps logging through whichever is installed.
 TEST(LogCaptureThreads, CapturesMadeWhileAnotherThreadLogsEachGetTheirLines)
 {
+    // Until the capture has a line of the writer, for at most a few seconds.
+    const auto sees = [](const engine::LogCapture& capture) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!capture.contains("from the writer") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        return capture.contains("from the writer");
+    };
+    engine::LogCapture older;
     std::atomic<bool> done{false};
     std::thread writer([&done] {
         while (!done)
             engine::log("from the writer");
     });
+    EXPECT_TRUE(sees(older));
     for (int i = 0; i < 200; ++i) {
         engine::LogCapture logs;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!logs.contains("from the writer") && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
-        if (!logs.contains("from the writer")) {
+        if (!sees(logs)) {
             ADD_FAILURE() << "capture " << i << " got no line";
             break;
         }
