@@ -133,8 +133,12 @@ void ATCP_Client::OnConnect(const boost::system::error_code& ec)
 
 void ATCP_Client::startReceive()
 {
-    if (!m_socket)
+    if (!m_socket) {
+        // Stopped while a completed connect or read waited to be handled: no read is left to
+        // end in the close, so it is reported here, as the aborted read would have.
+        OnClose(asio::error::operation_aborted);
         return;
+    }
     auto socket = m_socket;
     socket->async_receive(asio::buffer(m_buffer + m_fillIndex, kReceiveBufferSize - m_fillIndex),
                           [self = shared_from_this(), socket, attempt = m_attempt](
