@@ -411,7 +411,7 @@ TEST_F(ChatHistorySave, AKillAtAnyMomentLeavesAStateTheStoreHeld) {
     std::filesystem::create_directories(dir);
     const std::string path = dir + ChatUtil::kFileName;
     std::mt19937 random(84);
-    // Early kills land before or inside the first writes; most come after several.
+    // Early kills land inside the first writes after the first line; most come after several.
     std::uniform_int_distribution<int> killAfterUs(0, 200000);
     // Each kill's file, by the number of lines of its state.
     std::multimap<int, Json::Value> files;
@@ -440,8 +440,8 @@ TEST_F(ChatHistorySave, AKillAtAnyMomentLeavesAStateTheStoreHeld) {
         ASSERT_TRUE(started) << "the child did not begin";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself: " << status;
 
-        // The first line was handed over before the byte, but may not have reached the disk.
-        if (!std::filesystem::exists(path)) continue;
+        // The first line was on disk before the byte.
+        ASSERT_TRUE(std::filesystem::exists(path));
         const std::string bytes = bytesNow(path);
         Json::CharReaderBuilder strict;
         Json::CharReaderBuilder::strictMode(&strict.settings_);
