@@ -57,15 +57,14 @@ void slowWrites(std::chrono::milliseconds each) {
     });
 }
 
-// Writes that take a while, the first `failures` of them failing (-1: all of them).
+constexpr int kAlways = -1;
+
+// Writes that take a while, the first `failures` of them failing (kAlways: all of them).
 void slowFailingWrites(std::chrono::milliseconds each, int failures) {
     auto left = std::make_shared<std::atomic<int>>(failures);
-    java::setAtomicWriteHookForTest([each, left](const std::string&) {
+    java::setAtomicWriteHookForTest([each, failures, left](const std::string&) {
         std::this_thread::sleep_for(each);
-        if (left->load() < 0) return false;
-        int now = left->load();
-        while (now > 0 && !left->compare_exchange_weak(now, now - 1)) {}
-        return now <= 0;
+        return failures != kAlways && left->fetch_sub(1) <= 0;
     });
 }
 
@@ -183,8 +182,6 @@ TEST_F(ChatHistorySave, LinesDuringAWriteLeaveOnlyTheNewestToWrite) {
     EXPECT_EQ(ChatUtil::historyWriter().writesDone(), 2u);
     EXPECT_EQ(parseJson(historyBytes()), ChatUtil::encodeHistory());
 }
-
-constexpr int kAlways = -1;
 
 struct LeaveCase {
     const char* name;
