@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 
 #include "Http/CurlTransport.h"
 #include "base/GameThreadQueue.h"
@@ -134,7 +135,14 @@ void HttpClient::send(HttpRequest* request) {
         job.transfer.connectTimeoutSeconds = m_connectTimeout;
         job.transfer.readTimeoutSeconds = m_readTimeout;
         m_queue.push_back(std::move(job));
-        if (!m_worker.joinable()) m_worker = std::thread(&HttpClient::workerLoop, this);
+        if (!m_worker.joinable()) {
+            // Out of threads or memory: the job stays queued and the next send tries again.
+            try {
+                m_worker = std::thread(&HttpClient::workerLoop, this);
+            } catch (const std::exception& e) {
+                engine::log("HTTP worker did not start (%s), the request waits for the next send", e.what());
+            }
+        }
     }
     m_wake.notify_one();
 }

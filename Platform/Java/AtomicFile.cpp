@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,24 @@ namespace java {
 
 namespace {
 
+// Writers run on threads of their own while tests swap the hooks.
+std::mutex g_hookMutex;
 std::function<bool(const std::string&)> g_hook;
+std::function<int(int)> g_folderSync;
+
+std::function<bool(const std::string&)> writeHook() {
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    return g_hook;
+}
+
+int syncFolder(int fd) {
+    std::function<int(int)> sync;
+    {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        sync = g_folderSync;
+    }
+    return sync ? sync(fd) : ::fsync(fd);
+}
 
 std::string directoryOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
@@ -28,44 +46,89 @@ bool writeAll(int fd, const std::string& data) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (n == 0) {
+            // No progress and no reason: stop rather than spin.
+            errno = EIO;
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
+// Writes, syncs and closes the temporary file; false with a line naming the call that failed.
+bool fillTemporary(int fd, const std::string& tmp, const std::string& data, mode_t mode) {
+    const char* failed = nullptr;
+    int error = 0;
+    // open() applies the umask and keeps the mode of a leftover file; set it outright.
+    if (::fchmod(fd, mode) != 0) failed = "set the mode of";
+    else if (!writeAll(fd, data)) failed = "write";
+    else if (::fsync(fd) != 0) failed = "sync";
+    if (failed) error = errno;
+    if (::close(fd) != 0 && !failed) {
+        failed = "close";
+        error = errno;
+    }
+    if (!failed) return true;
+    engine::log("could not write %s (%s): %s", tmp.c_str(), failed, std::strerror(error));
+    return false;
+}
+
+// The rename lasts a power cut only once its folder is synced.
+bool syncFolderOf(const std::string& path) {
+    const std::string dir = directoryOf(path);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        engine::log("could not sync the folder of %s (open): %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const char* failed = nullptr;
+    int error = 0;
+    if (syncFolder(fd) != 0) {
+        failed = "sync";
+        error = errno;
+    }
+    if (::close(fd) != 0 && !failed) {
+        failed = "close";
+        error = errno;
+    }
+    if (!failed) return true;
+    engine::log("could not sync the folder of %s (%s): %s", path.c_str(), failed, std::strerror(error));
+    return false;
+}
+
 } // namespace
 
-void setAtomicWriteHookForTest(std::function<bool(const std::string&)> hook) { g_hook = std::move(hook); }
+void setAtomicWriteHookForTest(std::function<bool(const std::string&)> hook) {
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    g_hook = std::move(hook);
+}
+
+void setFolderSyncForTest(std::function<int(int)> sync) {
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    g_folderSync = std::move(sync);
+}
 
 bool writeFileAtomically(const std::string& path, const std::string& data, mode_t mode) {
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
     if (fd < 0) {
-        engine::log("could not write %s: %s", tmp.c_str(), std::strerror(errno));
+        engine::log("could not write %s (open): %s", tmp.c_str(), std::strerror(errno));
         return false;
     }
-    // open() applies the umask and keeps the mode of a leftover file; set it outright.
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        engine::log("could not write %s: %s", tmp.c_str(), std::strerror(savedErrno));
+    if (!fillTemporary(fd, tmp, data, mode)) {
         ::unlink(tmp.c_str());
         return false;
     }
-    if (g_hook && !g_hook(tmp)) return false;
+    const std::function<bool(const std::string&)> hook = writeHook();
+    if (hook && !hook(tmp)) return false;
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        engine::log("could not replace %s: %s", path.c_str(), std::strerror(errno));
+        const int error = errno;
+        engine::log("could not replace %s: %s", path.c_str(), std::strerror(error));
         ::unlink(tmp.c_str());
         return false;
     }
-    // Make the rename itself durable.
-    const int dirFd = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    return syncFolderOf(path);
 }
 
 } // namespace java

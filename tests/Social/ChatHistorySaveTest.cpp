@@ -2,9 +2,12 @@
 // the game and logging in again right after a line, the bounded wait, and kills at any moment.
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +18,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <poll.h>
 #include <unistd.h>
@@ -52,6 +56,76 @@ void slowWrites(std::chrono::milliseconds each) {
         return true;
     });
 }
+
+constexpr int kAlways = -1;
+
+// Writes that take a while, the first `failures` of them failing (kAlways: all of them).
+void slowFailingWrites(std::chrono::milliseconds each, int failures) {
+    auto left = std::make_shared<std::atomic<int>>(failures);
+    java::setAtomicWriteHookForTest([each, failures, left](const std::string&) {
+        std::this_thread::sleep_for(each);
+        return failures != kAlways && left->fetch_sub(1) <= 0;
+    });
+}
+
+// The threads of this process that carry the name.
+int threadsNamed(const std::string& name) {
+    int count = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string line;
+        if (std::getline(comm, line) && line == name) ++count;
+    }
+    return count;
+}
+
+// A joined thread may still be listed for a moment after the join returns.
+bool noThreadNamed(const std::string& name) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (threadsNamed(name) > 0) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+int linesWith(const engine::LogCapture& logs, const std::string& fragment) {
+    const std::vector<std::string> lines = logs.lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(fragment) != std::string::npos;
+    }));
+}
+
+// A hook that holds every write inside until released.
+struct WriteGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inside = false, released = false;
+
+    void install() {
+        java::setAtomicWriteHookForTest([this](const std::string&) {
+            std::unique_lock<std::mutex> lock(mutex);
+            inside = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released; });
+            return true;
+        });
+    }
+    bool waitInside() {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10), [&] { return inside; });
+    }
+    void release() {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    ~WriteGate() {
+        release();
+        java::setAtomicWriteHookForTest(nullptr);
+    }
+};
 
 // Every share type of the history fixture, a line the server has not confirmed, bytes that are
 // not UTF-8 and text that needs escapes, then a rename.
@@ -111,30 +185,49 @@ TEST_F(ChatHistorySave, LinesDuringAWriteLeaveOnlyTheNewestToWrite) {
 
 struct LeaveCase {
     const char* name;
-    std::function<void()> leave;
+    bool destroy; // else the move to the background
+    int failures; // writes that fail first; kAlways: every one
 };
 
 class ChatHistoryLeave : public ChatStoreFixture, public ::testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(ChatHistoryLeave, TheLineJustFiledIsOnDiskWhenLeavingReturns) {
+// Leaving waits for the last line; a failed write is tried once more, and what still failed is
+// said, not taken as written. A destroyed game leaves no writer thread behind.
+TEST_P(ChatHistoryLeave, TheLineJustFiledIsOnDiskWhenLeavingReturnsOrTheWaitSaysItIsNot) {
+    const LeaveCase& leave = GetParam();
     provideStringFile("Strings/en_us.json", R"({"hello":"Hello"})");
     launch();
     DataManager::getInstance()->getUser()->uid = kAnnUid;
     DataManager::getInstance()->getUser()->name = "Ann";
-    slowWrites(std::chrono::milliseconds(200));
+    slowFailingWrites(std::chrono::milliseconds(200), leave.failures);
 
     ChatUtil::addMessage(lineFrom("Bob", 10, "last words"), false);
-    GetParam().leave();
+    ASSERT_EQ(threadsNamed(ChatHistoryWriter::kThreadName), 1);
+    if (leave.destroy) destroyGameApplication();
+    else getGameApplication()->applicationDidEnterBackground();
+    java::setAtomicWriteHookForTest(nullptr);
 
-    const Json::Value file = parseJson(bytesNow(historyPath()));
-    ASSERT_EQ(file["msg"].size(), 1u);
-    EXPECT_EQ(file["msg"][0]["chatMessage"].asString(), "last words");
+    const int notOnDisk = linesWith(logs(), "the last text is not on disk, its write failed");
+    if (leave.failures == kAlways) {
+        EXPECT_EQ(notOnDisk, 2);
+        EXPECT_FALSE(std::filesystem::exists(historyPath()));
+    } else {
+        EXPECT_EQ(notOnDisk, leave.failures);
+        const Json::Value file = parseJson(historyBytesNow());
+        ASSERT_EQ(file["msg"].size(), 1u);
+        EXPECT_EQ(file["msg"][0]["chatMessage"].asString(), "last words");
+    }
+    if (leave.destroy) {
+        EXPECT_TRUE(noThreadNamed(ChatHistoryWriter::kThreadName));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChatHistoryLeave,
-    ::testing::Values(LeaveCase{"Destroyed", [] { destroyGameApplication(); }},
-                      LeaveCase{"ToTheBackground", [] { getGameApplication()->applicationDidEnterBackground(); }}),
+    ::testing::Values(LeaveCase{"Destroyed", true, 0}, LeaveCase{"DestroyedAfterAFailedWrite", true, 1},
+                      LeaveCase{"DestroyedWithEveryWriteFailing", true, kAlways},
+                      LeaveCase{"ToTheBackground", false, 0}, LeaveCase{"ToTheBackgroundAfterAFailedWrite", false, 1},
+                      LeaveCase{"ToTheBackgroundWithEveryWriteFailing", false, kAlways}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
 
 // A login reads the file: the line filed just before must be in what it reads, or the next
@@ -144,6 +237,132 @@ TEST_F(ChatHistorySave, ALoginRightAfterALineReadsItBack) {
     ChatUtil::addMessage(lineFrom("Bob", 10, "just now"), false);
     ChatUtil::loadLocalMessage();
     EXPECT_EQ(timesOf("Bob"), std::vector<int>{10});
+}
+
+struct StaleLoginCase {
+    const char* name;
+    // Makes the write of the line before the login not reach the disk by the time it waits.
+    std::function<void(WriteGate&)> behind;
+};
+
+class ChatHistoryStaleLogin : public ChatStoreFixture, public ::testing::WithParamInterface<StaleLoginCase> {};
+
+// A login whose wait gave up, or whose last write failed, finds the file behind the store: the
+// store's lines stay, and reach the disk with the next line.
+TEST_P(ChatHistoryStaleLogin, KeepsTheLinesTheStoreHoldsForTheSameAccount) {
+    ChatUtil::addMessage(lineFrom("Bob", 5, "on disk"), false);
+    ASSERT_FALSE(historyBytes().empty());
+    ChatUtil::reset(std::chrono::milliseconds(50));
+    ChatUtil::loadLocalMessage();
+    ASSERT_EQ(timesOf("Bob"), std::vector<int>{5});
+
+    WriteGate gate;
+    GetParam().behind(gate);
+    ChatUtil::addMessage(lineFrom("Bob", 10, "in flight"), false);
+    ASSERT_TRUE(gate.waitInside());
+    ChatUtil::loadLocalMessage();
+
+    EXPECT_EQ(timesOf("Bob"), (std::vector<int>{5, 10}));
+    ASSERT_EQ(ChatUtil::getLoadedMessages().size(), 2u);
+    EXPECT_EQ(ChatUtil::getLoadedMessages().front().chatMessage, "in flight");
+    gate.release();
+    ChatUtil::addMessage(lineFrom("Bob", 11, "next"), false);
+    // The old writer ends only once it has written what it holds.
+    ChatUtil::reset();
+    EXPECT_EQ(fileLines(), (std::vector<std::string>{"Bob>Ann:on disk", "Bob>Ann:in flight", "Bob>Ann:next"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChatHistoryStaleLogin,
+    ::testing::Values(StaleLoginCase{"WriteHeldPastTheWait", [](WriteGate& gate) { gate.install(); }},
+                      StaleLoginCase{"WriteFailed",
+                                     [](WriteGate& gate) {
+                                         // Fails once, and says it was inside.
+                                         auto failed = std::make_shared<std::atomic<bool>>(false);
+                                         java::setAtomicWriteHookForTest([&gate, failed](const std::string&) {
+                                             if (failed->exchange(true)) return true;
+                                             {
+                                                 std::lock_guard<std::mutex> lock(gate.mutex);
+                                                 gate.inside = true;
+                                             }
+                                             gate.changed.notify_all();
+                                             return false;
+                                         });
+                                     }}),
+    [](const ::testing::TestParamInfo<StaleLoginCase>& info) { return info.param.name; });
+
+// Another account's text that did not reach the disk is not written over the new account's file.
+TEST_F(ChatHistorySave, AnotherAccountsFailedTextIsNotTriedAgain) {
+    java::setAtomicWriteHookForTest([](const std::string&) { return false; });
+    ChatUtil::addMessage(lineFrom("Bob", 10, "Ann's"), false);
+    ASSERT_FALSE(ChatUtil::waitForSave());
+    java::setAtomicWriteHookForTest(nullptr);
+    const std::size_t writes = ChatUtil::historyWriter().writesDone();
+
+    DataManager::getInstance()->getUser()->uid = 777;
+    ChatUtil::loadLocalMessage();
+    EXPECT_TRUE(ChatUtil::waitForSave());
+    EXPECT_EQ(ChatUtil::historyWriter().writesDone(), writes);
+    EXPECT_TRUE(ChatUtil::getConversations().empty());
+}
+
+struct StartCase {
+    const char* name;
+    // The try after the start that failed; the text it should write.
+    std::function<void(ChatHistoryWriter&)> next;
+    const char* written;
+};
+
+class ChatHistoryThreadStart : public ChatStoreFixture, public ::testing::WithParamInterface<StartCase> {};
+
+// No thread to be had: one line, nothing thrown, and the text waits for the next try.
+TEST_P(ChatHistoryThreadStart, AStartThatFailsLeavesTheTextForTheNextTry) {
+    std::mutex mutex;
+    std::vector<std::string> written;
+    int starts = 0;
+    ChatHistoryWriter writer(
+        [&](const std::string&, const std::string& text) {
+            std::lock_guard<std::mutex> lock(mutex);
+            written.push_back(text);
+            return true;
+        },
+        [&](std::function<void()> body) {
+            if (++starts == 1) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(body));
+        });
+
+    EXPECT_NO_THROW(writer.write("history", "first"));
+    EXPECT_EQ(linesWith(logs(), "the writer thread did not start"), 1);
+    // Said at once, not after the whole limit.
+    EXPECT_FALSE(writer.waitUntilWritten(std::chrono::minutes(5)));
+    EXPECT_TRUE(logs().contains("no writer thread runs"));
+
+    GetParam().next(writer);
+    ASSERT_TRUE(writer.waitUntilWritten());
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(written, std::vector<std::string>{GetParam().written});
+    EXPECT_EQ(linesWith(logs(), "the writer thread did not start"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChatHistoryThreadStart,
+    ::testing::Values(StartCase{"NextText", [](ChatHistoryWriter& w) { w.write("history", "second"); }, "second"},
+                      StartCase{"Leaving", [](ChatHistoryWriter& w) { EXPECT_TRUE(w.writeBeforeLeaving()); }, "first"}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+
+// The rename is in place but may not outlast a power cut: a failed write, with the reason.
+TEST_F(ChatHistorySave, AFolderSyncThatFailsIsAFailedWrite) {
+    java::setFolderSyncForTest([](int) {
+        errno = EIO;
+        return -1;
+    });
+    ChatHistoryWriter writer;
+    writer.write(historyPath(), "{}");
+    EXPECT_FALSE(writer.waitUntilWritten());
+    java::setFolderSyncForTest(nullptr);
+    EXPECT_EQ(linesWith(logs(), "could not sync the folder of " + historyPath() + " (sync): " + std::strerror(EIO)), 1);
+    EXPECT_TRUE(logs().contains("the last text is not on disk, its write failed"));
+    EXPECT_EQ(historyBytesNow(), "{}");
 }
 
 // A write that hangs: the wait gives up with a line, the writer is let go when stopped, and
@@ -181,19 +400,25 @@ TEST_F(ChatHistorySave, AHungWriteIsWaitedForOnlySoLong) {
 }
 
 // The child files lines until it is killed at a random moment; whatever it was doing, the file
-// left behind reads back whole as a state its store once held.
+// left behind reads back whole as a state its store once held, and most kills find the writer
+// well past the first line.
 TEST_F(ChatHistorySave, AKillAtAnyMomentLeavesAStateTheStoreHeld) {
     constexpr int kKills = 30;
     const std::string dir = writableDir() + "child/";
     std::filesystem::create_directories(dir);
     const std::string path = dir + ChatUtil::kFileName;
     std::mt19937 random(84);
-    std::uniform_int_distribution<int> killAfterUs(0, 25000);
+    // Early kills land inside the first writes after the first line; most come after several.
+    std::uniform_int_distribution<int> killAfterUs(0, 200000);
     // Each kill's file, by the number of lines of its state.
     std::multimap<int, Json::Value> files;
+    int pastFirst = 0;
 
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
+        // Each child starts without a file, so what is left is this child's own.
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".tmp");
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         std::string child = VARNHELM_CHAT_STORE_CHILD, fd = std::to_string(ready[1]), lines = "1000000";
@@ -212,8 +437,8 @@ TEST_F(ChatHistorySave, AKillAtAnyMomentLeavesAStateTheStoreHeld) {
         ASSERT_TRUE(started) << "the child did not begin";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself: " << status;
 
-        // The first line was handed over before the byte, but may not have reached the disk.
-        if (files.empty() && !std::filesystem::exists(path)) continue;
+        // The first line was on disk before the byte.
+        ASSERT_TRUE(std::filesystem::exists(path));
         const std::string bytes = bytesNow(path);
         Json::CharReaderBuilder strict;
         Json::CharReaderBuilder::strictMode(&strict.settings_);
@@ -225,6 +450,7 @@ TEST_F(ChatHistorySave, AKillAtAnyMomentLeavesAStateTheStoreHeld) {
         int newest = 0;
         for (const Json::Value& line : file["msg"]) newest = std::max(newest, line["chatTime"].asInt());
         ASSERT_GT(newest, 0);
+        if (newest > 1) ++pastFirst;
 
         // A fresh load takes all of it.
         engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
@@ -240,6 +466,8 @@ TEST_F(ChatHistorySave, AKillAtAnyMomentLeavesAStateTheStoreHeld) {
         files.emplace(newest, std::move(file));
     }
     ASSERT_FALSE(files.empty());
+    // A writer that stopped after its first text would leave line 1 every time.
+    EXPECT_GT(pastFirst, kKills / 2) << "kills that found a file past the first line";
 
     // The same lines again, here: each file is the store after as many lines as its newest names.
     int filed = 0;

@@ -87,6 +87,10 @@ bool ChatStoreFixture::historyExists() const {
 
 std::string ChatStoreFixture::historyBytes() const {
     EXPECT_TRUE(ChatUtil::waitForSave());
+    return historyBytesNow();
+}
+
+std::string ChatStoreFixture::historyBytesNow() const {
     std::ifstream in(historyPath(), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -49,6 +49,8 @@ protected:
     bool historyExists() const;
     // The history file's bytes; empty when missing.
     std::string historyBytes() const;
+    // The same this moment, without waiting for the writer.
+    std::string historyBytesNow() const;
     // The history file parsed; null when missing or not JSON.
     Json::Value readHistory() const;
     // "sender>target:text" of every line of the file, in file order.

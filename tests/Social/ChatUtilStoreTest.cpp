@@ -158,20 +158,22 @@ TEST_F(ChatUtilStore, FileNamesItsOwnerAndIsReadableByTheOwnerOnly) {
 TEST_F(ChatUtilStore, FailedWriteKeepsTheLinesAndTheOldFileAndTheNextLineWritesAgain) {
     ChatUtil::addMessage(lineFrom("Bob", 10, "kept on disk"), false);
     // On disk before the folder goes: a newer text would take the place of one still waiting.
-    ASSERT_TRUE(ChatUtil::waitForSave());
+    const std::string before = historyBytes();
     const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
     engine::FileUtils::getInstance()->setWritablePath(writable + "missing/");
 
     ChatUtil::addMessage(lineFrom("Bob", 11, "only in memory"), false);
 
     EXPECT_EQ(timesOf("Bob"), (std::vector<int>{10, 11}));
-    ASSERT_TRUE(ChatUtil::waitForSave());
+    // Not on disk, and the wait says so after its second try.
+    EXPECT_FALSE(ChatUtil::waitForSave());
     const std::vector<std::string> lines = logs().lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("could not write") != std::string::npos; }),
-              1);
+              2);
+    EXPECT_TRUE(logs().contains("the last text is not on disk, its write failed"));
     engine::FileUtils::getInstance()->setWritablePath(writable);
-    EXPECT_EQ(fileLines(), std::vector<std::string>{"Bob>Ann:kept on disk"});
+    EXPECT_EQ(historyBytesNow(), before);
 
     ChatUtil::addMessage(lineFrom("Bob", 12, "back on disk"), false);
     EXPECT_EQ(fileLines(), (std::vector<std::string>{"Bob>Ann:kept on disk", "Bob>Ann:only in memory", "Bob>Ann:back on disk"}));

@@ -1,6 +1,7 @@
 // The child of the kill test: player "Ann" files private lines 1, 2, 3 ... into the chat store
-// of the given folder as fast as a busy chat would, until it is killed. After the first line it
-// writes one byte to the given descriptor, so the parent knows the lines have begun.
+// of the given folder as fast as a busy chat would, until it is killed. Once the first line is
+// on disk it writes one byte to the given descriptor, so the parent knows the lines have begun
+// and that a file past the first line means the writer went on.
 //   chat_store_child <writable folder ending in "/"> <descriptor> <lines>
 
 #include <chrono>
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     data->getUser()->name = "Ann";
     for (int n = 1; n <= lines; ++n) {
         ChatUtil::addMessage(varnhelm::test::killLine(n), false);
-        if (n == 1 && ::write(ready, "r", 1) != 1) return 3;
+        if (n == 1 && (!ChatUtil::waitForSave() || ::write(ready, "r", 1) != 1)) return 3;
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     ChatUtil::stopSaving();

@@ -11,6 +11,7 @@ namespace varnhelm::test {
 void resetPlatformStandIns() {
     JavaCallHelper::reset();
     java::setAtomicWriteHookForTest(nullptr);
+    java::setFolderSyncForTest(nullptr);
     audio::StandIn::reset();
     // Joins the worker and drops what a previous test left undelivered; no test reaches the network.
     engine::network::HttpClient::destroyInstance();

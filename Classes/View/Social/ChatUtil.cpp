@@ -1,6 +1,7 @@
 #include "View/Social/ChatUtil.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -28,6 +29,11 @@ constexpr Json::ArrayIndex kMaxFileLines = 1000;
 struct Store {
     ChatUtil::Conversations conversations;
     std::list<MemChatMessageItem> loaded;
+    // The account whose history the store holds: the one of the last load or the last text.
+    bool hasOwner = false;
+    int ownerUid = 0;
+    // How long a wait for the writer goes on.
+    std::chrono::milliseconds saveWait = ChatHistoryWriter::kLeaveWait;
     // Puts the file on disk off the game thread; it goes with the store.
     std::unique_ptr<ChatHistoryWriter> writer = std::make_unique<ChatHistoryWriter>();
 };
@@ -214,20 +220,24 @@ void ChatUtil::saveMessage()
             first = false;
         }
     text += first ? "],\n" : "\n   ],\n";
-    text += "   \"uid\" : " + std::to_string(currentUid()) + "\n}";
+    const int uid = currentUid();
+    text += "   \"uid\" : " + std::to_string(uid) + "\n}";
+    Store& s = store();
+    s.hasOwner = true;
+    s.ownerUid = uid;
     // The writer thread puts it through a temporary file renamed into place, so a crash never
     // leaves half a history; a text still waiting is replaced by this newer one.
-    store().writer->write(filePath(), std::move(text));
+    s.writer->write(filePath(), std::move(text));
 }
 
 bool ChatUtil::waitForSave()
 {
-    return store().writer->waitUntilWritten();
+    return store().writer->writeBeforeLeaving(store().saveWait);
 }
 
 void ChatUtil::stopSaving()
 {
-    store().writer->stop();
+    store().writer->stop(store().saveWait);
 }
 
 const ChatHistoryWriter& ChatUtil::historyWriter()
@@ -250,17 +260,33 @@ Json::Value ChatUtil::encodeHistory()
 
 void ChatUtil::loadLocalMessage()
 {
+    Store& s = store();
+    const int uid = currentUid();
     // A text of the last account still on its way lands first, so this read sees the last
     // state and no later write of that account's text follows the new account's load.
-    waitForSave();
-    Store& s = store();
+    const bool onDisk = s.writer->waitUntilWritten(s.saveWait);
+    // When the file is behind the store (its last write failed, or is still running), the same
+    // account's history is taken from the store as the file would give it back; reading the
+    // older file would drop the newest lines from the screen and, at the next write, from disk.
+    const bool keep = !onDisk && s.hasOwner && s.ownerUid == uid;
+    Json::Value root;
+    bool found = true;
+    if (keep) {
+        root = encodeHistory();
+    } else {
+        // Another account's text that did not reach the disk is not tried again over this one's.
+        if (!onDisk)
+            s.writer->dropUnwritten();
+        found = readHistory(filePath(), uid, root);
+    }
     s.conversations.clear();
     // Emptied even when nothing loads, so no earlier account's lines stay on show.
     s.loaded.clear();
-
-    Json::Value root;
-    if (!readHistory(filePath(), currentUid(), root))
+    s.hasOwner = true;
+    s.ownerUid = uid;
+    if (!found)
         return;
+
     const Json::Value& lines = root["msg"];
     if (lines.size() > kMaxFileLines)
         engine::log("private chat history: %u lines, only the first %u are read", lines.size(), kMaxFileLines);
@@ -279,6 +305,9 @@ void ChatUtil::loadLocalMessage()
     for (const Conversation& c : s.conversations)
         s.loaded.insert(s.loaded.end(), c.lines.begin(), c.lines.end());
     sortMessages(s.loaded);
+    // The kept history goes to disk again without waiting for the next line.
+    if (keep)
+        saveMessage();
 }
 
 void ChatUtil::loadMessages()
@@ -396,7 +425,10 @@ void ChatUtil::installHooks()
     DataManager::privateHistoryLoader.install([](DataManager& data) { loadMessages(data); });
 }
 
-void ChatUtil::reset()
+void ChatUtil::reset(std::chrono::milliseconds saveWait)
 {
+    // The old writer ends before the new one may write the same temporary file.
+    store().writer->join();
     store() = Store();
+    store().saveWait = saveWait;
 }

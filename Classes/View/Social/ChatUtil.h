@@ -5,6 +5,7 @@
 // of the last load, newest first. Game thread only; the file is written by a writer thread the
 // store owns, which gets the whole file's text on every change.
 
+#include <chrono>
 #include <cstddef>
 #include <list>
 #include <string>
@@ -13,8 +14,8 @@
 #include <json/value.h>
 
 #include "Model/ChatRecords.h"
+#include "Service/ChatHistoryWriter.h"
 
-class ChatHistoryWriter;
 class DataManager;
 
 class ChatUtil {
@@ -45,14 +46,17 @@ public:
     // thread and this returns at once. A failed write leaves the old file; the next one tries again.
     static void saveMessage();
     // Waits, bounded, until the last text handed over is on disk (leaving the game, the move to
-    // the background); false, with a log line, when it gave up.
+    // the background); a text whose write failed is tried once more. False, with a log line,
+    // when it is not on disk.
     static bool waitForSave();
     // waitForSave, then the writer's thread ends (the game is destroyed); a later save starts it again.
     static void stopSaving();
     // Its counts and times, for measurements.
     static const ChatHistoryWriter& historyWriter();
     // Waits for the last save, empties the store and the loaded lines, then reads the file back
-    // when it belongs to the current player.
+    // when it belongs to the current player. When that wait gave up or the last write failed,
+    // the store's own history of the same player is read back instead of the older file, and
+    // handed to the writer again.
     static void loadLocalMessage();
     // loadLocalMessage, then a copy of every stored line to the data store, none counted unread.
     static void loadMessages();
@@ -79,7 +83,7 @@ public:
     // Makes the handlers and the data store call this store: new private lines, the player's
     // rename, and the history read at each login.
     static void installHooks();
-    // An empty store (a fresh run in tests) with a writer of its own, once the old one has
-    // written its last text; the file stays.
-    static void reset();
+    // An empty store (a fresh run in tests) with a writer of its own, whose waits give up after
+    // saveWait, once the old writer has written its last text and ended; the file stays.
+    static void reset(std::chrono::milliseconds saveWait = ChatHistoryWriter::kLeaveWait);
 };
