@@ -293,6 +293,8 @@ void SceneLogon::onReplyTimedOut() {
     endReplyWaits();
     GameController::getInstance()->removeResponseEventListener(this);
     engine::log("logon: no reply from the game server in time");
+    // As a refusal does: the silent link goes, so that the retry's connection can start.
+    socket()->close();
     showConnectFail();
 }
 
@@ -360,6 +362,7 @@ void SceneLogon::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&
                                (type == "User" && (action == "doLogin" || action == "loginByEmail" ||
                                                    action == "loginByFacebook" || action == "getServerVersion")) ||
                                isWaitingForReply();
+        if (isWaitingForReply()) socket()->close();
         endReplyWaits();
         if (loginRoad) showConnectFail();
         break;
