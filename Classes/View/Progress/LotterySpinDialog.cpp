@@ -364,7 +364,7 @@ void LotterySpinDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEven
     if (sender == m_titleBar->getButtonBack()) {
         if (m_state != WheelSpinning) hideDialog();
     } else if (sender == m_try) {
-        // One spin at a time: the button may be lit again while a late reply turns the wheel.
+        // One spin at a time: a late reply turns the wheel as an on-time one does.
         if (m_state != WheelIdle) return;
         if (m_playCount == 0) endAction();
         WidgetLookup::setLit(m_try, false);
