@@ -6,7 +6,7 @@
 #include "Dispatch/NetHandlerTable.h"
 #include "Net/NetInbox.h"
 #include "Protocol/ErrorResponse.h"
-#include "Util/TimeUtil.h"
+#include "base/Clock.h"
 #include "base/Log.h"
 
 #include <typeinfo>
@@ -117,6 +117,16 @@ void NetMessageController::addListener(std::string type, std::string action, con
 ResponseCallBack& NetMessageController::addListenerRecord(std::string type, std::string action, const void* target,
                                                           bool requesting, int64_t timeoutMs)
 {
+    // A newer request of the pair went out: a listener whose screen gave up on it takes no reply.
+    auto stale = [&type, &action](const ResponseCallBack& listener) {
+        return listener.givenBack && listener.type == type && listener.action == action;
+    };
+    for (const ResponseCallBack& listener : m_listeners) {
+        if (stale(listener)) {
+            removeIf(stale);
+            break;
+        }
+    }
     if (requesting) {
         showRequesting();
         ++m_pending;
@@ -128,7 +138,7 @@ ResponseCallBack& NetMessageController::addListenerRecord(std::string type, std:
     listener.showRequesting = requesting;
     // Only a timed requesting listener is ever checked against its start.
     if (requesting && timeoutMs > 0)
-        listener.created = TimeUtil::getCurrTimeMillis();
+        listener.created = engine::Clock::monotonicMillis();
     listener.timeout = timeoutMs;
     return listener;
 }
@@ -162,6 +172,21 @@ void NetMessageController::clearResponseEventListener()
     removeIf([](const ResponseCallBack&) { return true; });
 }
 
+void NetMessageController::giveBackListener(const void* target, const std::string& type, const std::string& action)
+{
+    for (ResponseCallBack& listener : m_listeners)
+        if (listener.target == target && listener.type == type && listener.action == action)
+            listener.givenBack = true;
+}
+
+bool NetMessageController::hasListener(const void* target, const std::string& type, const std::string& action) const
+{
+    for (const ResponseCallBack& listener : m_listeners)
+        if (listener.target == target && listener.type == type && listener.action == action)
+            return true;
+    return false;
+}
+
 void NetMessageController::showRequesting()
 {
     ViewHooks::showRequesting();
@@ -180,7 +205,7 @@ void NetMessageController::hideRequestingWhenIdle()
 
 void NetMessageController::checkForTimeoutResponseCallback()
 {
-    const int64_t now = TimeUtil::getCurrTimeMillis();
+    const int64_t now = engine::Clock::monotonicMillis();
     for (const auto& listener : m_listeners) {
         if (!listener.showRequesting || listener.timeout <= 0)
             continue;
@@ -189,6 +214,7 @@ void NetMessageController::checkForTimeoutResponseCallback()
         const std::string type = listener.type;
         const std::string action = listener.action;
         clearResponseEventListener();
+        ++m_timeOutCount;
         engine::log("net: no reply to %s.%s in time; all listeners dropped", type.c_str(), action.c_str());
         if (m_bus)
             m_bus->trigger(ResponseTimeOut, {type, action});

@@ -2,7 +2,7 @@
 // Where received messages meet the game thread: the queue the network thread fills, the
 // per-frame dispatch to the handler of each message's type and then to the first one-shot
 // listener of its (type, action), and the time-out of listeners that show the requesting
-// overlay.
+// overlay, measured on the monotonic clock.
 
 #include "Dispatch/ListenerNodePool.h"
 #include "Net/AppMessage.h"
@@ -46,7 +46,8 @@ struct ResponseCallBack {
     BoundResponseMethod bound;
     std::function<void(bool isError, std::shared_ptr<AppMessage>)> callback;
     bool showRequesting = false;
-    int64_t created = 0;                                           // device time, ms; timed ones only
+    bool givenBack = false;                                        // its screen stopped waiting
+    int64_t created = 0;                                           // monotonic ms; timed ones only
     int64_t timeout = 0;                                           // ms; 0 or less: none
 };
 
@@ -114,12 +115,18 @@ public:
     }
     void removeListenersOf(const void* target);
     void clearResponseEventListener();
+    // The screen of target stopped waiting for its (type, action) reply: the listener stays for
+    // a late reply until a newer request of the pair registers, which then takes the reply.
+    void giveBackListener(const void* target, const std::string& type, const std::string& action);
+    bool hasListener(const void* target, const std::string& type, const std::string& action) const;
 
     // Once a second: the first flagged listener past its time-out clears all listeners and
     // raises event 39 with its type and action.
     void checkForTimeoutResponseCallback();
 
     int getPendingCount() const { return m_pending; }
+    // How many times a time-out has dropped every listener (event 39).
+    uint64_t getTimeOutCount() const { return m_timeOutCount; }
     std::size_t getListenerCount() const { return m_listeners.size(); }
     // The (type, action) of every waiting listener, in registration order.
     template <class Fn>
@@ -161,6 +168,7 @@ private:
     ListenerList m_listeners{ListenerNodeAllocator<ResponseCallBack>(m_listenerNodes)};
     std::unordered_map<std::string, std::unique_ptr<BaseNetHandler>> m_handlers;
     int m_pending = 0;
+    uint64_t m_timeOutCount = 0;
     ErrorSink m_errorSink;
     LogicMessageController* m_bus = nullptr;
 };

@@ -184,6 +184,11 @@ TEST_F(College, HelpFrom180SecondsAndBackAfterARefusalATimeOutOrNoReply) {
     const char* const answers[] = {"error reply", "time-out", "no reply at all"};
     for (int refusal = 0; refusal < 3; ++refusal) {
         SCOPED_TRACE(answers[refusal]);
+        if (refusal == 1) {
+            // Another screen's request under the overlay, due first: its time-out drops every listener.
+            askWithOverlay();
+            stepFor(10.0);
+        }
         click(row, row->getBoostButton());
         EXPECT_EQ(sent->count("Union.askUnionHelp"), 1);
         sent->take();
@@ -196,7 +201,7 @@ TEST_F(College, HelpFrom180SecondsAndBackAfterARefusalATimeOutOrNoReply) {
             data["msg"] = "refused";
             feedReply(data);
         } else if (refusal == 1) {
-            bus()->trigger(ResponseTimeOut, {std::string("Union"), std::string("askUnionHelp")});
+            timeOutOverlayRequest();
         } else {
             stepFor(19.9);
             EXPECT_FALSE(row->getBoostButton()->isTouchEnabled()) << "the reply may still come";
@@ -209,6 +214,36 @@ TEST_F(College, HelpFrom180SecondsAndBackAfterARefusalATimeOutOrNoReply) {
     bus()->trigger(UnionHelpAsked, {3, queue->id, 44});
     EXPECT_EQ(queue->helpId, 44);
     EXPECT_FALSE(row->checkHelpState());
+}
+
+TEST_F(College, OnceARowsAskIsGivenBackTheNextScreenToAskGetsTheRefusal) {
+    StudyPanel* panel = openStudy();
+    ASSERT_NE(panel, nullptr);
+    MemTechnicQueue* queue = DataManager::getInstance()->getTechnicQueueByTid(kHereTid);
+    StudyItem* row = rowOf(panel, 0);
+    ASSERT_TRUE(queue && row);
+    queue->stateEndtime = nowSeconds() + 3600;
+    tapWidget(row->getBoostButton());
+    step(2);
+    ASSERT_EQ(sent->count("Union.askUnionHelp"), 1);
+    stepFor(20.1);
+    ASSERT_TRUE(row->getBoostButton()->isTouchEnabled()) << "given back, its listener kept for a late reply";
+
+    panel->showDetail(m_dialog->getTechList()[0]);
+    StudyInfoDialog* detail = panel->getDetail();
+    ASSERT_NE(detail, nullptr);
+    stepFor(0.7);
+    tapWidget(detail->getBoostButton());
+    step(2);
+    ASSERT_EQ(sent->count("Union.askUnionHelp"), 2);
+    ASSERT_FALSE(detail->getBoostButton()->isTouchEnabled());
+    Json::Value refusal;
+    refusal["type"] = "Union";
+    refusal["action"] = "askUnionHelp";
+    refusal["ret"] = 7;
+    feedReply(refusal);
+    step();
+    EXPECT_TRUE(detail->getBoostButton()->isTouchEnabled()) << "the screen that asked last hears the refusal";
 }
 
 TEST_F(College, SpeedUpNeedsAQueueAndACollege) {

@@ -12,6 +12,7 @@
 #include "View/Army/AppointHeroItem.h"
 #include "View/Army/ChiefBuffPanel.h"
 #include "View/Army/LargessGoodsItem.h"
+#include "common/ReplyFeeder.h"
 #include "View/Army/ManageHeroDetailPanel.h"
 #include "View/Army/ManageHeroItem.h"
 #include "View/Army/ManageHeroPanel.h"
@@ -300,6 +301,24 @@ TEST_F(ManagementTab, DetailPageCaptiveButtonsAndTheLargessCoolDown) {
     EXPECT_EQ(detail->getLargessButton()->getTitleText(), "");
     detail->refreshButtonToNormal();
     EXPECT_TRUE(detail->getLargessButton()->isTouchEnabled());
+}
+
+TEST_F(ManagementTab, ARefusedOrTimedOutBufferAskGivesLargessBack) {
+    fill(list({hero(12, 5), hero(20, 0)}));
+    ManageHeroDetailPanel* detail = manage->getDetailPanel();
+    MemHero free = heroes->getHeros()[1];
+    manage->jumpToHeroDetail(&free);
+    ASSERT_FALSE(detail->getLargessButton()->isTouchEnabled());
+    feedReply(parseJson(R"({"type":"Buffer","action":"getHeroBuffer","ret":1})"));
+    EXPECT_TRUE(detail->getLargessButton()->isTouchEnabled()) << "the server judges the cool-down";
+
+    askWithOverlay();
+    stepFor(10.0);
+    manage->jumpToHeroDetail(&free);
+    ASSERT_FALSE(detail->getLargessButton()->isTouchEnabled());
+    timeOutOverlayRequest();
+    EXPECT_TRUE(detail->getLargessButton()->isTouchEnabled());
+    EXPECT_EQ(detail->getLargessButton()->getTitleText(), "Reward");
 }
 
 TEST_F(ManagementTab, DismissIsSentOnlyOnTheWarningsConfirm) {

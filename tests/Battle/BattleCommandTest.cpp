@@ -305,6 +305,36 @@ TEST_F(BattleCommand, AnEndRoundReplyThatNeverComesGivesTheControlsBack) {
     EXPECT_TRUE(dialog->getBottomPanel()->isControlsOn());
 }
 
+TEST_F(BattleCommand, AnEndRoundRefusalActsOnlyInThePhaseItWasAskedIn) {
+    BattleStrategyControlDialog* dialog = openLive();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setCurrentRound(1, now() + 60);
+    tapWidget(dialog->getBottomPanel()->getButtonEndRound());
+    ASSERT_EQ(named(sent->take(), "Battle.endCurrentRoundCommand").size(), 1u);
+    // The round reaches its lock before the refusal comes.
+    dialog->setCurrentRound(1, now() + 3);
+    dialog->updateRoundLeftTime(0);
+    ASSERT_TRUE(dialog->isLocked());
+    feedReply(parseJson(R"({"type":"Battle","action":"endCurrentRoundCommand","ret":1})"));
+    EXPECT_FALSE(dialog->getBottomPanel()->isControlsOn()) << "the lock holds";
+    tapWidget(dialog->getBottomPanel()->getButtonEndRound());
+    EXPECT_TRUE(named(sent->take(), "Battle.endCurrentRoundCommand").empty());
+    stepFor(25.0);
+    EXPECT_FALSE(dialog->getBottomPanel()->isControlsOn()) << "nor does the wait give anything back";
+}
+
+TEST_F(BattleCommand, AnotherRequestsTimeOutGivesTheEndRoundControlsBack) {
+    BattleStrategyControlDialog* dialog = openLive();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setCurrentRound(1, now() + 60);
+    askWithOverlay();
+    stepFor(10.0);
+    tapWidget(dialog->getBottomPanel()->getButtonEndRound());
+    ASSERT_FALSE(dialog->getBottomPanel()->isControlsOn());
+    timeOutOverlayRequest();
+    EXPECT_TRUE(dialog->getBottomPanel()->isControlsOn()) << "its listener went with the others";
+}
+
 TEST_F(BattleCommand, ALiveBattleRunsFromItsDataThroughItsRoundsToTheResult) {
     BattleStrategyControlDialog* dialog = openLive();
     ASSERT_NE(dialog, nullptr);

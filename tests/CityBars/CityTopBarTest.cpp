@@ -348,6 +348,39 @@ TEST_F(CityTopBarTest, HeroReminderAsksOnceAndOpensTheRememberedHero) {
     EXPECT_TRUE(bar->getWidget("img_hero_back/btn_remind_hero")->isTouchEnabled());
 }
 
+TEST_F(CityTopBarTest, HeroReminderComesBackAfterARefusalOrAnyTimeOutAndForgetsTheAsk) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refusal" : "time-out");
+        data()->getPointHeroIdList() = {41};
+        bar->prepareShow();
+        reply("Office", "getHeroDetail", R"({"hero":{"hid":41,"state":0,"name":"Ida"}})");
+        engine::ui::Widget* remind = bar->getWidget("img_hero_back/btn_remind_hero");
+        if (!refused) {
+            askWithOverlay();
+            stepFor(10.0);
+        }
+        const int asked = sent->count("Office.getHeroDetail");
+        tapWidget(remind);
+        ASSERT_EQ(sent->count("Office.getHeroDetail"), asked + 1);
+        ASSERT_FALSE(remind->isTouchEnabled());
+        if (refused)
+            feedReply(parseJson(R"({"type":"Office","action":"getHeroDetail","ret":1})"));
+        else
+            timeOutOverlayRequest();
+        EXPECT_TRUE(remind->isTouchEnabled());
+        // A later reply to a background ask opens nothing.
+        bus()->trigger(HeroLevelUp, {data()->getCurrentCityId()});
+        reply("Office", "getHeroDetail", R"({"hero":{"hid":41,"state":0,"name":"Ida"}})");
+        EXPECT_EQ(dynamic_cast<HeroDetailDialog*>(topDialog()), nullptr);
+        tapWidget(remind);
+        EXPECT_EQ(sent->count("Office.getHeroDetail"), asked + 3) << "the reminder asks again";
+        reply("Office", "getHeroDetail", R"({"hero":{"hid":41,"state":0,"name":"Ida"}})");
+        EXPECT_NE(dynamic_cast<HeroDetailDialog*>(topDialog()), nullptr);
+        view()->removeAllDialogs();
+        step();
+    }
+}
+
 TEST_F(CityTopBarTest, EveryButtonOpensItsDialog) {
     data()->getUser()->unionId = 12;
     struct Case {

@@ -1,4 +1,5 @@
 #include "CityDialog/CityDialogFixture.h"
+#include "common/ReplyFeeder.h"
 
 #include "Model/DataManager.h"
 #include "Model/GoodsRecords.h"
@@ -101,6 +102,30 @@ TEST_F(BoostDialog, AnUnansweredHelpRequestLightsTheButtonAgain) {
     stepFor(0.2);
     EXPECT_TRUE(boost->isTouchEnabled());
     EXPECT_TRUE(boost->isBright());
+}
+
+TEST_F(BoostDialog, TheDimmedHelpButtonTakesNoSecondTapAndARefusalOrAnyTimeOutLightsItAgain) {
+    setRunning(13, 1, 3000, 3600, 0);
+    BuildingBoostDialog* dialog = open(13);
+    engine::ui::Button* boost = button(dialog, "img_back/btn_boost");
+    ASSERT_NE(boost, nullptr);
+    tapWidget(boost);
+    step();
+    tapWidget(boost);
+    step();
+    EXPECT_EQ(sent->count("Union.askUnionHelp"), 1);
+    feedReply(parseJson(R"({"type":"Union","action":"askUnionHelp","ret":1})"));
+    EXPECT_TRUE(boost->isTouchEnabled());
+    EXPECT_TRUE(boost->isBright());
+
+    askWithOverlay();
+    stepFor(10.0);
+    tapWidget(boost);
+    step();
+    ASSERT_EQ(sent->count("Union.askUnionHelp"), 2);
+    ASSERT_FALSE(boost->isTouchEnabled());
+    timeOutOverlayRequest();
+    EXPECT_TRUE(boost->isTouchEnabled()) << "event 39 dropped its listener with the others";
 }
 
 TEST_F(BoostDialog, ClosesWhenAnExtraQueueIsUsed) {

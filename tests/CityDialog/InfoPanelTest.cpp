@@ -1,6 +1,7 @@
 #include "CityDialog/CityDialogFixture.h"
 
 #include "Model/DataManager.h"
+#include "common/ReplyFeeder.h"
 #include "View/Admin/ProgressBoostDialog.h"
 #include "View/Dialog/BuildingBoostDialog.h"
 #include "View/Dialog/BuildingDialogUtil.h"
@@ -232,6 +233,26 @@ TEST_F(InfoPanel, AnUnansweredHelpRequestLightsTheButtonAgain) {
     stepFor(0.2);
     EXPECT_TRUE(boost->isBright());
     EXPECT_FALSE(panel(frame)->isHelpAsked());
+}
+
+TEST_F(InfoPanel, TheDimmedHelpButtonTakesNoSecondTapAndARefusalLightsItAgain) {
+    setRunning(13, 1, 3000, 3600);
+    BuildingFunctionDialog* frame = open(13, 3, 10);
+    engine::ui::Button* boost = button(frame, "pnl_building_btns/btn_building_boost");
+    tapWidget(boost);
+    step(2);
+    tapWidget(boost);
+    step(2);
+    EXPECT_EQ(sent->count("Union.askUnionHelp"), 1);
+    EXPECT_FALSE(boost->isTouchEnabled());
+    feedReply(parseJson(R"({"type":"Union","action":"askUnionHelp","ret":1})"));
+    step();
+    EXPECT_TRUE(boost->isBright());
+    EXPECT_TRUE(boost->isTouchEnabled());
+    EXPECT_FALSE(panel(frame)->isHelpAsked());
+    tapWidget(boost);
+    step();
+    EXPECT_EQ(sent->count("Union.askUnionHelp"), 2) << "asked again after the refusal";
 }
 
 TEST_F(InfoPanel, SpeedUpOpensTheBoostDialogOfTheQueue) {

@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LogonTimeout,
                                            TimeoutCase{"Http", "getServerById", true},
                                            TimeoutCase{"User", "doLogin", true},
                                            TimeoutCase{"User", "loginByEmail", true},
-                                           TimeoutCase{"User", "getServerVersion", false},
+                                           TimeoutCase{"User", "getServerVersion", true},
                                            TimeoutCase{"Http", "getServerLastLogin", false}),
                          CaseNameFrom([](const TimeoutCase& c) { return caseName(c.type, c.action); }));
 

@@ -166,6 +166,60 @@ TEST_F(NetDispatch, ListenersWithoutFlagOrTimeOutNeverExpire)
     EXPECT_EQ(controller.getPendingCount(), 2);
 }
 
+TEST_F(NetDispatch, TimeOutsRunOnTheMonotonicClockNotOnTheTimeOfDay)
+{
+    struct Case {
+        const char* name;
+        int64_t timeOfDayJumpMillis; // the device's clock set forward or back, at once
+        int64_t monotonicMillis;     // then this much real time passes
+        bool timesOut;
+    };
+    const Case cases[] = {
+        {"day forward", 24LL * 3600 * 1000, 0, false},
+        {"hour back", -3600LL * 1000, 0, false},
+        {"hour back, then the wait", -3600LL * 1000, 20000, true},
+        {"day forward, short of the wait", 24LL * 3600 * 1000, 19999, false},
+        {"clock untouched, the wait", 0, 20000, true},
+    };
+    for (const Case& c : cases) {
+        timeOuts.clear();
+        controller.clearResponseEventListener();
+        const int64_t dayBase = engine::ManualClock::nowMicros();
+        int64_t jump = 0;
+        // The time of day stands still apart from the jump; only the monotonic clock runs.
+        engine::Clock::setTimeOfDayHook([&jump, dayBase] { return dayBase + jump * 1000; });
+        listen(first, "User", "getCityInfo", true, 20000);
+        jump = c.timeOfDayJumpMillis;
+        controller.checkForTimeoutResponseCallback();
+        engine::ManualClock::advance(c.monotonicMillis);
+        controller.checkForTimeoutResponseCallback();
+        EXPECT_EQ(timeOuts.size(), c.timesOut ? 1u : 0u) << c.name;
+        EXPECT_EQ(controller.getListenerCount(), c.timesOut ? 0u : 1u) << c.name;
+        engine::Clock::setTimeOfDayHook([] { return engine::ManualClock::nowMicros(); });
+    }
+}
+
+TEST_F(NetDispatch, AGivenBackListenerLeavesTheReplyToTheNewerRequestOfItsPair)
+{
+    listen(first, "Union", "askUnionHelp");
+    listen(second, "Union", "loadUnionInfo");
+    controller.giveBackListener(&first, "Union", "askUnionHelp");
+    EXPECT_TRUE(controller.hasListener(&first, "Union", "askUnionHelp")) << "kept for a late reply";
+    listen(second, "Union", "askUnionHelp");
+    EXPECT_FALSE(controller.hasListener(&first, "Union", "askUnionHelp"));
+    controller.dispatch(refused("Union", "askUnionHelp"));
+    EXPECT_EQ(journal, (Journal{"error handler Union.askUnionHelp 1003", "second error Union.askUnionHelp"}));
+    EXPECT_TRUE(controller.hasListener(&second, "Union", "loadUnionInfo")) << "other pairs stay";
+
+    // Without a newer request the late reply is still the first's.
+    journal.clear();
+    listen(first, "Union", "askUnionHelp");
+    controller.giveBackListener(&first, "Union", "askUnionHelp");
+    listen(second, "Union", "loadUnionInfo");
+    controller.dispatch(refused("Union", "askUnionHelp"));
+    EXPECT_EQ(journal, (Journal{"error handler Union.askUnionHelp 1003", "first error Union.askUnionHelp"}));
+}
+
 TEST_F(NetDispatch, ListenerMayRegisterAnotherFromItsCallback)
 {
     struct Chaining {

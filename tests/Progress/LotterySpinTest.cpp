@@ -213,5 +213,50 @@ TEST_F(LotterySpin, ALostReplyOrAClosedConnectionEndsTheSpinAsRefused) {
     EXPECT_TRUE(idleAndFree(dialog));
 }
 
+TEST_F(LotterySpin, AReplyAfterTheGiveBackTurnsTheWheelWithTheLocksOfAnOnTimeOne) {
+    LotterySpinDialog* dialog = openWith(1000, 500, 2);
+    ASSERT_NE(dialog, nullptr);
+    tapWidget(dialog->getSpinButton());
+    EXPECT_EQ(sent->take(), std::vector<std::string>{"Event.playTurntable"});
+    stepFor(20.1);
+    ASSERT_TRUE(idleAndFree(dialog));
+    EXPECT_EQ(dialog->getPlayCount(), 2) << "the spin given back does not count";
+
+    feedSpin(105, 500);
+    EXPECT_TRUE(locked(dialog));
+    EXPECT_FALSE(dialog->getSpinButton()->isTouchEnabled());
+    stepFor(0.5);
+    tapWidget(dialog->getSpinButton());
+    tapWidget(dialog->getTitleBar()->getButtonBack());
+    back();
+    EXPECT_TRUE(sent->take().empty()) << "no second spin while the first one turns";
+    EXPECT_EQ(topDialog(), dialog) << "no way out while it spins";
+    ASSERT_TRUE(stepUntil([&] { return dialog->getState() == LotterySpinDialog::WheelShowingWin; }, 1200));
+    EXPECT_EQ(dialog->getSteps(), 6 + LotterySpinDialog::kTurnSteps);
+    EXPECT_EQ(treasureToasts(), 1);
+    EXPECT_EQ(dialog->getPlayCount(), 3);
+    ASSERT_TRUE(stepUntil([&] { return idleAndFree(dialog); }, 600));
+    EXPECT_EQ(topDialog(), dialog);
+}
+
+TEST_F(LotterySpin, AFreeSpinGivenBackIsStillFreeWhenTriedAgain) {
+    LotterySpinDialog* dialog = openWith(0, 500, 0);
+    ASSERT_NE(dialog, nullptr);
+    tapWidget(dialog->getSpinButton());
+    stepFor(20.1);
+    ASSERT_TRUE(idleAndFree(dialog));
+    EXPECT_EQ(dialog->getPlayCount(), 0);
+    EXPECT_EQ(dialog->getCostLabel()->getStringValue(), "Free");
+    EXPECT_TRUE(SweepLight::isRunning(dialog->getLight()));
+    tapWidget(dialog->getSpinButton());
+    EXPECT_TRUE(locked(dialog)) << "free again, so it starts with no chips";
+    EXPECT_EQ(sent->take(), (std::vector<std::string>{"Event.playTurntable", "Event.playTurntable"}));
+    feedSpin(100, 3);
+    EXPECT_EQ(dialog->getChipLabel()->getStringValue(), "0") << "a free spin takes nothing off";
+    ASSERT_TRUE(stepUntil([&] { return dialog->getState() == LotterySpinDialog::WheelShowingWin; }, 1200));
+    EXPECT_EQ(treasureToasts(), 1);
+    EXPECT_EQ(dialog->getPlayCount(), 1);
+}
+
 } // namespace
 } // namespace varnhelm::test

@@ -12,6 +12,7 @@
 #include "Service/GCMManager.h"
 #include "App/GameApplication.h"
 #include "Core/GameController.h"
+#include "base/Clock.h"
 #include "App/JniEntry.h"
 #include "Base/LocalStoreManager.h"
 #include "Core/ResourceManager.h"
@@ -115,6 +116,20 @@ GameController* GameFixture::controller() {
 
 LogicMessageController* GameFixture::bus() {
     return controller()->getLogicMessageController();
+}
+
+void GameFixture::askWithOverlay(const std::string& type, const std::string& action) {
+    static const int asker = 0;
+    controller()->getNetMessageController()->addListener(type, action, &asker,
+                                                         [](bool, std::shared_ptr<AppMessage>) {}, true, 20000);
+    m_overlayAskedAt = engine::Clock::monotonicMillis();
+}
+
+void GameFixture::timeOutOverlayRequest() {
+    const int64_t left = m_overlayAskedAt + 20000 - engine::Clock::monotonicMillis();
+    if (left > 0) engine::ManualClock::advance(left);
+    controller()->getNetMessageController()->checkForTimeoutResponseCallback();
+    step();
 }
 
 void GameFixture::startController() {

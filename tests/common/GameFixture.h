@@ -54,8 +54,17 @@ protected:
     // Writes an asset (a string file, say) into a fresh asset root that replaces the fixtures.
     void provideAsset(const std::string& name, const std::string& content);
     void provideStringFile(const std::string& name, const std::string& json) { provideAsset(name, json); }
+    // Another screen's request under the requesting overlay, with the usual 20 s time-out of
+    // the real dispatcher; a test waits part of it, starts the wait it checks, then lets
+    // timeOutOverlayRequest() pass the rest: the once-a-second check drops every listener and
+    // raises event 39 naming (type, action), and one frame follows.
+    void askWithOverlay(const std::string& type = "City", const std::string& action = "getCityInfo");
+    void timeOutOverlayRequest();
 
     std::shared_ptr<java::MemoryPrefs> prefs;
+
+private:
+    int64_t m_overlayAskedAt = 0;
 };
 
 } // namespace varnhelm::test

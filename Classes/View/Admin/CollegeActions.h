@@ -35,13 +35,13 @@ void showHelpButton(engine::ui::Button* button, engine::ui::Text* label, bool he
 // Sends the help request for the research of tid and dims the button; false without a queue.
 bool sendHelpRequest(int tid, engine::ui::Button* button);
 // Asks help and lets the target hear the reply: its onHelpReply(isError, message) lights the
-// button again on an error; ResponseTimeOut (event 39) is its to follow. No overlay covers the
-// wait, so a reply that never comes counts as a refusal after the wait's time (an answer
-// already heard leaves nothing for that refusal to do).
+// button again on an error. No overlay covers the wait, so a reply that never comes, or event
+// 39, counts as a refusal after the wait's time (an answer already heard leaves nothing for that
+// refusal to do); once another screen asks, the reply is that screen's.
 template <class T> bool askHelp(T* target, int tid, engine::ui::Button* button) {
     if (!sendHelpRequest(tid, button)) return false;
-    GameController::getInstance()->addResponseEventListener("Union", "askUnionHelp", target, &T::onHelpReply, false, 0);
-    ReplyWait::begin(target, BuildingDialogUtil::kUnionHelpWait, [target] { target->onHelpReply(true, nullptr); });
+    ReplyWait::listen(target, BuildingDialogUtil::kUnionHelpWait, "Union", "askUnionHelp", &T::onHelpReply,
+                      [target] { target->onHelpReply(true, nullptr); });
     return true;
 }
 

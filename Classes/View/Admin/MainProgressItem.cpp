@@ -76,8 +76,15 @@ void MainProgressItem::showHelpButton(bool help) {
 
 void MainProgressItem::dimForHelp() {
     WidgetLookup::setLit(m_speedUp, false);
-    // The answer comes only as the union's event; without one the button comes back lit.
-    ReplyWait::begin(this, BuildingDialogUtil::kUnionHelpWait, [this] { WidgetLookup::setLit(m_speedUp, true); });
+    // The answer comes as the union's event; without one the button comes back lit.
+    ReplyWait::listen(this, BuildingDialogUtil::kUnionHelpWait, "Union", "askUnionHelp", &MainProgressItem::onHelpReply,
+                      [this] { WidgetLookup::setLit(m_speedUp, true); });
+}
+
+void MainProgressItem::onHelpReply(bool isError, std::shared_ptr<AppMessage>) {
+    if (!isError || !ReplyWait::isWaiting(this, BuildingDialogUtil::kUnionHelpWait)) return;
+    ReplyWait::end(this, BuildingDialogUtil::kUnionHelpWait);
+    WidgetLookup::setLit(m_speedUp, true);
 }
 
 void MainProgressItem::onHelpAnswered() {

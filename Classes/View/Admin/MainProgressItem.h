@@ -3,10 +3,13 @@
 // bar, the speed-up and view buttons), the shared countdown of timed queues and the union help
 // button of building and research rows. A row keeps its own copy of its queue record.
 
+#include <memory>
 #include <string>
 
 #include "View/Admin/ProgressTypes.h"
 #include "ui/Layout.h"
+
+class AppMessage;
 
 namespace engine::ui {
 class Button;
@@ -46,8 +49,10 @@ protected:
     void showTimedProgress(long long start, long long end, long long originalEnd);
     // The speed-up button as "help" or "speed up".
     void showHelpButton(bool help);
-    // Help asked: the button waits dimmed for the union's answer.
+    // Help asked: the button waits dimmed for the union's answer; a refusal, event 39 or no
+    // answer in time gives it back.
     void dimForHelp();
+    void onHelpReply(bool isError, std::shared_ptr<AppMessage> message);
     // The union's answer for this row: the button lights up as "speed up".
     void onHelpAnswered();
     // Help can be asked: enough time left, the player in a union, not asked yet.

@@ -18,6 +18,7 @@
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/HeroFace.h"
+#include "View/Widget/ReplyWait.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
@@ -29,6 +30,7 @@ using namespace BuildingDialogUtil;
 namespace {
 constexpr const char* kOwner = "ManageHeroDetailPanel";
 constexpr const char* kLargessKey = "largess_cd";
+constexpr const char* kBufferWait = "hero_buffer";
 constexpr float kBackHeight = 1055.f;
 constexpr int kShareHero = 2;
 
@@ -111,6 +113,8 @@ void ManageHeroDetailPanel::prepareShow(const MemHero* hero) {
 
 void ManageHeroDetailPanel::refreshBuffers() {
     sendListened("Buffer", "getHeroBuffer", std::make_shared<Protocol::Buffer::GetHeroBufferRequest>(m_hero.hid));
+    // Without the cool-down a refusal or a time-out leaves largess to the server to judge.
+    ReplyWait::begin(this, kBufferWait, "Buffer", "getHeroBuffer", [this] { refreshButtonToNormal(); });
 }
 
 void ManageHeroDetailPanel::sendListened(const char* type, const char* action, std::shared_ptr<AppMessage> request) {
@@ -120,7 +124,13 @@ void ManageHeroDetailPanel::sendListened(const char* type, const char* action, s
 }
 
 void ManageHeroDetailPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
-    if (isError || !message) return;
+    if (!message) return;
+    const bool bufferReply = message->typeRef() == "Buffer" && message->actionRef() == "getHeroBuffer";
+    if (bufferReply) ReplyWait::end(this, kBufferWait);
+    if (isError) {
+        if (bufferReply) refreshButtonToNormal();
+        return;
+    }
     auto* reply = dynamic_cast<Protocol::Buffer::GetHeroBufferResponse*>(message.get());
     if (!reply) return;
     std::vector<MemBuffer*> buffers;

@@ -191,9 +191,12 @@ void BattleStrategyControlDialog::onResponse(bool isError, std::shared_ptr<AppMe
 void BattleStrategyControlDialog::onWarningClosed(engine::Ref*, WarningDialogEventType) { hideDialog(); }
 
 void BattleStrategyControlDialog::onEndCurrentRoundResponse(bool isError, std::shared_ptr<AppMessage> message) {
+    // The wait lasts as long as the phase it was asked in: the lock, the replay and a new round
+    // end it, and a refusal after that has nothing left to give back.
+    const bool asking = ReplyWait::isWaiting(this, kEndRoundWait);
     ReplyWait::end(this, kEndRoundWait);
     if (isError) {
-        m_panel->toggleState(true);
+        if (asking) m_panel->toggleState(true);
         return;
     }
     auto reply = std::dynamic_pointer_cast<Protocol::Battle::EndCurrentRoundCommandResponse>(message);
@@ -520,7 +523,8 @@ void BattleStrategyControlDialog::sendEndRound() {
                                                             false, kReplyTimeoutMillis);
     ServiceHooks::sendRequest(request);
     // No overlay covers the wait: a reply that never comes is taken as a refusal.
-    ReplyWait::begin(this, kEndRoundWait, [this] { onEndCurrentRoundResponse(true, nullptr); });
+    ReplyWait::begin(this, kEndRoundWait, request->getType(), request->getAction(),
+                     [this] { m_panel->toggleState(true); });
 }
 
 void BattleStrategyControlDialog::onSoldierItemsScroll(engine::Ref*, engine::ui::ScrollviewEventType) {

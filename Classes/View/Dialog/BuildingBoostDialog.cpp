@@ -125,10 +125,12 @@ void BuildingBoostDialog::onButtonClick(engine::Ref* sender, TouchEventType even
     if (sender == m_closeButton) {
         hideDialog();
     } else if (sender == m_boostButton) {
+        if (ReplyWait::isWaiting(this, kUnionHelpWait)) return;
         if (checkHelpState()) {
             askUnionHelp(m_building);
             setLit(m_boostButton, false);
-            ReplyWait::begin(this, kUnionHelpWait, [this] { setLit(m_boostButton, true); });
+            ReplyWait::listen(this, kUnionHelpWait, "Union", "askUnionHelp", &BuildingBoostDialog::onHelpReply,
+                              [this] { setLit(m_boostButton, true); });
         } else {
             openProgressBoost(m_building);
         }
@@ -154,6 +156,13 @@ void BuildingBoostDialog::onStopConfirm(engine::Ref*, WarningDialogEventType eve
         sendSlotRequest<Protocol::Building::StopDestroyRequest>(m_building);
     }
     // The dialog stays until the reply, which closes it.
+}
+
+void BuildingBoostDialog::onHelpReply(bool isError, std::shared_ptr<AppMessage>) {
+    // An answer comes as the union's event; a refusal gives the button back.
+    if (!isError || !ReplyWait::isWaiting(this, kUnionHelpWait)) return;
+    ReplyWait::end(this, kUnionHelpWait);
+    setLit(m_boostButton, true);
 }
 
 void BuildingBoostDialog::onResponse(bool isError, std::shared_ptr<AppMessage> message) {

@@ -46,6 +46,7 @@ public:
     // ---- own virtual operations ----
     virtual void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
     virtual void onResponse(bool isError, std::shared_ptr<AppMessage> message);
+    void onHelpReply(bool isError, std::shared_ptr<AppMessage> message);
 
     const MemBuilding& getBuilding() const { return m_building; }
     int getState() const { return m_state; }

@@ -201,7 +201,8 @@ void BuildingInfoPanel::update(float) {
             setActive(m_buildButtons, false);
             setActive(m_upgradeButtons, false);
             m_boostButton->setEnabled(true);
-            m_boostButton->setTouchEnabled(true);
+            // Dimmed while a help ask waits: one ask at a time.
+            m_boostButton->setTouchEnabled(!m_helpAsked);
             if (!m_helpAsked) m_boostButton->setBright(true);
             dealHelpBtn();
             showQueueProgress(m_bar, m_barTimeLabel, *building);
@@ -337,14 +338,13 @@ void BuildingInfoPanel::onButtonClick(engine::Ref* sender, TouchEventType event)
         warning->setEventCallFunc(this, &BuildingInfoPanel::onWarningEvent);
         m_cancelWarning = warning;
     } else if (sender == m_boostButton) {
+        if (m_helpAsked) return;
         if (checkHelpState()) {
             askUnionHelp(*building);
             setLit(m_boostButton, false);
             m_helpAsked = true;
-            ReplyWait::begin(this, kUnionHelpWait, [this] {
-                m_helpAsked = false;
-                setLit(m_boostButton, true);
-            });
+            ReplyWait::listen(this, kUnionHelpWait, "Union", "askUnionHelp", &BuildingInfoPanel::onHelpReply,
+                              [this] { giveHelpButtonBack(); });
         } else {
             openProgressBoost(*building);
         }
@@ -355,6 +355,17 @@ void BuildingInfoPanel::onButtonClick(engine::Ref* sender, TouchEventType event)
         dialog->setEnterAnimateOriginPosition(m_detailButton->getWorldPosition());
         ViewController::getInstance()->showDialog(dialog);
     }
+}
+
+void BuildingInfoPanel::giveHelpButtonBack() {
+    ReplyWait::end(this, kUnionHelpWait);
+    m_helpAsked = false;
+    setLit(m_boostButton, true);
+}
+
+void BuildingInfoPanel::onHelpReply(bool isError, std::shared_ptr<AppMessage>) {
+    // An answer comes as the union's event; a refusal gives the button back.
+    if (isError && m_helpAsked) giveHelpButtonBack();
 }
 
 void BuildingInfoPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message) {

@@ -45,6 +45,7 @@ public:
     virtual void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event);
     virtual void refresh(const BuildingInfo& curr, const BuildingInfo& next);
     virtual void onResponse(bool isError, std::shared_ptr<AppMessage> message);
+    void onHelpReply(bool isError, std::shared_ptr<AppMessage> message);
 
     // Whether the speed-up button asks the union for help instead.
     bool checkHelpState();
@@ -75,6 +76,7 @@ protected:
 
     int m_buildingId = 0;
     bool m_helpAsked = false;
+    void giveHelpButtonBack();
     double m_destroyTime = 0;
     BuildingFace* m_face = nullptr;
 

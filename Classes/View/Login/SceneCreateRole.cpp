@@ -79,7 +79,7 @@ void SceneCreateRole::confirmClicked(engine::Ref*, engine::ui::TouchEventType ev
                                                             false, 0);
     NetSocketManager::getInstance()->send(request);
     // No overlay covers the wait: without a reply the button comes back for another try.
-    ReplyWait::begin(this, kCreateWait, [this] { reset(); });
+    ReplyWait::begin(this, kCreateWait, "User", "createRole", [this] { reset(); });
 }
 
 void SceneCreateRole::reset() {
@@ -93,6 +93,7 @@ void SceneCreateRole::onResponse(bool isError, std::shared_ptr<AppMessage>) {
     if (isError) reset();
 }
 
-void SceneCreateRole::onTriggerEvent(LogicTriggerEvent, int, const TriggerArgs& args) {
-    if (args.getString(0) == "User" && args.getString(1) == "createRole") reset();
+void SceneCreateRole::onTriggerEvent(LogicTriggerEvent, int, const TriggerArgs&) {
+    // Whatever pair timed out, every listener went with it, this scene's too.
+    if (ReplyWait::isWaiting(this, kCreateWait)) reset();
 }

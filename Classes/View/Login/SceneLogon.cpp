@@ -21,6 +21,7 @@
 #include "View/Login/LogonDecor.h"
 #include "View/Login/RequireUpgradeDialog.h"
 #include "View/Login/ServerInMaintenanceDialog.h"
+#include "View/Widget/ReplyWait.h"
 #include "Core/Dialog/ListenerCleanup.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "actions/ActionInterval.h"
@@ -36,6 +37,9 @@ constexpr int kPassTypeEmail = 0;
 constexpr int kPassTypeFacebook = 1;
 constexpr int kCloseReasonAborted = 2;
 constexpr float kConnectingFadeIn = 0.5f;
+// The version check and the login wait without the overlay, so the scene times them itself.
+constexpr const char* kVersionWait = "logon_version";
+constexpr const char* kLoginWait = "logon_login";
 
 AccountManager* account() {
     return AccountManager::getInstance();
@@ -234,6 +238,8 @@ void SceneLogon::checkVersion() {
     auto request = std::make_shared<Protocol::User::GetServerVersionRequest>(0);
     GameController::getInstance()->addResponseEventListener("User", "getServerVersion", this,
                                                             &SceneLogon::onResponse, false, kServerListenerTimeout);
+    ReplyWait::begin(this, kVersionWait, "User", "getServerVersion", [this] { onReplyTimedOut(); },
+                     kServerListenerTimeout);
     socket()->send(request);
 }
 
@@ -262,7 +268,34 @@ void SceneLogon::sendLoginRequest() {
     }
     GameController::getInstance()->addResponseEventListener("User", request->actionRef(), this,
                                                             &SceneLogon::onResponse, false, kLoginListenerTimeout);
+    ReplyWait::begin(this, kLoginWait, "User", request->actionRef(), [this] { onReplyTimedOut(); },
+                     kLoginListenerTimeout);
     socket()->send(request);
+}
+
+void SceneLogon::endReplyWaits() {
+    ReplyWait::end(this, kVersionWait);
+    ReplyWait::end(this, kLoginWait);
+}
+
+bool SceneLogon::isWaitingForReply() const {
+    return ReplyWait::isWaiting(this, kVersionWait) || ReplyWait::isWaiting(this, kLoginWait);
+}
+
+void SceneLogon::showConnectFail() {
+    hideNetworkConnecting();
+    ViewController::getInstance()->removeAllDialogs();
+    showNew<LoginConnectFailDialog>();
+}
+
+void SceneLogon::onReplyTimedOut() {
+    // As a time-out of the overlay does: the reply, if it ever comes, is not this road's any more.
+    endReplyWaits();
+    GameController::getInstance()->removeResponseEventListener(this);
+    engine::log("logon: no reply from the game server in time");
+    // As a refusal does: the silent link goes, so that the retry's connection can start.
+    socket()->close();
+    showConnectFail();
 }
 
 // ---- connecting panel ----
@@ -293,6 +326,7 @@ void SceneLogon::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&
     ViewController* view = ViewController::getInstance();
     switch (event) {
     case NetConnecting:
+        endReplyWaits();
         view->removeAllDialogs();
         showNetworkConnecting();
         engine::log("Start Connect");
@@ -308,6 +342,7 @@ void SceneLogon::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&
     case NetClosed: {
         engine::log("Connect Closed");
         if (args.getInt(0) == kCloseReasonAborted) break;
+        endReplyWaits();
         // Ask the account server whether the server moved or is down.
         account()->setIsCheckVersion(true);
         hideNetworkConnecting();
@@ -322,12 +357,14 @@ void SceneLogon::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&
         hideNetworkConnecting();
         const std::string type = args.getString(0);
         const std::string action = args.getString(1);
+        // Every listener is gone, the version check's and the login's among them.
         const bool loginRoad = (type == "Http" && (action == "getDefaultServer" || action == "getServerById")) ||
-                               (type == "User" && (action == "doLogin" || action == "loginByEmail"));
-        if (loginRoad) {
-            view->removeAllDialogs();
-            showNew<LoginConnectFailDialog>();
-        }
+                               (type == "User" && (action == "doLogin" || action == "loginByEmail" ||
+                                                   action == "loginByFacebook" || action == "getServerVersion")) ||
+                               isWaitingForReply();
+        if (isWaitingForReply()) socket()->close();
+        endReplyWaits();
+        if (loginRoad) showConnectFail();
         break;
     }
     default:
@@ -367,8 +404,10 @@ void SceneLogon::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
     const std::string& type = message->typeRef();
     const std::string& action = message->actionRef();
     if (type == "User" && action == "getServerVersion") {
+        ReplyWait::end(this, kVersionWait);
         onVersionReply(isError, message.get());
     } else if (type == "User" && (action == "doLogin" || action == "loginByFacebook" || action == "loginByEmail")) {
+        ReplyWait::end(this, kLoginWait);
         onLoginReply(isError, message.get());
     } else if (type == "Http") {
         onServerReply(isError, message.get());

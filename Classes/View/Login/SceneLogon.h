@@ -69,6 +69,12 @@ private:
     void onServerReply(bool isError, AppMessage* message);
     void onLoginSuccess(AppMessage* message);
     void showLoginFailDialog(bool passwordInvalid);
+    // The end of the connecting road: no panel, no dialogs, the failure dialog whose retry
+    // reconnects.
+    void showConnectFail();
+    void onReplyTimedOut();
+    void endReplyWaits();
+    bool isWaitingForReply() const;
 
     engine::ui::Widget* m_connectingPanel = nullptr;
     // The social sign-in's token for the login request only; never stored.

@@ -13,6 +13,7 @@
 #include "Protocol/ShopMessages.h"
 #include "Service/GoodsUtil.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "View/Progress/LotterySpinPossibleRewardItem.h"
 #include "View/Progress/SweepLight.h"
@@ -208,28 +209,40 @@ void LotterySpinDialog::setAllLights(int opacity) {
         if (slot->getLight()) slot->getLight()->setOpacity(static_cast<engine::GLubyte>(opacity));
 }
 
-void LotterySpinDialog::startLotterySpin() {
-    if (m_chips >= m_price || m_playCount == 0) {
-        m_backable = false;
-        ++m_playCount;
-        m_titleBar->getButtonBack()->setTouchEnabled(false);
-        showPanel(m_back, true);
-        m_state = WheelSpinning;
-        setAllLights(kDimOpacity);
+void LotterySpinDialog::lockForSpin() {
+    m_backable = false;
+    if (!m_spinCounted) {
+        m_spinCounted = true;
+        m_playCount = SaturatingMath::add32(m_playCount, 1);
     }
+    m_titleBar->getButtonBack()->setTouchEnabled(false);
+    WidgetLookup::setLit(m_try, false);
+    showPanel(m_back, true);
+    m_state = WheelSpinning;
+    setAllLights(kDimOpacity);
+}
+
+void LotterySpinDialog::startLotterySpin() {
+    if (m_chips >= m_price || m_playCount == 0) lockForSpin();
     // The server refuses a spin the player cannot pay; the refusal gives the button back.
     auto request = std::make_shared<Protocol::Event::PlayTurnTableRequest>();
     GameController::getInstance()->addResponseEventListener(request->getType(), request->getAction(), this,
                                                             &LotterySpinDialog::onResponse, false,
                                                             ScreenRequests::kReplyTimeoutMillis);
     // No overlay covers the wait: a spin whose reply does not come in time counts as refused,
-    // and a reply after that is played as any other.
-    ReplyWait::begin(this, kSpinWait, [this] { refuseSpin(); });
+    // and a reply after that is played as any other, with the same locks.
+    ReplyWait::begin(this, kSpinWait, request->getType(), request->getAction(), [this] { refuseSpin(); });
     ServiceHooks::sendRequest(request);
 }
 
 void LotterySpinDialog::refuseSpin() {
     ReplyWait::end(this, kSpinWait);
+    // The spin that did not happen does not count: a free one stays free.
+    if (m_spinCounted) {
+        m_spinCounted = false;
+        m_playCount = SaturatingMath::subtract32(m_playCount, 1);
+        if (m_playCount == 0) startAction();
+    }
     m_state = WheelIdle;
     setToSetup();
     touchTrue();
@@ -237,6 +250,9 @@ void LotterySpinDialog::refuseSpin() {
 
 void LotterySpinDialog::readSpin(const std::shared_ptr<AppMessage>& message) {
     auto* reply = static_cast<Protocol::Event::PlayTurnTableResponse*>(message.get());
+    // A reply after the give-back turns the wheel as an on-time one does: locked, counted once.
+    lockForSpin();
+    m_spinCounted = false;
     m_nextPrizes.clear();
     for (const auto& g : reply->goodsList) m_nextPrizes.push_back(*g);
     if (m_playCount != 1) m_chipCount->setText(std::to_string(static_cast<long long>(m_chips) - kShownSpinCost));
@@ -348,6 +364,8 @@ void LotterySpinDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEven
     if (sender == m_titleBar->getButtonBack()) {
         if (m_state != WheelSpinning) hideDialog();
     } else if (sender == m_try) {
+        // One spin at a time: a late reply turns the wheel as an on-time one does.
+        if (m_state != WheelIdle) return;
         if (m_playCount == 0) endAction();
         WidgetLookup::setLit(m_try, false);
         startLotterySpin();

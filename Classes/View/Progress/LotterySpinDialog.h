@@ -99,6 +99,8 @@ private:
     void readTurntable(const std::shared_ptr<AppMessage>& message);
     void readSpin(const std::shared_ptr<AppMessage>& message);
     void refuseSpin();
+    // The locks of a running spin: no back key, no second spin; the spin counted once.
+    void lockForSpin();
     void showCentral(const MemGood& goods);
     void setAllLights(int opacity);
     static void showPanel(engine::ui::Widget* widget, bool shown);
@@ -119,6 +121,8 @@ private:
     int m_steps = 0;
     int m_totalSteps = 0;
     bool m_backable = true;
+    // The play count holds the spin asked for and not yet answered or refused.
+    bool m_spinCounted = false;
 
     GeneralTitleBar* m_titleBar = nullptr;
     engine::ui::Widget* m_back = nullptr;

@@ -67,7 +67,7 @@ void PrivateChatSendDialog::sendMsg() {
     waitForReply();
     MessageScreens::setWaiting(m_send, true);
     // No overlay covers this wait, so nothing else would time it out.
-    ReplyWait::begin(this, kSendWait, [this] { MessageScreens::setWaiting(m_send, false); });
+    ReplyWait::begin(this, kSendWait, "Chat", "PrivateChat", [this] { MessageScreens::setWaiting(m_send, false); });
 }
 
 void PrivateChatSendDialog::waitForReply() {

@@ -124,6 +124,8 @@ private:
     void onTroopButton();
     void onRecommendTask();
     void onHeroReminder();
+    void endHeroDetailWait();
+    static constexpr const char* kHeroDetailWait = "hero_detail";
 
     engine::ui::Widget* m_root = nullptr;
     engine::ui::Widget* m_cityButton = nullptr;

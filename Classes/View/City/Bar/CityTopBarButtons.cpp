@@ -7,6 +7,7 @@
 #include "View/City/Bar/FoodWarningDialog.h"
 #include "View/Guide/GuideManager.h"
 #include "View/Widget/DialogTypes.h"
+#include "View/Widget/ReplyWait.h"
 #include "View/Widget/SpineButton.h"
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/Dialog/PopupDialog.h"
@@ -128,4 +129,12 @@ void CityTopBar::onHeroReminder() {
     if (m_heroRemindButton) m_heroRemindButton->setTouchEnabled(false);
     m_heroDetailPending = true;
     askHeroDetail(m_hero.hid, true);
+    // A refusal or a time-out gives the button back and forgets the ask.
+    ReplyWait::begin(this, kHeroDetailWait, "Office", "getHeroDetail", [this] { endHeroDetailWait(); });
+}
+
+void CityTopBar::endHeroDetailWait() {
+    ReplyWait::end(this, kHeroDetailWait);
+    m_heroDetailPending = false;
+    if (m_heroRemindButton) m_heroRemindButton->setTouchEnabled(true);
 }

@@ -65,6 +65,9 @@ void CityTopBar::askGoldShopExpireTime() {
 }
 
 void CityTopBar::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
+    if (isError && message && m_heroDetailPending && message->typeRef() == "Office" &&
+        message->actionRef() == "getHeroDetail")
+        endHeroDetailWait();
     if (isError || !message) return;
     const std::string& type = message->typeRef();
     const std::string& action = message->actionRef();
@@ -89,8 +92,7 @@ void CityTopBar::onHeroDetail(const AppMessage& message) {
         show(m_heroBack, false);
     }
     if (!m_heroDetailPending) return;
-    m_heroDetailPending = false;
-    if (m_heroRemindButton) m_heroRemindButton->setTouchEnabled(true);
+    endHeroDetailWait();
     // The type is shared with the city summary: the class name picks the hero popup.
     BaseDialog* dialog = DialogRegistry::create(DialogTypes::kHeroDetail, "HeroDetailDialog");
     auto* heroView = dynamic_cast<HeroRecordView*>(dialog);
