@@ -151,9 +151,15 @@ protected:
     }
 
     BaseDialog* openEntry(const DialogRegistry::Entry& entry, const DialogRow& row) {
-        BundleData args;
-        if (row.prepare) row.prepare(args);
-        BaseDialog* dialog = ViewController::getInstance()->openDialog(entry.type, args, entry.className.c_str());
+        BaseDialog* dialog = nullptr;
+        auto opener = subjectOpeners().find(row.className);
+        if (opener != subjectOpeners().end()) {
+            dialog = opener->second(entry);
+        } else {
+            BundleData args;
+            if (row.prepare) row.prepare(args);
+            dialog = ViewController::getInstance()->openDialog(entry.type, args, entry.className.c_str());
+        }
         if (dialog) dialog->retain();
         return dialog;
     }
@@ -271,8 +277,11 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     for (std::size_t i : order) notifications += replies[i].notifyType > 0;
 
     long long fed = 0;
+    int tabs = 0;
+    int formIndex = 0;
     for (const HostileVariant& v : hostileVariants()) {
         variant = v.name;
+        const int form = formIndex++;
         feedLoginFixture();
         step();
         layoutPaths.take();
@@ -282,6 +291,9 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
             fault("not made");
             break;
         }
+        step();
+        // Each form's replies meet another tab first.
+        showTab(dialog, form);
         step();
         for (std::size_t i : order) {
             if (v.form == HostileForm::LongList && !direct.count(i) && !meetsLongListsOf(*row, replies[i].module))
@@ -301,6 +313,8 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
             step();
         }
         if (!dialog) break;
+        // Every tab shows what the form left in the store.
+        if (onStack(dialog)) tabs = std::max(tabs, showEveryTab(dialog, [&] { step(); }));
         step(12, 0.1f);
         close(dialog);
         // Replies also serve listeners that stood before the dialog opened; only growth is left behind.
@@ -319,9 +333,9 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     allModules.insert(interest.modules.begin(), interest.modules.end());
     std::string modules;
     for (const std::string& module : allModules) modules += (modules.empty() ? "" : ",") + module;
-    std::printf("hostile %-36s modules %-24s events %2zu replies %3zu notifications %2d fed %5lld %s\n",
+    std::printf("hostile %-36s modules %-24s events %2zu replies %3zu notifications %2d fed %5lld tabs %2d %s\n",
                 row->className, modules.empty() ? "-" : modules.c_str(), interest.events.size(),
-                order.size() - static_cast<std::size_t>(notifications), notifications, fed,
+                order.size() - static_cast<std::size_t>(notifications), notifications, fed, tabs,
                 faults.empty() ? "ok" : faults.front().c_str());
     ++totals().dialogs;
     totals().fed += fed;
@@ -331,6 +345,11 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, HostileSweep, ::testing::ValuesIn(sweptClasses()), CaseName());
+
+// A subject opener for a class without a row would never run.
+TEST(HostileReplies, EverySubjectOpenerBelongsToARow) {
+    for (const auto& opener : subjectOpeners()) EXPECT_NE(rowOf(opener.first), nullptr) << opener.first;
+}
 
 // The catalogue's field lists reach the sweep: every registered reply is listed with its module,
 // and the hostile forms land in the keys and kinds of a known reply.
