@@ -364,7 +364,10 @@ private:
         return Json::Value(out);
     }
 
-    std::string text() { return hostileTexts()[static_cast<std::size_t>(m_variant.offset + m_turn++) % hostileTexts().size()]; }
+    std::string text() {
+        const std::vector<std::string>& texts = hostileTexts();
+        return texts[static_cast<std::size_t>(m_variant.offset + m_turn++) % texts.size()];
+    }
 
     Json::Value record(const FieldInfo& field, int depth, bool inList) {
         Json::Value object(Json::objectValue);

@@ -33,14 +33,15 @@
 #include "Core/ViewController.h"
 #include "Dialogs/DialogSweep.h"
 #include "Dialogs/HostileReplies.h"
-#include "Dialogs/SceneWalk.h"
 #include "Dispatch/NetMessageController.h"
 #include "Net/MessageRegistry.h"
 #include "Protocol/ProtocolModules.h"
 #include "Service/LogicMessageController.h"
+#include "base/Director.h"
 #include "common/LeaveCounters.h"
 #include "common/ReplyFeeder.h"
 #include "support/CaseName.h"
+#include "support/SceneWalk.h"
 
 namespace varnhelm::test {
 namespace {
@@ -321,7 +322,8 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
         }
         if (!dialog) break;
         step(12, 0.1f);
-        for (const std::string& odd : walkRunningScene()) fault(odd);
+        for (const std::string& odd : walkScene(engine::Director::getInstance()->getRunningScene()).faults)
+            fault(odd);
         close(dialog);
         // Replies also serve listeners that stood before the dialog opened; only growth is left behind.
         const LeaveCounts after = LeaveCounters::take();
