@@ -198,7 +198,8 @@ void TroopInfoGuardsPanel::onButtonClick(engine::Ref* sender, engine::ui::TouchE
     const bool start = sender == m_gatherAll;
     std::set<int> wids;
     for (const MemReportTroop& troop : m_troops)
-        if ((troop.isGather != 0) != start) wids.insert(WorldIds::gridIdFromTileId(troop.troop.targetcid));
+        if ((troop.isGather != 0) != start && WorldIds::isValidTileId(troop.troop.targetcid))
+            wids.insert(WorldIds::gridIdFromTileId(troop.troop.targetcid));
     const std::vector<int> list(wids.begin(), wids.end());
     if (start) {
         ServiceHooks::sendRequest(std::make_shared<Protocol::City::GatherAllFieldsStartRequest>(list));
