@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -24,6 +25,24 @@ TEST(TimeFormat, CompactDurationShowsTheTwoLargestUnits) {
     for (const Case& c : cases) {
         EXPECT_EQ(TimeUtil::getDurationStringSeconds(c.seconds), c.text) << c.seconds;
         EXPECT_EQ(TimeUtil::getDurationStringMillis(c.seconds * 1000 + 999), c.text) << c.seconds;
+    }
+}
+
+TEST(TimeFormat, SecondsAtTheEndsOfTheirRangeSaturateInsteadOfWrapping) {
+    struct Case {
+        long long seconds;
+        const char* compact;
+        const char* full;
+    };
+    const Case cases[] = {
+        {LLONG_MIN, "0s", ""},
+        {LLONG_MIN / 1000 - 1, "0s", ""},
+        {LLONG_MAX / 1000 + 1, "106751991167d7h", "106751991167d7h12m55s"},
+        {LLONG_MAX, "106751991167d7h", "106751991167d7h12m55s"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TimeUtil::getDurationStringSeconds(c.seconds), c.compact) << c.seconds;
+        EXPECT_EQ(TimeUtil::getDurationFullStringSeconds(c.seconds), c.full) << c.seconds;
     }
 }
 
