@@ -238,6 +238,31 @@ TEST_F(TrickDialogTest, BoughtParchmentAddsTheNumberBoughtOnly) {
     EXPECT_EQ(label(dialog->getWidget("pnl_hero_back/lbl_paper_count")), "1,205");
 }
 
+TEST_F(TrickDialogTest, BoughtParchmentStopsAtTheCountsLimits) {
+    struct Case {
+        int owned;
+        int bought;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2147483647, 1, "2,147,483,647"},
+        {-2147483647 - 1, -1, "-2,147,483,648"},
+        {2147483646, 2147483647, "2,147,483,647"},
+    };
+    for (const Case& c : cases) {
+        TrickDialog* dialog = open(true);
+        ASSERT_NE(dialog, nullptr);
+        feedTricks(1, 0, c.owned);
+        MemGood parchment;
+        parchment.gid = 13;
+        parchment.count = c.bought;
+        bus()->trigger(GoodsBought, {&parchment, 0});
+        EXPECT_EQ(label(dialog->getWidget("pnl_hero_back/lbl_paper_count")), c.shown) << c.owned << " + " << c.bought;
+        ViewController::getInstance()->removeAllDialogs();
+        step(2);
+    }
+}
+
 TEST_F(TrickDialogTest, ProtectedPlayerIsAskedBeforeTrickNine) {
     DataManager::getInstance()->getUser()->state = 2;
     TrickDialog* dialog = open(false);
