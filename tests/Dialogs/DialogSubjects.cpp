@@ -232,7 +232,7 @@ BaseDialog* favoriteEdit(const DialogRegistry::Entry& entry) {
     return dialog;
 }
 
-const char* const kHero = R"({"hid": 77, "id": 77, "uid": 501, "cid": 205030, "name": "Eda", "level": 3,
+const char* const kHero = R"({"hid": 77, "uid": 501, "cid": 205030, "name": "Eda", "level": 3,
     "exp": 40, "loyalty": 80, "star": 2, "face": 1, "state": 0, "braveryBase": 20, "braveryAdd": 2,
     "wisdomBase": 15, "wisdomAdd": 1, "commandBase": 30, "commandAdd": 3, "affairsBase": 10, "affairsAdd": 1})";
 
@@ -283,7 +283,7 @@ BaseDialog* recruitHero(const DialogRegistry::Entry& entry) {
 BaseDialog* trickChooseHero(const DialogRegistry::Entry& entry) {
     static std::list<MemHero> heroes;
     heroes = {hero(), hero()};
-    heroes.back().id = 78;
+    heroes.back().hid = 78;
     heroes.back().name = "Ivo";
     auto* dialog = shown<TrickChooseHeroDialog>(entry);
     if (dialog) dialog->prepareShow(77, heroes);
