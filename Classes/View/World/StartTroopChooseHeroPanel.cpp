@@ -14,6 +14,7 @@
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
+#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
@@ -27,6 +28,8 @@ const engine::Color3B kWhite(255, 255, 255);
 const engine::Point kAvatarOpen(21, 77);
 const engine::Point kAvatarClosed(21, 0);
 constexpr int kHiddenListChildTag = 100;
+// Far more heroes than a city holds; a longer list from the server is cut here.
+constexpr int kMostHeroRows = 100;
 
 engine::ui::Widget* loadInto(engine::ui::Layout* owner, const char* file) {
     engine::ui::Widget* root = MyGUIReader::shareReader()->widgetFromJsonFile(file);
@@ -192,6 +195,10 @@ void StartTroopChooseHeroPanel::prepareShow(const std::vector<MemHero*>& heroes,
     // Highest level first; equal levels keep the reply's order.
     std::stable_sort(m_heroes.begin(), m_heroes.end(),
                      [](const MemHero* a, const MemHero* b) { return a->level > b->level; });
+    if (m_heroes.size() > static_cast<std::size_t>(kMostHeroRows)) {
+        engine::log("StartTroopChooseHeroPanel: %zu heroes, the first %d are listed", m_heroes.size(), kMostHeroRows);
+        m_heroes.resize(kMostHeroRows);
+    }
     if (mustChooseHero() && !m_heroes.empty()) picked = m_heroes.front();
     if (!preset) setSelect(picked);
     m_empty->setVisible(m_heroes.empty());
