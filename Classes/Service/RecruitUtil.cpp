@@ -54,6 +54,13 @@ int RecruitUtil::getTotalExpCorrespondingLevel(int totalExp) {
     return kMaxHeroLevel;
 }
 
+int RecruitUtil::getTopHeroLevel() {
+    const ConfigManager* config = ConfigManager::getInstance();
+    for (int level = 1; level <= kMaxHeroLevel; ++level)
+        if (!config->getCfgHeroLevel(level)) return level - 1;
+    return kMaxHeroLevel;
+}
+
 double RecruitUtil::getCorrespondingLevelExpPercent(int totalExp) {
     const int level = getTotalExpCorrespondingLevel(totalExp);
     const CfgHeroLevel* row = ConfigManager::getInstance()->getCfgHeroLevel(level);

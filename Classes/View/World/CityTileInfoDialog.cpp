@@ -273,11 +273,17 @@ void CityTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEve
                                       : name == "btn_occupy"  ? StartTroopOrderOccupy
                                       : name == "btn_transfer" ? StartTroopOrderTransfer
                                                                : StartTroopOrderDispatch;
+        if (tileId == 0) return;
         StartTroopManager::getInstance()->startTroop(data->getCurrentCityId(), order, tileId);
         instantHideDialog();
     } else if (name == "btn_enter") {
+        if (tileId == 0) return;
         GameController::getInstance()->getLogicMessageController()->trigger(SwitchToCity, {tileId, kViewInnerCity});
     } else if (name == "btn_share") {
+        if (!WorldIds::isValidTileId(m_city->cid)) {
+            engine::log("CityTileInfoDialog: city id %d is off the map; not shared", m_city->cid);
+            return;
+        }
         const TilePosition p = WorldIds::positionOfTileId(m_city->cid);
         BundleData args;
         args.addInt("shareType", kShareCity);

@@ -198,6 +198,8 @@ void WildTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEve
     const TilePosition p = WorldIds::positionOfTileId(tileId);
     if (name == "btn_close") {
         hideDialog();
+    } else if (tileId == 0 && name != "btn_new_city") {
+        // A grid off the map is neither kept, marched to, entered, moved to nor shared.
     } else if (name == "btn_favorite") {
         if (FavoriteEditDialog* edit = FavoriteEditDialog::create()) {
             view->showDialog(edit);

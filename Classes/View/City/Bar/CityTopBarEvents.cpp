@@ -11,6 +11,7 @@
 #include "Protocol/EventMessages.h"
 #include "Protocol/OfficeMessages.h"
 #include "Protocol/ShopMessages.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/City/Bar/BarWidgets.h"
 #include "View/Widget/DialogTypes.h"
@@ -117,7 +118,7 @@ void CityTopBar::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&
         break;
     case HeroPointsChanged: {
         const MemHero* hero = args.getPointer<MemHero>(0);
-        if (!hero || hero->affairsAdd + hero->braveryAdd + hero->wisdomAdd != hero->level) break;
+        if (!hero || SaturatingMath::add(int64_t{hero->affairsAdd} + hero->braveryAdd, hero->wisdomAdd) != hero->level) break;
         std::list<int>& ids = data->getPointHeroIdList();
         if (!ids.empty()) ids.pop_front();
         if (!ids.empty()) {
