@@ -285,7 +285,7 @@ void TrickDialog::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs
     // Only parchment adds to the parchment count; the record's count is the number bought.
     const MemGood* good = args.getPointer<MemGood>(0);
     if (!good || good->gid != kParchmentGoodsId) return;
-    m_trickPoint.count += good->count;
+    m_trickPoint.count = SaturatingMath::add32(m_trickPoint.count, good->count);
     refresh();
 }
 

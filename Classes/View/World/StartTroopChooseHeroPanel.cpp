@@ -43,10 +43,10 @@ struct AttributeLabels {
 };
 
 void showAttributes(const MemHero& hero, const AttributeLabels& labels) {
-    setHeroAttributeText(hero.braveryBase + hero.braveryAdd, RecruitUtil::getActualBravery(&hero), labels.bravery);
-    setHeroAttributeText(hero.affairsBase + hero.affairsAdd, RecruitUtil::getActualAffairs(&hero), labels.affair);
-    setHeroAttributeText(hero.wisdomBase + hero.wisdomAdd, RecruitUtil::getActualWisdom(&hero), labels.wisdom);
-    setHeroAttributeText(hero.commandBase + hero.commandAdd, RecruitUtil::getActualLeadership(&hero),
+    setHeroAttributeText(RecruitUtil::sumBravery(hero), RecruitUtil::getActualBravery(&hero), labels.bravery);
+    setHeroAttributeText(RecruitUtil::sumAffairs(hero), RecruitUtil::getActualAffairs(&hero), labels.affair);
+    setHeroAttributeText(RecruitUtil::sumWisdom(hero), RecruitUtil::getActualWisdom(&hero), labels.wisdom);
+    setHeroAttributeText(RecruitUtil::sumCommand(hero), RecruitUtil::getActualLeadership(&hero),
                          labels.leadership);
 }
 
