@@ -12,7 +12,6 @@
 #include "Protocol/EventMessages.h"
 #include "Protocol/OfficeMessages.h"
 #include "Protocol/ShopMessages.h"
-#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/City/Bar/BarWidgets.h"
 #include "View/Widget/DialogTypes.h"
