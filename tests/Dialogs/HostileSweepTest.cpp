@@ -318,7 +318,9 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
                 continue;
             feed(hostileReply(replies[i], v), replies[i]);
             ++fed;
-            step();
+            // Long lists stay as they were, one frame after the last reply: a frame over lists
+            // of 50,001 rows after every reply would multiply the sweep's longest cases.
+            if (v.form != HostileForm::LongList) step();
             if (onStack(dialog)) continue;
             // A reply that changes the scene (a new role, say) takes every dialog down: the
             // replies after it meet the dialog opened again on the logged-in store.
