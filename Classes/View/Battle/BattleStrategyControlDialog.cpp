@@ -562,7 +562,7 @@ void BattleStrategyControlDialog::onReplayUnitHit(BattleReplaySide side, BattleR
 }
 
 void BattleStrategyControlDialog::onReplayRoundEnd(int round) {
-    if (round < m_round - 1) {
+    if (int64_t{round} < int64_t{m_round} - 1) {
         m_field->checkNeedPlayRound();
         return;
     }
