@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,31 @@ TEST(TaskUtilSort, PutsHigherScoresFirst) {
     for (const MemTaskItemInfo& t : tasks) order.push_back(t.score);
     EXPECT_EQ(order, (std::vector<int>{9, 9, 3, 1}));
     EXPECT_EQ(tasks.front().tid, 2); // of equal scores the earlier stays ahead
+}
+
+TEST(TaskUtilSort, HigherScoresComeFirstAndEqualScoresKeepTheirOrder) {
+    struct Case {
+        std::vector<int> scores;
+        std::vector<int> order; // tids, numbered 1.. in the given order
+    };
+    const Case cases[] = {
+        {{2, 2, 3}, {3, 1, 2}},
+        {{5, 1, 5, 1}, {1, 3, 2, 4}},
+        {{-2147483647 - 1, 2147483647, 0}, {2, 3, 1}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        std::list<MemTaskItemInfo> tasks;
+        for (int score : c.scores) {
+            tasks.emplace_back();
+            tasks.back().tid = static_cast<int>(tasks.size());
+            tasks.back().score = score;
+        }
+        TaskUtil::sortMemTaskInfoItemList(tasks);
+        std::vector<int> order;
+        for (const MemTaskItemInfo& t : tasks) order.push_back(t.tid);
+        EXPECT_EQ(order, c.order);
+    }
 }
 
 // ---- TroopUtil ----
