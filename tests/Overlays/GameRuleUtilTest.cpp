@@ -61,6 +61,31 @@ TEST(RecruitUtilState, ColoursIdleGreenCapturedRedOthersWhite) {
     EXPECT_EQ(RecruitUtil::getHeroStateColor(3), engine::Color3B(255, 255, 255));
 }
 
+TEST(RecruitUtilFreePoints, LevelLessTheAssignedPointsIsOneWideDifference) {
+    constexpr int kMin = -2147483647 - 1;
+    constexpr int kMax = 2147483647;
+    struct Case {
+        int level, affairs, bravery, wisdom, free;
+    };
+    const Case cases[] = {
+        {10, 3, 4, 2, 1},
+        {10, 3, 4, 3, 0},
+        {kMax, kMin, kMax, 0, kMax}, // 2^31 left: a saturating chain would come back to 0
+        {kMin, kMax, kMax, kMax, kMin},
+        {kMin, kMin, kMin, kMin, kMax},
+        {0, kMax, kMin, 1, 0},
+    };
+    for (const Case& c : cases) {
+        MemHero hero;
+        hero.level = c.level;
+        hero.affairsAdd = c.affairs;
+        hero.braveryAdd = c.bravery;
+        hero.wisdomAdd = c.wisdom;
+        EXPECT_EQ(RecruitUtil::getMaxFreePoints(hero), c.free)
+            << c.level << " - " << c.affairs << " - " << c.bravery << " - " << c.wisdom;
+    }
+}
+
 TEST(RecruitUtilActual, RaisesBasePlusAddedByTheGoodsPercentCutTowardZero) {
     MemHero hero;
     hero.affairsBase = 33;
