@@ -4,6 +4,7 @@
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 #include "Net/JsonRead.h"
+#include "Util/SaturatingMath.h"
 
 using namespace HandlerSupport;
 namespace Army = Protocol::Army;
@@ -34,7 +35,7 @@ void refreshRunningDrafts(const Json::Value& data)
 
 void countDraft()
 {
-    store()->setDraftSoldier(store()->getDraftSoldier() + 1);
+    store()->setDraftSoldier(SaturatingMath::add32(store()->getDraftSoldier(), 1));
 }
 
 } // namespace

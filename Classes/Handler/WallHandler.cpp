@@ -4,6 +4,7 @@
 #include "Handler/HandlerSupport.h"
 #include "Model/DataManager.h"
 #include "Net/JsonRead.h"
+#include "Util/SaturatingMath.h"
 
 using namespace HandlerSupport;
 namespace Wall = Protocol::Wall;
@@ -23,7 +24,7 @@ namespace {
 
 void countDefenceDraft()
 {
-    store()->setDraftDefence(store()->getDraftDefence() + 1);
+    store()->setDraftDefence(SaturatingMath::add32(store()->getDraftDefence(), 1));
 }
 
 } // namespace

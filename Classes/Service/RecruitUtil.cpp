@@ -54,6 +54,13 @@ int RecruitUtil::getTotalExpCorrespondingLevel(int totalExp) {
     return kMaxHeroLevel;
 }
 
+int RecruitUtil::getTopHeroLevel() {
+    const ConfigManager* config = ConfigManager::getInstance();
+    for (int level = 1; level <= kMaxHeroLevel; ++level)
+        if (!config->getCfgHeroLevel(level)) return level - 1;
+    return kMaxHeroLevel;
+}
+
 double RecruitUtil::getCorrespondingLevelExpPercent(int totalExp) {
     const int level = getTotalExpCorrespondingLevel(totalExp);
     const CfgHeroLevel* row = ConfigManager::getInstance()->getCfgHeroLevel(level);
@@ -88,8 +95,8 @@ int RecruitUtil::getFreeHeroSlots() {
 }
 
 int RecruitUtil::getMaxFreePoints(const MemHero& hero) {
-    using SaturatingMath::subtract32;
-    return subtract32(subtract32(subtract32(hero.level, hero.affairsAdd), hero.braveryAdd), hero.wisdomAdd);
+    // One wide difference, saturated once: a chain of saturating steps could come back to 0.
+    return SaturatingMath::to32(static_cast<int64_t>(hero.level) - hero.affairsAdd - hero.braveryAdd - hero.wisdomAdd);
 }
 
 int RecruitUtil::getResetPointCost(int level) { return SaturatingMath::add32(level, 9) / 10; }

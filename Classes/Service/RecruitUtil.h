@@ -15,6 +15,8 @@ public:
     // The level whose configured total experience is the last not above totalExp; 99 at most.
     // A level missing from the table ends the walk there.
     static int getTotalExpCorrespondingLevel(int totalExp);
+    // The highest level the level table reaches without a gap; 99 at most.
+    static int getTopHeroLevel();
     // The share of that level's upgrade experience already earned; 1 when the level needs none.
     static double getCorrespondingLevelExpPercent(int totalExp);
 

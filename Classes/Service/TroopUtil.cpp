@@ -8,6 +8,7 @@
 #include "Model/MemTroop.h"
 #include "Model/MemWorld.h"
 #include "Util/WorldIds.h"
+#include "base/Log.h"
 
 namespace {
 
@@ -20,10 +21,15 @@ void handOver(MemReportTroop& copy) {
 int TroopUtil::tileIdToGridId(int cid) { return WorldIds::gridIdFromTileId(cid); }
 
 void TroopUtil::endTroopGather(int wid) {
+    if (!WorldIds::isValidGridId(wid)) {
+        engine::log("TroopUtil: a gather ended on no tile of the map (wid %d)", wid);
+        return;
+    }
     // Copies first: handing a copy over may rewrite the table being walked.
     std::vector<MemReportTroop> gathering;
     for (const auto& entry : DataManager::getInstance()->getTroopQueueTable()) {
-        if (entry.second && tileIdToGridId(entry.second->troop.targetcid) == wid) gathering.push_back(*entry.second);
+        if (!entry.second || !WorldIds::isValidTileId(entry.second->troop.targetcid)) continue;
+        if (tileIdToGridId(entry.second->troop.targetcid) == wid) gathering.push_back(*entry.second);
     }
     for (MemReportTroop& copy : gathering) {
         copy.isGather = 0;

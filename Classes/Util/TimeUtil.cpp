@@ -8,7 +8,9 @@
 #include "Base/TimeJni.h"
 #include "Util/CheckedFormat.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "base/Clock.h"
 #include "base/RealToInt.h"
 
@@ -68,7 +70,7 @@ std::string TimeUtil::getDurationStringMillis(long long millis) {
 }
 
 std::string TimeUtil::getDurationStringSeconds(long long seconds) {
-    return getDurationStringMillis(seconds > LLONG_MAX / 1000 ? LLONG_MAX : seconds * 1000);
+    return getDurationStringMillis(SaturatingMath::secondsToMillis(seconds));
 }
 
 std::string TimeUtil::getDurationFullStringMillis(long long millis) {
@@ -83,7 +85,7 @@ std::string TimeUtil::getDurationFullStringMillis(long long millis) {
 }
 
 std::string TimeUtil::getDurationFullStringSeconds(long long seconds) {
-    return getDurationFullStringMillis(seconds > LLONG_MAX / 1000 ? LLONG_MAX : seconds * 1000);
+    return getDurationFullStringMillis(SaturatingMath::secondsToMillis(seconds));
 }
 
 std::string TimeUtil::getDurationStringSecondsWithoutDay(long long seconds) {

@@ -1,5 +1,7 @@
 #include "Util/UrlCheck.h"
 
+#include "Util/IdnaLabel.h"
+
 #include <boost/algorithm/string/predicate.hpp>
 #include <curl/curl.h>
 
@@ -35,6 +37,45 @@ bool hasSpaceOrControl(const std::string& url) {
     return false;
 }
 
+bool isDigits(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool isHexNumber(const std::string& text) {
+    if (text.size() < 2 || text[0] != '0' || text[1] != 'x') return false;
+    for (std::size_t i = 2; i < text.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+// Four decimal parts 0..255 without leading zeros and nothing else.
+bool isPlainDottedQuad(const std::string& host) {
+    std::size_t start = 0;
+    for (int part = 0; part < 4; ++part) {
+        const std::size_t dot = host.find('.', start);
+        if ((part < 3) != (dot != std::string::npos)) return false;
+        const std::string digits = host.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!isDigits(digits) || digits.size() > 3 || (digits.size() > 1 && digits[0] == '0') || std::stoi(digits) > 255)
+            return false;
+        start = dot + 1;
+    }
+    return true;
+}
+
+// A browser reads a host whose last label (less one trailing dot) is a number as an address, or
+// refuses it: only the plain dotted quad is read as written.
+bool hostIsNamedOrPlainAddress(const std::string& host) {
+    std::string rest = host;
+    if (!rest.empty() && rest.back() == '.') rest.pop_back();
+    const std::size_t dot = rest.rfind('.');
+    const std::string last = dot == std::string::npos ? rest : rest.substr(dot + 1);
+    if (!isDigits(last) && !isHexNumber(last)) return true;
+    return isPlainDottedQuad(host);
+}
+
 std::optional<long> portOf(const std::string& digits) {
     if (digits.empty()) return std::nullopt;
     long port = 0;
@@ -65,6 +106,7 @@ std::optional<Reading> browserReading(const std::string& url) {
         if (!isAsciiAlnum(c) && c != '-' && c != '.') return std::nullopt;
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    if (!hostIsNamedOrPlainAddress(reading.host) || !IdnaLabel::hostLabelsValid(reading.host)) return std::nullopt;
     if (colon != std::string::npos) {
         const std::optional<long> port = portOf(authority.substr(colon + 1));
         if (!port) return std::nullopt;

@@ -4,7 +4,9 @@
 // An address passes only when a browser and libcurl read the same host from it and that host is
 // plain: "https://" (letter case ignored), no user information, no space or control character
 // anywhere, a host of ASCII letters, digits, "-" and ".", and a port, when given, of digits
-// within 1..65535. A browser ends the host at "\" as at "/", "?" or "#".
+// within 1..65535. A browser ends the host at "\" as at "/", "?" or "#". A host whose last label
+// (less one trailing dot) is a number passes only as a plain dotted quad, and an "xn--" label only
+// when it decodes to a valid label.
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "base/RealToInt.h"
 
 namespace WorldIds {
@@ -26,7 +27,10 @@ float tileDistance(int fromTileId, int toTileId) {
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
-int gridId(int x, int y) { return blockId(blockCoordinate(x), blockCoordinate(y)) * 100 + (y % 10) * 10 + x % 10; }
+int gridId(int x, int y) {
+    const int64_t block = int64_t{blockCoordinate(y)} * 100 + blockCoordinate(x);
+    return SaturatingMath::to32(block * 100 + (y % 10) * 10 + x % 10);
+}
 
 bool isValidGridId(int w) {
     if (w < 0 || w > gridId(kMapSize, kMapSize)) return false;
@@ -34,16 +38,24 @@ bool isValidGridId(int w) {
     return isInsideMap(p.x, p.y);
 }
 
+// Summed in 64 bits: an id near either end of int would pass it when its digits are reordered.
 int gridIdFromTileId(int t) {
-    return (t / 10000) * 10000 + ((t % 1000) / 10) * 100 + ((t / 1000) % 10) * 10 + t % 10;
+    return SaturatingMath::to32(int64_t{t / 10000} * 10000 + ((t % 1000) / 10) * 100 + ((t / 1000) % 10) * 10 + t % 10);
 }
 
 int tileIdFromGridId(int w) {
-    return ((w % 100) / 10) * 1000 + (w / 10000) * 10000 + ((w % 10000) / 100) * 10 + w % 10;
+    return SaturatingMath::to32(int64_t{(w % 100) / 10} * 1000 + int64_t{w / 10000} * 10000 + ((w % 10000) / 100) * 10 +
+                                w % 10);
 }
 
 TilePosition positionOfGridId(int w) {
     return {((w % 10000) / 100) * 10 + w % 10, (w / 10000) * 10 + (w % 100) / 10};
+}
+
+int checkedTileIdFromGridId(int w, const char* owner) {
+    if (isValidGridId(w)) return tileIdFromGridId(w);
+    engine::log("%s: grid id %d names no tile of the map", owner ? owner : "WorldIds", w);
+    return 0;
 }
 
 int visibleBlockCoordinate(double value) {

@@ -4,6 +4,7 @@
 // id ("wid") is block id * 100 + (y mod 10) * 10 + x mod 10. In the map's mother node, tile
 // (x, y) sits at P(x, y) = (149 (x - y), 74.5 (500 - x - y) + 75), its diamond centre 75 below.
 
+#include "Util/SaturatingMath.h"
 #include "math/Geometry.h"
 
 struct TilePosition {
@@ -35,14 +36,15 @@ constexpr double kLongestMotherDistance = 2.0 * kTileHalfWidth * (kMapSize - 1);
 bool isInsideMap(int x, int y);
 // A tile (or city) id of a tile on the map (ids from the network are checked with this first).
 bool isValidTileId(int tileId);
-inline int tileId(int x, int y) { return y * 1000 + x; }
+// Ids of places off the map (from the network) saturate rather than overflow.
+inline int tileId(int x, int y) { return SaturatingMath::to32(int64_t{y} * 1000 + x); }
 inline int tileId(const TilePosition& p) { return tileId(p.x, p.y); }
 inline TilePosition positionOfTileId(int tileId) { return {tileId % 1000, tileId / 1000}; }
 // The straight distance in tiles between two tile ids (root taken in double precision).
 float tileDistance(int fromTileId, int toTileId);
 
 inline int blockCoordinate(int value) { return value / kBlockSize; }
-inline int blockId(int blockX, int blockY) { return blockY * 100 + blockX; }
+inline int blockId(int blockX, int blockY) { return SaturatingMath::to32(int64_t{blockY} * 100 + blockX); }
 inline int blockIdOfTileId(int tileId) { return (tileId / 10000) * 100 + (tileId % 1000) / 10; }
 inline int blockIdOfGridId(int gridId) { return gridId / 100; }
 
@@ -52,6 +54,9 @@ bool isValidGridId(int gridId);
 int gridIdFromTileId(int tileId);
 int tileIdFromGridId(int gridId);
 TilePosition positionOfGridId(int gridId);
+// The tile id of a grid id from the network, or 0 (no tile) with a log line naming the caller when
+// it names no tile of the map.
+int checkedTileIdFromGridId(int gridId, const char* owner);
 
 // A continuous tile coordinate as a block coordinate of the visible-block walk: above 499 block
 // 50, below 10 block 0.

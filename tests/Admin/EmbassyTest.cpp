@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
+
 #include "Admin/AdminFixture.h"
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "Model/DataManager.h"
@@ -109,6 +112,36 @@ TEST_F(Embassy, TroopsAreReplacedByEachReplyAndOneFlagStays) {
     dialog->prepareShow(kEmbassyId, true);
     feedInfo(true, {1}, 0);
     EXPECT_EQ(panel->getFlag(), nullptr) << "flag id 0 adds none";
+}
+
+TEST_F(Embassy, AStayCountsFromTheArrivalWithoutWrappingAtTheClocksEnds) {
+    struct Case {
+        const char* name;
+        Json::Value endtime;
+        const char* stay;
+    };
+    const Case cases[] = {
+        {"arrived 90 s ago", Json::Value(static_cast<Json::Int64>(nowSeconds() - 90)), "1m30s"},
+        {"arrives at the latest time", Json::Value(std::numeric_limits<Json::Int64>::max()), "0s"},
+        {"arrived at the earliest time", Json::Value(std::numeric_limits<Json::Int64>::min()), "106751991167d7h"},
+    };
+    DataManager::getInstance()->getUser()->unionId = 12;
+    EmbassyDialog* dialog = open();
+    dialog->switchToNext();
+    Json::Value data = buildingInfoReply(kEmbassyId, 12, 5);
+    data["union"]["unionName"] = "Wolves";
+    for (const Case& c : cases) {
+        Json::Value t = troop(static_cast<int>(data["unionTroops"].size()) + 1, c.name);
+        t["endtime"] = c.endtime;
+        data["unionTroops"].append(t);
+    }
+    feedReply(data);
+    step(2);
+    UnionTroopPanel* panel = dialog->getTroopPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getRows().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(panel->getRows()[i]->getStayLabel()->getStringValue(), cases[i].stay) << cases[i].name;
 }
 
 TEST_F(Embassy, AKickedTroopLeavesAndTheCountDrops) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,43 @@ TEST_F(QueueRows, TheBarNeverMovesBackAndASpanBelowOneCountsAsOne) {
     EXPECT_EQ(technic->getBar()->getPercent(), 0) << "100 − 5 × 100 / 1 is below the empty bar";
     stepFor(6.0);
     EXPECT_EQ(technic->getBar()->getPercent(), 100);
+}
+
+TEST_F(QueueRows, ResearchTimesAtTheClocksEndsNeitherWrapNorOfferHelpForAnEndedQueue) {
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    struct Case {
+        const char* name;
+        long long start, end, originalEnd;
+        bool help;
+        int percent;
+    };
+    const long long now = nowSeconds();
+    const Case cases[] = {
+        {"everything at the earliest time", kMin, kMin, kMin, false, 100},
+        {"ended at the earliest time after a start now", now, kMin, now + 600, false, 100},
+        {"ends at the latest time", now - 600, kMax, kMax, true, 0},
+        {"started at the earliest time, ends at the latest", kMin, kMax, kMax, true, 0},
+    };
+    DataManager::getInstance()->getUser()->unionId = 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemTechnicQueue research = *DataManager::getInstance()->getTechnicQueue(51);
+        research.stateStarttime = c.start;
+        research.stateEndtime = c.end;
+        research.originalEndtime = c.originalEnd;
+        research.helpId = 0;
+        auto* row = addRow<MainTechnicProgressItem>(research);
+        ASSERT_NE(row, nullptr);
+        step(2);
+        EXPECT_EQ(row->checkHelpState(), c.help);
+        EXPECT_EQ(title(row->getSpeedUpButton()), c.help ? "Help" : "Speed up");
+        EXPECT_EQ(row->getBar()->getPercent(), c.percent);
+        if (c.percent == 100) {
+            EXPECT_EQ(row->getTimeLabel()->getStringValue(), "0s");
+        }
+        row->removeFromParent();
+    }
 }
 
 TEST_F(QueueRows, TroopRowsDrawTheirStateBarAndTimes) {

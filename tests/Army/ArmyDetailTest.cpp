@@ -6,6 +6,9 @@
 #include "Army/ArmyFixture.h"
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "Core/Overlay/ToastManager.h"
+#include "Core/ViewController.h"
+#include "Model/DataManager.h"
+#include "Model/MemTechnic.h"
 #include "View/Army/ArmyDetailDialog.h"
 #include "View/Army/ArmyDraftNeedItem.h"
 #include "View/Army/ArmyItem.h"
@@ -95,6 +98,45 @@ TEST_F(ArmyDetail, DraftTimeFactorsWithAndWithoutAChief) {
     EXPECT_EQ(militia->getLabel("lbl_hero_title")->getStringValue(), "No chief");
     EXPECT_EQ(militia->getLabel("lbl_hero_affair")->getStringValue(), " ");
     EXPECT_EQ(militia->getLabel("lbl_hero_buf")->getStringValue(), " ");
+}
+
+TEST_F(ArmyDetail, TimeFactorsAtTheLimitsSaturateInsteadOfWrapping) {
+    struct Case {
+        const char* name;
+        int technicLevel;
+        int braveryBase, braveryAdd, percent;
+        const char* technicBuf;
+        const char* hero;
+        const char* heroBuf;
+    };
+    const Case cases[] = {
+        {"a level whose tenfold passes an int", 2147483647, 40, 10, 20, "-2147483647%", "50 +20%", "-60%"},
+        {"the lowest level", -2147483647 - 1, 40, 10, 0, "--2147483648%", "50", "-50%"},
+        {"bravery at the top plus one", 2, 2147483647, 1, 0, "-20%", "2147483647", "-2147483647%"},
+        {"bravery at the bottom less one", 2, -2147483647 - 1, -1, 0, "-20%", "-2147483648", "-0%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemSysTechnic* drill = DataManager::getInstance()->getSysTechnisById(8);
+        ASSERT_NE(drill, nullptr);
+        drill->level = c.technicLevel;
+        Json::Value reply = loadReply(kArmyStore, "barrackInfo");
+        Json::Value& chief = reply["chiefHero"];
+        chief["braveryBase"] = c.braveryBase;
+        chief["braveryAdd"] = c.braveryAdd;
+        chief["braveryGoodsAddPercent"] = c.percent;
+        BarrackDialog* dialog = openBarrack(21, false);
+        ASSERT_NE(dialog, nullptr);
+        feedReply(reply);
+        step();
+        ArmyDetailDialog* militia = detailOf(dialog, 0);
+        ASSERT_NE(militia, nullptr);
+        EXPECT_EQ(militia->getLabel("lbl_tech_buf")->getStringValue(), c.technicBuf);
+        EXPECT_EQ(militia->getLabel("lbl_hero_affair")->getStringValue(), c.hero);
+        EXPECT_EQ(militia->getLabel("lbl_hero_buf")->getStringValue(), c.heroBuf);
+        ViewController::getInstance()->removeAllDialogs();
+        step(2);
+    }
 }
 
 TEST_F(ArmyDetail, TheWallShowsItsDefenceAttributes) {

@@ -158,6 +158,34 @@ TEST_F(TrickDialogTest, AttributesCarryTheGoodsBonus) {
     EXPECT_EQ(wisdom->getColor(), engine::Color3B(255, 255, 255));
 }
 
+TEST_F(TrickDialogTest, AttributesAtTheLimitsAreNotRaisedByAWrappedSum) {
+    struct Case {
+        const char* name;
+        const char* hero;
+        const char* shown;
+        engine::Color3B colour;
+    };
+    const engine::Color3B white(255, 255, 255);
+    const Case cases[] = {
+        {"top plus one", R"({"hid": 1, "braveryBase": 2147483647, "braveryAdd": 1, "state": 0})", "2147483647", white},
+        {"bottom less one", R"({"hid": 1, "braveryBase": -2147483648, "braveryAdd": -1, "state": 0})", "-2147483648", white},
+        {"a bonus at the top", R"({"hid": 1, "braveryBase": 2147483600, "braveryGoodsAddPercent": 15, "state": 0})",
+         "2147483647", engine::Color3B(54, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrickDialog* dialog = open(true);
+        ASSERT_NE(dialog, nullptr);
+        feedHeroes(c.hero);
+        auto* brave = dynamic_cast<engine::ui::Text*>(dialog->getWidget("pnl_hero_back/pnl_hero_attri/lbl_brave"));
+        ASSERT_NE(brave, nullptr);
+        EXPECT_EQ(brave->getStringValue(), c.shown);
+        EXPECT_EQ(brave->getColor(), c.colour);
+        ViewController::getInstance()->removeAllDialogs();
+        step(2);
+    }
+}
+
 TEST_F(TrickDialogTest, FixedHeroMissingFromTheListStillShows) {
     TrickDialog* dialog = open(true, 77, 9);
     ASSERT_NE(dialog, nullptr);
@@ -236,6 +264,31 @@ TEST_F(TrickDialogTest, BoughtParchmentAddsTheNumberBoughtOnly) {
     other.count = 3;
     bus()->trigger(GoodsBought, {&other, 0});
     EXPECT_EQ(label(dialog->getWidget("pnl_hero_back/lbl_paper_count")), "1,205");
+}
+
+TEST_F(TrickDialogTest, BoughtParchmentStopsAtTheCountsLimits) {
+    struct Case {
+        int owned;
+        int bought;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2147483647, 1, "2,147,483,647"},
+        {-2147483647 - 1, -1, "-2,147,483,648"},
+        {2147483646, 2147483647, "2,147,483,647"},
+    };
+    for (const Case& c : cases) {
+        TrickDialog* dialog = open(true);
+        ASSERT_NE(dialog, nullptr);
+        feedTricks(1, 0, c.owned);
+        MemGood parchment;
+        parchment.gid = 13;
+        parchment.count = c.bought;
+        bus()->trigger(GoodsBought, {&parchment, 0});
+        EXPECT_EQ(label(dialog->getWidget("pnl_hero_back/lbl_paper_count")), c.shown) << c.owned << " + " << c.bought;
+        ViewController::getInstance()->removeAllDialogs();
+        step(2);
+    }
 }
 
 TEST_F(TrickDialogTest, ProtectedPlayerIsAskedBeforeTrickNine) {

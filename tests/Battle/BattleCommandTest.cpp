@@ -12,6 +12,7 @@
 #include "Core/Dialog/CommonWarningDialog.h"
 #include "Core/GameController.h"
 #include "Core/ViewController.h"
+#include "Model/DataManager.h"
 #include "Service/LogicMessageController.h"
 #include "Util/LocalizationManager.h"
 #include "View/Battle/BattleStrategyBottomControlPanel.h"
@@ -546,6 +547,42 @@ TEST_F(BattleCommand, TheReplayJudgesTheResultFromTheViewersSide) {
         EXPECT_EQ(replay->judgeResult(), c.seen) << c.live << " " << c.attackUid << " " << c.reportUid;
         for (const char* path : {"panel_attack_info/text_citylocation", "panel_defend_info/text_citylocation"})
             EXPECT_EQ(dynamic_cast<engine::ui::Text*>(replay->getWidget(path))->getStringValue(), "( ???, ??? )");
+        view()->removeAllDialogs();
+        step();
+    }
+}
+
+TEST_F(BattleCommand, AReplaysSideTotalsStopAtTheEndsOfSixtyFourBits) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    for (int sid = 1; sid <= 3; ++sid) DataManager::getInstance()->getSoldierInfo(sid)->hp = 2147483647;
+    struct Case {
+        const char* attack;
+        const char* resist;
+        int wallLevel, wallHp;
+        int64_t attackHp, resistHp;
+    };
+    const Case cases[] = {
+        {"3,1,2147483647,2,2147483647,3,2147483647", "1,1,1", 1, 2147483647, kMost, int64_t{2147483647} * 2},
+        {"1,1,2", "3,1,-2147483648,2,-2147483648,3,-2147483648", 1, -2147483648, int64_t{2147483647} * 2, kLeast},
+        // Two kinds and the wall stay just below the top: summed exactly.
+        {"2,1,2147483647,2,2147483647", "2,1,2147483647,2,2147483647", 1, 2147483647,
+         int64_t{2147483647} * 2147483647 * 2, int64_t{2147483647} * 2147483647 * 2 + 2147483647},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attack);
+        BattleStrategyReplayDialog* replay = BattleStrategyReplayDialog::create();
+        ASSERT_NE(replay, nullptr);
+        view()->showDialog(replay);
+        replay->prepareShow(false, 902, kBattle);
+        Json::Value reply = reportReply("Report", "getReportDetail");
+        reply["battleMainInfo"]["attacksoldiers"] = c.attack;
+        reply["battleMainInfo"]["resistsoldiers"] = c.resist;
+        reply["battleMainInfo"]["walllevel"] = c.wallLevel;
+        reply["battleMainInfo"]["wallhp"] = c.wallHp;
+        feedReply(reply);
+        EXPECT_EQ(replay->getCurrentAttackHp(), c.attackHp);
+        EXPECT_EQ(replay->getCurrentResistHp(), c.resistHp);
         view()->removeAllDialogs();
         step();
     }

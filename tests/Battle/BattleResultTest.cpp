@@ -2,6 +2,8 @@
 // experience bars level by level, losses, gains, the captives one after another and the replay
 // and quit buttons.
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "Battle/BattleScreenFixture.h"
@@ -147,6 +149,41 @@ TEST_F(BattleResult, TheOwnHeroFillsABarPerLevelCrossedEachAtLeastHalfASecond) {
     EXPECT_EQ(item->getLevelLabel()->getStringValue(), "Lv.5");
     stepFor(0.8);
     EXPECT_EQ(item->getExpBar()->getPercent(), 20);
+}
+
+TEST_F(BattleResult, ExtremeLevelsAndExperienceQueueNoBarPastTheLevelTable) {
+    // The fixture's table ends at level 7.
+    struct Case {
+        int level, exp, expAdd;
+        std::size_t bars;
+        int firstLevel, lastLevel;
+    };
+    const Case cases[] = {
+        {INT_MAX, 420, 170, 5, 3, 7},
+        {INT_MAX, INT_MAX, INT_MIN, 1, 7, 7},
+        {5, INT_MIN, INT_MAX, 6, 0, 5},
+        {INT_MIN, 420, 170, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(c.exp);
+        view()->removeAllDialogs();
+        step();
+        MemBattleResult result;
+        result.attackUid = playerUid();
+        result.resistUid = kOtherB;
+        result.hasAttackHero = true;
+        result.attackHero = hero("Aldric", c.level, c.exp);
+        result.attackHeroExpAdd = c.expAdd;
+        BattleStrategyResultDialog* dialog = show(result);
+        ASSERT_NE(dialog, nullptr);
+        stepFor(2.0);
+        const std::vector<ExpLoadingBarAnimateDataHolder>& bars = dialog->getAttackHeroItem()->getQueuedBars();
+        ASSERT_EQ(bars.size(), c.bars);
+        if (bars.empty()) continue;
+        EXPECT_EQ(bars.front().level, c.firstLevel);
+        EXPECT_EQ(bars.back().level, c.lastLevel);
+    }
 }
 
 TEST_F(BattleResult, NoHeroAndNoNameShowDashesAndALevelWithoutUpgradeExperienceIsFull) {

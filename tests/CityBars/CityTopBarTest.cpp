@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "CityBars/CityBarsFixture.h"
@@ -548,6 +550,31 @@ TEST_F(CityTopBarTest, SpentHeroPointsMoveTheReminderToTheNextHero) {
     EXPECT_EQ(sent->count("Office.getHeroDetail"), 1);
     raise(HeroLevelUp, {data()->getCurrentCityId()});
     EXPECT_EQ(sent->count("Office.getHeroDetail"), 2);
+}
+
+TEST_F(CityTopBarTest, ExtremePointsAreSpentOnlyWhenTheirTrueSumIsTheLevel) {
+    struct Case {
+        int affairs, bravery, wisdom, level;
+        bool spent;
+    };
+    const Case cases[] = {
+        {INT_MIN, INT_MIN, 0, 0, false},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX - 2, false},
+        {INT_MAX, 1, INT_MIN, 0, true},
+        {INT_MIN, 0, 0, INT_MIN, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.affairs);
+        data()->getPointHeroIdList() = {41, 42};
+        MemHero hero;
+        hero.hid = 41;
+        hero.level = c.level;
+        hero.affairsAdd = c.affairs;
+        hero.braveryAdd = c.bravery;
+        hero.wisdomAdd = c.wisdom;
+        raise(HeroPointsChanged, {&hero});
+        EXPECT_EQ(data()->getPointHeroIdList().size(), c.spent ? 1u : 2u);
+    }
 }
 
 TEST_F(CityTopBarTest, OpeningTheBufferDialogStopsTheTrickGlow) {

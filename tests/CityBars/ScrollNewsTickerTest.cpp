@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -141,6 +143,11 @@ TEST_F(ScrollNewsTickerTest, StatusTakesTheFirstMatchingRule) {
         {30, 70, 100, 100, 60, 50, ResourceName::Image::RESOURCE_UI_ICON_POPULATION_FREE, "-10", true},
         {30, 70, 99, 100, 60, 50, ResourceName::Image::COMMON_UI_ICON_POPULAR_FEELINGS, "30/4", false},
         {80, 20, 100, 100, 10, 10, ResourceName::Image::COMMON_UI_ICON_POPULAR_FEELINGS, "80/4", false},
+        // The idle people of extreme counts, as the true difference.
+        {80, 20, 0, 0, 0, INT_MIN, ResourceName::Image::COMMON_UI_ICON_POPULAR_FEELINGS, "80/4", false},
+        {80, 20, INT_MIN, INT_MIN, INT_MAX, INT_MAX, ResourceName::Image::RESOURCE_UI_ICON_POPULATION_FREE,
+         "-6442450942", true},
+        {80, 20, INT_MAX, 0, INT_MIN, INT_MIN, ResourceName::Image::COMMON_UI_ICON_POPULAR_FEELINGS, "80/4", false},
     };
     for (const Case& c : cases) {
         MemCityResource* city = resource();

@@ -9,8 +9,45 @@
 namespace varnhelm::test {
 namespace {
 
+// Subjects on the logged-in store: Ann (uid 501) in city 205030 at (30, 205), barrack 3; Bob
+// (uid 900) in 206031.
+constexpr int kOwnCity = 205030;
+constexpr int kOtherCity = 206031;
+
 // A hero the card asks the server for.
 void askHero(BundleData& args) { args.addInt(DialogTypes::kHeroDetailHidKey, 77); }
+void ownCity(BundleData& args) { args.addInt("cityId", kOwnCity); }
+void liveBattle(BundleData& args) { args.addInt("battleId", 3); }
+void battleReport(BundleData& args) {
+    args.addInt(DialogTypes::kReplayReportIdKey, 40);
+    args.addInt(DialogTypes::kReplayBattleIdKey, 3);
+    args.addInt(DialogTypes::kReplayReportUidKey, 501);
+    args.addInt(DialogTypes::kReplayReportResultKey, 1);
+}
+void barrackArmy(BundleData& args) {
+    args.addInt("buildingId", 3);
+    args.addInt("sid", 1);
+}
+void moveNextDoor(BundleData& args) {
+    args.addInt(DialogTypes::kMoveCityXKey, 31);
+    args.addInt(DialogTypes::kMoveCityYKey, 206);
+}
+void dispatchToNeighbour(BundleData& args) {
+    args.addInt(DialogTypes::kStartTroopSourceKey, kOwnCity);
+    args.addInt(DialogTypes::kStartTroopOrderKey, 1);
+    args.addInt(DialogTypes::kStartTroopTargetKey, kOtherCity);
+}
+void ownHeroTricks(BundleData& args) {
+    args.addInt(DialogTypes::kTrickOwnKey, 1);
+    args.addInt(DialogTypes::kTrickCityKey, kOwnCity);
+    args.addInt(DialogTypes::kTrickHeroKey, 77);
+}
+void unionMember(BundleData& args) {
+    args.addInt("uid", 900);
+    args.addString("name", "Bob");
+    args.addInt("position", 3);
+}
+void otherPlayer(BundleData& args) { args.addInt("uid", 900); }
 
 } // namespace
 
@@ -18,13 +55,13 @@ const std::vector<DialogRow>& dialogRows() {
     static const std::vector<DialogRow> rows = {
         {"AddPopulationDialog",                     "CityItems",                     "Goods Shop City",                         nullptr},
         {"AdvanceCityTileInfoDialog",               "TileDialogs",                   "World City User",                         nullptr},
-        {"AppointHeroDialog",                       "CitySummaryPages",              "Office",                                  nullptr},
+        {"AppointHeroDialog",                       "CitySummaryPages",              "Office",                                  &ownCity},
         {"AssignChooseCityDialog",                  "SwitchCity",                    "City Army World",                         nullptr},
         {"BarrackDialog",                           "BarrackDialogs",                "Building City Army Office Technic Union", nullptr},
-        {"BattleStrategyControlDialog",             "BattleCommand",                 "Battle Army Wall Office User",            nullptr},
-        {"BattleStrategyGuideDialog",               "BattleCommand",                 "Battle Army Wall Report City",            nullptr},
+        {"BattleStrategyControlDialog",             "BattleCommand",                 "Battle Army Wall Office User",            &liveBattle},
+        {"BattleStrategyGuideDialog",               "BattleCommand",                 "Battle Army Wall Report City",            &ownCity},
         {"BattleStrategyLogDialog",                 "BattleLog",                     "Battle Army Wall Office",                 nullptr},
-        {"BattleStrategyReplayDialog",              "BattleCommand",                 "Report Battle Army Wall Office",          nullptr},
+        {"BattleStrategyReplayDialog",              "BattleCommand",                 "Report Battle Army Wall Office",          &battleReport},
         {"BattleStrategyResultCaptiveHeroDialog",   "BattleResult",                  "Battle Office",                           nullptr},
         {"BattleStrategyResultDialog",              "BattleResult",                  "Battle Army Wall Office User",            nullptr},
         {"BindChooseDialog",                        "Binding",                       "User",                                    nullptr},
@@ -61,7 +98,7 @@ const std::vector<DialogRow>& dialogRows() {
         {"CurrentStudyItemDialog",                  "College",                       "Technic Union",                           nullptr},
         {"DestroyDialog",                           "Destroy",                       "Building Goods Shop City",                nullptr},
         {"DissolveArmyDialog",                      "ArmyDetail",                    "Army Wall Building",                      nullptr},
-        {"DraftArmyDialog",                         "Drafting",                      "Army Wall Building City Technic User",    nullptr},
+        {"DraftArmyDialog",                         "Drafting",                      "Army Wall Building City Technic User",    &barrackArmy},
         {"EmbassyDialog",                           "Embassy",                       "Building Union City",                     nullptr},
         {"EmptyCityIntroductionDialog",             "WildTileDialog",                "",                                        nullptr},
         {"EnemyInfoTroopsPanelDetailPage",          "EnemyInfo",                     "Report Technic",                          nullptr},
@@ -118,7 +155,7 @@ const std::vector<DialogRow>& dialogRows() {
         {"ModifyUnionIntroDialog",                  "UnionEditDialogTest",           "Union",                                   nullptr},
         {"MoneyShopDialog",                         "MoneyShop",                     "Shop Goods User",                         nullptr},
         {"MoreBuildingQueueDialog",                 "ExtraQueue",                    "Goods Shop Building",                     nullptr},
-        {"MoveCityAdvancedDialog",                  "MoveCity",                      "Goods Shop City",                         nullptr},
+        {"MoveCityAdvancedDialog",                  "MoveCity",                      "Goods Shop City",                         &moveNextDoor},
         {"MoveCityNormalDialog",                    "MoveCity",                      "Goods Shop City World",                   nullptr},
         {"NoEnoughGoldDialog",                      "GoldShopHooks",                 "",                                        nullptr},
         {"NobilityAddDialog",                       "ItemUse",                       "Goods Shop User",                         nullptr},
@@ -154,7 +191,7 @@ const std::vector<DialogRow>& dialogRows() {
         {"SignDialog",                              "Sign",                          "Event Goods",                             nullptr},
         {"SoldierTacticDialog",                     "Tactics",                       "School Army Wall",                        nullptr},
         {"StartTroopAddBufferPanel",                "TroopBufferTest",               "Trick Goods Shop",                        nullptr},
-        {"StartTroopDialog",                        "StartTroopDialogTest",          "World School Army Office City Trick Goods Technic", nullptr},
+        {"StartTroopDialog",                        "StartTroopDialogTest",          "World School Army Office City Trick Goods Technic", &dispatchToNeighbour},
         {"StartTroopsTipsDialog",                   "StartTroopChoiceTest",          "",                                        nullptr},
         {"StockMultiGoodsDialog",                   "UnionShopTest",                 "Union Goods",                             nullptr},
         {"SwitchCityDialog",                        "SwitchCity",                    "City Army World",                         nullptr},
@@ -165,7 +202,7 @@ const std::vector<DialogRow>& dialogRows() {
         {"TaskRewardWorningDialog",                 "TaskDetailTest",                "Task",                                    nullptr},
         {"TileInfoDialog",                          "TileDialogs",                   "World City User",                         nullptr},
         {"TrickChooseHeroDialog",                   "TrickDialogTest",               "Office Trick",                            nullptr},
-        {"TrickDialog",                             "TrickDialogTest",               "Trick Office Shop Goods Buffer",          nullptr},
+        {"TrickDialog",                             "TrickDialogTest",               "Trick Office Shop Goods Buffer",          &ownHeroTricks},
         {"TroopDetailDialog",                       "QueueRows",                     "World Army Trick City",                   nullptr},
         {"TroopDetailGatherGoodsDialog",            "GatherYieldTest",               "World Goods",                             nullptr},
         {"TroopInfoDialog",                         "TroopInfo",                     "World Report City User",                  nullptr},
@@ -180,13 +217,13 @@ const std::vector<DialogRow>& dialogRows() {
         {"UnionHelpDialog",                         "UnionHelpDialogTest",           "Union",                                   nullptr},
         {"UnionInviteDialog",                       "ManageUnionApplyDialogTest",    "Union",                                   nullptr},
         {"UnionJionDialog",                         "UnionJoinDialogTest",           "Union User",                              nullptr},
-        {"UnionMemberInfoDialog",                   "UnionMemberInfoDialogTest",     "Union Friend User",                       nullptr},
+        {"UnionMemberInfoDialog",                   "UnionMemberInfoDialogTest",     "Union Friend User",                       &unionMember},
         {"UnionRankInfoDialog",                     "UnionCardTest",                 "Union User",                              nullptr},
         {"UnionRelationDetailDialog",               "PlainPopups",                   "",                                        nullptr},
         {"UnionRightDetailDialog",                  "UnionMemberPanelTest",          "",                                        nullptr},
         {"UnionShopLogDialog",                      "UnionShopTest",                 "Union",                                   nullptr},
         {"UseNoWarDialog",                          "ItemUse",                       "Buffer Goods Shop",                       nullptr},
-        {"UserRankInfoDialog",                      "PlayerCardTest",                "User Friend Union",                       nullptr},
+        {"UserRankInfoDialog",                      "PlayerCardTest",                "User Friend Union",                       &otherPlayer},
         {"WallDialog",                              "ArmyDetail",                    "Wall Building City Army Office Technic Union", nullptr},
         {"WarehouseDialog",                         "Warehouse",                     "Store Building City Union",               nullptr},
         {"WildTileInfoDialog",                      "WildTileDialog",                "World City User",                         nullptr},

@@ -1,6 +1,7 @@
 #include "Dialogs/DialogSweep.h"
 
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "View/City/Bar/MainBottomBar.h"
 #include "View/City/Scene/CitySubScenes.h"
 #include "View/Login/LoginSubScenes.h"
+#include "View/Widget/TabGroup.h"
 #include "View/World/WorldTopBar.h"
 #include "common/LeaveCounters.h"
 #include "ui/UILayer.h"
@@ -95,6 +97,59 @@ void collectPositions(engine::Node* node, const std::string& prefix, std::map<st
 }
 
 } // namespace
+
+namespace {
+
+void collectTabGroups(engine::Node* node, std::vector<TabGroup*>& out) {
+    if (auto* group = dynamic_cast<TabGroup*>(node)) out.push_back(group);
+    for (engine::Node* child : node->engine::Node::getChildren()) collectTabGroups(child, out);
+}
+
+// As TabGroup's own touch handler answers a press of the button.
+void press(TabGroup* group, int index) {
+    engine::ui::Button* button = group->getButtonAt(index);
+    if (!button) return;
+    if (TabGroup::isTabLocked(button)) {
+        group->fireSwitchLockTabEvent(index);
+    } else if (index != group->getSelectedIndex()) {
+        const int old = group->getSelectedIndex();
+        group->selectButton(index);
+        group->fireSwitchTabEvent(old, index);
+    }
+}
+
+} // namespace
+
+int showEveryTab(engine::Node* dialog, const std::function<void()>& frame) {
+    int pressed = 0;
+    std::set<TabGroup*> done;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<TabGroup*> groups;
+        collectTabGroups(dialog, groups);
+        std::vector<TabGroup*> fresh;
+        for (TabGroup* group : groups)
+            if (done.insert(group).second) fresh.push_back(group);
+        if (fresh.empty()) break;
+        // A press may take another bar down with the panel it stood on.
+        for (TabGroup* group : fresh) group->retain();
+        for (TabGroup* group : fresh) {
+            for (int i = 0; i < group->getButtonsCount() && group->getParent(); ++i) {
+                press(group, i);
+                ++pressed;
+                frame();
+            }
+        }
+        for (TabGroup* group : fresh) group->release();
+    }
+    return pressed;
+}
+
+void showTab(engine::Node* dialog, int index) {
+    std::vector<TabGroup*> groups;
+    collectTabGroups(dialog, groups);
+    if (groups.empty() || groups.front()->getButtonsCount() == 0) return;
+    press(groups.front(), index % groups.front()->getButtonsCount());
+}
 
 SweepLine DialogSweepFixture::open(const DialogRegistry::Entry& entry, const DialogRow& row) {
     SweepLine line;

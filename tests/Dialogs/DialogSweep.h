@@ -4,6 +4,7 @@
 // stood. Each dialog has a row: the suite that covers its behaviour and a preparation hook that
 // gives prepareShow its fixture data through the bundle.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,19 @@ struct SweepLine {
     // "ok", "omitted: <reason>" or the first fault.
     std::string result() const;
 };
+
+// Opens a dialog that needs a subject the way the game does (its tap, row or opener), with a
+// subject from the fixtures; the dialog on the stack, or null when it could not be made.
+using SubjectOpener = BaseDialog* (*)(const DialogRegistry::Entry& entry);
+// Those dialogs, by class; the others open with their row's bundle.
+const std::map<std::string, SubjectOpener>& subjectOpeners();
+
+// Presses every tab of every tab bar under the dialog once, as the player would (a locked one
+// answers as locked), calling `frame` after each press, and then the tab bars that the pressed
+// tabs brought, up to three rounds. The count of tabs pressed.
+int showEveryTab(engine::Node* dialog, const std::function<void()>& frame);
+// Selects the tab at index modulo the count of the dialog's first tab bar, as a press does.
+void showTab(engine::Node* dialog, int index);
 
 // A list-row class and its factory.
 struct RowClass {

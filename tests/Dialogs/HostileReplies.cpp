@@ -1,11 +1,14 @@
 #include "Dialogs/HostileReplies.h"
 
+#include <cctype>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 #include "Net/AppMessage.h"
 #include "Net/MessageRegistry.h"
 #include "Protocol/ProtocolModules.h"
+#include "common/ReplyFeeder.h"
 
 namespace varnhelm::test {
 
@@ -18,33 +21,185 @@ const std::vector<HostileVariant>& hostileVariants() {
         const Json::Value twoTo63(Json::UInt64(9223372036854775808ull));
         const Json::Value minusTwoTo63(static_cast<Json::Int64>(std::numeric_limits<int64_t>::min()));
         const Json::Value twoTo64(static_cast<Json::UInt64>(std::numeric_limits<uint64_t>::max()));
+        const Json::Value int32Max(Json::Int(std::numeric_limits<int32_t>::max()));
+        const Json::Value int32Min(Json::Int(std::numeric_limits<int32_t>::min()));
+        const Json::Value int64Max(Json::Int64(std::numeric_limits<int64_t>::max()));
+        const char* past = "past ranges";
+        const char* types = "types and lists";
+        const char* inRange = "in range";
+        const char* errors = "errors and texts";
         return std::vector<HostileVariant>{
-            {"max real", HostileForm::Number, maxReal},
-            {"2^63", HostileForm::Number, twoTo63},
-            {"-2^63", HostileForm::Number, minusTwoTo63},
-            {"2^64-1", HostileForm::Number, twoTo64},
-            {"1e19", HostileForm::Number, Json::Value(1e19)},
-            {"-0.5", HostileForm::Number, Json::Value(-0.5)},
-            {"max real in odd fields", HostileForm::NumberInTurns, maxReal, true},
-            {"max real in even fields", HostileForm::NumberInTurns, maxReal, false},
-            {"2^63 in odd fields", HostileForm::NumberInTurns, twoTo63, true},
-            {"2^63 in even fields", HostileForm::NumberInTurns, twoTo63, false},
-            {"-2^63 in odd fields", HostileForm::NumberInTurns, minusTwoTo63, true},
-            {"-2^63 in even fields", HostileForm::NumberInTurns, minusTwoTo63, false},
-            {"wrong types", HostileForm::WrongType, Json::Value()},
-            {"texts of numbers", HostileForm::WrongTypeText, Json::Value()},
-            {"-1", HostileForm::Negative, Json::Value(-1)},
-            {"-2^31", HostileForm::Negative, Json::Value(Json::Int(std::numeric_limits<int32_t>::min()))},
-            {"long lists", HostileForm::LongList, Json::Value()},
-            {"deep arrays", HostileForm::DeepArray, Json::Value()},
+            {"max real", HostileForm::Number, maxReal, true, 0, past},
+            {"2^63", HostileForm::Number, twoTo63, true, 0, past},
+            {"-2^63", HostileForm::Number, minusTwoTo63, true, 0, past},
+            {"2^64-1", HostileForm::Number, twoTo64, true, 0, past},
+            {"1e19", HostileForm::Number, Json::Value(1e19), true, 0, past},
+            {"-0.5", HostileForm::Number, Json::Value(-0.5), true, 0, past},
+            {"max real in odd fields", HostileForm::NumberInTurns, maxReal, true, 0, past},
+            {"max real in even fields", HostileForm::NumberInTurns, maxReal, false, 0, past},
+            {"2^63 in odd fields", HostileForm::NumberInTurns, twoTo63, true, 0, past},
+            {"2^63 in even fields", HostileForm::NumberInTurns, twoTo63, false, 0, past},
+            {"-2^63 in odd fields", HostileForm::NumberInTurns, minusTwoTo63, true, 0, past},
+            {"-2^63 in even fields", HostileForm::NumberInTurns, minusTwoTo63, false, 0, past},
+            {"-1", HostileForm::Negative, Json::Value(-1), true, 0, past},
+            {"-2^31", HostileForm::Negative, int32Min, true, 0, past},
+            {"wrong types", HostileForm::WrongType, Json::Value(), true, 0, types},
+            {"texts of numbers", HostileForm::WrongTypeText, Json::Value(), true, 0, types},
+            {"long lists", HostileForm::LongList, Json::Value(), true, 0, types},
+            {"deep arrays", HostileForm::DeepArray, Json::Value(), true, 0, types},
+            {"2^31-1", HostileForm::Number, int32Max, true, 0, inRange},
+            {"2^63-1", HostileForm::Number, int64Max, true, 0, inRange},
+            {"table edges", HostileForm::TableEdges, Json::Value(), true, 0, inRange},
+            {"own ids, 2^31-1 elsewhere", HostileForm::Anchored, int32Max, true, 0, inRange},
+            {"own ids, -2^31 elsewhere", HostileForm::Anchored, int32Min, true, 0, inRange},
+            {"own ids, 2^63-1 elsewhere", HostileForm::Anchored, int64Max, true, 0, inRange},
+            {"ret 1", HostileForm::Error, Json::Value(1), true, 0, errors},
+            {"ret 2^31-1", HostileForm::Error, int32Max, true, 0, errors},
+            {"ret -2^31", HostileForm::Error, int32Min, true, 0, errors},
+            {"no members", HostileForm::Absent, Json::Value(), true, 0, errors},
+            {"odd members absent", HostileForm::Absent, Json::Value(), false, 0, errors},
+            {"hostile texts", HostileForm::Text, Json::Value(), true, 0, errors},
+            {"hostile texts shifted", HostileForm::Text, Json::Value(), true, 3, errors},
         };
     }();
     return variants;
 }
 
+const std::vector<std::string>& hostileGroups() {
+    static const std::vector<std::string> groups = [] {
+        std::vector<std::string> names;
+        for (const HostileVariant& v : hostileVariants())
+            if (names.empty() || names.back() != v.group) names.push_back(v.group);
+        return names;
+    }();
+    return groups;
+}
+
+const std::vector<std::string>& hostileTexts() {
+    static const std::vector<std::string> texts = {
+        std::string(64 * 1024, 'W'),
+        std::string("\xff\xfe\xc3\x28\xe2\x82\xf0\x9f\x98"),
+        std::string("ab\0cd", 5),
+        std::string("<font color='#ff0000'>[b]]]></font><br/>&amp;&#0;</html>"),
+        std::string("%s%n%s%n%x%p%999999999d"),
+        std::string("https://user:pass@evil.example/path?q=1"),
+    };
+    return texts;
+}
+
+namespace {
+
+bool idLike(const std::string& lower) {
+    static const char* const shortIds[] = {"uid", "hid", "gid", "cid", "tid", "bid", "sid", "did", "qid", "wid"};
+    for (const char* name : shortIds)
+        if (lower == name) return true;
+    return lower.size() > 2 && lower.compare(lower.size() - 2, 2, "id") == 0;
+}
+
+std::string lowered(const std::string& key) {
+    std::string lower = key;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+bool endsWith(const std::string& text, const char* tail) {
+    const std::string end(tail);
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The first integer under each id key of the login fixture: what the store holds after it.
+const std::map<std::string, Json::Value>& loginIds() {
+    static const std::map<std::string, Json::Value> ids = [] {
+        std::map<std::string, Json::Value> found;
+        struct Walk {
+            std::map<std::string, Json::Value>& out;
+            void operator()(const Json::Value& value, const std::string& key) {
+                if (value.isObject()) {
+                    for (auto it = value.begin(); it != value.end(); ++it) (*this)(*it, it.name());
+                } else if (value.isArray()) {
+                    for (const Json::Value& element : value) (*this)(element, key);
+                } else if (value.isIntegral() && !value.isBool() && idLike(lowered(key)) && !out.count(key)) {
+                    out[key] = value;
+                }
+            }
+        };
+        Walk{found}(loadReply("store/login_replies.json", "login"), "");
+        return found;
+    }();
+    return ids;
+}
+
+} // namespace
+
+Json::Value anchorValue(const std::string& key) {
+    const std::map<std::string, Json::Value>& ids = loginIds();
+    auto exact = ids.find(key);
+    if (exact != ids.end()) return exact->second;
+    const std::string lower = lowered(key);
+    auto id = [&](const char* name) {
+        auto it = ids.find(name);
+        return it == ids.end() ? Json::Value() : it->second;
+    };
+    if (endsWith(lower, "uid")) return id("uid");
+    if (endsWith(lower, "cityid") || endsWith(lower, "cid")) return id("cid");
+    if (endsWith(lower, "unionid")) return id("unionId");
+    if (endsWith(lower, "hid") || endsWith(lower, "heroid")) return id("chiefhid");
+    return Json::Value();
+}
+
 std::string CatalogueReply::label() const {
     return notifyType > 0 ? "Notify " + std::to_string(notifyType) : type + "." + action;
 }
+
+namespace {
+
+// The sample of each reply kept as raw JSON: a fixture file and the reply's name in it. Replies
+// read alike share one.
+struct KeptSample {
+    const char* label;
+    const char* file;
+    const char* name;
+};
+constexpr KeptSample kKeptSamples[] = {
+    {"Army.dissolveSoldier", "protocol/army_replies.json", "dissolveSoldier"},
+    {"Army.startDraftQueue", "protocol/army_replies.json", "startDraftQueue"},
+    {"Army.stopDraftQueue", "protocol/army_replies.json", "stopDraftQueue"},
+    {"Building.getBuildingInfo", "store/barracks.json", "barrackInfo"},
+    {"Ground.getAttackTactics", "protocol/school_replies.json", "getAttackTactics"},
+    {"Ground.getResistTactics", "protocol/school_replies.json", "getResistTactics"},
+    {"Qa.completeTask", "hostile/kept_samples.json", "completeTask"},
+    {"Task.getTaskDetail", "hostile/kept_samples.json", "getTaskDetail"},
+    {"Task.getTaskInfoList", "tasks/replies.json", "taskList"},
+    {"Technic.startUpgradeTechnic", "protocol/technic_replies.json", "startUpgradeTechnic"},
+    {"Technic.stopUpgradeTechnic", "hostile/kept_samples.json", "stopUpgradeTechnic"},
+    {"Technic.upgradeImmediately", "hostile/kept_samples.json", "upgradeImmediately"},
+    {"User.createRole", "store/login_replies.json", "createRole"},
+    {"User.doLogin", "store/login_replies.json", "login"},
+    {"User.doLogin2", "store/login_replies.json", "login"},
+    {"User.getAllQueue", "hostile/kept_samples.json", "getAllQueue"},
+    {"User.getCityInfo", "store/login_replies.json", "changeCity"},
+    {"User.loginByEmail", "store/login_replies.json", "login"},
+    {"User.loginByFacebook", "store/login_replies.json", "login"},
+    {"User.syncGame2LongWait", "store/login_replies.json", "resync"},
+    {"Wall.dissolveDefence", "protocol/wall_replies.json", "dissolveDefence"},
+    {"Wall.startReinforceQueue", "protocol/wall_replies.json", "startReinforceQueue"},
+    {"Wall.stopReinforceQueue", "protocol/wall_replies.json", "stopReinforceQueue"},
+};
+
+// Kept as raw JSON: the whole reply is its only field.
+bool keptWhole(const std::vector<FieldInfo>& fields) {
+    return fields.size() == 1 && !*fields[0].key && fields[0].shape == FieldShape::Json;
+}
+
+void addSample(CatalogueReply& reply) {
+    reply.kept = keptWhole(reply.fields);
+    if (!reply.kept) return;
+    const std::string label = reply.label();
+    for (const KeptSample& sample : kKeptSamples)
+        if (label == sample.label) reply.sample = loadReply(sample.file, sample.name);
+}
+
+} // namespace
 
 const std::vector<CatalogueReply>& catalogueReplies() {
     static const std::vector<CatalogueReply> replies = [] {
@@ -53,14 +208,16 @@ const std::vector<CatalogueReply>& catalogueReplies() {
             MessageRegistry registry;
             registerModule(registry);
             registry.forEach([&](const std::string& type, const std::string& action, MessageRegistry::Creator make) {
-                CatalogueReply reply{module, type, action, 0, {}};
+                CatalogueReply reply{module, type, action, 0, {}, false, {}};
                 make()->listFields(reply.fields);
+                addSample(reply);
                 all.push_back(std::move(reply));
             });
             registry.forEachNotify([&](int notifyType, MessageRegistry::Creator make) {
                 std::unique_ptr<AppMessage> message = make();
-                CatalogueReply reply{module, message->getType(), message->getAction(), notifyType, {}};
+                CatalogueReply reply{module, message->getType(), message->getAction(), notifyType, {}, false, {}};
                 message->listFields(reply.fields);
+                addSample(reply);
                 all.push_back(std::move(reply));
             });
         });
@@ -132,11 +289,86 @@ public:
             if (depth == 0 && isEnvelopeKey(field.key)) continue;
             // A presence flag shares its key with the field it flags; the key being there is enough.
             if (field.shape == FieldShape::Presence && object.isMember(field.key)) continue;
+            if (absent(depth)) continue;
             object[field.key] = value(field, depth, inList);
         }
     }
 
+    // Whether the next member goes missing in the Absent form.
+    bool absent(int depth) {
+        if (m_plain || m_variant.form != HostileForm::Absent) return false;
+        if (m_variant.firstTakes) return depth == 0;
+        return m_turn++ % 2 == 0;
+    }
+
+    // The variant's form applied to every leaf of a sample reply: numbers, texts of numbers and
+    // comma texts as numeric fields are, texts as text fields are; arrays keep their length.
+    Json::Value leaves(const Json::Value& sample, const std::string& key, int depth) {
+        const HostileForm form = m_variant.form;
+        if (sample.isObject()) {
+            Json::Value object(Json::objectValue);
+            for (auto it = sample.begin(); it != sample.end(); ++it) {
+                const std::string name = it.name();
+                if (depth == 0 && isEnvelopeKey(name)) continue;
+                if (absent(depth)) continue;
+                object[name] = leaves(*it, name, depth + 1);
+            }
+            return object;
+        }
+        if (sample.isArray()) {
+            if (form == HostileForm::DeepArray) return deepArray();
+            if (form == HostileForm::WrongType) return Json::Value("1,2");
+            Json::Value array(Json::arrayValue);
+            for (const Json::Value& element : sample) array.append(leaves(element, key, depth + 1));
+            return array;
+        }
+        switch (form) {
+        case HostileForm::WrongType:
+            if (sample.isString()) return Json::Value(1.7976931348623157e308);
+            return wrongType(FieldInfo{"", FieldShape::Int, nullptr}, depth);
+        case HostileForm::WrongTypeText:
+            if (sample.isString()) return Json::Value(true);
+            return Json::Value("-9223372036854775809");
+        case HostileForm::Text:
+            if (sample.isString()) return Json::Value(text());
+            return sample;
+        case HostileForm::Number:
+        case HostileForm::NumberInTurns:
+        case HostileForm::Negative:
+        case HostileForm::TableEdges:
+        case HostileForm::Anchored: {
+            if (sample.isBool() || sample.isNull()) return sample;
+            const Json::Value own = form == HostileForm::Anchored ? anchorValue(key) : Json::Value();
+            if (sample.isNumeric()) return own.isNull() ? number() : own;
+            return numericText(sample.asString(), own);
+        }
+        default: return sample;
+        }
+    }
+
 private:
+    // A text of numbers ("12", "1,2,3") with each number replaced; other texts as they are.
+    Json::Value numericText(const std::string& text, const Json::Value& own) {
+        if (text.empty() || text.size() > 400) return Json::Value(text);
+        for (char c : text)
+            if (!std::isdigit(static_cast<unsigned char>(c)) && c != ',' && c != '-') return Json::Value(text);
+        std::string out;
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t comma = text.find(',', start);
+            if (start) out += ',';
+            out += textOf(own.isNull() ? number() : own);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        return Json::Value(out);
+    }
+
+    std::string text() {
+        const std::vector<std::string>& texts = hostileTexts();
+        return texts[static_cast<std::size_t>(m_variant.offset + m_turn++) % texts.size()];
+    }
+
     Json::Value record(const FieldInfo& field, int depth, bool inList) {
         Json::Value object(Json::objectValue);
         if (field.fields && depth < kMaxRecordDepth) {
@@ -163,6 +395,10 @@ private:
 
     // The variant's number, or 1 for a field whose turn it is not.
     Json::Value number() {
+        if (m_variant.form == HostileForm::TableEdges) {
+            constexpr std::size_t count = sizeof kTableEdges / sizeof kTableEdges[0];
+            return Json::Value(kTableEdges[static_cast<std::size_t>(m_turn++) % count]);
+        }
         if (m_variant.form != HostileForm::NumberInTurns) return m_variant.number;
         const bool takes = (m_turn++ % 2 == 0) == m_variant.firstTakes;
         return takes ? m_variant.number : Json::Value(1);
@@ -195,6 +431,41 @@ private:
         }
         case FieldShape::Presence: return Json::Value(1);
         default: return number();
+        }
+    }
+
+    // The player's own id in the field's shape, null for a key that is no id.
+    static Json::Value anchored(const FieldInfo& field) {
+        const Json::Value own = anchorValue(field.key);
+        if (own.isNull()) return own;
+        switch (field.shape) {
+        case FieldShape::Int:
+        case FieldShape::Int64:
+        case FieldShape::Real: return own;
+        case FieldShape::Text:
+        case FieldShape::CommaText: return Json::Value(textOf(own));
+        case FieldShape::IntList: return arrayOf(own, 1);
+        case FieldShape::TextList: return arrayOf(Json::Value(textOf(own)), 1);
+        default: return Json::Value();
+        }
+    }
+
+    Json::Value texts(const FieldInfo& field, int depth, bool inList) {
+        switch (field.shape) {
+        case FieldShape::Text:
+        case FieldShape::CommaText: return Json::Value(text());
+        case FieldShape::TextList: {
+            Json::Value array(Json::arrayValue);
+            for (int i = 0; i < 3; ++i) array.append(text());
+            return array;
+        }
+        case FieldShape::Record: return record(field, depth, inList);
+        case FieldShape::RecordList: {
+            Json::Value array(Json::arrayValue);
+            for (int i = 0; i < 3; ++i) array.append(record(field, depth, true));
+            return array;
+        }
+        default: return plainValue(field, depth);
         }
     }
 
@@ -286,9 +557,18 @@ private:
     Json::Value value(const FieldInfo& field, int depth, bool inList) {
         if (m_plain) return plainValue(field, depth);
         switch (m_variant.form) {
+        case HostileForm::Anchored: {
+            Json::Value own = anchored(field);
+            if (!own.isNull()) return own;
+            return numeric(field, depth, inList);
+        }
         case HostileForm::Number:
         case HostileForm::NumberInTurns:
-        case HostileForm::Negative: return numeric(field, depth, inList);
+        case HostileForm::Negative:
+        case HostileForm::TableEdges: return numeric(field, depth, inList);
+        case HostileForm::Error:
+        case HostileForm::Absent: return plainValue(field, depth);
+        case HostileForm::Text: return texts(field, depth, inList);
         case HostileForm::WrongType: return wrongType(field, depth);
         case HostileForm::WrongTypeText: return wrongTypeText(field);
         case HostileForm::LongList: return longList(field, depth, inList);
@@ -317,12 +597,25 @@ Json::Value envelope(const CatalogueReply& reply) {
 
 Json::Value hostileReply(const CatalogueReply& reply, const HostileVariant& variant) {
     Json::Value object = envelope(reply);
-    Builder(variant, false).fill(object, reply.fields, 0, false);
+    Builder builder(variant, false);
+    // Long lists stay as they were for kept replies: their envelope alone.
+    if (reply.kept && reply.sample.isObject() && variant.form != HostileForm::LongList) {
+        const Json::Value fields = builder.leaves(reply.sample, "", 0);
+        for (auto it = fields.begin(); it != fields.end(); ++it) object[it.name()] = *it;
+    } else {
+        builder.fill(object, reply.fields, 0, false);
+    }
+    if (variant.form == HostileForm::Error && reply.notifyType == 0) object["ret"] = variant.number;
     return object;
 }
 
 Json::Value plainReply(const CatalogueReply& reply) {
     Json::Value object = envelope(reply);
+    if (reply.kept && reply.sample.isObject()) {
+        for (auto it = reply.sample.begin(); it != reply.sample.end(); ++it)
+            if (!isEnvelopeKey(it.name())) object[it.name()] = *it;
+        return object;
+    }
     Builder(hostileVariants().front(), true).fill(object, reply.fields, 0, false);
     return object;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Replies a hostile server could send, built from each response class's own field list: every
 // field of a reply (and of the records in it) gets the same hostile form at once, so a screen
-// meets them the way it meets a real reply, through the factory and the handlers.
+// meets them the way it meets a real reply, through the factory and the handlers. A reply kept
+// as raw JSON has no field list: it is built from a sample reply of the fixtures, the form
+// applied to every leaf.
 
 #include <string>
 #include <vector>
@@ -29,6 +31,17 @@ enum class HostileForm {
     LongList,
     // Arrays kDeepArray levels deep wherever a record or a list stands.
     DeepArray,
+    // The small values at the edges of the client's tables (kTableEdges), in turns.
+    TableEdges,
+    // Ids that gate a branch ("is this me, my city, my union") take the logged-in player's values
+    // (anchorValue), every other number the variant's number.
+    Anchored,
+    // A "ret" of the variant's number (never 0) over plain fields; notifications stay plain.
+    Error,
+    // firstTakes: no member at all; else every other member absent, the rest plain.
+    Absent,
+    // Hostile texts (hostileTexts()) in every text, in turns from the variant's offset.
+    Text,
 };
 
 struct HostileVariant {
@@ -36,15 +49,30 @@ struct HostileVariant {
     const char* name;
     HostileForm form;
     Json::Value number;
-    // For NumberInTurns: whether the first field takes the number.
+    // For NumberInTurns and Absent: whether the first field takes the number or goes missing.
     bool firstTakes = true;
+    // For Text: the hostile text the first text field takes.
+    int offset = 0;
+    // The sweep's cases group the variants: one case per dialog and group, so they run in parallel.
+    const char* group = "past ranges";
 };
 
 constexpr int kLongList = 50001;
 constexpr int kDeepArray = 20;
 
-// Every variant of the five forms, in the order the sweep feeds them.
+// Every variant of every form, in the order the sweep feeds them.
 const std::vector<HostileVariant>& hostileVariants();
+// The groups of hostileVariants(), in their order.
+const std::vector<std::string>& hostileGroups();
+
+// Values just past or at the edges of the client's tables.
+inline constexpr int kTableEdges[] = {-1, 0, 11, 12, 13, 99, 100, 255, 256};
+// 64 KiB of text, invalid UTF-8, an embedded NUL, markup, format directives and a URL with user
+// information.
+const std::vector<std::string>& hostileTexts();
+// The logged-in player's value for an id key of a reply ("uid", "attackUid", "cityId", "cid",
+// "unionId", and the record ids the login fixture gives the store), null for other keys.
+Json::Value anchorValue(const std::string& key);
 
 // One response the catalogue can make: its module, its pair (or notification code) and its
 // field list.
@@ -55,6 +83,10 @@ struct CatalogueReply {
     // Above 0 for a pushed notification.
     int notifyType = 0;
     std::vector<Field::FieldInfo> fields;
+    // Kept as raw JSON: its field list holds the whole reply as one value.
+    bool kept = false;
+    // For a kept reply, its sample from the fixtures (null when none is known).
+    Json::Value sample;
 
     std::string label() const;
 };
@@ -65,7 +97,8 @@ const std::vector<CatalogueReply>& catalogueReplies();
 // The reply with its envelope ("type", "action", "ret" or "notifyType") and its fields in the
 // variant's form.
 Json::Value hostileReply(const CatalogueReply& reply, const HostileVariant& variant);
-// The same fields with plain values (numbers 1, texts "1", one-element lists).
+// The same fields with plain values (numbers 1, texts "1", one-element lists); a kept reply's
+// sample as it is.
 Json::Value plainReply(const CatalogueReply& reply);
 
 } // namespace varnhelm::test

@@ -1,8 +1,12 @@
 // Every registered dialog, opened from the logged-in store, meets the replies it can react to in
 // every hostile form (numbers past every range, wrong JSON types, negative values, lists of
-// 50,001 entries, arrays 20 deep), through the factory, the handlers and its listeners, with
-// frames stepped between; it then closes. Nothing may crash, throw, overflow (the sanitizers
-// halt on it) or leave a listener, a subscription or a timer behind.
+// 50,001 entries, arrays 20 deep, in-range extremes and table edges, the player's own ids beside
+// extremes, error replies, absent members and hostile texts), through the factory, the handlers
+// and its listeners, with a frame stepped after each reply; it then closes. Nothing may crash,
+// throw, overflow (the sanitizers halt on it), look up a layout path in vain, place or scale a
+// node by a value that is not finite, make nodes without bound or leave a listener, a
+// subscription or a timer behind. One case per dialog and group of forms, so CTest runs them in
+// parallel.
 //
 // The replies a dialog can react to: every reply and notification of its row's modules (its
 // feature's), every reply of the modules of the requests it sends and of the listeners it
@@ -12,10 +16,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <climits>
 #include <exception>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,9 +37,11 @@
 #include "Net/MessageRegistry.h"
 #include "Protocol/ProtocolModules.h"
 #include "Service/LogicMessageController.h"
+#include "base/Director.h"
 #include "common/LeaveCounters.h"
 #include "common/ReplyFeeder.h"
 #include "support/CaseName.h"
+#include "support/SceneWalk.h"
 
 namespace varnhelm::test {
 namespace {
@@ -79,10 +88,18 @@ private:
     std::set<int> m_raised;
 };
 
-std::vector<std::string> sweptClasses() {
-    std::vector<std::string> names;
-    for (const DialogRow& row : dialogRows()) names.push_back(row.className);
-    return names;
+struct SweepCase {
+    std::string className;
+    std::string group;
+    std::string name;
+};
+
+std::vector<SweepCase> sweptCases() {
+    std::vector<SweepCase> cases;
+    for (const DialogRow& row : dialogRows())
+        for (const std::string& group : hostileGroups())
+            cases.push_back({row.className, group, std::string(row.className) + " " + group});
+    return cases;
 }
 
 const DialogRow* rowOf(const std::string& className) {
@@ -119,7 +136,7 @@ struct Interest {
     std::set<int> events;
 };
 
-class HostileSweep : public DialogSweepFixture, public ::testing::WithParamInterface<std::string> {
+class HostileSweep : public DialogSweepFixture, public ::testing::WithParamInterface<SweepCase> {
 protected:
     // The game events each of these replies raises, fed once plainly and once with -1 in every
     // field; each reply is fed for this only once per process and only when a dialog asks.
@@ -133,7 +150,7 @@ protected:
             const HostileVariant* minusOne = nullptr;
             for (const HostileVariant& v : hostileVariants())
                 if (v.form == HostileForm::Negative && !minusOne) minusOne = &v;
-            const std::vector<std::string> kept = faults;
+            const std::string was = std::exchange(variant, "finding the events replies raise");
             AllEvents events(bus());
             for (std::size_t i : unknown) {
                 for (const Json::Value& reply : {plainReply(replies[i]), hostileReply(replies[i], *minusOne)})
@@ -143,7 +160,8 @@ protected:
             }
             ViewController::getInstance()->removeAllDialogs();
             step();
-            faults = kept;
+            for (const std::string& path : layoutPaths.take()) fault("missing layout path " + path);
+            variant = was;
         }
         std::map<std::size_t, std::set<int>> raised;
         for (std::size_t i : which) raised[i] = known[i];
@@ -151,9 +169,15 @@ protected:
     }
 
     BaseDialog* openEntry(const DialogRegistry::Entry& entry, const DialogRow& row) {
-        BundleData args;
-        if (row.prepare) row.prepare(args);
-        BaseDialog* dialog = ViewController::getInstance()->openDialog(entry.type, args, entry.className.c_str());
+        BaseDialog* dialog = nullptr;
+        auto opener = subjectOpeners().find(row.className);
+        if (opener != subjectOpeners().end()) {
+            dialog = opener->second(entry);
+        } else {
+            BundleData args;
+            if (row.prepare) row.prepare(args);
+            dialog = ViewController::getInstance()->openDialog(entry.type, args, entry.className.c_str());
+        }
         if (dialog) dialog->retain();
         return dialog;
     }
@@ -251,7 +275,7 @@ protected:
 };
 
 TEST_P(HostileSweep, SurvivesEveryHostileReply) {
-    const DialogRow* row = rowOf(GetParam());
+    const DialogRow* row = rowOf(GetParam().className);
     ASSERT_NE(row, nullptr);
     const DialogRegistry::Entry* entry = nullptr;
     for (const DialogRegistry::Entry& e : DialogRegistry::entries())
@@ -271,11 +295,14 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     for (std::size_t i : order) notifications += replies[i].notifyType > 0;
 
     long long fed = 0;
+    int tabs = 0;
     for (const HostileVariant& v : hostileVariants()) {
+        if (GetParam().group != v.group) continue;
         variant = v.name;
+        const int form = static_cast<int>(&v - hostileVariants().data());
         feedLoginFixture();
         step();
-        layoutPaths.take();
+        for (const std::string& path : layoutPaths.take()) fault("missing layout path " + path);
         const LeaveCounts before = LeaveCounters::take();
         BaseDialog* dialog = openEntry(*entry, *row);
         if (!dialog) {
@@ -283,11 +310,17 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
             break;
         }
         step();
+        // Each form's replies meet another tab first.
+        showTab(dialog, form);
+        step();
         for (std::size_t i : order) {
             if (v.form == HostileForm::LongList && !direct.count(i) && !meetsLongListsOf(*row, replies[i].module))
                 continue;
             feed(hostileReply(replies[i], v), replies[i]);
             ++fed;
+            // Long lists stay as they were, one frame after the last reply: a frame over lists
+            // of 50,001 rows after every reply would multiply the sweep's longest cases.
+            if (v.form != HostileForm::LongList) step();
             if (onStack(dialog)) continue;
             // A reply that changes the scene (a new role, say) takes every dialog down: the
             // replies after it meet the dialog opened again on the logged-in store.
@@ -301,7 +334,11 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
             step();
         }
         if (!dialog) break;
+        // Every tab shows what the form left in the store.
+        if (onStack(dialog)) tabs = std::max(tabs, showEveryTab(dialog, [&] { step(); }));
         step(12, 0.1f);
+        for (const std::string& odd : walkScene(engine::Director::getInstance()->getRunningScene()).faults)
+            fault(odd);
         close(dialog);
         // Replies also serve listeners that stood before the dialog opened; only growth is left behind.
         const LeaveCounts after = LeaveCounters::take();
@@ -311,7 +348,7 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
             if (std::stoul(left.substr(arrow + 4)) > std::stoul(left.substr(from + 1, arrow - from - 1)))
                 fault("left behind: " + left);
         }
-        layoutPaths.take();
+        for (const std::string& path : layoutPaths.take()) fault("missing layout path " + path);
     }
     variant.clear();
 
@@ -319,9 +356,9 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     allModules.insert(interest.modules.begin(), interest.modules.end());
     std::string modules;
     for (const std::string& module : allModules) modules += (modules.empty() ? "" : ",") + module;
-    std::printf("hostile %-36s modules %-24s events %2zu replies %3zu notifications %2d fed %5lld %s\n",
-                row->className, modules.empty() ? "-" : modules.c_str(), interest.events.size(),
-                order.size() - static_cast<std::size_t>(notifications), notifications, fed,
+    std::printf("hostile %-36s %-16s modules %-24s events %2zu replies %3zu notifications %2d fed %5lld tabs %2d %s\n",
+                row->className, GetParam().group.c_str(), modules.empty() ? "-" : modules.c_str(), interest.events.size(),
+                order.size() - static_cast<std::size_t>(notifications), notifications, fed, tabs,
                 faults.empty() ? "ok" : faults.front().c_str());
     ++totals().dialogs;
     totals().fed += fed;
@@ -330,7 +367,12 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     if (faults.size() > 20) ADD_FAILURE() << faults.size() - 20 << " more faults";
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, HostileSweep, ::testing::ValuesIn(sweptClasses()), CaseName());
+INSTANTIATE_TEST_SUITE_P(Dialogs, HostileSweep, ::testing::ValuesIn(sweptCases()), CaseName());
+
+// A subject opener for a class without a row would never run.
+TEST(HostileReplies, EverySubjectOpenerBelongsToARow) {
+    for (const auto& opener : subjectOpeners()) EXPECT_NE(rowOf(opener.first), nullptr) << opener.first;
+}
 
 // The catalogue's field lists reach the sweep: every registered reply is listed with its module,
 // and the hostile forms land in the keys and kinds of a known reply.
@@ -377,6 +419,101 @@ TEST(HostileReplies, TheFormsLandInTheFieldsOfEveryListedReply) {
             EXPECT_TRUE(found) << v.name << " " << reply.label();
         }
     }
+}
+
+const HostileVariant& variantNamed(const char* name) {
+    for (const HostileVariant& v : hostileVariants())
+        if (std::strcmp(v.name, name) == 0) return v;
+    ADD_FAILURE() << "no variant " << name;
+    return hostileVariants().front();
+}
+
+const CatalogueReply& replyOf(const std::string& label) {
+    for (const CatalogueReply& reply : catalogueReplies())
+        if (reply.label() == label) return reply;
+    ADD_FAILURE() << "no reply " << label;
+    return catalogueReplies().front();
+}
+
+// Every reply kept as raw JSON has a sample, and the forms reach its leaves; the new forms land
+// where they should in a reply built from a field list.
+TEST(HostileReplies, KeptRepliesAndTheNewFormsReachEveryLeaf) {
+    std::size_t kept = 0;
+    for (const CatalogueReply& reply : catalogueReplies()) {
+        if (!reply.kept) continue;
+        ++kept;
+        EXPECT_TRUE(reply.sample.isObject()) << reply.label() << " is kept as raw JSON but has no sample";
+    }
+    EXPECT_GE(kept, 23u);
+
+    // getCityInfo's sample: every leaf number takes the form, envelope aside.
+    const CatalogueReply& cityInfo = replyOf("User.getCityInfo");
+    ASSERT_TRUE(cityInfo.kept);
+    const Json::Value biggest = hostileReply(cityInfo, variantNamed("2^63-1"));
+    EXPECT_EQ(biggest["type"].asString(), "User");
+    EXPECT_EQ(biggest["action"].asString(), "getCityInfo");
+    EXPECT_EQ(biggest["ret"].asInt(), 0);
+    std::size_t numbers = 0;
+    std::size_t others = 0;
+    struct Count {
+        std::size_t& numbers;
+        std::size_t& others;
+        void operator()(const Json::Value& value) {
+            if (value.isObject() || value.isArray()) {
+                for (const Json::Value& inner : value) (*this)(inner);
+            } else if (value.isIntegral() && !value.isBool()) {
+                ++(value.asInt64() == std::numeric_limits<int64_t>::max() ? numbers : others);
+            }
+        }
+    };
+    Json::Value fields = biggest;
+    fields.removeMember("ret");
+    Count{numbers, others}(fields);
+    EXPECT_GT(numbers, 0u);
+    EXPECT_EQ(others, 0u);
+
+    const Json::Value errored = hostileReply(cityInfo, variantNamed("ret 2^31-1"));
+    EXPECT_EQ(errored["ret"].asInt(), std::numeric_limits<int32_t>::max());
+    const Json::Value bare = hostileReply(cityInfo, variantNamed("no members"));
+    EXPECT_EQ(bare.getMemberNames(), (std::vector<std::string>{"action", "ret", "type"}));
+
+    // The player's own ids where ids stand, the extreme elsewhere; texts take the hostile texts.
+    struct Expected {
+        const char* variant;
+        const char* key;
+        Json::Value value;
+    };
+    const CatalogueReply& allowTroops = replyOf("Union.allowTroops");
+    for (const Expected& c : {Expected{"own ids, -2^31 elsewhere", "allowTroops", Json::Value(INT32_MIN)},
+                              Expected{"table edges", "allowTroops", Json::Value(kTableEdges[0])}}) {
+        const Json::Value made = hostileReply(allowTroops, variantNamed(c.variant));
+        EXPECT_EQ(made[c.key], c.value) << c.variant << " " << c.key;
+    }
+    EXPECT_EQ(anchorValue("uid"), Json::Value(501));
+    EXPECT_EQ(anchorValue("attackUid"), Json::Value(501));
+    EXPECT_EQ(anchorValue("cityId"), Json::Value(205030));
+    EXPECT_EQ(anchorValue("unionId"), Json::Value(12));
+    EXPECT_TRUE(anchorValue("level").isNull());
+    const Json::Value own = hostileReply(cityInfo, variantNamed("own ids, 2^31-1 elsewhere"));
+    EXPECT_EQ(own["city"]["uid"], Json::Value(501));
+    EXPECT_EQ(own["city"]["cid"], Json::Value(205030));
+
+    std::set<std::string> texts;
+    struct Texts {
+        std::set<std::string>& out;
+        void operator()(const Json::Value& value) {
+            if (value.isObject() || value.isArray()) {
+                for (const Json::Value& inner : value) (*this)(inner);
+            } else if (value.isString()) {
+                out.insert(value.asString());
+            }
+        }
+    };
+    for (const char* name : {"hostile texts", "hostile texts shifted"})
+        Texts{texts}(hostileReply(replyOf("User.doLogin"), variantNamed(name)));
+    texts.erase("User");
+    texts.erase("doLogin");
+    EXPECT_EQ(texts, std::set<std::string>(hostileTexts().begin(), hostileTexts().end()));
 }
 
 } // namespace

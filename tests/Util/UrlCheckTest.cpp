@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Util/IdnaLabel.h"
 #include "Util/UrlCheck.h"
 
 #include <string>
@@ -86,6 +87,75 @@ TEST(UrlCheck, HostileUrlsAreReadAsABrowserReadsThem) {
         EXPECT_EQ(UrlCheck::hostOf(c.url), c.https ? c.browserHost : "");
     }
     EXPECT_FALSE(UrlCheck::isHttpsOnHost("https://reports.varnhelm.example/", ""));
+}
+
+// A browser reads a host ending in a number as an address (or refuses it) and decodes "xn--"
+// labels: such hosts pass only where the browser loads the host as written.
+TEST(UrlCheck, NumericAndEncodedHostsPassOnlyAsABrowserLoadsThem) {
+    struct Case {
+        const char* url;
+        bool https;
+    };
+    const Case cases[] = {
+        // Read as 127.0.0.1, 1.2.0.3 and 0.0.0.0, or refused.
+        {"https://2130706433./", false},
+        {"https://2130706433/", false},
+        {"https://0x7f.1./", false},
+        {"https://1.2.3./", false},
+        {"https://0x/", false},
+        {"https://example.0X10/", false},
+        {"https://reports.varnhelm.example.1/", false},
+        {"https://1.2.3.4.5/", false},
+        {"https://256.0.0.1/", false},
+        {"https://08/", false},
+        {"https://01.2.3.4/", false},
+        {"https://1.2.3.04/", false},
+        {"https://1.2.3.4./", false},
+        {"https://1..3.4/", false},
+        // Plain dotted quads and names whose last label is no number.
+        {"https://127.0.0.1/help", true},
+        {"https://0.0.0.0/", true},
+        {"https://255.255.255.255:8443/", true},
+        {"https://10.0.0.1.example/", true},
+        {"https://0x7f.example/", true},
+        {"https://example.0x1g/", true},
+        {"https://example.123abc/", true},
+        {"https://1x/", true},
+        // Encoded labels that decode to valid labels.
+        {"https://xn--bcher-kva.example/", true},
+        {"https://xn--mnchen-3ya.example/", true},
+        {"https://xn--9ca.example/", true},
+        {"https://xn--r8jz45g.xn--zckzah/", true},
+        {"https://xn--mgbh0fb.xn--kgbechtv/", true},
+        {"https://xn--4dbc.example/", true},
+        {"https://xn--ls8h.example/", true},
+        // Encoded labels a browser refuses.
+        {"https://xn--.example/", false},
+        {"https://xn--abc-.example/", false},
+        {"https://xn--99999999999.example/", false},
+        {"https://xn--a.example/", false},
+        {"https://xn--a-wbb.example/", false},
+        {"https://xn--ber-ska.example/", false},
+        {"https://xn--ab-cja9992a.example/", false},
+        {"https://xn--xy-cja0439b.example/", false},
+        {"https://xn--xn--bcher-kva-.example/", false},
+        // The right-to-left rule, once any label reads right to left.
+        {"https://xn--1-0hc.example/", false},
+        {"https://xn--a-0hc.example/", false},
+        {"https://xn--1-0hc74b.example/", false},
+        {"https://xn--4dbc.1example/", false},
+        {"https://1example.com/", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UrlCheck::isHttps(c.url), c.https) << c.url;
+}
+
+TEST(UrlCheck, PunycodeDecodesAsItsDefinitionSays) {
+    EXPECT_EQ(IdnaLabel::decodePunycode("bcher-kva"), std::u32string(U"b\u00fccher"));
+    EXPECT_EQ(IdnaLabel::decodePunycode("r8jz45g"), std::u32string(U"\u4f8b\u3048"));
+    EXPECT_EQ(IdnaLabel::decodePunycode("ls8h"), std::u32string(U"\U0001F4A9"));
+    EXPECT_EQ(IdnaLabel::decodePunycode(""), std::u32string());
+    for (const char* bad : {"99999999999", "b", "bcher-kv!", "\xc3\xa9-kva", "zzzzzzzzzzzzzzzzzzzzzzz"})
+        EXPECT_FALSE(IdnaLabel::decodePunycode(bad).has_value()) << bad;
 }
 
 TEST(UrlCheck, PathIdsAreLettersDigitsUnderscoreAndDash) {

@@ -1,6 +1,7 @@
 // The city switch: cards by the nobility's city count, discarding, the current city's card, the
 // question-mark place, the move countdown; and the dispatch tab's slots, candidates and cells.
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,26 @@ TEST_F(SwitchCity, CardsFollowTheNobilitysCityCount) {
     EXPECT_EQ(cids(switchPanel(dialog)), (std::vector<int>{kCityId, kSecondCityId, kThirdCityId, -100}))
         << "more cities than the limit: no empty card";
     EXPECT_EQ(switchPanel(dialog)->getCountLabel()->getStringValue(), "3/2");
+}
+
+TEST_F(SwitchCity, AHostileCityCountMakesAtMostAHundredCards) {
+    // The count label shows the limit as sent; the cards stop at a hundred.
+    struct Case {
+        int limit;
+        std::size_t cards;
+    };
+    for (const Case& c : {Case{INT_MAX, 101}, Case{101, 101}, Case{100, 101}, Case{INT_MIN, 3}}) {
+        SCOPED_TRACE(c.limit);
+        setLimit(c.limit);
+        SwitchCityDialog* dialog = open();
+        ASSERT_NE(dialog, nullptr);
+        reply("City", "getCityList", cityList({kCityId, kSecondCityId}));
+        SwitchPanel* panel = switchPanel(dialog);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getCards().size(), c.cards);
+        EXPECT_EQ(panel->getCards().back().cid, -100) << "the locked card stays last";
+        EXPECT_EQ(panel->getCountLabel()->getStringValue(), "2/" + std::to_string(c.limit));
+    }
 }
 
 TEST_F(SwitchCity, DiscardingKeepsTheOthersAndTheLockedCardLast) {

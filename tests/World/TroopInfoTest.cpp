@@ -3,6 +3,7 @@
 // place texts (escaped), soldier, resource and trick rows, the gathering threshold and the button
 // matrix.
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,37 @@ TEST_F(TroopInfo, AReplyOfManyTroopsRefillsTheTabOnceOnTheNextFrame) {
     EXPECT_EQ(takeRequests("City.getGlobalSetting").size(), 1u) << "one refill for the four events";
     step();
     EXPECT_TRUE(takeRequests("City.getGlobalSetting").empty());
+}
+
+TEST_F(TroopInfo, StationedTroopsAtTheEndsOfTimeShowTheLongestOrNoDuration) {
+    const std::string longest = "106751991167d7h12m55s";
+    struct Case {
+        long long since;
+        const char* shown;
+    };
+    const Case cases[] = {{LLONG_MIN, longest.c_str()}, {LLONG_MAX, ""}, {LLONG_MIN + 1, longest.c_str()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.since);
+        TroopInfoDialog* dialog = openInfo(2);
+        auto* panel = dynamic_cast<TroopInfoUnionPanel*>(dialog->getPanel());
+        ASSERT_NE(panel, nullptr);
+        reply("Report", "getUnionTroops",
+              R"({"troops": [{"id": 5, "uid": 900, "state": 4, "starttime": )" + std::to_string(c.since) + "}]}");
+        stepFor(0.5);
+        auto* row = dynamic_cast<TroopInfoUnionItem*>(panel->getList()->getCreatedWidgetAt(0));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getDuration()->getStringValue(), c.shown) << "the union tab";
+
+        MemReportTroop guard = troop(7, 4);
+        guard.troop.endtime = c.since;
+        data()->refreshTroopQueues({guard});
+        dialog = openInfo(1);
+        auto* guards = dynamic_cast<TroopInfoGuardsPanel*>(dialog->getPanel());
+        ASSERT_NE(guards, nullptr);
+        auto* guardRow = dynamic_cast<TroopInfoGuardsItem*>(guards->getList()->getCreatedWidgetAt(0));
+        ASSERT_NE(guardRow, nullptr);
+        EXPECT_EQ(guardRow->getDuration()->getStringValue(), c.shown) << "the guards tab";
+    }
 }
 
 TEST_F(TroopInfo, TheUnionTabAsksEachTimeAndReloadsOnAKickBack) {

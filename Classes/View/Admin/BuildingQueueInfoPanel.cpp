@@ -8,6 +8,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/MoreBuildingQueueDialog.h"
 #include "View/Admin/ProgressClock.h"
@@ -54,7 +55,7 @@ void BuildingQueueInfoPanel::refreshView() {
     const bool extra = data->getDefaultBuildingQueue() < max;
     m_buff->setVisible(extra);
     if (extra) updateBuffTime();
-    const int free = max - data->getBuildingQueueSise();
+    const int free = SaturatingMath::subtract32(max, data->getBuildingQueueSise());
     m_queue->setText(LocalizationManager::getInstance()->formatString(
         "progress_txt_building_queue_use_info", {std::to_string(free), std::to_string(max)}));
 }

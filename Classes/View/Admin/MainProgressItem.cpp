@@ -94,7 +94,7 @@ void MainProgressItem::onHelpAnswered() {
 }
 
 bool MainProgressItem::canAskHelp(long long end, int helpId) {
-    if (end - ProgressClock::nowSeconds() < BuildingDialogUtil::kUnionHelpMinSeconds) return false;
+    if (SaturatingMath::subtract(end, ProgressClock::nowSeconds()) < BuildingDialogUtil::kUnionHelpMinSeconds) return false;
     const MemUser* user = DataManager::getInstance()->getUser();
     return user && user->unionId >= 1 && helpId == 0;
 }

@@ -8,6 +8,7 @@
 #include "Service/ServiceHooks.h"
 #include "Protocol/CityMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Dialog/BuildingFunctionDialog.h"
 #include "View/Widget/DialogTypes.h"
@@ -54,7 +55,7 @@ void UnionTroopItem::prepareShow(const MemReportTroop& troop) {
 }
 
 void UnionTroopItem::update(float) {
-    m_stay->setText(TimeUtil::getDurationStringSeconds(nowSeconds() - m_troop.troop.endtime));
+    m_stay->setText(TimeUtil::getDurationStringSeconds(SaturatingMath::subtract(nowSeconds(), m_troop.troop.endtime)));
 }
 
 void UnionTroopItem::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {

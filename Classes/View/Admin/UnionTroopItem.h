@@ -27,6 +27,7 @@ public:
     const MemReportTroop& getTroop() const { return m_troop; }
     engine::ui::Button* getKickButton() const { return m_kick; }
     engine::ui::Text* getUserName() const { return m_userName; }
+    engine::ui::Text* getStayLabel() const { return m_stay; }
 
 private:
     MemReportTroop m_troop;

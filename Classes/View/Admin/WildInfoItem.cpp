@@ -65,6 +65,7 @@ void WildInfoItem::onExit() {
 }
 
 std::string WildInfoItem::positionText(int wid) {
+    if (!WorldIds::isValidGridId(wid)) return "--";
     const TilePosition p = WorldIds::positionOfGridId(wid);
     return "<font color='#4762a7'>(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")</font>";
 }
@@ -169,7 +170,8 @@ void WildInfoItem::openTile() {
 }
 
 void WildInfoItem::gotoField() {
-    const int tileId = WorldIds::tileIdFromGridId(m_record.wid);
+    const int tileId = WorldIds::checkedTileIdFromGridId(m_record.wid, kOwner);
+    if (tileId == 0) return;
     ViewController* view = ViewController::getInstance();
     // The row goes with the government dialog: nothing of it is touched after.
     view->hideDialog(DialogTypes::kGoverment);

@@ -9,8 +9,10 @@
 #include "Core/Overlay/ToastManager.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
+#include "Service/RecruitUtil.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Army/ArmyBuildingOwner.h"
 #include "View/Army/ArmyTexts.h"
@@ -248,13 +250,13 @@ void ArmyDetailDialog::showDraftTime() {
     const int level = technicLevel(technic);
     getLabel("lbl_tech_title")->setText((technicInfo ? technicInfo->name : std::string()) + ": ");
     getLabel("lbl_tech_level")->setText("Lv." + std::to_string(level));
-    getLabel("lbl_tech_buf")->setText(strings->formatString(bufTitle, {std::to_string(level * 10)}));
+    getLabel("lbl_tech_buf")->setText(strings->formatString(bufTitle, {std::to_string(SaturatingMath::multiply32(level, 10))}));
 
     const ArmyBuildingOwner* owner = ArmyBuildingOwner::find(m_isWall);
     const MemChiefHero* chief = owner ? owner->getMemChiefHero() : nullptr;
     if (chief) {
         const MemHero& hero = chief->hero;
-        const int sum = m_isWall ? hero.affairsBase + hero.affairsAdd : hero.braveryBase + hero.braveryAdd;
+        const int sum = m_isWall ? RecruitUtil::sumAffairs(hero) : RecruitUtil::sumBravery(hero);
         const int percent = m_isWall ? chief->affairsGoodsAddPercent : chief->braveryGoodsAddPercent;
         std::string shown = std::to_string(sum);
         if (percent >= 1) shown += " +" + std::to_string(percent) + "%";

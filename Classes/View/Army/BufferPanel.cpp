@@ -5,6 +5,7 @@
 
 #include "Core/GameController.h"
 #include "Protocol/BufferMessages.h"
+#include "Util/RowBound.h"
 #include "View/Army/BufferItem.h"
 #include "View/Widget/WidgetLookup.h"
 #include "actions/ActionComposite.h"
@@ -75,6 +76,7 @@ void BufferPanel::refresh() {
         if (placed.second) groups.emplace_back();
         groups[placed.first->second].push_back(good);
     }
+    groups.resize(RowBound::rowsShown(groups.size(), "BufferPanel"));
     engine::ui::ListView::LayoutHold hold(m_list);
     for (size_t i = 0; i < groups.size(); ++i)
         addItem(groups[i], dynamic_cast<BufferItem*>(m_list->getItem(static_cast<int>(i))));

@@ -1,5 +1,6 @@
 #include "View/Army/TrickDialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Core/Dialog/DialogRegistry.h"
@@ -25,6 +26,7 @@
 #include "Core/Layout/UISoundButton.h"
 #include "Util/SaturatingMath.h"
 #include "View/Widget/WidgetLookup.h"
+#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -35,6 +37,8 @@ constexpr float kTitleBarY = 962.f;
 constexpr float kBackHeight = 1060.f;
 constexpr int kChooseHeroFirstToast = 2;
 constexpr int kNoHero = -1;
+// Far more tricks than the game has; a longer list from the server is cut here.
+constexpr int kMostTricks = 99;
 const engine::Color3B kRaised(54, 255, 0);
 const engine::Color3B kNormal(255, 255, 255);
 
@@ -242,7 +246,9 @@ void TrickDialog::clearRows() {
 
 void TrickDialog::refresh() {
     clearRows();
-    const int n = static_cast<int>(m_tricks.size());
+    if (m_tricks.size() > static_cast<std::size_t>(kMostTricks))
+        engine::log("TrickDialog: %zu tricks, the first %d are shown", m_tricks.size(), kMostTricks);
+    const int n = static_cast<int>(std::min(m_tricks.size(), static_cast<std::size_t>(kMostTricks)));
     const int rows = n == 0 ? 0 : (n - 1) / 3 + 1;
     const float height = std::max(rows * kRowHeight, kMinContentHeight);
     engine::Size size = m_trickPanel->getSize();
@@ -285,7 +291,7 @@ void TrickDialog::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs
     // Only parchment adds to the parchment count; the record's count is the number bought.
     const MemGood* good = args.getPointer<MemGood>(0);
     if (!good || good->gid != kParchmentGoodsId) return;
-    m_trickPoint.count += good->count;
+    m_trickPoint.count = SaturatingMath::add32(m_trickPoint.count, good->count);
     refresh();
 }
 

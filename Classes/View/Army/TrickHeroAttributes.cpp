@@ -21,13 +21,13 @@ void fill(const MemHero& hero, const TrickHeroLabels& labels, const engine::Colo
     labels.name->setText(hero.name);
     labels.level->setText(LocalizationManager::getInstance()->getString("hotel_hero_txt_level") +
                           std::to_string(hero.level));
-    setAttributeText(hero.braveryBase + hero.braveryAdd, RecruitUtil::getActualBravery(&hero), labels.bravery, raised,
+    setAttributeText(RecruitUtil::sumBravery(hero), RecruitUtil::getActualBravery(&hero), labels.bravery, raised,
                      normal);
-    setAttributeText(hero.affairsBase + hero.affairsAdd, RecruitUtil::getActualAffairs(&hero), labels.affairs, raised,
+    setAttributeText(RecruitUtil::sumAffairs(hero), RecruitUtil::getActualAffairs(&hero), labels.affairs, raised,
                      normal);
-    setAttributeText(hero.wisdomBase + hero.wisdomAdd, RecruitUtil::getActualWisdom(&hero), labels.wisdom, raised,
+    setAttributeText(RecruitUtil::sumWisdom(hero), RecruitUtil::getActualWisdom(&hero), labels.wisdom, raised,
                      normal);
-    setAttributeText(hero.commandBase + hero.commandAdd, RecruitUtil::getActualLeadership(&hero), labels.command,
+    setAttributeText(RecruitUtil::sumCommand(hero), RecruitUtil::getActualLeadership(&hero), labels.command,
                      raised, normal);
 }
 

@@ -12,6 +12,7 @@
 #include "Protocol/ReportMessages.h"
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "View/Battle/BattleReplayParser.h"
 #include "View/Battle/BattleStrategyField.h"
 #include "View/Battle/BattleStrategyLogDialog.h"
@@ -135,11 +136,13 @@ void BattleStrategyReplayDialog::onResponse(bool isError, std::shared_ptr<AppMes
 void BattleStrategyReplayDialog::countCurrentSoldiersCount() {
     m_currentAttackHp = 0;
     m_currentResistHp = 0;
+    using SaturatingMath::add;
+    using SaturatingMath::multiply;
     for (const auto& [sid, count] : m_info.attacksoldiers)
-        m_currentAttackHp += static_cast<int64_t>(count) * getAttackSingleSoldierHP(sid);
+        m_currentAttackHp = add(m_currentAttackHp, multiply(count, getAttackSingleSoldierHP(sid)));
     for (const auto& [sid, count] : m_info.resistsoldiers)
-        m_currentResistHp += static_cast<int64_t>(count) * getResistSingleSoldierHP(sid);
-    if (m_info.walllevel > 0) m_currentResistHp += m_info.wallhp;
+        m_currentResistHp = add(m_currentResistHp, multiply(count, getResistSingleSoldierHP(sid)));
+    if (m_info.walllevel > 0) m_currentResistHp = add(m_currentResistHp, m_info.wallhp);
 }
 
 void BattleStrategyReplayDialog::refreshDefenceView() {

@@ -16,6 +16,7 @@
 #include "View/Widget/WidgetLookup.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
+#include "base/Log.h"
 #include "base/RealToInt.h"
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
@@ -163,11 +164,16 @@ void BattleStrategyResultHeroItem::showExpAddEffect() {
         reportEnd();
         return;
     }
-    const int before = m_hero.exp - m_expAddValue;
+    const int before = SaturatingMath::subtract32(m_hero.exp, m_expAddValue);
     const float p0 = levelFraction(before);
     const float p1 = levelFraction(m_hero.exp);
     const int l0 = RecruitUtil::getTotalExpCorrespondingLevel(before);
-    const int l = m_hero.level;
+    // One bar per level climbed, never past the level table's top.
+    const int top = RecruitUtil::getTopHeroLevel();
+    const int l = std::min(m_hero.level, top);
+    if (l < m_hero.level)
+        engine::log("BattleStrategyResultHeroItem: hero level %d is past the table's top %d; shown as %d", m_hero.level,
+                    top, l);
     if (l0 == l) {
         m_queue.push_back({l, p0, p1});
     } else {

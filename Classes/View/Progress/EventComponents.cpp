@@ -6,6 +6,7 @@
 #include "Service/EventUtil.h"
 #include "Service/GoodsUtil.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Widget/CommonDialogBack.h"
@@ -182,7 +183,9 @@ void EventComponentTarget::prepareShow(const std::vector<MemKingdomRoalEvent>& r
     for (EventComponentTargetItem* row : m_rows) row->removeFromParent();
     m_rows.clear();
     float h = 0;
-    for (const MemKingdomRoalEvent& rule : rules) {
+    const std::size_t shown = RowBound::rowsShown(rules.size(), "EventComponentTarget");
+    for (std::size_t i = 0; i < shown; ++i) {
+        const MemKingdomRoalEvent& rule = rules[i];
         EventComponentTargetItem* row = EventComponentTargetItem::create();
         if (!row) break;
         row->prepareShow(rule, static_cast<int>(m_rows.size()));

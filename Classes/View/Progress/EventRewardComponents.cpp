@@ -9,6 +9,7 @@
 #include "Util/GraphicsUtil.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/Widget/DialogFrame.h"
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "base/RealToInt.h"
@@ -119,7 +120,9 @@ void EventComponentScoreReward::prepareShow(EventScoreRewardType type,
     int previous = 0;
     float y = 0;
     float rowHeight = 0;
-    for (const MemEventExchangeScoreItem& tier : tiers) {
+    const std::size_t shown = RowBound::rowsShown(tiers.size(), "EventComponentScoreReward");
+    for (std::size_t i = 0; i < shown; ++i) {
+        const MemEventExchangeScoreItem& tier = tiers[i];
         EventComponentScoreRewardItem* row = EventComponentScoreRewardItem::create();
         if (!row) break;
         row->prepareShow(type, tier, previous, value);

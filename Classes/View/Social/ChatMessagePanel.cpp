@@ -17,6 +17,7 @@
 #include "Model/SocialRecords.h"
 #include "Service/LogicMessageController.h"
 #include "Service/NetHttpManager.h"
+#include "Service/RecruitUtil.h"
 #include "Service/TriggerArgs.h"
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
@@ -499,9 +500,9 @@ void ChatMessagePanel::act() {
             hero.hid = static_cast<int>(m.sharedHero.hid);
             hero.level = m.sharedHero.level;
             hero.name = m.sharedHero.name;
-            hero.affairs = m.sharedHero.affairsBase + m.sharedHero.affairsAdd;
-            hero.bravery = m.sharedHero.braveryBase + m.sharedHero.braveryAdd;
-            hero.wisdom = m.sharedHero.wisdomBase + m.sharedHero.wisdomAdd;
+            hero.affairs = RecruitUtil::sumAffairs(m.sharedHero);
+            hero.bravery = RecruitUtil::sumBravery(m.sharedHero);
+            hero.wisdom = RecruitUtil::sumWisdom(m.sharedHero);
             card->prepareShow(hero);
             view->showDialog(card);
         }

@@ -60,7 +60,11 @@ THNeedItem* THNeedPanel::rowAt(int index) {
 
 void THNeedPanel::fill(int start, const std::list<MemTHNeedItem>& items, const std::list<MemTHNeedItem2>& textItems) {
     int index = start;
+    if (start + items.size() + textItems.size() > static_cast<std::size_t>(kMostRows))
+        engine::log("THNeedPanel: %zu needs, only the first %d rows are shown", items.size() + textItems.size(),
+                    kMostRows - start);
     for (const MemTHNeedItem& item : items) {
+        if (index >= kMostRows) break;
         if (THNeedItem* row = rowAt(index)) {
             row->refresh(item);
             row->setAlwaysOk(m_alwaysOk);
@@ -68,6 +72,7 @@ void THNeedPanel::fill(int start, const std::list<MemTHNeedItem>& items, const s
         ++index;
     }
     for (const MemTHNeedItem2& item : textItems) {
+        if (index >= kMostRows) break;
         if (THNeedItem* row = rowAt(index)) {
             row->refresh(item);
             row->setAlwaysOk(m_alwaysOk);

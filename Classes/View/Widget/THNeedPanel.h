@@ -18,6 +18,8 @@ public:
     ENGINE_CREATE_FUNC(THNeedPanel)
     static constexpr const char* kLayoutFile = "TarnholtUI/city_common_need_panel.json";
     static constexpr int kSampleRowTag = 100;
+    // Far more needs than any upgrade or summon has; a longer list from the server is cut here.
+    static constexpr int kMostRows = 100;
 
     bool init() override;
     void addItem(THNeedItem* item);

@@ -13,6 +13,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "Util/ResourceUtil.h"
+#include "Util/SaturatingMath.h"
 #include "Util/WorldIds.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/WidgetLookup.h"
@@ -130,7 +131,7 @@ void CityTileInfoDialog::fillTexts() {
     }
     getLabel("text_province")
         ->setText(text("world_city_txt_province") +
-                  LocalizationManager::getInstance()->getString("common_province_names", m_grid.province - 1));
+                  LocalizationManager::getInstance()->getString("common_province_names", SaturatingMath::subtract32(m_grid.province, 1)));
     const bool player = city.uid > kLastWorldOwner;
     m_userFace->loadTexture(player ? ResourceUtil::getAvatarIcon(city.userFace)
                                    : ResourceUtil::getHeroFaceIcon(city.userFace));
@@ -273,11 +274,17 @@ void CityTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEve
                                       : name == "btn_occupy"  ? StartTroopOrderOccupy
                                       : name == "btn_transfer" ? StartTroopOrderTransfer
                                                                : StartTroopOrderDispatch;
+        if (tileId == 0) return;
         StartTroopManager::getInstance()->startTroop(data->getCurrentCityId(), order, tileId);
         instantHideDialog();
     } else if (name == "btn_enter") {
+        if (tileId == 0) return;
         GameController::getInstance()->getLogicMessageController()->trigger(SwitchToCity, {tileId, kViewInnerCity});
     } else if (name == "btn_share") {
+        if (!WorldIds::isValidTileId(m_city->cid)) {
+            engine::log("CityTileInfoDialog: city id %d is off the map; not shared", m_city->cid);
+            return;
+        }
         const TilePosition p = WorldIds::positionOfTileId(m_city->cid);
         BundleData args;
         args.addInt("shareType", kShareCity);

@@ -82,7 +82,7 @@ void FavoriteEditDialog::prepareShow(const MemWorldGridInfo* grid, const MemWorl
     m_mode = ModeAdd;
     m_favourite = MemWildFavour();
     const int type = grid ? grid->type : 0;
-    const int tileId = grid ? WorldIds::tileIdFromGridId(grid->wid) : 0;
+    const int tileId = grid ? WorldIds::checkedTileIdFromGridId(grid->wid, "FavoriteEditDialog") : 0;
     m_location->setText(WorldPlaceText::of(tileId));
     m_input->setText(type == 0 && city ? city->cityName : StringUtil::getTileTypeString(type));
     if (city && (type == 0 || (grid && grid->ownercid > 0))) m_favourite.uid = city->uid;
@@ -126,6 +126,10 @@ void FavoriteEditDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEve
         const std::string comment = FavoriteDialog::getTabComment(m_favourite.comments);
         GameController* controller = GameController::getInstance();
         if (m_mode == ModeAdd) {
+            if (!WorldIds::isValidTileId(m_favourite.cid)) {
+                engine::log("FavoriteEditDialog: tile id %d is off the map; not added", m_favourite.cid);
+                return;
+            }
             controller->addResponseEventListener("World", "addFavourites", this, &FavoriteEditDialog::onResponse, true,
                                                  kReplyTimeoutMillis);
             ServiceHooks::sendRequest(

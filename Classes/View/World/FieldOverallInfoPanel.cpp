@@ -83,10 +83,11 @@ void FieldOverallInfoPanel::prepareShow(const MemWorldGridInfo* grid, const MemW
     m_gather.reset();
     m_list->removeAllItems();
     getLabel("text_tile_type")->setText(StringUtil::getTileTypeString(m_grid.type));
-    getLabel("text_tile_location")->setText(WorldPlaceText::of(WorldIds::tileIdFromGridId(m_grid.wid)));
+    const int tileId = WorldIds::checkedTileIdFromGridId(m_grid.wid, "FieldOverallInfoPanel");
+    getLabel("text_tile_location")->setText(WorldPlaceText::of(tileId));
     getLabel("text_tile_level")->setText(formatChecked("Lv.%d", {m_grid.level}));
     if (m_grid.type == kPlainGround) m_gatheringPanel->setEnabled(false);
-    request(std::make_shared<Protocol::City::GetFieldDetailRequest>(m_grid.wid));
+    if (tileId != 0) request(std::make_shared<Protocol::City::GetFieldDetailRequest>(m_grid.wid));
     m_giveUp->setEnabled(isOwnField());
     // Two players without a union count as one union.
     m_dispatch->setEnabled(m_city.unionId == DataManager::getInstance()->getUser()->unionId);
@@ -151,6 +152,7 @@ void FieldOverallInfoPanel::updatePerSecond(float) { updateGatherInfoView(); }
 
 void FieldOverallInfoPanel::onButtonClick(engine::Ref*, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::ENDED) return;
+    if (WorldIds::checkedTileIdFromGridId(m_grid.wid, "FieldOverallInfoPanel") == 0) return;
     if (m_gather) {
         request(std::make_shared<Protocol::City::GatherFieldEndRequest>(m_grid.wid));
     } else if (m_grid.type == kPlainGround) {

@@ -1,5 +1,6 @@
 #include "View/World/StartTroopChooseHeroPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Core/Layout/MyGUIReader.h"
@@ -13,6 +14,7 @@
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
+#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
@@ -26,6 +28,8 @@ const engine::Color3B kWhite(255, 255, 255);
 const engine::Point kAvatarOpen(21, 77);
 const engine::Point kAvatarClosed(21, 0);
 constexpr int kHiddenListChildTag = 100;
+// Far more heroes than a city holds; a longer list from the server is cut here.
+constexpr int kMostHeroRows = 100;
 
 engine::ui::Widget* loadInto(engine::ui::Layout* owner, const char* file) {
     engine::ui::Widget* root = MyGUIReader::shareReader()->widgetFromJsonFile(file);
@@ -43,10 +47,10 @@ struct AttributeLabels {
 };
 
 void showAttributes(const MemHero& hero, const AttributeLabels& labels) {
-    setHeroAttributeText(hero.braveryBase + hero.braveryAdd, RecruitUtil::getActualBravery(&hero), labels.bravery);
-    setHeroAttributeText(hero.affairsBase + hero.affairsAdd, RecruitUtil::getActualAffairs(&hero), labels.affair);
-    setHeroAttributeText(hero.wisdomBase + hero.wisdomAdd, RecruitUtil::getActualWisdom(&hero), labels.wisdom);
-    setHeroAttributeText(hero.commandBase + hero.commandAdd, RecruitUtil::getActualLeadership(&hero),
+    setHeroAttributeText(RecruitUtil::sumBravery(hero), RecruitUtil::getActualBravery(&hero), labels.bravery);
+    setHeroAttributeText(RecruitUtil::sumAffairs(hero), RecruitUtil::getActualAffairs(&hero), labels.affair);
+    setHeroAttributeText(RecruitUtil::sumWisdom(hero), RecruitUtil::getActualWisdom(&hero), labels.wisdom);
+    setHeroAttributeText(RecruitUtil::sumCommand(hero), RecruitUtil::getActualLeadership(&hero),
                          labels.leadership);
 }
 
@@ -186,11 +190,14 @@ void StartTroopChooseHeroPanel::prepareShow(const std::vector<MemHero*>& heroes,
     m_selectedMark->setEnabled(false);
     m_heroes.clear();
     MemHero* picked = nullptr;
-    for (MemHero* hero : heroes) {
-        if (!hero || hero->state != 0) continue;
-        auto at = m_heroes.begin();
-        while (at != m_heroes.end() && (*at)->level >= hero->level) ++at;
-        m_heroes.insert(at, hero);
+    for (MemHero* hero : heroes)
+        if (hero && hero->state == 0) m_heroes.push_back(hero);
+    // Highest level first; equal levels keep the reply's order.
+    std::stable_sort(m_heroes.begin(), m_heroes.end(),
+                     [](const MemHero* a, const MemHero* b) { return a->level > b->level; });
+    if (m_heroes.size() > static_cast<std::size_t>(kMostHeroRows)) {
+        engine::log("StartTroopChooseHeroPanel: %zu heroes, the first %d are listed", m_heroes.size(), kMostHeroRows);
+        m_heroes.resize(kMostHeroRows);
     }
     if (mustChooseHero() && !m_heroes.empty()) picked = m_heroes.front();
     if (!preset) setSelect(picked);

@@ -1,7 +1,9 @@
 #include "View/World/StartTroopManager.h"
 
 #include "Core/ViewController.h"
+#include "Util/WorldIds.h"
 #include "View/World/StartTroopDialog.h"
+#include "base/Log.h"
 
 StartTroopManager* StartTroopManager::getInstance() {
     static StartTroopManager instance;
@@ -11,6 +13,10 @@ StartTroopManager* StartTroopManager::getInstance() {
 }
 
 void StartTroopManager::startTroop(int sourceCityId, StartTroopOrder order, int targetCityId) {
+    if (!WorldIds::isValidTileId(targetCityId)) {
+        engine::log("StartTroopManager: target %d is off the map; no march", targetCityId);
+        return;
+    }
     m_sourceCityId = sourceCityId;
     m_order = order;
     m_targetCityId = targetCityId;

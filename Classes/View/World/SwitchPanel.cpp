@@ -1,5 +1,7 @@
 #include "View/World/SwitchPanel.h"
 
+#include <algorithm>
+
 #include "Core/GameController.h"
 #include "Model/DataManager.h"
 #include "Model/MemBuilding.h"
@@ -15,12 +17,15 @@
 #include "View/World/SwitchCityItem.h"
 #include "View/World/WorldPlaceText.h"
 #include "View/World/WorldRequest.h"
+#include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
 namespace {
 constexpr int kGovernmentKind = 6;
-}
+// Empty city cards shown at most: far above any nobility's city count.
+constexpr int kMostCitySlots = 100;
+} // namespace
 
 bool SwitchPanel::init() {
     if (!initWithLayoutFile(kLayoutFile)) return false;
@@ -87,7 +92,10 @@ void SwitchPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message) 
     const int limit = nobility ? nobility->cityCount : 0;
     const int owned = static_cast<int>(m_cards.size());
     m_count->setText(std::to_string(owned) + "/" + std::to_string(limit));
-    for (int i = owned; i < limit; ++i) m_cards.push_back(slot(kEmptyCid));
+    const int slots = std::min(limit, kMostCitySlots);
+    if (slots < limit)
+        engine::log("SwitchPanel: a city count of %d is past %d; %d city cards shown", limit, kMostCitySlots, slots);
+    for (int i = owned; i < slots; ++i) m_cards.push_back(slot(kEmptyCid));
     m_cards.push_back(slot(kLockedCid));
     fitRows();
 }

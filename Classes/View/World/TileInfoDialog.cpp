@@ -43,7 +43,7 @@ void TileInfoDialog::onResponse(bool, std::shared_ptr<AppMessage>) {}
 
 void TileInfoDialog::onButtonClick(engine::Ref*, engine::ui::TouchEventType) {}
 
-int TileInfoDialog::getTileId() const { return WorldIds::tileIdFromGridId(m_grid.wid); }
+int TileInfoDialog::getTileId() const { return WorldIds::checkedTileIdFromGridId(m_grid.wid, m_owner); }
 
 engine::ui::Widget* TileInfoDialog::addTileLayout(const std::string& file, const char* const* buttons,
                                                   std::size_t buttonCount, const char* const* labels,

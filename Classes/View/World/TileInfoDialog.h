@@ -41,6 +41,7 @@ public:
     const MemWorldGridInfo& getGridInfo() const { return m_grid; }
     const MemWorldCityInfo* getCityInfo() const { return m_city.get(); }
     // The tile id of the grid's raw id.
+    // 0 (and a log line) when the grid names no tile of the map.
     int getTileId() const;
     // The button or label of the layout by name ("btn_war"), or null.
     engine::ui::Button* getButton(const std::string& name) const;

@@ -358,6 +358,9 @@ void TroopDetailPanel::onButtonClick(engine::Ref* sender, engine::ui::TouchEvent
         } else {
             ServiceHooks::showToast(4, text("toast_message_self_troop_no_hero_trick_unusable"));
         }
+    } else if ((sender == m_gather || sender == m_collect) && !WorldIds::isValidTileId(m_troop.troop.targetcid)) {
+        engine::log("TroopDetailPanel: troop %d targets tile %d, off the map; nothing sent", m_troop.troop.id,
+                    m_troop.troop.targetcid);
     } else if (sender == m_gather) {
         if (m_troop.cityType == kLandTile) {
             request(std::make_shared<Protocol::World::CreateCityFromLandRequest>(targetWid()), "World", "createCityFromLand");

@@ -96,7 +96,8 @@ void TroopInfoGuardsItem::prepareShow(int index, const MemReportTroop* troop) {
 }
 
 void TroopInfoGuardsItem::updateDuration() {
-    const long long since = nowSeconds() - (m_troop.isGather != 0 ? m_troop.gatherStartTime : m_troop.troop.endtime);
+    const long long since = SaturatingMath::subtract(
+        nowSeconds(), m_troop.isGather != 0 ? m_troop.gatherStartTime : m_troop.troop.endtime);
     showDurationSeconds(since < 0 ? 0 : since);
 }
 
@@ -114,7 +115,7 @@ void TroopInfoUnionItem::prepareShow(int index, const MemReportTroop* troop) {
 
 void TroopInfoUnionItem::updateDuration() {
     if (m_troop.troop.state == kStationed) {
-        showDurationSeconds(nowSeconds() - m_troop.troop.starttime);
+        showDurationSeconds(SaturatingMath::subtract(nowSeconds(), m_troop.troop.starttime));
     } else {
         const long long left = SaturatingMath::subtract(m_troop.troop.endtime, nowSeconds());
         showDurationSeconds(left < 0 ? 0 : left);
@@ -198,7 +199,8 @@ void TroopInfoGuardsPanel::onButtonClick(engine::Ref* sender, engine::ui::TouchE
     const bool start = sender == m_gatherAll;
     std::set<int> wids;
     for (const MemReportTroop& troop : m_troops)
-        if ((troop.isGather != 0) != start) wids.insert(WorldIds::gridIdFromTileId(troop.troop.targetcid));
+        if ((troop.isGather != 0) != start && WorldIds::isValidTileId(troop.troop.targetcid))
+            wids.insert(WorldIds::gridIdFromTileId(troop.troop.targetcid));
     const std::vector<int> list(wids.begin(), wids.end());
     if (start) {
         ServiceHooks::sendRequest(std::make_shared<Protocol::City::GatherAllFieldsStartRequest>(list));

@@ -9,6 +9,7 @@
 #include "Util/ResourceName.h"
 #include "Util/WorldIds.h"
 #include "View/Widget/DialogTypes.h"
+#include "base/Log.h"
 
 namespace TroopInfoUtil {
 
@@ -37,6 +38,7 @@ const char* getTroopStateImage(int state, bool gathering) {
 }
 
 std::string getTroopLocationJumpStr(const std::string& name, int tileId) {
+    if (!WorldIds::isValidTileId(tileId)) return MarkupEscape::escape(name) + "\n--";
     const TilePosition p = WorldIds::positionOfTileId(tileId);
     return MarkupEscape::escape(name) + "\n<font color='#4762a7'>(" + std::to_string(p.x) + "," + std::to_string(p.y) +
            ")</font>";
@@ -51,6 +53,10 @@ void jumpToWorld(int tileId, bool alsoTroopDetail) {
 }
 
 void jumpToWorld(int tileId, std::initializer_list<int> dialogTypes) {
+    if (!WorldIds::isValidTileId(tileId)) {
+        engine::log("TroopInfoUtil: tile id %d is off the map; the world stays where it is", tileId);
+        return;
+    }
     ViewController* view = ViewController::getInstance();
     for (int type : dialogTypes)
         if (view->getDialog(type)) view->hideDialog(type);

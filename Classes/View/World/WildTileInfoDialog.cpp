@@ -85,7 +85,7 @@ void WildTileInfoDialog::prepareShow(const MemWorldGridInfo* grid, const MemWorl
     fillOwner();
     fillButtons();
     getLabel("text_province")
-        ->setText(text("world_city_txt_province") + entry("common_province_names", m_grid.province - 1));
+        ->setText(text("world_city_txt_province") + entry("common_province_names", SaturatingMath::subtract32(m_grid.province, 1)));
     getLabel("text_tile_location")->setText(WorldPlaceText::of(getTileId()));
     getLabel("label_tile_type")
         ->setText(StringUtil::getTileTypeString(m_grid.type) + formatChecked(" (Lv.%d)", {m_grid.level}));
@@ -198,6 +198,8 @@ void WildTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEve
     const TilePosition p = WorldIds::positionOfTileId(tileId);
     if (name == "btn_close") {
         hideDialog();
+    } else if (tileId == 0 && name != "btn_new_city") {
+        // A grid off the map is neither kept, marched to, entered, moved to nor shared.
     } else if (name == "btn_favorite") {
         if (FavoriteEditDialog* edit = FavoriteEditDialog::create()) {
             view->showDialog(edit);

@@ -390,11 +390,11 @@ void CityTopBar::refreshUserFace() {
 void CityTopBar::refreshUserName() { setText(m_userName, DataManager::getInstance()->getUser()->name); }
 
 void CityTopBar::showResources(const MemCityResource& resource) {
-    setText(m_resWood, StringUtil::intToFormatString(static_cast<long long>(resource.wood), 1));
-    setText(m_resIron, StringUtil::intToFormatString(static_cast<long long>(resource.iron), 1));
-    setText(m_resFood, StringUtil::intToFormatString(static_cast<long long>(resource.food), 1));
-    setText(m_resStone, StringUtil::intToFormatString(static_cast<long long>(resource.rock), 1));
-    setText(m_resGold, StringUtil::intToFormatString(static_cast<long long>(resource.gold), 1));
+    setText(m_resWood, StringUtil::intToFormatString(engine::realToIntSaturated<long long>(resource.wood), 1));
+    setText(m_resIron, StringUtil::intToFormatString(engine::realToIntSaturated<long long>(resource.iron), 1));
+    setText(m_resFood, StringUtil::intToFormatString(engine::realToIntSaturated<long long>(resource.food), 1));
+    setText(m_resStone, StringUtil::intToFormatString(engine::realToIntSaturated<long long>(resource.rock), 1));
+    setText(m_resGold, StringUtil::intToFormatString(engine::realToIntSaturated<long long>(resource.gold), 1));
 }
 
 void CityTopBar::refreshTroopItem() {

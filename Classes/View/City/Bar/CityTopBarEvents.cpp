@@ -2,6 +2,7 @@
 #include "View/City/Bar/CityTopBar.h"
 
 #include "Core/GameController.h"
+#include "Service/RecruitUtil.h"
 #include "Service/ServiceHooks.h"
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
@@ -119,7 +120,7 @@ void CityTopBar::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&
         break;
     case HeroPointsChanged: {
         const MemHero* hero = args.getPointer<MemHero>(0);
-        if (!hero || hero->affairsAdd + hero->braveryAdd + hero->wisdomAdd != hero->level) break;
+        if (!hero || RecruitUtil::getMaxFreePoints(*hero) != 0) break;
         std::list<int>& ids = data->getPointHeroIdList();
         if (!ids.empty()) ids.pop_front();
         if (!ids.empty()) {

@@ -4,6 +4,7 @@
 #include "Model/DataManager.h"
 #include "Model/MemCity.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/GraphicsUtil.h"
 #include "Util/TimeUtil.h"
 #include "View/City/Bar/BarDialogs.h"
@@ -40,7 +41,7 @@ Status statusOf(const MemCityResource& city) {
     const std::string morale = std::to_string(city.morale) + "/" + std::to_string(city.complaint);
     if (city.morale <= 29) return {ResourceName::Image::COMMON_UI_ICON_POPULAR_FEELINGS, morale, true};
     if (city.tax > 70) return {ResourceName::Image::RESOURCE_UI_ICON_TAX, std::to_string(city.tax) + "%", true};
-    const int idle = city.people - city.peopleBuilding - city.peopleWorking;
+    const int64_t idle = SaturatingMath::subtract(int64_t{city.people} - city.peopleBuilding, city.peopleWorking);
     if (city.people >= city.peopleStable && idle < 0)
         return {ResourceName::Image::RESOURCE_UI_ICON_POPULATION_FREE, std::to_string(idle), true};
     return {ResourceName::Image::COMMON_UI_ICON_POPULAR_FEELINGS, morale, false};

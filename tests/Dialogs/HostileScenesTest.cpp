@@ -1,0 +1,163 @@
+// The screens outside dialogs meet hostile replies too: the city scene on stage (top bar, bottom
+// bar with its progress panel open, the inner city's ground) and the city scene showing the world
+// (world ground and bar) are fed every reply and notification of the catalogue in each hostile
+// form but the long list (which the dialog sweep keeps), a frame stepped after each. Nothing may
+// crash, throw or overflow (the sanitizers halt on it); after each form every node of the running
+// scene stands at a finite place and scale, and their count stays bounded. One case per scene
+// and form, so that CTest spreads them.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CityScene/CitySceneFixture.h"
+#include "Core/ViewController.h"
+#include "Dialogs/HostileReplies.h"
+#include "View/City/Bar/MainBottomBar.h"
+#include "View/City/Scene/CitySubScenes.h"
+#include "View/City/Scene/SceneBaseCity.h"
+#include "World/WorldFixture.h"
+#include "common/ReplyFeeder.h"
+#include "support/CaseName.h"
+#include "support/SceneWalk.h"
+
+namespace varnhelm::test {
+namespace {
+
+// The forms the scenes meet, by their index among the sweep's variants.
+std::vector<std::size_t> sceneForms() {
+    std::vector<std::size_t> forms;
+    const std::vector<HostileVariant>& variants = hostileVariants();
+    for (std::size_t i = 0; i < variants.size(); ++i)
+        if (variants[i].form != HostileForm::LongList) forms.push_back(i);
+    return forms;
+}
+
+// "-2^63" reads "Minus2To63", so that no two forms share a case name.
+std::string formName(std::size_t index) {
+    std::string words;
+    for (const char c : std::string(hostileVariants().at(index).name)) {
+        if (c == '-') words += " minus ";
+        else if (c == '^') words += " to ";
+        else if (c == '.') words += " point ";
+        else words += c;
+    }
+    return words;
+}
+
+template <class Base> class HostileScene : public Base, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    // Puts the scene on stage from the logged-in store; false when it could not be made.
+    virtual bool enter() = 0;
+    virtual int mode() const = 0;
+
+    bool onStage() const {
+        SceneBaseCity* city = SceneBaseCity::getRunning();
+        return city && city->getCitySceneType() == mode();
+    }
+
+    // Every reply of the catalogue in the form, a frame after each. A reply that takes the scene
+    // down (a new role, a logout) is followed by the scene put on stage again; dialogs that
+    // replies open are taken down after their frame, so that the scene stays what is swept.
+    void sweep() {
+        const HostileVariant& variant = hostileVariants().at(this->GetParam());
+        ASSERT_TRUE(enter()) << "the scene is not on stage";
+        this->step();
+        long long fed = 0;
+        std::string downs;
+        for (const CatalogueReply& reply : catalogueReplies()) {
+            feed(hostileReply(reply, variant), reply);
+            ++fed;
+            this->step();
+            if (ViewController::getInstance()->getDialogCount() > 0) {
+                ViewController::getInstance()->removeAllDialogs();
+                this->step();
+            }
+            if (onStage()) continue;
+            feedLoginFixture();
+            downs += (downs.empty() ? "" : ",") + reply.label();
+            if (!enter()) {
+                m_faults.push_back("not on stage again after " + reply.label());
+                break;
+            }
+            this->step();
+        }
+        this->step(12, 0.1f);
+        const SceneWalk walked = walkScene(this->scene());
+        m_faults.insert(m_faults.end(), walked.faults.begin(), walked.faults.end());
+        std::printf("hostile scene %-6s %-26s fed %5lld nodes %6zu down after %s: %s\n", sceneName(), variant.name,
+                    fed, walked.nodes, downs.empty() ? "-" : downs.c_str(), m_faults.empty() ? "ok" : m_faults.front().c_str());
+        for (std::size_t i = 0; i < m_faults.size() && i < 20; ++i) ADD_FAILURE() << m_faults[i];
+        if (m_faults.size() > 20) ADD_FAILURE() << m_faults.size() - 20 << " more faults";
+    }
+
+private:
+    const char* sceneName() const { return mode() == CitySceneTypeWorld ? "world" : "city"; }
+
+    // Through the factory, which turns a decoder's throw into a dropped reply and a log line.
+    void feed(Json::Value reply, const CatalogueReply& which) {
+        this->logs().clear();
+        try {
+            feedReply(std::move(reply));
+        } catch (const std::exception& e) {
+            m_faults.push_back(which.label() + " throws on its way: " + e.what());
+        }
+        for (const std::string& line : this->logs().lines())
+            if (line.find("whose decoding failed") != std::string::npos) m_faults.push_back(which.label() + ": " + line);
+    }
+
+    std::vector<std::string> m_faults;
+};
+
+class HostileCityScene : public HostileScene<CitySceneFixture> {
+protected:
+    int mode() const override { return CitySceneTypeInner; }
+    bool enter() override {
+        SceneBaseCity* city = enterCity(CitySceneTypeInner);
+        if (!city || !city->getBottomBar()) return false;
+        step();
+        city->getBottomBar()->openBuildingQueuePanel();
+        return true;
+    }
+};
+
+class HostileWorldScene : public HostileScene<WorldFixture> {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        CitySubScenes::registerAll();
+    }
+    int mode() const override { return CitySceneTypeWorld; }
+    bool enter() override {
+        BundleData bundle;
+        bundle.addInt(kBundleKeyCitySceneType, CitySceneTypeWorld);
+        auto* scene = dynamic_cast<SceneBaseCity*>(gameScene()->forceReplaceScene(SubSceneTypeCity, bundle));
+        if (!scene || !scene->getCurrentGround()) return false;
+        // The blocks around the player's city, with the city and a neighbour's on them: the
+        // replies meet a ground with tiles, labels and badges. It asks for its blocks a few
+        // frames in.
+        step(15);
+        Json::Value grids = wholeBlock(3, 20);
+        grids.append(grid(31, 206, 1, kCityId, 5));
+        feedBlocks(grids);
+        Json::Value cities(Json::arrayValue);
+        cities.append(WorldFixture::city(kCityId, 0, kUid, 12));
+        cities.append(WorldFixture::city(kCityId + 2, 0, 900, 0));
+        feedCities(cities);
+        buildAll();
+        return true;
+    }
+};
+
+TEST_P(HostileCityScene, SurvivesEveryHostileReply) { sweep(); }
+TEST_P(HostileWorldScene, SurvivesEveryHostileReply) { sweep(); }
+
+const auto kNamed = CaseNameFrom([](std::size_t index) { return formName(index); });
+INSTANTIATE_TEST_SUITE_P(Scenes, HostileCityScene, ::testing::ValuesIn(sceneForms()), kNamed);
+INSTANTIATE_TEST_SUITE_P(Scenes, HostileWorldScene, ::testing::ValuesIn(sceneForms()), kNamed);
+
+} // namespace
+} // namespace varnhelm::test
