@@ -1,5 +1,7 @@
 #include "Service/ScrollNewsManager.h"
 
+#include <utility>
+
 #include "Service/GameServices.h"
 #include "Model/SocialRecords.h"
 #include "base/Log.h"
@@ -18,6 +20,15 @@ AnnounceData popFrom(std::queue<AnnounceData>& queue, const char* which) {
     return entry;
 }
 
+// The ticker shows news only while the city is on stage, so a queue keeps only its newest.
+void pushBounded(std::queue<AnnounceData>& queue, AnnounceData entry, const char* which) {
+    if (queue.size() >= ScrollNewsManager::kMaxWaiting) {
+        engine::log("%s news: %zu waiting, the oldest (id %d) is dropped", which, queue.size(), queue.front().id);
+        queue.pop();
+    }
+    queue.push(std::move(entry));
+}
+
 } // namespace
 
 AnnounceData ScrollNewsManager::makeEntry(const MemAnnounceContent& record, int own) {
@@ -32,11 +43,16 @@ AnnounceData ScrollNewsManager::makeEntry(const MemAnnounceContent& record, int 
 }
 
 void ScrollNewsManager::pushSysAnnounce(const MemAnnounceContent& record) {
-    m_sysQueue.push(makeEntry(record, 0));
+    pushBounded(m_sysQueue, makeEntry(record, 0), "system");
 }
 
 void ScrollNewsManager::pushMyAnnounce(const MemAnnounceContent& record) {
-    m_myQueue.push(makeEntry(record, 1));
+    pushBounded(m_myQueue, makeEntry(record, 1), "own");
+}
+
+void ScrollNewsManager::clearAnnounces() {
+    m_sysQueue = std::queue<AnnounceData>();
+    m_myQueue = std::queue<AnnounceData>();
 }
 
 AnnounceData ScrollNewsManager::popSysAnnounce() {

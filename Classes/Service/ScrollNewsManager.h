@@ -2,6 +2,7 @@
 // The announcements the city's news ticker scrolls: system ones the server pushes and own
 // ones the client composes. The manager only queues; the ticker shows system ones first.
 
+#include <cstddef>
 #include <cstdint>
 #include <queue>
 #include <string>
@@ -23,6 +24,10 @@ class ScrollNewsManager {
     VARNHELM_DECLARE_SINGLETON(ScrollNewsManager)
 
 public:
+    // News wait for the city's idle ticker (own ones until a system announcement or a mode switch
+    // starts it), so each queue keeps only its newest.
+    static constexpr std::size_t kMaxWaiting = 20;
+
     void pushSysAnnounce(const MemAnnounceContent& record);
     void pushMyAnnounce(const MemAnnounceContent& record);
     // 0, 1, 2, ... over both queues together.
@@ -32,6 +37,8 @@ public:
     // The oldest entry, taken off its queue; an empty record (and a log line) when it is empty.
     AnnounceData popSysAnnounce();
     AnnounceData popMyAnnounce();
+    // News belong to the account and server they came from: a log out or a server change drops them.
+    void clearAnnounces();
 
 private:
     ScrollNewsManager() = default;

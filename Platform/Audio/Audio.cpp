@@ -7,6 +7,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Audio/AudioStandIn.h"
@@ -21,6 +23,13 @@ constexpr int kMaxChannelsLimit = 4095;
 constexpr std::size_t kMaxSoundBytes = 64u * 1024u * 1024u;
 constexpr std::size_t kMaxLabel = 256;
 
+// An ended channel's or released sound's handle stays answering as dead for a while, because
+// its holder only learns of the end at its next look. It is let go once more than kDeadKept
+// handles wait and it ended kDeadUpdates updates ago; the audio manager drops its handles at
+// the first update after an end, so only what a burst of plays ends in one frame waits longer.
+constexpr std::size_t kDeadKept = 256;
+constexpr long long kDeadUpdates = 60;
+
 struct SystemState {
     System* handle = nullptr;
     bool initialised = false;
@@ -31,6 +40,8 @@ struct SystemState {
     int updates = 0;
     int64_t lastUpdateMs = 0;
     bool updatedOnce = false;
+    // The live channel's id on each slot, 0 when free.
+    std::vector<int> slots;
 };
 
 struct SoundState {
@@ -39,16 +50,15 @@ struct SoundState {
     std::string label;
     std::vector<char> data;
     MODE mode = DEFAULT;
-    bool released = false;
 };
 
 struct ChannelState {
     Channel* handle = nullptr;
     int systemId = 0;
     int soundId = 0;
+    std::string label;
     int slot = -1;
     long long startOrder = 0;
-    bool alive = true;
     bool finishPending = false;
     bool paused = false;
     bool mute = false;
@@ -57,16 +67,26 @@ struct ChannelState {
     double positionMs = 0.0;
 };
 
+struct DeadHandle {
+    int id = 0;
+    long long endedAt = 0; // State::ticks when it ended
+};
+
+// Only live sounds and channels are kept in the walked tables; dead handles wait apart.
 struct State {
     bool failCreate = false;
     bool failInit = false;
     bool failCreateSound = false;
     int nextId = 1;
     long long nextStart = 1;
+    long long ticks = 0; // updates of every system
     int latestSystem = 0;
     std::map<int, SystemState> systems;
-    std::map<int, SoundState> sounds;
-    std::map<int, ChannelState> channels;
+    std::unordered_map<int, SoundState> sounds;
+    std::unordered_map<int, ChannelState> channels;
+    std::unordered_map<int, Sound*> deadSounds;
+    std::unordered_map<int, std::pair<Channel*, ChannelInfo>> deadChannels;
+    std::deque<DeadHandle> deadOrder;
     std::deque<std::string> calls;
 
     ~State() { clear(); }
@@ -103,18 +123,80 @@ SystemState* liveSystem(const System* system) {
 SoundState* liveSound(const Sound* sound) {
     if (!sound) return nullptr;
     auto it = state().sounds.find(sound->id());
-    return it == state().sounds.end() || it->second.released ? nullptr : &it->second;
+    return it == state().sounds.end() ? nullptr : &it->second;
 }
 
 ChannelState* liveChannel(const Channel* channel) {
     if (!channel) return nullptr;
     auto it = state().channels.find(channel->id());
-    return it == state().channels.end() || !it->second.alive ? nullptr : &it->second;
+    return it == state().channels.end() ? nullptr : &it->second;
 }
 
-void endChannel(ChannelState& ch) {
-    ch.alive = false;
-    ch.finishPending = false;
+ChannelInfo infoOf(int id, const ChannelState& ch, bool alive) {
+    ChannelInfo info;
+    info.id = id;
+    info.slot = ch.slot;
+    info.sound = ch.label;
+    info.alive = alive;
+    info.playing = alive;
+    info.paused = ch.paused;
+    info.mute = ch.mute;
+    info.loop = ch.loop;
+    info.volume = ch.volume;
+    info.positionMs = static_cast<unsigned int>(ch.positionMs);
+    return info;
+}
+
+// Lets go of the oldest dead handles beyond the kept ones that every holder has seen end.
+void trimDead() {
+    State& s = state();
+    while (s.deadOrder.size() > kDeadKept && s.deadOrder.front().endedAt + kDeadUpdates <= s.ticks) {
+        const int id = s.deadOrder.front().id;
+        s.deadOrder.pop_front();
+        if (auto ch = s.deadChannels.find(id); ch != s.deadChannels.end()) {
+            delete ch->second.first;
+            s.deadChannels.erase(ch);
+        } else if (auto snd = s.deadSounds.find(id); snd != s.deadSounds.end()) {
+            delete snd->second;
+            s.deadSounds.erase(snd);
+        }
+    }
+}
+
+// The channel leaves its slot and the live table; its handle answers as ended from now on.
+void endChannel(int id) {
+    State& s = state();
+    auto it = s.channels.find(id);
+    if (it == s.channels.end()) return;
+    ChannelState& ch = it->second;
+    auto sys = s.systems.find(ch.systemId);
+    if (sys != s.systems.end() && ch.slot >= 0 && static_cast<std::size_t>(ch.slot) < sys->second.slots.size() &&
+        sys->second.slots[static_cast<std::size_t>(ch.slot)] == id)
+        sys->second.slots[static_cast<std::size_t>(ch.slot)] = 0;
+    s.deadChannels.emplace(id, std::make_pair(ch.handle, infoOf(id, ch, false)));
+    s.deadOrder.push_back({id, s.ticks});
+    s.channels.erase(it);
+    trimDead();
+}
+
+void releaseSound(int id) {
+    State& s = state();
+    auto it = s.sounds.find(id);
+    if (it == s.sounds.end()) return;
+    s.deadSounds.emplace(id, it->second.handle);
+    s.deadOrder.push_back({id, s.ticks});
+    s.sounds.erase(it);
+    trimDead();
+}
+
+// The ids of the live channels that match, so ending them does not disturb the walk.
+template <class Pred>
+std::vector<int> channelsWhere(Pred pred) {
+    std::vector<int> ids;
+    for (const auto& [id, ch] : state().channels)
+        if (pred(ch)) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 // The label tests and logs know a sound by: the printable text after the "OggS" mark.
@@ -131,16 +213,22 @@ std::string labelOf(const char* data, std::size_t size) {
 bool hasOggMark(const char* data, std::size_t size) { return size >= 4 && std::memcmp(data, "OggS", 4) == 0; }
 
 void State::clear() {
-    for (auto& [id, s] : systems) delete s.handle;
-    for (auto& [id, s] : sounds) delete s.handle;
-    for (auto& [id, c] : channels) delete c.handle;
+    for (auto& [id, sys] : systems) delete sys.handle;
+    for (auto& [id, snd] : sounds) delete snd.handle;
+    for (auto& [id, ch] : channels) delete ch.handle;
+    for (auto& [id, handle] : deadSounds) delete handle;
+    for (auto& [id, dead] : deadChannels) delete dead.first;
     systems.clear();
     sounds.clear();
     channels.clear();
+    deadSounds.clear();
+    deadChannels.clear();
+    deadOrder.clear();
     calls.clear();
     failCreate = failInit = failCreateSound = false;
     nextId = 1;
     nextStart = 1;
+    ticks = 0;
     latestSystem = 0;
 }
 
@@ -196,6 +284,7 @@ RESULT System::init(int maxChannels, INITFLAGS flags, void* extraDriverData) {
     }
     sys->initialised = true;
     sys->maxChannels = maxChannels;
+    sys->slots.assign(static_cast<std::size_t>(maxChannels), 0);
     call(fmt("init(%d, %u, %s)", maxChannels, flags, extraDriverData ? "data" : "null"));
     return OK;
 }
@@ -205,18 +294,25 @@ RESULT System::update() {
     if (!sys) return ERR_INVALID_HANDLE;
     if (!sys->initialised) return ERR_UNINITIALIZED;
     ++sys->updates;
+    State& s = state();
+    ++s.ticks;
     const int64_t now = engine::Clock::monotonicMillis();
     const double elapsed = sys->updatedOnce ? static_cast<double>(now - sys->lastUpdateMs) : 0.0;
     sys->lastUpdateMs = now;
     sys->updatedOnce = true;
-    for (auto& [id, ch] : state().channels) {
-        if (ch.systemId != m_id || !ch.alive) continue;
-        if (ch.finishPending) {
-            endChannel(ch);
+    const bool advance = !sys->suspended && elapsed > 0;
+    // Ending a channel only frees its own slot, so the walk may go on in place.
+    for (std::size_t i = 0; i < sys->slots.size(); ++i) {
+        const int id = sys->slots[i];
+        auto it = id == 0 ? s.channels.end() : s.channels.find(id);
+        if (it == s.channels.end()) continue;
+        if (it->second.finishPending) {
+            endChannel(id);
             continue;
         }
-        if (!ch.paused && !sys->suspended && elapsed > 0) ch.positionMs += elapsed;
+        if (!it->second.paused && advance) it->second.positionMs += elapsed;
     }
+    trimDead();
     return OK;
 }
 
@@ -295,19 +391,23 @@ RESULT System::playSound(Sound* sound, ChannelGroup*, bool paused, Channel** cha
 
     State& s = state();
     // A free slot, or else the oldest channel's, which is stolen.
-    std::vector<ChannelState*> bySlot(static_cast<std::size_t>(sys->maxChannels), nullptr);
-    for (auto& [id, ch] : s.channels)
-        if (ch.systemId == m_id && ch.alive) bySlot[static_cast<std::size_t>(ch.slot)] = &ch;
     int slot = -1;
     for (int i = 0; i < sys->maxChannels && slot < 0; ++i)
-        if (!bySlot[static_cast<std::size_t>(i)]) slot = i;
+        if (sys->slots[static_cast<std::size_t>(i)] == 0) slot = i;
     if (slot < 0) {
-        ChannelState* oldest = nullptr;
-        for (ChannelState* ch : bySlot)
-            if (!oldest || ch->startOrder < oldest->startOrder) oldest = ch;
+        const ChannelState* oldest = nullptr;
+        int oldestId = 0;
+        for (const int id : sys->slots) {
+            auto it = s.channels.find(id);
+            if (it != s.channels.end() && (!oldest || it->second.startOrder < oldest->startOrder)) {
+                oldest = &it->second;
+                oldestId = id;
+            }
+        }
+        if (!oldest) return ERR_MEMORY;
         slot = oldest->slot;
-        call(fmt("channel %d stolen", oldest->handle->id()));
-        endChannel(*oldest);
+        call(fmt("channel %d stolen", oldestId));
+        endChannel(oldestId);
     }
 
     const int id = s.nextId++;
@@ -315,10 +415,12 @@ RESULT System::playSound(Sound* sound, ChannelGroup*, bool paused, Channel** cha
     ch.handle = StandIn::makeChannel(id);
     ch.systemId = m_id;
     ch.soundId = sound->id();
+    ch.label = snd->label;
     ch.slot = slot;
     ch.startOrder = s.nextStart++;
     ch.paused = paused;
     ch.loop = (snd->mode & LOOP_NORMAL) != 0;
+    sys->slots[static_cast<std::size_t>(slot)] = id;
     *channel = ch.handle;
     call(fmt("playSound(%s, %s) -> channel %d slot %d", snd->label.c_str(), paused ? "paused" : "playing", id, slot));
     return OK;
@@ -327,10 +429,13 @@ RESULT System::playSound(Sound* sound, ChannelGroup*, bool paused, Channel** cha
 RESULT System::release() {
     SystemState* sys = liveSystem(this);
     if (!sys) return ERR_INVALID_HANDLE;
-    for (auto& [id, ch] : state().channels)
-        if (ch.systemId == m_id) endChannel(ch);
-    for (auto& [id, snd] : state().sounds)
-        if (snd.systemId == m_id) snd.released = true;
+    const int self = m_id;
+    for (const int id : channelsWhere([self](const ChannelState& ch) { return ch.systemId == self; })) endChannel(id);
+    std::vector<int> sounds;
+    for (const auto& [id, snd] : state().sounds)
+        if (snd.systemId == self) sounds.push_back(id);
+    std::sort(sounds.begin(), sounds.end());
+    for (const int id : sounds) releaseSound(id);
     sys->released = true;
     sys->initialised = false;
     call("release");
@@ -341,12 +446,10 @@ RESULT Sound::release() {
     SoundState* snd = liveSound(this);
     if (!snd) return ERR_INVALID_HANDLE;
     // Releasing a sound stops whatever still plays it.
-    for (auto& [id, ch] : state().channels)
-        if (ch.soundId == m_id) endChannel(ch);
-    snd->released = true;
-    snd->data.clear();
-    snd->data.shrink_to_fit();
-    call(fmt("sound %d release", m_id));
+    const int self = m_id;
+    for (const int id : channelsWhere([self](const ChannelState& ch) { return ch.soundId == self; })) endChannel(id);
+    releaseSound(self);
+    call(fmt("sound %d release", self));
     return OK;
 }
 
@@ -391,10 +494,10 @@ VARNHELM_CHANNEL_GETTER(getPosition, unsigned int, static_cast<unsigned int>(ch-
 #undef VARNHELM_CHANNEL_GETTER
 
 RESULT Channel::stop() {
-    ChannelState* ch = liveChannel(this);
-    if (!ch) return ERR_INVALID_HANDLE;
-    endChannel(*ch);
-    call(fmt("channel %d stop", m_id));
+    if (!liveChannel(this)) return ERR_INVALID_HANDLE;
+    const int self = m_id;
+    endChannel(self);
+    call(fmt("channel %d stop", self));
     return OK;
 }
 
@@ -412,12 +515,9 @@ void StandIn::finish(Channel* channel) {
 int StandIn::finishAllWith(const std::string& prefix) {
     int count = 0;
     for (auto& [id, ch] : state().channels) {
-        if (!ch.alive || ch.finishPending) continue;
-        auto snd = state().sounds.find(ch.soundId);
-        if (snd != state().sounds.end() && snd->second.label.compare(0, prefix.size(), prefix) == 0) {
-            ch.finishPending = true;
-            ++count;
-        }
+        if (ch.finishPending || ch.label.compare(0, prefix.size(), prefix) != 0) continue;
+        ch.finishPending = true;
+        ++count;
     }
     return count;
 }
@@ -438,37 +538,27 @@ int StandIn::maxChannels() { return latest() ? latest()->maxChannels : 0; }
 int StandIn::updateCount() { return latest() ? latest()->updates : 0; }
 
 ChannelInfo StandIn::channelInfo(const Channel* channel) {
-    ChannelInfo info;
-    if (!channel) return info;
-    auto it = state().channels.find(channel->id());
-    if (it == state().channels.end()) return info;
-    const ChannelState& ch = it->second;
-    info.id = channel->id();
-    info.slot = ch.slot;
-    auto snd = state().sounds.find(ch.soundId);
-    if (snd != state().sounds.end()) info.sound = snd->second.label;
-    info.alive = ch.alive;
-    info.playing = ch.alive;
-    info.paused = ch.paused;
-    info.mute = ch.mute;
-    info.loop = ch.loop;
-    info.volume = ch.volume;
-    info.positionMs = static_cast<unsigned int>(ch.positionMs);
-    return info;
+    if (!channel) return ChannelInfo();
+    const int id = channel->id();
+    if (auto live = state().channels.find(id); live != state().channels.end()) return infoOf(id, live->second, true);
+    if (auto dead = state().deadChannels.find(id); dead != state().deadChannels.end()) return dead->second.second;
+    return ChannelInfo();
 }
 
 std::vector<ChannelInfo> StandIn::channels() {
     std::vector<ChannelInfo> out;
-    for (auto& [id, ch] : state().channels)
-        if (ch.alive) out.push_back(channelInfo(ch.handle));
-    std::sort(out.begin(), out.end(), [](const ChannelInfo& a, const ChannelInfo& b) { return a.slot < b.slot; });
+    for (auto& [id, ch] : state().channels) out.push_back(infoOf(id, ch, true));
+    std::sort(out.begin(), out.end(), [](const ChannelInfo& a, const ChannelInfo& b) {
+        return a.slot != b.slot ? a.slot < b.slot : a.id < b.id;
+    });
     return out;
 }
 
-int StandIn::liveSoundCount() {
-    int count = 0;
-    for (auto& [id, snd] : state().sounds) count += snd.released ? 0 : 1;
-    return count;
+int StandIn::liveSoundCount() { return static_cast<int>(state().sounds.size()); }
+
+StandIn::Held StandIn::held() {
+    const State& s = state();
+    return Held{s.channels.size(), s.sounds.size(), s.deadOrder.size()};
 }
 
 const std::deque<std::string>& StandIn::calls() { return state().calls; }

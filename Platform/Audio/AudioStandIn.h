@@ -2,6 +2,7 @@
 // Test controls and inspection of the audio stand-in. Nothing ends by itself: a test ends a
 // channel with finish() or finishAllWith(), and the next System::update sees it stopped.
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -48,6 +49,14 @@ public:
     static std::vector<ChannelInfo> channels();
     static ChannelInfo channelInfo(const Channel* channel);
     static int liveSoundCount();
+    // What the stand-in holds: the live channels and sounds it walks, and the dead handles it
+    // still answers for (a bounded number beyond what the last frames ended).
+    struct Held {
+        std::size_t channels = 0;
+        std::size_t sounds = 0;
+        std::size_t deadHandles = 0;
+    };
+    static Held held();
     // Calls that change state, oldest first (the oldest go beyond 10000).
     static const std::deque<std::string>& calls();
     // One line per live channel, for failure messages.

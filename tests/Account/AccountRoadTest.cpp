@@ -5,7 +5,9 @@
 #include "Base/LocalStoreManager.h"
 #include "Login/LoginFixture.h"
 #include "Model/DataManager.h"
+#include "Model/SocialRecords.h"
 #include "Service/AccountManager.h"
+#include "Service/ScrollNewsManager.h"
 #include "View/Login/LoginDialog.h"
 #include "View/Login/LogoutConfirmDialog.h"
 #include "View/Login/MainSettingDialog.h"
@@ -50,6 +52,18 @@ protected:
         binding->facebookBound = facebook;
         binding->facebook = facebook ? "fb-vera" : "";
     }
+    // News the idle ticker has not shown yet.
+    static void queueNews() {
+        MemAnnounceContent news;
+        news.content = "Your army reached the border";
+        news.round = 1;
+        for (int i = 0; i < 3; ++i) ScrollNewsManager::getInstance()->pushMyAnnounce(news);
+        ScrollNewsManager::getInstance()->pushSysAnnounce(news);
+    }
+    static int newsWaiting() {
+        return ScrollNewsManager::getInstance()->getMyAnnounceCount() +
+               ScrollNewsManager::getInstance()->getSysAnnounceCount();
+    }
     size_t requestsTo(peer::GamePeer& peer, const std::string& action) {
         size_t n = 0;
         for (const peer::ReceivedFrame& frame : peer.received())
@@ -92,7 +106,9 @@ TEST_F(AccountRoad, ServerRowTapLogsInToThatServerThroughTheLogonScene) {
     auto* row = dynamic_cast<ServerSelectItem*>(dialog->getListView()->getCreatedWidgetAt(0));
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->getServerItem().serverId, "s8");
+    queueNews();
     tapWidget(row);
+    EXPECT_EQ(newsWaiting(), 0) << "news of s7 are not shown on s8";
     EXPECT_TRUE(gamePeer->waitForDisconnect()) << "the game connection is closed first";
     ASSERT_TRUE(runUntil([&] { return requestsTo(*secondPeer, "doLogin") + requestsTo(*secondPeer, "loginByEmail") +
                                           requestsTo(*secondPeer, "loginByFacebook") >= 1; }));
@@ -119,6 +135,7 @@ TEST_P(AccountLogout, ShowsTheLoginDialogWithoutConnecting) {
     auto* hub = show<MainSettingDialog>();
     ASSERT_NE(hub, nullptr);
     hub->prepareShow();
+    queueNews();
     tapWidget(hub->getButton("panel_account/btn_logout_mail"));
     if (c.warned) {
         step(40);
@@ -126,6 +143,7 @@ TEST_P(AccountLogout, ShowsTheLoginDialogWithoutConnecting) {
         ASSERT_NE(warning, nullptr);
         tapWidget(warning->getLogoutButton());
     }
+    EXPECT_EQ(newsWaiting(), 0) << "the account's news go with it";
     EXPECT_TRUE(gamePeer->waitForDisconnect());
     ASSERT_TRUE(runUntil([&] { return subSceneType() == SubSceneTypeLogon; })) << subSceneType();
     ASSERT_TRUE(runUntil([&] { return dialog<LoginDialog>(-54) != nullptr; }));

@@ -78,6 +78,29 @@ TEST_F(ScrollNews, TakingFromAnEmptyQueueGivesAnEmptyEntry) {
     EXPECT_EQ(ScrollNewsManager::getInstance()->getMyAnnounceCount(), 0);
 }
 
+// News wait for the idle ticker: each queue keeps only its newest 20, with a line for each
+// dropped one, and system news still come first.
+TEST_F(ScrollNews, EachQueueKeepsItsTwentyNewestAndSystemOnesStillComeFirst) {
+    ScrollNewsManager* news = ScrollNewsManager::getInstance();
+    for (int i = 1; i <= 40; ++i) news->pushMyAnnounce(record("own " + std::to_string(i), 1));
+    for (int i = 1; i <= 22; ++i) news->pushSysAnnounce(record("sys " + std::to_string(i), 1));
+    EXPECT_EQ(news->getMyAnnounceCount(), 20);
+    EXPECT_EQ(news->getSysAnnounceCount(), 20);
+    int dropLines = 0;
+    for (const std::string& line : logs().lines()) dropLines += line.find(" news: 20 waiting") != std::string::npos;
+    EXPECT_EQ(dropLines, 20 + 2);
+    std::vector<std::string> expected;
+    for (int i = 3; i <= 22; ++i) expected.push_back("sys " + std::to_string(i));
+    for (int i = 21; i <= 40; ++i) expected.push_back("own " + std::to_string(i));
+    EXPECT_EQ(drain(), expected);
+
+    news->pushMyAnnounce(record("late", 1));
+    news->pushSysAnnounce(record("late", 1));
+    news->clearAnnounces();
+    EXPECT_EQ(news->getMyAnnounceCount(), 0);
+    EXPECT_EQ(news->getSysAnnounceCount(), 0);
+}
+
 TEST_F(ScrollNews, GainAnnouncementsChangeNothingOnScreen) {
     const std::size_t children = scene()->getChildrenCount();
     AcquireScrollEffectManager::getInstance()->addScrollElement("Gold", 500);

@@ -111,6 +111,23 @@ TEST_F(LayoutReader, AnimationIsRecordedWithTheFileAndTheRoot) {
     EXPECT_TRUE(records[0].animation->HasMember("actionlist"));
 }
 
+// A long session builds the same layouts again and again: a record stays only while its root lives.
+TEST_F(LayoutReader, ARecordGoesWithItsRoot) {
+    Widget* kept = GUIReader::widgetFromJsonFile("TarnholtUI/ui_test_dialog.json");
+    ASSERT_NE(kept, nullptr);
+    kept->retain();
+    for (int build = 0; build < 3; ++build)
+        ASSERT_NE(GUIReader::widgetFromJsonFile("TarnholtUI/ui_test_dialog.json"), nullptr);
+    const auto& records = LayoutAnimationManager::getInstance()->getRecords();
+    EXPECT_EQ(records.size(), 4u) << "every build is readable until it is let go";
+    step();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].root, kept);
+    ASSERT_TRUE(records[0].animation);
+    kept->release();
+    EXPECT_TRUE(records.empty());
+}
+
 TEST_F(LayoutReader, OlderFormatKnowsFourteenKindsAndGivesTheRootTheDesignSize) {
     Widget* root = GUIReader::widgetFromJsonFile("TarnholtUI/ui_test_old_format.json");
     ASSERT_NE(root, nullptr);

@@ -129,6 +129,23 @@ TEST_F(SkeletonStandIns, ParticlesKeepWhatIsSetAndNeedTheirFile) {
     EXPECT_EQ(particles->getCallLog().back(), "resetSystem");
 }
 
+// A skeleton or emitter on stage for a whole session logs calls all along: the newest stay.
+TEST_F(SkeletonStandIns, CallLogsKeepTheNewestCallsOverALongLife) {
+    SkeletonAnimation* skeleton = fixtureSkeleton();
+    auto* particles = engine::ParticleSystemQuad::create(write("fire.plist", "<plist/>"));
+    ASSERT_NE(particles, nullptr);
+    for (int i = 0; i < 5000; ++i) {
+        skeleton->setAnimation(0, i % 2 ? "red" : "animation", true);
+        particles->resetSystem();
+    }
+    skeleton->clearTracks();
+    particles->stopSystem();
+    EXPECT_LE(skeleton->getCallLog().size(), engine::kNodeCallLogLimit);
+    EXPECT_LE(particles->getCallLog().size(), engine::kNodeCallLogLimit);
+    EXPECT_EQ(skeleton->getCallLog().back(), "clearTracks");
+    EXPECT_EQ(particles->getCallLog().back(), "stopSystem");
+}
+
 TEST_F(SkeletonStandIns, DrawAndClippingNodesOnlyRecord) {
     engine::DrawNode* shape = engine::DrawNode::create();
     const engine::Point square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,50 @@ TEST_F(AudioTest, ReleasingASoundStopsItsChannels) {
     EXPECT_EQ(audio::StandIn::liveSoundCount(), 0);
     audio::Channel* none = nullptr;
     EXPECT_EQ(system->playSound(sound, nullptr, false, &none), audio::ERR_INVALID_HANDLE);
+}
+
+// The manager's round per effect: a sound and a channel, ended by a stop, a finish or a steal,
+// then the sound released at the next update. Only what lives stays in the walked tables, and a
+// recently ended handle still answers as ended.
+TEST_F(AudioTest, EndedChannelsAndReleasedSoundsLeaveTheTablesBoundedOverALongSession) {
+    audio::System* system = start();
+    std::vector<std::pair<audio::Sound*, audio::Channel*>> waiting;
+    audio::StandIn::Held most;
+    audio::Channel* lastEnded = nullptr;
+    for (int i = 0; i < 20000; ++i) {
+        audio::Sound* sound = load(system, "music/click_button.ogg");
+        audio::Channel* channel = play(system, sound);
+        if (i % 3 == 0) channel->stop();
+        if (i % 3 == 1) audio::StandIn::finish(channel);
+        waiting.emplace_back(sound, channel); // every third is left to be stolen
+        if (i % 40 != 39) continue;
+        system->update();
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (playing(it->second)) {
+                ++it;
+                continue;
+            }
+            lastEnded = it->second;
+            EXPECT_EQ(it->first->release(), audio::OK);
+            it = waiting.erase(it);
+        }
+        const audio::StandIn::Held held = audio::StandIn::held();
+        most.channels = std::max(most.channels, held.channels);
+        most.sounds = std::max(most.sounds, held.sounds);
+        most.deadHandles = std::max(most.deadHandles, held.deadHandles);
+    }
+    EXPECT_LE(most.channels, 32u);
+    EXPECT_LE(most.sounds, 32u);
+    EXPECT_LE(most.deadHandles, 256u + 61u * 80u) << "what one update's ends add, for 60 updates";
+
+    ASSERT_NE(lastEnded, nullptr);
+    bool isPlaying = true;
+    EXPECT_EQ(lastEnded->isPlaying(&isPlaying), audio::ERR_INVALID_HANDLE);
+    EXPECT_FALSE(isPlaying);
+    const audio::ChannelInfo info = audio::StandIn::channelInfo(lastEnded);
+    EXPECT_FALSE(info.alive);
+    EXPECT_EQ(info.sound, "music/click_button.ogg");
+    EXPECT_GE(info.slot, 0);
 }
 
 TEST_F(AudioTest, FixtureSoundsLoadFromTheAssetTree) {

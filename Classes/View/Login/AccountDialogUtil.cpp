@@ -11,6 +11,7 @@
 #include "Net/NetSocketManager.h"
 #include "Util/LocalizationManager.h"
 #include "Service/AccountManager.h"
+#include "Service/ScrollNewsManager.h"
 #include "View/Login/SceneLogon.h"
 #include "Core/Dialog/BaseDialog.h"
 #include "Core/Overlay/EditText.h"
@@ -73,6 +74,7 @@ namespace {
 
 void leaveForLogon(const BundleData& bundle) {
     NetSocketManager::getInstance()->close();
+    ScrollNewsManager::getInstance()->clearAnnounces();
     GameScene* scene = ViewController::getInstance()->getRunningScene();
     if (!scene) {
         engine::log("account: no game scene to return to the logon scene");

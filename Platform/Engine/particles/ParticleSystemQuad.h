@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "2d/Node.h"
+#include "base/BoundedLog.h"
 #include "sprites/BlendFunc.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ public:
     void draw() override;
 
 private:
-    void note(const char* call) { m_calls.emplace_back(call); }
+    void note(const char* call) { appendBounded(m_calls, std::string(call), kNodeCallLogLimit); }
 
     std::string m_file;
     float m_emissionRate = 0.f;

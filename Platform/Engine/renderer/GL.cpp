@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/BoundedLog.h"
 #include "base/Director.h"
 #include "base/Log.h"
 
@@ -11,12 +12,6 @@ namespace {
 // Beyond this many calls the older half of every log goes.
 constexpr std::size_t kMaxCalls = 1 << 16;
 constexpr std::size_t kMaxUploadBytes = 16u << 20;
-
-template <class T>
-void dropOlderHalf(std::vector<T>& log) {
-    if (log.size() < kMaxCalls) return;
-    log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(log.size() / 2));
-}
 } // namespace
 
 Recorder& Recorder::instance() {
@@ -46,12 +41,12 @@ bool CallArgs::operator==(const CallArgs& other) const {
 }
 
 void Recorder::add(CallKind kind, const CallArgs& args) {
-    dropOlderHalf(m_calls);
+    dropOlderHalf(m_calls, kMaxCalls);
     m_calls.push_back(Call{kind, args});
 }
 
 void Recorder::add(CallKind kind, std::initializer_list<long long> args) {
-    dropOlderHalf(m_calls);
+    dropOlderHalf(m_calls, kMaxCalls);
     Call& call = m_calls.emplace_back();
     call.kind = kind;
     for (long long value : args) call.args.push_back(value);
@@ -235,7 +230,7 @@ void drawElements(GLenum mode, GLsizei count, GLenum type, std::size_t offset) {
     draw.count = count;
     draw.type = type;
     draw.offset = offset;
-    dropOlderHalf(r.m_draws);
+    dropOlderHalf(r.m_draws, kMaxCalls);
     r.m_draws.push_back(draw);
 }
 
@@ -247,7 +242,7 @@ void drawArrays(GLenum mode, GLint first, GLsizei count, const Node* source) {
     draw.first = first;
     draw.count = count;
     draw.source = source;
-    dropOlderHalf(r.m_draws);
+    dropOlderHalf(r.m_draws, kMaxCalls);
     r.m_draws.push_back(draw);
 }
 
@@ -261,7 +256,7 @@ void drawLine(const Point& from, const Point& to) {
     Recorder& r = recorder();
     r.add(CallKind::DrawLine, {});
     const AffineTransform& m = r.m_matrices.back();
-    dropOlderHalf(r.m_lines);
+    dropOlderHalf(r.m_lines, kMaxCalls);
     r.m_lines.push_back(Line{PointApplyAffineTransform(from, m), PointApplyAffineTransform(to, m), r.m_lineColor});
 }
 

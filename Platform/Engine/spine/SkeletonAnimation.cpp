@@ -4,6 +4,7 @@
 
 #include <rapidjson/document.h>
 
+#include "base/BoundedLog.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "sprites/DrawRecorder.h"
@@ -59,7 +60,7 @@ bool SkeletonAnimation::initWithFile(const std::string& skeletonJson, const std:
     return true;
 }
 
-void SkeletonAnimation::note(const std::string& call) { m_calls.push_back(call); }
+void SkeletonAnimation::note(const std::string& call) { appendBounded(m_calls, call, kNodeCallLogLimit); }
 
 bool SkeletonAnimation::knowsAnimation(const std::string& name) const {
     return !m_fromFixture || m_animations.count(name) != 0;

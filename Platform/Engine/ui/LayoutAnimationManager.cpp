@@ -1,6 +1,9 @@
 #include "ui/LayoutAnimationManager.h"
 
+#include <algorithm>
+
 #include "base/Director.h"
+#include "ui/Widget.h"
 
 namespace engine::ui {
 
@@ -36,7 +39,15 @@ void LayoutAnimationManager::initWithDictionary(const char* file, const rapidjso
         record.animation->CopyFrom(animation, record.animation->GetAllocator());
     }
     record.root = root;
+    if (root) root->m_layoutRecorded = true;
     m_records.push_back(std::move(record));
+}
+
+void LayoutAnimationManager::rootGone(const Widget* root) {
+    if (!g_manager) return;
+    auto& records = g_manager->m_records;
+    records.erase(std::remove_if(records.begin(), records.end(), [root](const Record& r) { return r.root == root; }),
+                  records.end());
 }
 
 } // namespace engine::ui

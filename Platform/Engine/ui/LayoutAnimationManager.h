@@ -1,5 +1,6 @@
 #pragma once
-// Layout animations are recorded, never played: tests read what each build handed over.
+// Layout animations are recorded, never played: tests read what each build handed over. A
+// record lives as long as the root it was built for, so a long session keeps only the live ones.
 
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ public:
         std::string file;
         // Our own copy; null when the layout had no animation object.
         std::shared_ptr<rapidjson::Document> animation;
-        // Identity only: the root may be gone by the time a test looks.
+        // Identity only; the record goes with the root.
         const Widget* root = nullptr;
     };
 
@@ -28,6 +29,8 @@ public:
 
     const std::vector<Record>& getRecords() const { return m_records; }
     void clear() { m_records.clear(); }
+    // A recorded root's end: its records go.
+    static void rootGone(const Widget* root);
 
 private:
     std::vector<Record> m_records;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "ui/LayoutAnimationManager.h"
 #include "ui/KindCast.h"
 
 namespace engine::ui {
@@ -23,7 +24,9 @@ Widget::Widget() {
     m_cascadeColorEnabled = true;
 }
 
-Widget::~Widget() = default;
+Widget::~Widget() {
+    if (m_layoutRecorded) LayoutAnimationManager::rootGone(this);
+}
 
 bool Widget::init() {
     if (!Node::init()) return false;

@@ -195,7 +195,10 @@ protected:
     WidgetListener<SEL_TouchEvent, Ref*, TouchEventType> m_touchListener;
 
 private:
+    friend class LayoutAnimationManager;
     void addChildNode(Node* child, int localZOrder, int tag, bool keepZ, bool keepTag);
+    // Set when a layout build recorded this widget as its root, so its end drops the record.
+    bool m_layoutRecorded = false;
 };
 
 } // namespace engine::ui
