@@ -205,6 +205,16 @@ TEST_F(TradeBuyPage, SortTapsOrderTheOffers) {
     }
 }
 
+TEST_F(TradeBuyPage, EqualKeysKeepTheRepliesOrderBothWays) {
+    feedOffers({{100, 0.3, 5}, {200, 0.3, 1}, {300, 0.2, 9}, {400, 0.3, 2}}, 4, 3);
+    click(page, page->getColumnButton(TradeUserBuyPage::SortPrice));
+    ASSERT_FALSE(page->isAscending());
+    EXPECT_EQ(order(0), "100 200 400 300");
+    click(page, page->getColumnButton(TradeUserBuyPage::SortPrice));
+    ASSERT_TRUE(page->isAscending());
+    EXPECT_EQ(order(0), "300 100 200 400");
+}
+
 TEST_F(TradeBuyPage, RowsShowTheOfferAndOneIsChosen) {
     feedOffers({{1500, 0.35, 10}, {200, 0.2, 3}, {300, 0.3, 4}}, 3, 2);
     step(2);

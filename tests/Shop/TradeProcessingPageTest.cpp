@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/GameController.h"
+#include "Model/DataManager.h"
 #include "Model/GoodsRecords.h"
 #include "Shop/MarketFixture.h"
 #include "Util/TimeUtil.h"
@@ -68,6 +69,32 @@ TEST_F(TradeProcessingPage, TradesComeInThreeGroups) {
     EXPECT_EQ(page->getList()->getItemCount(), 0);
     EXPECT_TRUE(page->getList()->isEmptyPanelEnabled());
     EXPECT_EQ(panel->getQueueLabel()->getStringValue(), "0/4");
+}
+
+TEST_F(TradeProcessingPage, EqualTimesKeepTheRepliesOrderInEachGroup) {
+    const int city = DataManager::getInstance()->getCurrentCityId();
+    struct Row {
+        int id, cid, state;
+        long long starttime, generateTime;
+    };
+    const Row rows[] = {
+        {1, city, 1, 50, 0},  {3, city, 1, 50, 0},  {2, city, 1, 60, 0}, {4, city, 0, 0, 9},
+        {5, city + 1, 1, 7, 0}, {6, city, 0, 0, 9}, {7, city, 1, 50, 0}, {8, city + 1, 1, 7, 0},
+    };
+    std::vector<MemTrade> trades;
+    for (const Row& r : rows) {
+        MemTrade trade;
+        trade.id = r.id;
+        trade.cid = r.cid;
+        trade.state = r.state;
+        trade.starttime = r.starttime;
+        trade.generateTime = r.generateTime;
+        trades.push_back(trade);
+    }
+    std::string out;
+    for (const MemTrade& trade : TradeUserProcessingPage::sortData(trades))
+        out += (out.empty() ? "" : " ") + std::to_string(trade.id);
+    EXPECT_EQ(out, "2 1 3 7 4 6 5 8");
 }
 
 TEST_F(TradeProcessingPage, RowsShowWaitingRunningAndBoughtTrades) {

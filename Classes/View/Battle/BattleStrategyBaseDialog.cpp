@@ -1,6 +1,8 @@
 #include "View/Battle/BattleStrategyBaseDialog.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "Base/AudioManager.h"
 #include "Core/BaseResource.h"
@@ -73,6 +75,14 @@ template <class Row> int indexOfSid(const std::vector<Row>& rows, int sid) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].sid == sid) return static_cast<int>(i);
     return -1;
+}
+
+// The first row of each sid, so that an update of n groups takes n steps, not n times the rows.
+template <class Row> std::unordered_map<int, std::size_t> indexBySid(const std::vector<Row>& rows) {
+    std::unordered_map<int, std::size_t> index;
+    index.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) index.emplace(rows[i].sid, i);
+    return index;
 }
 
 template <class Row> void sortBySid(std::vector<Row>& rows) {
@@ -404,10 +414,11 @@ void BattleStrategyBaseDialog::refreshAllResistSoldiersView() { refreshAll(m_res
 
 void BattleStrategyBaseDialog::updateSoldiers(std::vector<BattleSoldierControlData>& rows,
                                               const std::list<MemBattleSoldier>& soldiers, bool keepCount) {
+    std::unordered_map<int, std::size_t> index = indexBySid(rows);
     for (const MemBattleSoldier& soldier : soldiers) {
-        const int index = indexOfSid(rows, soldier.sid);
-        if (index >= 0) {
-            BattleSoldierControlData& row = rows[static_cast<std::size_t>(index)];
+        const auto found = index.find(soldier.sid);
+        if (found != index.end()) {
+            BattleSoldierControlData& row = rows[found->second];
             const int count = row.count;
             row.takeFields(soldier);
             if (keepCount) row.count = count;
@@ -417,6 +428,7 @@ void BattleStrategyBaseDialog::updateSoldiers(std::vector<BattleSoldierControlDa
         row.takeFields(soldier);
         row.enabled = soldier.count > 0;
         row.selected = false;
+        index.emplace(soldier.sid, rows.size());
         rows.push_back(row);
     }
 }
@@ -438,12 +450,15 @@ void BattleStrategyBaseDialog::updateResistSoldiersExceptCount(const std::list<M
 }
 
 void BattleStrategyBaseDialog::updateDefenceItems(const std::list<MemBattleSoldier>& defences) {
+    std::unordered_map<int, std::size_t> index = indexBySid(m_defenceRows);
     for (const MemBattleSoldier& defence : defences) {
-        const int index = indexOfSid(m_defenceRows, defence.sid);
-        if (index >= 0)
-            m_defenceRows[static_cast<std::size_t>(index)] = defence;
-        else if (defence.count > 0)
+        const auto found = index.find(defence.sid);
+        if (found != index.end()) {
+            m_defenceRows[found->second] = defence;
+        } else if (defence.count > 0) {
+            index.emplace(defence.sid, m_defenceRows.size());
             m_defenceRows.push_back(defence);
+        }
     }
 }
 

@@ -387,7 +387,7 @@ void BattleStrategyControlDialog::openEditBar(bool attacker, int sid, int target
         for (const BattleSoldierControlData& row : m_resistRows)
             if (row.count > 0) candidates.push_back(row.type);
         for (const MemBattleSoldier& defence : m_defenceRows)
-            if (defence.count > 0 && defence.sid != 0) candidates.push_back(defence.sid + 12);
+            if (defence.count > 0 && defence.sid != 0) candidates.push_back(SaturatingMath::add32(defence.sid, 12));
         if (m_info.walllevel > 0) candidates.push_back(18);
     } else {
         for (const BattleSoldierControlData& row : m_attackRows)
@@ -562,7 +562,7 @@ void BattleStrategyControlDialog::onReplayUnitHit(BattleReplaySide side, BattleR
 }
 
 void BattleStrategyControlDialog::onReplayRoundEnd(int round) {
-    if (round < m_round - 1) {
+    if (int64_t{round} < int64_t{m_round} - 1) {
         m_field->checkNeedPlayRound();
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "Model/BattleRecords.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "View/Battle/BaseReplayDefence.h"
 #include "View/Battle/BaseReplaySoldier.h"
 #include "View/Battle/ReplayWall.h"
@@ -493,8 +494,10 @@ void BattleStrategyField::attackPhase(const BattleReplayStepInfo& s) {
     if (auto* group = dynamic_cast<BaseReplaySoldier*>(actor)) {
         // The striking side draws above the other.
         const bool attacker = group->getSide() == BattleReplaySideAttack;
-        for (const auto& entry : m_attackers) entry.second->setLocalZOrder(entry.first + (attacker ? 500 : 0));
-        for (const auto& entry : m_resisters) entry.second->setLocalZOrder(entry.first + (attacker ? 0 : 500));
+        for (const auto& entry : m_attackers)
+            entry.second->setLocalZOrder(SaturatingMath::add32(entry.first, attacker ? 500 : 0));
+        for (const auto& entry : m_resisters)
+            entry.second->setLocalZOrder(SaturatingMath::add32(entry.first, attacker ? 0 : 500));
     }
     if (actor)
         actor->attack([this, s] { strike(s); });

@@ -1,6 +1,8 @@
 #include "View/Shop/TradeUserBuyPage.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "Core/GameController.h"
 #include "Net/AppMessage.h"
@@ -183,24 +185,23 @@ float TradeUserBuyPage::sortKey(int index, int column) const {
     }
 }
 
-bool TradeUserBuyPage::compare(int i, int j, int column, bool ascending) const {
-    const float a = sortKey(i, column);
-    const float b = sortKey(j, column);
-    return ascending ? a > b : a <= b;
-}
-
-void TradeUserBuyPage::swap(int i, int j) { std::swap(m_offers[static_cast<std::size_t>(i)], m_offers[static_cast<std::size_t>(j)]); }
-
 void TradeUserBuyPage::sortDataBuy(int column, bool ascending) {
     resetColumns();
     if (column < 0 || column > 2) return;
     m_columns[column]->loadTextureNormal(column == SortTime ? kTitleRightOn : kTitleMiddleOn);
     m_icons[column]->setVisible(true);
     if (ascending) m_icons[column]->loadTexture(kSortUp);
-    const int n = static_cast<int>(m_offers.size());
-    for (int i = 0; i + 1 < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (compare(i, j, column, ascending)) swap(i, j);
+    // Each key worked out once; equal keys keep the reply's order.
+    std::vector<std::pair<float, std::size_t>> keyed;
+    keyed.reserve(m_offers.size());
+    for (std::size_t i = 0; i < m_offers.size(); ++i) keyed.emplace_back(sortKey(static_cast<int>(i), column), i);
+    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
+        return ascending ? a.first < b.first : a.first > b.first;
+    });
+    std::vector<MemSellTrade> sorted;
+    sorted.reserve(m_offers.size());
+    for (const auto& entry : keyed) sorted.push_back(std::move(m_offers[entry.second]));
+    m_offers = std::move(sorted);
     refreshRows();
 }
 

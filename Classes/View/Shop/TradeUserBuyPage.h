@@ -38,8 +38,6 @@ public:
     void clearData();
     void sortDataBuy(int column, bool ascending);
     // Whether offers i and j are to be exchanged for that order.
-    bool compare(int i, int j, int column, bool ascending) const;
-    void swap(int i, int j);
     void onCheckBoxEvent(engine::Ref* sender, engine::ui::CheckBoxEventType type);
     void onListShowEvent(DynamicVListView* list, int index, engine::ui::Widget* row);
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);

@@ -19,9 +19,7 @@ constexpr float kBackHeight = 670.f;
 
 // Newest first by the key; equal keys keep their order.
 template <class Key> void orderNewestFirst(std::vector<MemTrade>& group, Key key) {
-    for (std::size_t i = 0; i < group.size(); ++i)
-        for (std::size_t j = i + 1; j < group.size(); ++j)
-            if (key(group[i]) < key(group[j])) std::swap(group[i], group[j]);
+    std::stable_sort(group.begin(), group.end(), [&key](const MemTrade& a, const MemTrade& b) { return key(a) > key(b); });
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 #include "Protocol/UnionMessages.h"
 #include "Service/GoodsUtil.h"
 #include "Util/ResourceUtil.h"
+#include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Union/UnionGiftDialog.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
-#include "Util/SaturatingMath.h"
 
 namespace {
 const engine::Color3B kLeftColour(0, 129, 6);
@@ -69,7 +69,7 @@ void UnionGiftItem::prepareShow(const UnionGiftStruct& gift) {
             m_open->setVisible(true);
             m_delete->setVisible(false);
         }
-        m_name->setText(UnionScreens::text("union_ui_union_gift_list", record.giftType - 1));
+        m_name->setText(UnionScreens::text("union_ui_union_gift_list", SaturatingMath::subtract32(record.giftType, 1)));
         const std::string box = GoodsUtil::getUnionGiftIcon(record.giftType);
         if (!box.empty()) m_icon->loadTexture(box);
         return;

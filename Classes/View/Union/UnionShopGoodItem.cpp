@@ -118,7 +118,7 @@ void UnionShopGoodItem::onResponse(bool isError, std::shared_ptr<AppMessage> mes
         if (m_goods->reserveCount < m_maxReserve) ++m_goods->reserveCount;
     } else if (dynamic_cast<Protocol::Union::BuyUnionShopGoodsRespons*>(message.get())) {
         if (m_panel) m_panel->refreshScore(m_goods->score, 0);
-        --m_goods->stockCount;
+        m_goods->stockCount = SaturatingMath::subtract32(m_goods->stockCount, 1);
     } else if (dynamic_cast<Protocol::Union::ClearOneUnionShopReserveRespons*>(message.get())) {
         m_goods->reserveCount = 0;
     } else {

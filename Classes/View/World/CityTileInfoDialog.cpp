@@ -13,6 +13,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "Util/ResourceUtil.h"
+#include "Util/SaturatingMath.h"
 #include "Util/WorldIds.h"
 #include "View/Widget/DialogTypes.h"
 #include "View/Widget/WidgetLookup.h"
@@ -130,7 +131,7 @@ void CityTileInfoDialog::fillTexts() {
     }
     getLabel("text_province")
         ->setText(text("world_city_txt_province") +
-                  LocalizationManager::getInstance()->getString("common_province_names", m_grid.province - 1));
+                  LocalizationManager::getInstance()->getString("common_province_names", SaturatingMath::subtract32(m_grid.province, 1)));
     const bool player = city.uid > kLastWorldOwner;
     m_userFace->loadTexture(player ? ResourceUtil::getAvatarIcon(city.userFace)
                                    : ResourceUtil::getHeroFaceIcon(city.userFace));

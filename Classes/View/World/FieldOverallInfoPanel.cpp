@@ -152,6 +152,7 @@ void FieldOverallInfoPanel::updatePerSecond(float) { updateGatherInfoView(); }
 
 void FieldOverallInfoPanel::onButtonClick(engine::Ref*, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::ENDED) return;
+    if (WorldIds::checkedTileIdFromGridId(m_grid.wid, "FieldOverallInfoPanel") == 0) return;
     if (m_gather) {
         request(std::make_shared<Protocol::City::GatherFieldEndRequest>(m_grid.wid));
     } else if (m_grid.type == kPlainGround) {

@@ -123,7 +123,7 @@ void FieldTileInfoDialog::kickBackTroop(const MemReportTroop& troop) {
 }
 
 void FieldTileInfoDialog::onWaringDialogEvent(engine::Ref*, WarningDialogEventType event) {
-    if (event != WarningDialogEventConfirm) return;
+    if (event != WarningDialogEventConfirm || getTileId() == 0) return;
     WorldRequest::send(this, std::make_shared<Protocol::City::DiscardFieldRequest>(m_grid.ownercid, m_grid.wid),
                        &FieldTileInfoDialog::onResponse);
 }

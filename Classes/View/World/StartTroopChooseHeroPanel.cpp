@@ -1,5 +1,6 @@
 #include "View/World/StartTroopChooseHeroPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Core/Layout/MyGUIReader.h"
@@ -186,12 +187,10 @@ void StartTroopChooseHeroPanel::prepareShow(const std::vector<MemHero*>& heroes,
     m_selectedMark->setEnabled(false);
     m_heroes.clear();
     MemHero* picked = nullptr;
-    for (MemHero* hero : heroes) {
-        if (!hero || hero->state != 0) continue;
-        auto at = m_heroes.begin();
-        while (at != m_heroes.end() && (*at)->level >= hero->level) ++at;
-        m_heroes.insert(at, hero);
-    }
+    for (MemHero* hero : heroes)
+        if (hero && hero->state == 0) m_heroes.push_back(hero);
+    // Highest level first; equal levels in the order given.
+    std::stable_sort(m_heroes.begin(), m_heroes.end(), [](const MemHero* a, const MemHero* b) { return a->level > b->level; });
     if (mustChooseHero() && !m_heroes.empty()) picked = m_heroes.front();
     if (!preset) setSelect(picked);
     m_empty->setVisible(m_heroes.empty());

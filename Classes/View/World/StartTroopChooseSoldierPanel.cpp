@@ -8,6 +8,7 @@
 #include "Core/Layout/MyGUIReader.h"
 #include "Model/DataManager.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "View/Widget/ArmyAvatar.h"
 #include "View/Widget/DynamicAnimateVListView.h"
@@ -191,7 +192,8 @@ int StartTroopChooseSoldierPanel::getLoad() const {
     int64_t sum = 0;
     for (const auto& entry : m_chosen) {
         if (entry.second <= 0) continue;
-        if (const MemSoldierInfo* info = infoOf(entry.first)) sum += static_cast<int64_t>(entry.second) * info->carry;
+        if (const MemSoldierInfo* info = infoOf(entry.first))
+            sum = SaturatingMath::add(sum, SaturatingMath::multiply(entry.second, info->carry));
     }
     auto found = m_technics.find(kLoadTechnic);
     if (found == m_technics.end()) return saturate(sum);

@@ -85,7 +85,7 @@ void WildTileInfoDialog::prepareShow(const MemWorldGridInfo* grid, const MemWorl
     fillOwner();
     fillButtons();
     getLabel("text_province")
-        ->setText(text("world_city_txt_province") + entry("common_province_names", m_grid.province - 1));
+        ->setText(text("world_city_txt_province") + entry("common_province_names", SaturatingMath::subtract32(m_grid.province, 1)));
     getLabel("text_tile_location")->setText(WorldPlaceText::of(getTileId()));
     getLabel("label_tile_type")
         ->setText(StringUtil::getTileTypeString(m_grid.type) + formatChecked(" (Lv.%d)", {m_grid.level}));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
+#include <vector>
 
 #include "Base/LocalStoreManager.h"
 #include "Core/GameController.h"
@@ -630,18 +632,22 @@ void WorldGround::applyCityInfo(GroundTile* tile, const MemWorldCityInfo* city) 
 void WorldGround::onCityInfo(const std::shared_ptr<AppMessage>& message) {
     auto* reply = dynamic_cast<Protocol::World::GetMapGridCityInfoResponse*>(message.get());
     if (!reply) return;
+    // The tiles waiting for each owner, gathered once: the reply's length times the tiles would
+    // freeze the map on a long reply.
+    std::unordered_map<int, std::vector<int>> waiting;
+    for (const auto& [tileId, owner] : m_ownedTiles) waiting[owner].push_back(tileId);
     for (const auto& city : reply->blocks) {
         if (!city) continue;
         if (GroundTile* tile = getLoadedTile(city->cid)) applyCityInfo(tile, city.get());
-        for (auto it = m_ownedTiles.begin(); it != m_ownedTiles.end();) {
-            GroundTile* owned = it->second == city->cid ? getLoadedTile(it->first) : nullptr;
-            if (!owned) {
-                ++it;
-                continue;
-            }
+        auto found = waiting.find(city->cid);
+        if (found == waiting.end()) continue;
+        for (int tileId : found->second) {
+            GroundTile* owned = getLoadedTile(tileId);
+            if (!owned) continue;
             applyCityInfo(owned, city.get());
-            it = m_ownedTiles.erase(it);
+            m_ownedTiles.erase(tileId);
         }
+        waiting.erase(found);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Model/MemUser.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "View/Dialog/FeatureDialogBase.h"
 #include "View/City/Bar/BarDialogs.h"
 #include "View/City/Bar/BarWidgets.h"
@@ -236,7 +237,7 @@ void MainBottomBar::showBadge(Widget* badge, engine::ui::Text* label, int count)
 
 void MainBottomBar::refreshUnreadCount() {
     DataManager* data = DataManager::getInstance();
-    showBadge(m_mailBadge, m_mailBadgeCount, data->getUnReadMailCount() + data->getUnReadReportCount());
+    showBadge(m_mailBadge, m_mailBadgeCount, SaturatingMath::add32(data->getUnReadMailCount(), data->getUnReadReportCount()));
 }
 
 void MainBottomBar::refreshUnionApplyCount() {
@@ -247,7 +248,7 @@ void MainBottomBar::refreshUnionApplyCount() {
         switch (data->getUser()->unionPos) {
         case 1:
         case 2:
-            count = data->getApplyRelationCount() + data->getApplyMemberCount();
+            count = SaturatingMath::add32(data->getApplyRelationCount(), data->getApplyMemberCount());
             break;
         case 3:
         case 4:
