@@ -1,18 +1,20 @@
 #include "Model/TaskRecords.h"
 
-#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 void sortTaskItemsByScore(std::list<MemTaskItemInfo>& tasks)
 {
-    for (auto i = tasks.begin(); i != tasks.end(); ++i) {
-        for (auto j = std::next(i); j != tasks.end(); ++j) {
-            if (i->score < j->score) {
-                const MemTaskItemInfo held = *i;
-                i->refresh(*j);
-                j->refresh(held);
-            }
-        }
-    }
+    // Group names stay with the positions, as a refresh leaves them.
+    std::vector<std::string> names;
+    names.reserve(tasks.size());
+    for (const MemTaskItemInfo& task : tasks)
+        names.push_back(task.groupName);
+    tasks.sort([](const MemTaskItemInfo& a, const MemTaskItemInfo& b) { return a.score > b.score; });
+    auto name = names.begin();
+    for (MemTaskItemInfo& task : tasks)
+        task.groupName = std::move(*name++);
 }
 
 void MemTaskGroupInfo::decode(const Json::Value& obj)

@@ -32,9 +32,8 @@ struct MemTaskItemInfo {
     VH_MODEL_RECORD_FIELDWISE(MemTaskItemInfo, VH_FIELDS_MemTaskItemInfo)
 };
 
-// Puts a higher score first: each position in turn takes, from every later task with a
-// strictly higher score, that task's contents (by refresh, so every position keeps its
-// group name). The order among equal scores is what these exchanges leave.
+// Puts a higher score first; equal scores keep their order (a stable n log n sort). Every
+// position keeps its group name, as a refresh would leave it.
 void sortTaskItemsByScore(std::list<MemTaskItemInfo>& tasks);
 
 // The group's own keys sit in the inner object "taskGroup".

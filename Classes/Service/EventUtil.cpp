@@ -29,13 +29,11 @@ const CodeText kScoreIcons[] = {{0, "event_ui_score_icon_gold.png"},
                                 {1, "event_ui_score_icon_kill.png"},
                                 {2, "event_ui_score_icon_score.png"}};
 
-// Each position takes every later element of strictly smaller key, so equal keys never swap.
+// Ascending by key; equal keys keep their order (n log n, whatever the server sends).
 template <class Key>
-void selectionSort(std::vector<MemMainEventStartEndInfo>& events, Key key) {
-    if (events.size() < 2) return;
-    for (std::size_t i = 0; i + 1 < events.size(); ++i)
-        for (std::size_t j = i + 1; j < events.size(); ++j)
-            if (key(events[j]) < key(events[i])) std::swap(events[i], events[j]);
+void sortByKey(std::vector<MemMainEventStartEndInfo>& events, Key key) {
+    using Event = MemMainEventStartEndInfo;
+    std::stable_sort(events.begin(), events.end(), [&key](const Event& a, const Event& b) { return key(a) < key(b); });
 }
 
 } // namespace
@@ -54,11 +52,11 @@ std::string EventUtil::getEventScoreRewardIcon(int rewardType) {
 }
 
 void EventUtil::sortEventItemByStartTime(std::vector<MemMainEventStartEndInfo>& events) {
-    selectionSort(events, [](const MemMainEventStartEndInfo& e) { return e.starttime; });
+    sortByKey(events, [](const MemMainEventStartEndInfo& e) { return e.starttime; });
 }
 
 void EventUtil::sortEventItemByEndTimeTime(std::vector<MemMainEventStartEndInfo>& events) {
-    selectionSort(events, [](const MemMainEventStartEndInfo& e) { return e.endtime; });
+    sortByKey(events, [](const MemMainEventStartEndInfo& e) { return e.endtime; });
 }
 
 std::pair<int, int> EventUtil::getMainEventShow() {

@@ -102,11 +102,7 @@ std::string TaskUtil::getTaskSmallIconResource(int number) {
 }
 
 void TaskUtil::sortMemTaskInfoItemList(std::list<MemTaskItemInfo>& tasks) {
-    for (auto i = tasks.begin(); i != tasks.end(); ++i) {
-        for (auto j = std::next(i); j != tasks.end(); ++j) {
-            if (j->score > i->score) std::swap(*i, *j);
-        }
-    }
+    tasks.sort([](const MemTaskItemInfo& a, const MemTaskItemInfo& b) { return a.score > b.score; });
 }
 
 int TaskUtil::getTaskCompleteCount() {

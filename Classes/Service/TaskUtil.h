@@ -12,7 +12,7 @@ public:
     static std::string getTaskSmallIcon(int iconType, int id);
     static std::string getTaskSmallIconResource(int number);
 
-    // Highest score first: each position takes every later entry of strictly higher score.
+    // Highest score first; equal scores keep their order (a stable n log n sort).
     static void sortMemTaskInfoItemList(std::list<MemTaskItemInfo>& tasks);
     // Finished tasks (state 1) of the groups before the first group 4.
     static int getTaskCompleteCount();

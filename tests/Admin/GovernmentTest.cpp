@@ -170,6 +170,32 @@ TEST_F(Government, TheIncomePreviewWaitsForTheProduction) {
     EXPECT_EQ(CityInfoPanel::incomeOf(100, 2000000000, 100), 2000000000LL) << "no 32-bit overflow";
 }
 
+TEST_F(Government, AReceivedTaxIsCutToTheSlidersRangeAndTheIncomeSaturates) {
+    struct Case {
+        int tax;
+        const char* product;
+        const char* shownTax;
+        const char* income;
+    };
+    const Case cases[] = {
+        {2147483647, R"({"people": 2147483647, "goldRate": 2147483647})", "100", "  46116860141324206 gold/h"},
+        {-2147483647 - 1, R"({"people": 2147483647, "goldRate": 2147483647})", "0", "  0 gold/h"},
+        {10, R"({"people": 2147483647, "goldRate": -2147483648})", "10", "  -4611686001247518 gold/h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tax);
+        setTax(c.tax);
+        CityInfoPanel* panel = openCityPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getTaxInput()->getStringValue(), c.shownTax);
+        productReply(c.product);
+        EXPECT_EQ(panel->getIncomeLabel()->getStringValue(), c.income);
+        view()->removeAllDialogs();
+        step(2);
+    }
+    EXPECT_EQ(CityInfoPanel::incomeOf(2147483647, 2147483647, 2147483647), 46116860141324206LL);
+}
+
 TEST_F(Government, ARefusedRateIsSentAgainAtTheNextRelease) {
     setTax(30);
     CityInfoPanel* panel = openCityPanel();

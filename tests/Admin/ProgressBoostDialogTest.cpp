@@ -174,6 +174,46 @@ TEST_F(SpeedUpDialog, ABuyAddsTheNumberBoughtWithoutAskingForTheList) {
     EXPECT_TRUE(sent->take().empty());
 }
 
+TEST_F(SpeedUpDialog, UsedAndBoughtCountsStopAtTheIntLimits) {
+    struct Case {
+        const char* name;
+        const char* owned;
+        bool use; // else a buy of `bought`
+        const char* bought;
+        int after;
+    };
+    const Case cases[] = {
+        {"the lowest count used", "-2147483648", true, "0", -2147483647 - 1},
+        {"the highest count bought once more", "2147483647", false, "1", 2147483647},
+        {"the highest number bought", "5", false, "2147483647", 2147483647},
+        {"the lowest number bought", "-2147483648", false, "-1", -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgressBoostDialog* dialog = openBuilding(600);
+        reply("Goods", "getMojiaGoods",
+              std::string(R"({"goodsList": [{"gid": 101, "name": "Hammer", "count": )") + c.owned + "}]}");
+        reply("Shop", "getShopInfoByGids", kOffers);
+        step();
+        if (c.use) {
+            const long long end = nowSeconds() + 300;
+            reply("Goods", "useMojiaGoods",
+                  R"({"useType": 0, "goods": {"gid": 101}, "queue": {"id": 14, "stateStarttime": )" +
+                      std::to_string(end - 3600) + R"(, "stateEndtime": )" + std::to_string(end) +
+                      R"(, "originalEndtime": )" + std::to_string(end) + "}}");
+        } else {
+            reply("Shop", "buyGoods",
+                  std::string(R"({"moneyCost": 1, "goods": {"gid": 101, "name": "Hammer", "count": )") + c.bought + "}}");
+        }
+        step();
+        ASSERT_EQ(dialog->getGoodsList().size(), 1u);
+        EXPECT_EQ(dialog->getGoodsList()[0].count, c.after);
+        EXPECT_EQ(row(dialog, 0)->getUseButton()->isEnabled(), c.after > 0);
+        view()->removeAllDialogs();
+        step(2);
+    }
+}
+
 TEST_F(SpeedUpDialog, EachKindUsesItsOwnRequestAndTheTroopAsksForItsListAgain) {
     struct Case {
         const char* name;

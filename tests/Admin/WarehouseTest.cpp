@@ -91,6 +91,37 @@ TEST_F(Warehouse, TheRateRuleKeepsTheSumAtMost100) {
     }
 }
 
+TEST_F(Warehouse, ReceivedRatesAreKeptToTheTypedRange) {
+    constexpr int kMin = -2147483647 - 1;
+    constexpr int kMax = 2147483647;
+    struct Case {
+        const char* name;
+        int food, wood, rock, iron;
+        const char* kept;
+        const char* left;
+        const char* afterIron10;
+    };
+    const Case cases[] = {
+        {"the lowest food rate", kMin, 0, 0, 0, "0/0/0/0", "100", "0/0/0/10"},
+        {"the highest food rate", kMax, 0, 0, 0, "100/0/0/0", "0", "90/0/0/10"},
+        {"every rate at an end", kMin, kMax, kMin, kMax, "0/100/0/100", "-100", "0/90/0/10"},
+        {"past 100 and below 0", 150, -5, 20, 0, "100/0/20/0", "-20", "75/0/15/10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WarehouseDialog* dialog = open();
+        StoreManagePanel* panel = storage(dialog);
+        feedInfo(c.food, c.wood, c.rock, c.iron);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(rates(panel->getStoreInfo()), c.kept);
+        EXPECT_EQ(panel->getLeftRateLabel()->getStringValue(), c.left);
+        panel->onStoreRateChangeEvent(nullptr, ModifyStoreRateItem::kIron, 10);
+        EXPECT_EQ(rates(panel->getStoreInfo()), c.afterIron10);
+        view()->removeAllDialogs();
+        step(2);
+    }
+}
+
 TEST_F(Warehouse, TypedAndSteppedRates) {
     WarehouseDialog* dialog = open();
     StoreManagePanel* panel = storage(dialog);

@@ -159,9 +159,7 @@ TEST_F(MainEventShow, RunningBeforeUpcomingBeforeEnded) {
     EXPECT_EQ(EventUtil::getMainEventShow(), std::make_pair(0, now + 200));
 }
 
-// Each position swaps with every later, strictly smaller key: equal keys are never swapped
-// with each other, though a swap past them can reorder them.
-TEST(EventUtil, SortsAscendingBySwappingOnlyStrictlySmallerKeys) {
+TEST(EventUtil, SortsAscendingAndEqualKeysKeepTheirOrder) {
     std::vector<MemMainEventStartEndInfo> list(4);
     const int starts[] = {30, 10, 30, 20};
     for (int i = 0; i < 4; ++i) {
@@ -171,7 +169,7 @@ TEST(EventUtil, SortsAscendingBySwappingOnlyStrictlySmallerKeys) {
     EventUtil::sortEventItemByStartTime(list);
     std::vector<std::pair<int, int>> order;
     for (const auto& e : list) order.emplace_back(e.starttime, e.endtime);
-    EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{10, 1}, {20, 3}, {30, 2}, {30, 0}}));
+    EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{10, 1}, {20, 3}, {30, 0}, {30, 2}}));
 
     EventUtil::sortEventItemByEndTimeTime(list);
     EXPECT_EQ(list.front().endtime, 0);

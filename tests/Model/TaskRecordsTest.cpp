@@ -83,15 +83,17 @@ TEST(TaskRecords, RefreshOfTaskKeepsItsGroupNameWhileCopiesCarryIt)
     EXPECT_EQ(copy.groupName, "Build");
 }
 
-TEST(TaskRecords, GroupSortPutsHigherScoresFirstByExchanges)
+TEST(TaskRecords, GroupSortPutsHigherScoresFirstAndKeepsEqualScoresInTheReplysOrder)
 {
     const struct {
         const char* tasks;
         std::vector<int> order;
     } cases[] = {
         {R"([{"tid":1,"score":3},{"tid":2,"score":9},{"tid":3,"score":5},{"tid":4,"score":9}])", {2, 4, 3, 1}},
-        // Equal scores end up in the order the exchanges leave, not kept stable.
-        {R"([{"tid":1,"score":5},{"tid":2,"score":5},{"tid":3,"score":9}])", {3, 2, 1}},
+        {R"([{"tid":1,"score":5},{"tid":2,"score":5},{"tid":3,"score":9}])", {3, 1, 2}},
+        {R"([{"tid":1,"score":5},{"tid":2,"score":1},{"tid":3,"score":5},{"tid":4,"score":1}])", {1, 3, 2, 4}},
+        {R"([{"tid":1,"score":-2147483648},{"tid":2,"score":2147483647},{"tid":3,"score":0}])", {2, 3, 1}},
+        {R"([{"tid":1},{"tid":2},{"tid":3}])", {1, 2, 3}},
         {R"([{"tid":1,"score":-1},{"tid":2,"score":0}])", {2, 1}},
         {R"([{"tid":1,"score":2}])", {1}},
         {"[]", {}},

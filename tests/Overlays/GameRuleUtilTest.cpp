@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,31 @@ TEST(RecruitUtilState, ColoursIdleGreenCapturedRedOthersWhite) {
     EXPECT_EQ(RecruitUtil::getHeroStateColor(0), engine::Color3B(0, 255, 40));
     EXPECT_EQ(RecruitUtil::getHeroStateColor(5), engine::Color3B(255, 0, 0));
     EXPECT_EQ(RecruitUtil::getHeroStateColor(3), engine::Color3B(255, 255, 255));
+}
+
+TEST(RecruitUtilFreePoints, LevelLessTheAssignedPointsIsOneWideDifference) {
+    constexpr int kMin = -2147483647 - 1;
+    constexpr int kMax = 2147483647;
+    struct Case {
+        int level, affairs, bravery, wisdom, free;
+    };
+    const Case cases[] = {
+        {10, 3, 4, 2, 1},
+        {10, 3, 4, 3, 0},
+        {kMax, kMin, kMax, 0, kMax}, // 2^31 left: a saturating chain would come back to 0
+        {kMin, kMax, kMax, kMax, kMin},
+        {kMin, kMin, kMin, kMin, kMax},
+        {0, kMax, kMin, 1, 0},
+    };
+    for (const Case& c : cases) {
+        MemHero hero;
+        hero.level = c.level;
+        hero.affairsAdd = c.affairs;
+        hero.braveryAdd = c.bravery;
+        hero.wisdomAdd = c.wisdom;
+        EXPECT_EQ(RecruitUtil::getMaxFreePoints(hero), c.free)
+            << c.level << " - " << c.affairs << " - " << c.bravery << " - " << c.wisdom;
+    }
 }
 
 TEST(RecruitUtilActual, RaisesBasePlusAddedByTheGoodsPercentCutTowardZero) {
@@ -301,6 +327,31 @@ TEST(TaskUtilSort, PutsHigherScoresFirst) {
     for (const MemTaskItemInfo& t : tasks) order.push_back(t.score);
     EXPECT_EQ(order, (std::vector<int>{9, 9, 3, 1}));
     EXPECT_EQ(tasks.front().tid, 2); // of equal scores the earlier stays ahead
+}
+
+TEST(TaskUtilSort, HigherScoresComeFirstAndEqualScoresKeepTheirOrder) {
+    struct Case {
+        std::vector<int> scores;
+        std::vector<int> order; // tids, numbered 1.. in the given order
+    };
+    const Case cases[] = {
+        {{2, 2, 3}, {3, 1, 2}},
+        {{5, 1, 5, 1}, {1, 3, 2, 4}},
+        {{-2147483647 - 1, 2147483647, 0}, {2, 3, 1}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        std::list<MemTaskItemInfo> tasks;
+        for (int score : c.scores) {
+            tasks.emplace_back();
+            tasks.back().tid = static_cast<int>(tasks.size());
+            tasks.back().score = score;
+        }
+        TaskUtil::sortMemTaskInfoItemList(tasks);
+        std::vector<int> order;
+        for (const MemTaskItemInfo& t : tasks) order.push_back(t.tid);
+        EXPECT_EQ(order, c.order);
+    }
 }
 
 // ---- TroopUtil ----

@@ -74,6 +74,17 @@ TEST_F(KillContestTest, FirstPlaceIsOnTopWhateverTheOrder) {
     EXPECT_FLOAT_EQ(ranking->getList()->getSize().height, 900 - 533);
 }
 
+TEST_F(KillContestTest, EntriesClaimingAShownPlaceMakeNoFurtherCard) {
+    EventComponentSoldierKillUserRank* ranking = EventComponentSoldierKillUserRank::create();
+    ASSERT_NE(ranking, nullptr);
+    ranking->prepareShow({ranked(1, "A"), ranked(1, "A2"), ranked(2, "B"), ranked(1, "A3"), ranked(2, "B2")}, {},
+                         running(3), 0, 0);
+    ASSERT_EQ(ranking->getCards().size(), 2u);
+    EXPECT_EQ(ranking->getCards()[0]->getRank(), 1);
+    EXPECT_EQ(ranking->getCards()[1]->getRank(), 2);
+    EXPECT_TRUE(ranking->getListEntries().empty());
+}
+
 TEST_F(KillContestTest, SixMembersFitAndASeventhBringsTheMoreButton) {
     addTopBar();
     MemEventItem contest = running(7);

@@ -3,6 +3,7 @@
 // the medal use that asks again, and the rating prompt's event.
 
 #include "Base/LocalStoreManager.h"
+#include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Model/GoodsRecords.h"
 #include "Progress/ProgressFixture.h"
@@ -168,6 +169,33 @@ TEST_F(Nobility, ClaimingTellsTheRewardsTwoALineAndAddsTheGold) {
     EXPECT_TRUE(dialog->getCurrentRewards().empty());
     EXPECT_FALSE(dialog->getWidget("pnl_current_reward/btn_reward")->isTouchEnabled());
     EXPECT_FALSE(SweepLight::isRunning(dialog->getLight()));
+}
+
+TEST_F(Nobility, ClaimedGoldStopsAtTheMoneyLimits) {
+    struct Case {
+        int money;
+        const char* rewards;
+        int after;
+    };
+    const Case cases[] = {
+        {900, R"([{"type":7,"count":2147483647}])", 2147483647},
+        {2147483647, R"([{"type":7,"count":1},{"type":7,"count":5}])", 2147483647},
+        {-2147483647 - 1, R"([{"type":7,"count":-2147483648}])", -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        DataManager::getInstance()->getUser()->money = c.money;
+        Info info;
+        info.rewards = c.rewards;
+        info.couldGet = true;
+        NobilityDialog* dialog = openWith(info);
+        ASSERT_NE(dialog, nullptr);
+        tapWidget(dialog->getWidget("pnl_current_reward/btn_reward"));
+        reply("User", "getNobilityReward", "{}");
+        EXPECT_EQ(DataManager::getInstance()->getUser()->money, c.after) << c.rewards;
+        ViewController::getInstance()->removeAllDialogs();
+        step(2);
+        sent->take();
+    }
 }
 
 TEST_F(Nobility, RisingLightsTheNewRankAndRequirementsShowWhatIsMissing) {

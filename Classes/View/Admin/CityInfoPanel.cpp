@@ -18,6 +18,7 @@
 #include "View/Admin/GovermentDialog.h"
 #include "View/Admin/LevyResourceDialog.h"
 #include "View/Admin/PacifyDialog.h"
+#include "View/Admin/ResourceTypes.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/AcquireScrollEffectManager.h"
 #include "base/Log.h"
@@ -55,6 +56,17 @@ template <class Request> void sendForCity(CityInfoPanel* panel, const char* acti
     GameController::getInstance()->addResponseEventListener("City", action, panel, listener, true,
                                                             BuildingDialogUtil::kReplyTimeoutMillis);
     BuildingDialogUtil::send(std::make_shared<Request>(DataManager::getInstance()->getCurrentCityId()));
+}
+
+// The tax as the slider can hold it; a received one outside 0..100 is cut there.
+int shownTax(int tax) {
+    if (tax >= 0 && tax <= CityInfoPanel::kMaxTax) return tax;
+    static bool logged = false;
+    if (!logged) {
+        engine::log("city info: a received tax %d is cut to 0..%d", tax, CityInfoPanel::kMaxTax);
+        logged = true;
+    }
+    return tax < 0 ? 0 : CityInfoPanel::kMaxTax;
 }
 
 } // namespace
@@ -113,7 +125,7 @@ bool CityInfoPanel::init() {
     m_pacifyLoaded = m_levyLoaded = false;
     m_pacifyCooldown = m_levyCooldown = 0;
     m_showPending = false;
-    if (const MemCityResource* city = DataManager::getInstance()->getCityResource()) m_lastSentTax = city->tax;
+    if (const MemCityResource* city = DataManager::getInstance()->getCityResource()) m_lastSentTax = shownTax(city->tax);
     scheduleUpdate();
     return true;
 }
@@ -131,8 +143,8 @@ void CityInfoPanel::prepareShow(int buildingId) {
         if (city->type > 0) m_rename->setEnabled(false);
     }
     if (const MemCityResource* resource = data->getCityResource()) {
-        m_tax = resource->tax < 0 ? 0 : (resource->tax > kMaxTax ? kMaxTax : resource->tax);
-        m_input->setText(std::to_string(resource->tax));
+        m_tax = shownTax(resource->tax);
+        m_input->setText(std::to_string(m_tax));
         m_slider->setPercent(m_tax);
     }
     refreshPeople();
@@ -170,9 +182,7 @@ void CityInfoPanel::updateBaseRateNum() {
 }
 
 long long CityInfoPanel::incomeOf(int tax, int people, int goldRate) {
-    const long long product = static_cast<long long>(tax) * people;
-    const long long n = engine::realToIntOr<long long>(static_cast<double>(product) * 0.001 * 10, 0, "tax income");
-    return n * goldRate / 100;
+    return ResourceTypes::goldGross(ResourceTypes::goldBase(people, tax), goldRate);
 }
 
 void CityInfoPanel::refreshProduct(int tax) {

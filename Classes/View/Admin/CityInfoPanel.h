@@ -61,7 +61,8 @@ public:
     void getToastItem(int amount1, const std::string& text1, int amount2, const std::string& text2, int amount3,
                       const std::string& text3, bool showPending);
 
-    // n = trunc(tax × people × 0.001 × 10), income = n × goldRate / 100 (truncating).
+    // n = trunc(tax × people × 0.001 × 10) held in an int, income = n × goldRate / 100 (truncating),
+    // both saturating.
     static long long incomeOf(int tax, int people, int goldRate);
 
     int getBuildingId() const { return m_buildingId; }

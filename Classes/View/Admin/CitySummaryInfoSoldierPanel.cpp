@@ -8,6 +8,7 @@
 #include "Util/ResourceName.h"
 #include "Util/ResourceUtil.h"
 #include "Util/StringUtil.h"
+#include "Util/SaturatingMath.h"
 #include "View/Admin/CitySummaryInfoHeroPanel.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "ui/ImageView.h"
@@ -103,7 +104,7 @@ void CitySummaryInfoSoldierPanel::prepareShow(const std::vector<MemSoldierOwned>
     m_groups.clear();
     std::vector<std::pair<int, int>> defenceCells;
     for (const MemDefenceOwned& defence : defences)
-        defenceCells.emplace_back(defence.did + CitySummaryInfoSoldierItem::kSoldierKinds, defence.count);
+        defenceCells.emplace_back(SaturatingMath::add32(defence.did, CitySummaryInfoSoldierItem::kSoldierKinds), defence.count);
     m_groups = {makeGroup(defenceCells, true), makeGroup(cellsOf(soldiers, true), false),
                 makeGroup(cellsOf(outs, false), false), makeGroup(cellsOf(unions, false), false)};
     for (engine::ui::Widget* group : m_groups) m_scroll->addChild(group);

@@ -190,7 +190,11 @@ void MainProgressPanel::refreshCategory(ProgressCatType category, bool withStrip
     if (countOf(category) == 0) {
         addEmptyProgressItem(category);
     } else {
+        // A whole category is put in order once, not row by row.
+        m_addingCategory = true;
         addRows();
+        m_addingCategory = false;
+        orderRows();
         layoutItems();
     }
     rotateDownProgressArrow();
@@ -248,9 +252,20 @@ template <class Row, class Record> void MainProgressPanel::addProgress(ProgressC
 void MainProgressPanel::addQueue(MainProgressItem* row) {
     row->setScale(1.f);
     m_scroll->addChild(row);
+    if (m_addingCategory) {
+        m_rows.push_back(row);
+        return;
+    }
+    // Higher ids first; a row goes after those of an equal id.
     const int id = row->getId();
-    auto at = std::find_if(m_rows.begin(), m_rows.end(), [id](MainProgressItem* other) { return other->getId() < id; });
+    auto at = std::upper_bound(m_rows.begin(), m_rows.end(), id,
+                               [](int key, const MainProgressItem* other) { return key > other->getId(); });
     m_rows.insert(at, row);
+}
+
+void MainProgressPanel::orderRows() {
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [](const MainProgressItem* a, const MainProgressItem* b) { return a->getId() > b->getId(); });
 }
 
 void MainProgressPanel::removeQueue(ProgressType type, int id) {

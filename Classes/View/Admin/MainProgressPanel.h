@@ -78,6 +78,7 @@ private:
     template <class Row, class Record> void addProgress(ProgressCatType category, const Record& record);
     template <class Row, class Record> void appendRow(const Record& record);
     void addQueue(MainProgressItem* row);
+    void orderRows();
     void removeQueue(ProgressType type, int id);
     void clearQueue();
     void layoutItems();
@@ -101,6 +102,7 @@ private:
     int m_category = ProgressCatFirstNonEmpty;
     bool m_shown = false;
     std::vector<MainProgressItem*> m_rows;
+    bool m_addingCategory = false;
     int m_buildingCount = 0;
     int m_defenceCount = 0;
     int m_technicCount = 0;

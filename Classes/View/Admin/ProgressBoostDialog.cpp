@@ -173,7 +173,7 @@ void ProgressBoostDialog::prepareKind(int kind, long long start, long long end, 
     if (usedGid > 0) {
         for (std::size_t i = 0; i < m_goods.size(); ++i) {
             if (m_goods[i].gid != usedGid) continue;
-            --m_goods[i].count;
+            m_goods[i].count = SaturatingMath::subtract32(m_goods[i].count, 1);
             refreshRow(static_cast<int>(i));
             break;
         }
@@ -226,7 +226,7 @@ void ProgressBoostDialog::onTriggerEvent(LogicTriggerEvent event, int, const Tri
             if (m_goods[i].gid != bought->gid) continue;
             const int owned = m_goods[i].count;
             m_goods[i] = *bought;
-            m_goods[i].count = owned + bought->count;
+            m_goods[i].count = SaturatingMath::add32(owned, bought->count);
             refreshRow(static_cast<int>(i));
             break;
         }

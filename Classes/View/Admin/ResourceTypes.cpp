@@ -45,8 +45,10 @@ int goldBase(int people, int tax) {
     return truncToInt(static_cast<double>(product) * 0.001 * 10);
 }
 
+long long goldGross(int base, int goldRate) { return SaturatingMath::multiply(base, goldRate) / 100; }
+
 int goldNet(int base, int goldRate, float heroFee) {
-    const long long gross = SaturatingMath::multiply(base, goldRate) / 100;
+    const long long gross = goldGross(base, goldRate);
     return truncToInt(static_cast<double>(static_cast<float>(gross) - heroFee));
 }
 

@@ -23,6 +23,8 @@ const char* nameKeyOf(int type);
 int truncToInt(double value);
 // trunc(people × tax × 0.001 × 10), the product of the two integers taken in 64 bits.
 int goldBase(int people, int tax);
+// base × goldRate / 100 in 64 bits, saturating; the division an integer one.
+long long goldGross(int base, int goldRate);
 // trunc(float(base × goldRate / 100) − heroFee), the division an integer one.
 int goldNet(int base, int goldRate, float heroFee);
 

@@ -15,6 +15,7 @@
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/EmptyListViewPanel.h"
 #include "View/Widget/WidgetLookup.h"
+#include "base/Log.h"
 #include "base/RealToInt.h"
 #include "ui/Text.h"
 
@@ -29,6 +30,17 @@ const char* const kResourcePaths[4] = {
 
 int truncated(float value, const char* what) {
     return engine::realToIntOr<int>(value, 0, what);
+}
+
+// A received rate belongs in the range a typed one keeps to.
+int receivedRate(int rate) {
+    if (rate >= 0 && rate <= ModifyStoreRateItem::kMaxRate) return rate;
+    static bool logged = false;
+    if (!logged) {
+        engine::log("store: a received rate %d is cut to 0..%d", rate, ModifyStoreRateItem::kMaxRate);
+        logged = true;
+    }
+    return rate < 0 ? 0 : ModifyStoreRateItem::kMaxRate;
 }
 
 } // namespace
@@ -81,6 +93,7 @@ void StoreManagePanel::updateResourceCount(float) {
 void StoreManagePanel::refresh(const MemStoreInfo* info) {
     if (!info) return;
     m_info = *info;
+    for (int* rate : {&m_info.foodRate, &m_info.woodRate, &m_info.rockRate, &m_info.ironRate}) *rate = receivedRate(*rate);
     m_received = true;
     refreshView();
 }

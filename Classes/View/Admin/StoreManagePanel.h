@@ -39,6 +39,7 @@ public:
     const MemStoreInfo& getStoreInfo() const { return m_info; }
     bool hasReceived() const { return m_received; }
     DynamicAnimateVListView* getList() const { return m_list; }
+    engine::ui::Text* getLeftRateLabel() const { return m_leftRateLabel; }
 
 private:
     int m_buildingId = 0;

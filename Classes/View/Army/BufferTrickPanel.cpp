@@ -6,6 +6,7 @@
 #include "Model/DataManager.h"
 #include "Protocol/BufferMessages.h"
 #include "Util/TimeUtil.h"
+#include "Util/SaturatingMath.h"
 #include "View/Army/BufferDialog.h"
 #include "View/Army/CityTrickDetailDialog.h"
 #include "View/Army/TrickDialog.h"
@@ -61,8 +62,8 @@ void BufferTrickItem::prepareShow(const MemBuffer& buffer, bool isOther) {
 }
 
 void BufferTrickItem::update(float) {
-    const long long left =
-        m_buffer.endtime - static_cast<long long>(GameController::getInstance()->getCurrentTimeSeconds());
+    const long long left = SaturatingMath::subtract(
+        m_buffer.endtime, static_cast<long long>(GameController::getInstance()->getCurrentTimeSeconds()));
     // An ended trick keeps its last text.
     if (left >= 0) m_time->setText(TimeUtil::getDurationFullStringSeconds(left));
 }

@@ -6,6 +6,7 @@
 #include "Util/GraphicsUtil.h"
 #include "Util/ResourceName.h"
 #include "Util/StringUtil.h"
+#include "Util/SaturatingMath.h"
 #include "View/Army/TacticImages.h"
 #include "View/Army/TacticTypes.h"
 #include "View/Dialog/BuildingDialogUtil.h"
@@ -43,7 +44,7 @@ void SchoolFliedArmyItem::prepareShow(int kind, int amount) {
     m_amount->setText(StringUtil::intToFormatString(amount, 1));
     if (kind >= 1 && kind <= kSoldierKindCount) {
         m_icon->loadTexture(TacticImages::targetIconSmall(kind));
-    } else if (kind - kSoldierKindCount >= 1 && kind - kSoldierKindCount <= kDefenceKinds) {
+    } else if (kind > kSoldierKindCount && kind <= kSoldierKindCount + kDefenceKinds) {
         m_icon->loadTexture(kDefenceIcons[kind - kSoldierKindCount - 1]);
     }
 }
@@ -53,5 +54,5 @@ void SchoolFliedArmyItem::prepareShow(const MemSoldierOwned* soldier) {
 }
 
 void SchoolFliedArmyItem::prepareShow(const MemDefenceOwned* defence) {
-    if (defence) prepareShow(defence->did + kDefenceStypeOffset, defence->count);
+    if (defence) prepareShow(SaturatingMath::add32(defence->did, kDefenceStypeOffset), defence->count);
 }

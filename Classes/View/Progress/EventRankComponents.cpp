@@ -124,11 +124,14 @@ void EventComponentSoldierKillUserRank::prepareShow(const std::vector<MemSolider
     m_list->removeAllItems();
     for (EventSoldierKillHighRankItem* card : m_cards) card->removeFromParent();
     m_cards.clear();
+    // One card per place: further entries claiming a shown place would only stack under it.
+    bool placed[4] = {};
     for (const MemSoliderKillRankItemInfo& entry : m_ranks) {
         if (entry.rank > 3) {
             m_listEntries.push_back(entry);
             m_list->pushBackItem();
-        } else if (entry.rank >= 1) {
+        } else if (entry.rank >= 1 && !placed[entry.rank]) {
+            placed[entry.rank] = true;
             EventSoldierKillHighRankItem* card = EventSoldierKillHighRankItem::create();
             if (!card) continue;
             card->prepareShow(entry);

@@ -15,6 +15,7 @@
 #include "Util/ResourceUtil.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
+#include "Util/SaturatingMath.h"
 #include "View/Progress/ChangUserAvatarDialog.h"
 #include "View/Widget/DialogFrame.h"
 #include "View/Widget/DialogTypes.h"
@@ -103,7 +104,7 @@ void MainInfoDialog::prepareShowState() {
         break;
     case 1:
         m_protectKind = ProtectNewPlayer;
-        m_protectEnd = user->regtime + kNewPlayerProtectSeconds;
+        m_protectEnd = SaturatingMath::add(user->regtime, kNewPlayerProtectSeconds);
         m_state->setText(text("main_infouser_txt_state_protect"));
         WidgetLookup::setLit(m_noWar, false);
         m_warningType = 2;

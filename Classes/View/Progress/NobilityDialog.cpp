@@ -305,7 +305,7 @@ void NobilityDialog::readReward() {
     for (size_t i = 0; i < m_rewards.size(); ++i) {
         const MemNobilityRewardInfo& reward = m_rewards[i];
         toast += NobilityScreens::rewardName(reward.type) + "x" + std::to_string(reward.count) + (i % 2 != 0 ? "\n" : "  ");
-        if (reward.type == 7) user->money += reward.count;
+        if (reward.type == 7) user->money = SaturatingMath::add32(user->money, reward.count);
     }
     ServiceHooks::showToast(ServiceHooks::kSuccessToast, toast);
 }

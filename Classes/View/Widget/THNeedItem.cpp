@@ -6,6 +6,7 @@
 #include "Util/ResourceName.h"
 #include "Util/ResourceUtil.h"
 #include "Util/StringUtil.h"
+#include "Util/SaturatingMath.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
@@ -90,7 +91,7 @@ bool THNeedItem::liveAmount(int type, int& amount) {
     case THNeedIron: amount = truncated(city->iron); return true;
     case THNeedPeople: amount = city->people; return true;
     case THNeedIdlePeople:
-        amount = static_cast<int>(static_cast<long long>(city->people) - city->peopleBuilding - city->peopleWorking);
+        amount = SaturatingMath::to32(static_cast<long long>(city->people) - city->peopleBuilding - city->peopleWorking);
         return true;
     default: return false;
     }
