@@ -8,7 +8,6 @@
 #include "Base/TimeJni.h"
 #include "Util/CheckedFormat.h"
 #include "Util/LocalizationManager.h"
-#include "Util/SaturatingMath.h"
 #include "Util/ResourceName.h"
 #include "Util/SaturatingMath.h"
 #include "base/Clock.h"

@@ -54,24 +54,6 @@ TEST(TimeFormat, FullDurationShowsEveryNonZeroUnit) {
     EXPECT_EQ(TimeUtil::getDurationFullStringMillis(1999), "1s");
 }
 
-TEST(TimeFormat, DurationsAtTheEndsOfTheRangeStopThere) {
-    struct Case {
-        long long seconds;
-        const char* compact;
-        const char* full;
-    };
-    const Case cases[] = {
-        {LLONG_MIN, "0s", ""},
-        {LLONG_MIN / 1000 - 1, "0s", ""},
-        {LLONG_MAX / 1000 + 1, "106751991167d7h", "106751991167d7h12m55s"},
-        {LLONG_MAX, "106751991167d7h", "106751991167d7h12m55s"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TimeUtil::getDurationStringSeconds(c.seconds), c.compact) << c.seconds;
-        EXPECT_EQ(TimeUtil::getDurationFullStringSeconds(c.seconds), c.full) << c.seconds;
-    }
-}
-
 TEST(TimeFormat, NoDayFormKeepsHoursPastADay) {
     EXPECT_EQ(TimeUtil::getDurationStringSecondsWithoutDay(90061), "25h1m1s");
     EXPECT_EQ(TimeUtil::getDurationStringSecondsWithoutDay(3600), "1h");

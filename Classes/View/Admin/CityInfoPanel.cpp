@@ -9,6 +9,7 @@
 #include "Net/AppMessage.h"
 #include "Protocol/CityMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/ReceivedRange.h"
 #include "Util/ResourceName.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
@@ -60,13 +61,8 @@ template <class Request> void sendForCity(CityInfoPanel* panel, const char* acti
 
 // The tax as the slider can hold it; a received one outside 0..100 is cut there.
 int shownTax(int tax) {
-    if (tax >= 0 && tax <= CityInfoPanel::kMaxTax) return tax;
     static bool logged = false;
-    if (!logged) {
-        engine::log("city info: a received tax %d is cut to 0..%d", tax, CityInfoPanel::kMaxTax);
-        logged = true;
-    }
-    return tax < 0 ? 0 : CityInfoPanel::kMaxTax;
+    return ReceivedRange::clamp(tax, 0, CityInfoPanel::kMaxTax, "city info: tax", logged);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Protocol/StoreMessages.h"
+#include "Util/ReceivedRange.h"
 #include "Util/ResourceName.h"
 #include "Util/StringUtil.h"
 #include "View/Admin/ModifyStoreRateItem.h"
@@ -15,7 +16,6 @@
 #include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/EmptyListViewPanel.h"
 #include "View/Widget/WidgetLookup.h"
-#include "base/Log.h"
 #include "base/RealToInt.h"
 #include "ui/Text.h"
 
@@ -34,13 +34,8 @@ int truncated(float value, const char* what) {
 
 // A received rate belongs in the range a typed one keeps to.
 int receivedRate(int rate) {
-    if (rate >= 0 && rate <= ModifyStoreRateItem::kMaxRate) return rate;
     static bool logged = false;
-    if (!logged) {
-        engine::log("store: a received rate %d is cut to 0..%d", rate, ModifyStoreRateItem::kMaxRate);
-        logged = true;
-    }
-    return rate < 0 ? 0 : ModifyStoreRateItem::kMaxRate;
+    return ReceivedRange::clamp(rate, 0, ModifyStoreRateItem::kMaxRate, "store: rate", logged);
 }
 
 } // namespace
