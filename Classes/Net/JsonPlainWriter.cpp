@@ -49,10 +49,10 @@ std::string JsonPlainWriter::realText(double value)
     // and texts without a point (inf, nan) stay as they are.
     if (text.find('.') == std::string::npos || text.find_first_of("eE") != std::string::npos)
         return text;
-    std::size_t last = text.find_last_not_of('0');
-    if (text[last] == '.')
-        ++last;
-    text.erase(last + 1);
+    // A value with all sixteen digits before the point ends in the point itself.
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text += '0';
     return text;
 }
 
