@@ -3,6 +3,7 @@
 // event id and are called in registration order whenever the event is raised. Game thread only.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <unordered_map>
@@ -14,6 +15,9 @@
 // One subscription: the target object and the call into its member function.
 struct TriggerDelegate {
     const void* target = nullptr;
+    // The target's registration it belongs to: an object made later at the same address
+    // starts a new one, so delegates left by a removed object never reach it.
+    std::uint64_t generation = 0;
     std::function<void(LogicTriggerEvent, int, const TriggerArgs&)> call;
 };
 
@@ -30,11 +34,10 @@ public:
                     void (T::*member)(LogicTriggerEvent, int, const TriggerArgs&)) {
         if (!target || !member) return;
         TriggerDelegate delegate;
-        delegate.target = identity(target);
         delegate.call = [target, member](LogicTriggerEvent e, int count, const TriggerArgs& args) {
             (target->*member)(e, count, args);
         };
-        addDelegate(event, std::move(delegate));
+        addDelegate(event, identity(target), std::move(delegate));
     }
 
     // Delivers the event to every delegate of its list. A delegate registered during the walk
@@ -65,12 +68,24 @@ private:
         }
     }
 
-    void addDelegate(LogicTriggerEvent event, TriggerDelegate delegate);
+    struct Subscription {
+        std::uint64_t generation = 0;
+        std::size_t delegates = 0;
+    };
+
+    void addDelegate(LogicTriggerEvent event, const void* target, TriggerDelegate delegate);
     void removeTarget(const void* target);
+    bool isLive(const TriggerDelegate& delegate) const;
+    void compactWhenWorthIt();
     void compact();
 
     std::unordered_map<int, std::vector<TriggerDelegate>> m_triggers;
-    // Deliveries in progress (they nest); removed delegates are erased once none runs.
+    // Live targets. Removing one only drops it here, in constant time; its delegates stay in
+    // the lists, skipped, until they outnumber the live ones, so many removals stay linear.
+    std::unordered_map<const void*, Subscription> m_live;
+    std::uint64_t m_nextGeneration = 1;
+    std::size_t m_liveDelegates = 0;
+    std::size_t m_deadDelegates = 0;
+    // Deliveries in progress (they nest); removed delegates are erased only when none runs.
     int m_deliveryDepth = 0;
-    bool m_hasRemoved = false;
 };

@@ -1,6 +1,7 @@
 #include "Util/IdnaLabel.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace IdnaLabel {
@@ -148,17 +149,50 @@ std::vector<std::string> labelsOf(const std::string& host) {
     return labels;
 }
 
+// The text the inserts make, each (position, code point) put at that position among those
+// before it: the last takes the free slot of its position, and so on back (a Fenwick tree of
+// free slots finds each in log n steps).
+std::u32string placeInserts(const std::vector<std::pair<uint32_t, char32_t>>& inserts) {
+    const std::size_t size = inserts.size();
+    std::vector<uint32_t> tree(size + 1, 0);
+    for (std::size_t slot = 1; slot <= size; ++slot) {
+        tree[slot] += 1;
+        const std::size_t parent = slot + (slot & (~slot + 1));
+        if (parent <= size) tree[parent] += tree[slot];
+    }
+    std::size_t top = 1;
+    while (top * 2 <= size) top *= 2;
+    std::u32string out(size, U'\0');
+    for (std::size_t k = size; k-- > 0;) {
+        // The slot after which exactly `position` free slots lie.
+        uint32_t rest = inserts[k].first;
+        std::size_t at = 0;
+        for (std::size_t step = top; step > 0; step /= 2) {
+            if (at + step <= size && tree[at + step] <= rest) {
+                at += step;
+                rest -= tree[at];
+            }
+        }
+        out[at] = inserts[k].second;
+        for (std::size_t slot = at + 1; slot <= size; slot += slot & (~slot + 1)) tree[slot] -= 1;
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<std::u32string> decodePunycode(const std::string& text) {
-    std::u32string out;
+    // Each code point is inserted at a position among those before it. Inserting into the
+    // text one by one is quadratic in a long label, so the positions are kept, and a second
+    // pass places them from the last (which no later one shifts) into the free slots.
+    std::vector<std::pair<uint32_t, char32_t>> inserts;
     const std::size_t delimiter = text.rfind('-');
     std::size_t in = 0;
     if (delimiter != std::string::npos) {
         for (std::size_t j = 0; j < delimiter; ++j) {
             const unsigned char c = static_cast<unsigned char>(text[j]);
             if (c >= 0x80) return std::nullopt;
-            out.push_back(c);
+            inserts.emplace_back(static_cast<uint32_t>(j), c);
         }
         in = delimiter + 1;
     }
@@ -179,16 +213,16 @@ std::optional<std::u32string> decodePunycode(const std::string& text) {
             if (w > kMaxInt / (kBase - t)) return std::nullopt;
             w *= kBase - t;
         }
-        const uint32_t points = static_cast<uint32_t>(out.size()) + 1;
+        const uint32_t points = static_cast<uint32_t>(inserts.size()) + 1;
         bias = adapt(i - oldI, points, oldI == 0);
         if (i / points > kMaxCodePoint - n) return std::nullopt;
         n += i / points;
         i %= points;
         if (n > kMaxCodePoint) return std::nullopt;
-        out.insert(out.begin() + i, static_cast<char32_t>(n));
+        inserts.emplace_back(i, static_cast<char32_t>(n));
         ++i;
     }
-    return out;
+    return placeInserts(inserts);
 }
 
 bool hostLabelsValid(const std::string& host) {

@@ -2,6 +2,9 @@
 
 #include <list>
 #include <sstream>
+#include <vector>
+#include <string>
+#include <memory>
 
 #include "Battle/BattleFixture.h"
 #include "View/Battle/BattleReplayParser.h"
@@ -96,6 +99,32 @@ TEST_F(BattleReplayParsing, RoundsGoInOrderAndARepeatedRoundAfterTheFirst) {
     EXPECT_EQ(info.getRoundAtIndex(4).getStepCount(), 0);
     EXPECT_EQ(info.getRoundAtIndex(-1).getRound(), 0);
     EXPECT_EQ(info.getRoundAtIndex(0).getStep(1).actorId, 0);
+}
+
+TEST_F(BattleReplayParsing, ALongReplyInReverseMergesAfterTheRoundsHeld) {
+    // Rounds held before (numbers 2 and 5) stay ahead of new ones of the same number.
+    BattleReplayInfo info;
+    info.addRound(2, "1,1,9002,1,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    info.addRound(5, "1,1,9005,1,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    constexpr int kRounds = 3000;
+    std::vector<std::unique_ptr<MemBattleReport>> reports;
+    for (int round = kRounds; round >= 1; --round) {
+        auto report = std::make_unique<MemBattleReport>();
+        report->round = round;
+        report->report = "1,1," + std::to_string(round) + ",1,0,0,0,0,0,0,0,0,0,0,0,0,0";
+        reports.push_back(std::move(report));
+    }
+    reports.push_back(nullptr);
+    BattleReplayParser::parse(reports, info);
+
+    ASSERT_EQ(info.getRoundCount(), kRounds + 2);
+    std::vector<int> actors;
+    for (int i = 0; i < 8; ++i) actors.push_back(info.getRoundAtIndex(i).getStep(0).actorId);
+    EXPECT_EQ(actors, (std::vector<int>{1, 9002, 2, 3, 4, 9005, 5, 6}));
+    for (int i = 1; i < info.getRoundCount(); ++i)
+        ASSERT_LE(info.getRoundAtIndex(i - 1).getRound(), info.getRoundAtIndex(i).getRound()) << i;
+    EXPECT_EQ(info.getEndRound(), kRounds);
+    EXPECT_EQ(info.getRoundCorrespondingIndex(5), 5);
 }
 
 struct LogCase {

@@ -125,6 +125,49 @@ TEST_F(LogicBus, RemovingATargetThatRegisteredNothingChangesNoList) {
     EXPECT_EQ(bus.getDelegateCount(GoodsBought), 1u);
 }
 
+TEST_F(LogicBus, ManyRowsLeavingKeepTheOthersInOrderAndTheirCount) {
+    // Rows subscribe to two events each, then all but every third leave, one by one.
+    constexpr int kRows = 3000;
+    std::vector<Subscriber> rows(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        rows[i] = make(std::to_string(i));
+        reg(ChatMessageArrived, rows[i]);
+        reg(LanguageChanged, rows[i]);
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < kRows; ++i) {
+        if (i % 3 == 0) expected.push_back(std::to_string(i) + ":120");
+        else bus.removeTriggers(&rows[i]);
+    }
+    bus.trigger(ChatMessageArrived);
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(bus.getDelegateCount(ChatMessageArrived), static_cast<std::size_t>(kRows / 3));
+    EXPECT_EQ(bus.getDelegateCount(), static_cast<std::size_t>(2 * kRows / 3));
+}
+
+TEST_F(LogicBus, ATargetRemovedAndRegisteredAgainGetsOnlyItsNewCalls) {
+    // The same address comes back (an object made where a removed one was), also mid-delivery.
+    Subscriber a = make("a"), b = make("b");
+    reg(NewDay, a);
+    reg(NewDay, a);
+    reg(NewDay, b);
+    bus.removeTriggers(&a);
+    reg(NewDay, a);
+    b.action = [&](const TriggerArgs&) {
+        if (calls.size() > 2) return;
+        bus.removeTriggers(&b);
+        reg(NewDay, b);
+    };
+    bus.trigger(NewDay);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b:135", "a:135", "b:135"}));
+    EXPECT_EQ(bus.getDelegateCount(NewDay), 2u);
+    bus.clear();
+    reg(NewDay, a);
+    calls.clear();
+    bus.trigger(NewDay);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:135"}));
+}
+
 // A subscriber reached through two bases unsubscribes through either.
 struct BaseA { virtual ~BaseA() = default; int a = 0; };
 struct BaseB { virtual ~BaseB() = default; int b = 0; };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "Lists/ListsFixture.h"
@@ -100,6 +101,40 @@ TEST_F(DynamicVList, InsertAtTopShowsRowZeroAndMovesTheOthersDown) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(list->getCreatedWidgetAt(i + 1), before[i]) << "old row " << i;
     EXPECT_EQ(list->getCreatedWidgetCount(), 11u);
     expectRowsInPlace(list, 0, 10);
+}
+
+TEST_F(DynamicVList, ARunInsertedAtOnceMatchesRowByRowInserts) {
+    struct Case {
+        int index, count;
+    };
+    for (const Case c : {Case{0, 3}, Case{4, 20}, Case{50, 7}, Case{0, 5000}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.index << " x" << c.count);
+        DraggableVList* batch = makeList(50);
+        DraggableVList* single = makeList(50);
+        std::vector<engine::ui::Widget*> before;
+        for (int i = 0; i <= 10; ++i) before.push_back(batch->getCreatedWidgetAt(i));
+
+        batch->insertItemsAt(c.index, c.count);
+        for (int i = 0; i < c.count; ++i) single->insertItemAt(c.index + i);
+
+        ASSERT_EQ(batch->getItemCount(), 50 + c.count);
+        EXPECT_EQ(single->getItemCount(), batch->getItemCount());
+        EXPECT_EQ(batch->getCreatedWidgetCount(), single->getCreatedWidgetCount());
+        EXPECT_FLOAT_EQ(batch->getInnerContainer()->getSize().height, (50 + c.count) * kRowHeight);
+        expectRowsInPlace(batch, 0, 10);
+        // Rows above the run keep their widgets.
+        for (int i = 0; i < c.index && i <= 10; ++i) EXPECT_EQ(batch->getCreatedWidgetAt(i), before[i]) << i;
+    }
+}
+
+TEST_F(DynamicVList, ARunOfNothingOrPastTheCountsRangeChangesNothing) {
+    DraggableVList* list = makeList(5);
+    for (const int count : {0, -1, INT_MIN, INT_MAX}) {
+        list->insertItemsAt(0, count);
+        EXPECT_EQ(list->getItemCount(), 5) << count;
+    }
+    list->insertItemsAt(-1, 3);
+    EXPECT_EQ(list->getItemCount(), 5);
 }
 
 TEST_F(DynamicVList, RemovingFromTheMiddleReusesTheWidgetForTheRowMovingIn) {

@@ -101,7 +101,8 @@ TEST_F(GoodsDialog, MiscellaneousOffersComeDiscountedHotThenLimitedWithTheirOwnC
     EXPECT_EQ(sent->take(), std::vector<std::string>{R"(Goods.getGoodsByGids {"gids":"4,5,3,2,2"})"});
     EXPECT_EQ(pendingOverlays(), 0) << "the counts come without the overlay";
 
-    reply("Goods", "getGoodsByGids", listOf("goodsList", {goodsJson(2, 6), goodsJson(5, 9)}));
+    // A goods id the reply repeats counts by its first record.
+    reply("Goods", "getGoodsByGids", listOf("goodsList", {goodsJson(2, 6), goodsJson(5, 9), goodsJson(2, 1)}));
     EXPECT_EQ(shopGids(dialog), (std::vector<int>{4, 5, 3, 2, 2}));
     EXPECT_EQ(ownCounts(dialog), (std::vector<int>{0, 9, 0, 6, 6}));
     step(20);

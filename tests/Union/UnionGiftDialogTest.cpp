@@ -140,6 +140,19 @@ TEST_F(UnionGiftDialogTest, DeletingEveryLoadedGiftReloadsTheFirstPage) {
               std::vector<std::string>{R"(Union.getUnionGiftList {"endIndex":9,"isNeedSort":0,"startIndex":0})"});
 }
 
+TEST_F(UnionGiftDialogTest, DeletingTheExpiredKeepsTheOthersInOrder) {
+    std::string list;
+    for (int id = 1; id <= 400; ++id) list += std::string(id > 1 ? "," : "") + gifts(id, 1, id % 3 ? -5 : 3600);
+    page(-1, list);
+    dialog->onButtonClick(dialog->getDeleteAllButton(), kEnded);
+    unionReply("deleteAllUnionExpireGift", "{}");
+    std::vector<int> kept, expected;
+    for (const UnionGiftStruct& gift : dialog->getGifts()) kept.push_back(gift.gift.id);
+    for (int id = 3; id <= 400; id += 3) expected.push_back(id);
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(dialog->getList()->getItemCount(), static_cast<int>(expected.size()));
+}
+
 TEST_F(UnionGiftDialogTest, LeavingAsksTheUnionInfoAgain) {
     sent->take();
     dialog->hideDialog();

@@ -154,6 +154,15 @@ TEST(UrlCheck, PunycodeDecodesAsItsDefinitionSays) {
     EXPECT_EQ(IdnaLabel::decodePunycode("r8jz45g"), std::u32string(U"\u4f8b\u3048"));
     EXPECT_EQ(IdnaLabel::decodePunycode("ls8h"), std::u32string(U"\U0001F4A9"));
     EXPECT_EQ(IdnaLabel::decodePunycode(""), std::u32string());
+    // Inserts out of order, and a long label (a text from the server can be any length).
+    EXPECT_EQ(IdnaLabel::decodePunycode("ihqwcrb4cv8a8dqg056pqjye"),
+              std::u32string(U"\u4ed6\u4eec\u4e3a\u4ec0\u4e48\u4e0d\u8bf4\u4e2d\u6587"));
+    EXPECT_EQ(IdnaLabel::decodePunycode("b1abfaaepdrnnbgefbadotcwatmq2g4l"),
+              std::u32string(U"\u043f\u043e\u0447\u0435\u043c\u0443\u0436\u0435\u043e\u043d\u0438\u043d\u0435"
+                             U"\u0433\u043e\u0432\u043e\u0440\u044f\u0442\u043f\u043e\u0440\u0443\u0441\u0441\u043a\u0438"));
+    std::u32string longText;
+    for (int k = 0; k < 1000; ++k) longText += U"a\u00fc";
+    EXPECT_EQ(IdnaLabel::decodePunycode(std::string(1000, 'a') + "-pl5h" + std::string(999, 'b')), longText);
     for (const char* bad : {"99999999999", "b", "bcher-kv!", "\xc3\xa9-kva", "zzzzzzzzzzzzzzzzzzzzzzz"})
         EXPECT_FALSE(IdnaLabel::decodePunycode(bad).has_value()) << bad;
 }

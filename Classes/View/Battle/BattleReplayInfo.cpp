@@ -69,6 +69,23 @@ void BattleReplayInfo::addRound(int round, const std::string& text) {
     m_rounds.insert(at, std::move(info));
 }
 
+void BattleReplayInfo::addRounds(const std::vector<std::pair<int, const std::string*>>& rounds) {
+    std::vector<std::pair<int, const std::string*>> sorted(rounds);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::size_t held = m_rounds.size();
+    m_rounds.reserve(held + sorted.size());
+    for (const auto& entry : sorted) {
+        BattleReplayRoundInfo info;
+        info.init(entry.first, entry.second ? *entry.second : std::string());
+        m_rounds.push_back(std::move(info));
+    }
+    // Rounds held before go ahead of new ones of the same number, as addRound places them.
+    std::inplace_merge(m_rounds.begin(), m_rounds.begin() + static_cast<std::ptrdiff_t>(held), m_rounds.end(),
+                       [](const BattleReplayRoundInfo& a, const BattleReplayRoundInfo& b) {
+                           return a.getRound() < b.getRound();
+                       });
+}
+
 const BattleReplayRoundInfo& BattleReplayInfo::getRoundAtIndex(int index) const {
     static const BattleReplayRoundInfo kNone;
     if (index < 0 || index >= getRoundCount()) {

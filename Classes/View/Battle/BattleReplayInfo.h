@@ -3,6 +3,7 @@
 // seventeen numbers of one move and blow. Plain values, copied whole by their readers.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 enum BattleReplaySide {
@@ -60,6 +61,9 @@ public:
     // Placed before the first round with a greater number, so a repeated round goes after the
     // ones already there.
     void addRound(int round, const std::string& text);
+    // The same for many (number, text) rounds at once, in the order given; one stable sort and
+    // one merge, so a reply in any order costs n log n.
+    void addRounds(const std::vector<std::pair<int, const std::string*>>& rounds);
     int getRoundCount() const { return static_cast<int>(m_rounds.size()); }
     // An index outside the rounds gives an empty round and a log line.
     const BattleReplayRoundInfo& getRoundAtIndex(int index) const;

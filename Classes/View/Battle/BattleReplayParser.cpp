@@ -1,6 +1,8 @@
 #include "View/Battle/BattleReplayParser.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Model/BattleRecords.h"
 #include "Util/LocalizationManager.h"
@@ -88,13 +90,18 @@ void writeDefenceStep(const BattleReplayStepInfo& s, std::ostream& out) {
 } // namespace
 
 void BattleReplayParser::parse(const std::list<MemBattleReport*>& reports, BattleReplayInfo& info) {
+    std::vector<std::pair<int, const std::string*>> rounds;
     for (const MemBattleReport* report : reports)
-        if (report) info.addRound(report->round, report->report);
+        if (report) rounds.emplace_back(report->round, &report->report);
+    info.addRounds(rounds);
 }
 
 void BattleReplayParser::parse(const std::vector<std::unique_ptr<MemBattleReport>>& reports, BattleReplayInfo& info) {
+    std::vector<std::pair<int, const std::string*>> rounds;
+    rounds.reserve(reports.size());
     for (const auto& report : reports)
-        if (report) info.addRound(report->round, report->report);
+        if (report) rounds.emplace_back(report->round, &report->report);
+    info.addRounds(rounds);
 }
 
 void BattleReplayParser::generateStepLog(const BattleReplayStepInfo& step, std::ostream& out) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "Base/BundleData.h"
 #include "Core/Dialog/DialogRegistry.h"
@@ -285,10 +286,14 @@ void MainGoodsDialog::refreshAllRows() {
 }
 
 void MainGoodsDialog::takeOwnCounts(const std::vector<const MemGood*>& goods) {
+    // The first own record of each goods id, looked up per offer: a search per offer would be
+    // quadratic in two server lists.
+    std::unordered_map<int, int> ownCounts;
+    for (const MemGood* own : goods)
+        if (own) ownCounts.emplace(own->gid, own->count);
     for (ShopInfoHolder& entry : m_shop) {
-        const auto found = std::find_if(goods.begin(), goods.end(),
-                                        [&entry](const MemGood* own) { return own && own->gid == entry.info.gid; });
-        if (found != goods.end()) entry.ownCount = (*found)->count;
+        const auto found = ownCounts.find(entry.info.gid);
+        if (found != ownCounts.end()) entry.ownCount = found->second;
     }
     refreshAllRows();
 }

@@ -22,10 +22,9 @@ public:
         }
     }
     void pushFrontList(const std::vector<Record>& rows) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            m_records.insert(m_records.begin() + static_cast<std::ptrdiff_t>(i), rows[i]);
-            getList()->insertItemAt(static_cast<int>(i));
-        }
+        // One insert of the whole page: row by row, a long page at the front would be quadratic.
+        m_records.insert(m_records.begin(), rows.begin(), rows.end());
+        getList()->insertItemsAt(0, static_cast<int>(rows.size()));
     }
     const std::vector<Record>& getRecords() const { return m_records; }
     int getRecordCount() const override { return static_cast<int>(m_records.size()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/Layout/UISoundButton.h"
@@ -166,10 +167,16 @@ void UnionGiftDialog::onResponse(bool isError, std::shared_ptr<AppMessage> messa
         takeExp(all->currentLevel, all->currentLeftExp, all->upgradeExp);
         std::list<MemResourceGood> resources;
         std::list<MemGood> goods;
+        // The first gift of each id, found once: a search per opened gift would be quadratic.
+        std::unordered_map<int, std::size_t> firstOfId;
+        for (std::size_t i = 0; i < m_gifts.size(); ++i) firstOfId.emplace(m_gifts[i].gift.id, i);
         for (const MemUnionGift& gift : all->openedGiftList) {
             if (gift.hasResource()) resources.push_back(gift.res);
             if (gift.hasGoods()) goods.push_back(gift.goods);
-            replaceOpened(gift);
+            const auto found = firstOfId.find(gift.id);
+            if (found == firstOfId.end()) continue;
+            m_gifts[found->second].gift = gift;
+            m_gifts[found->second].state = UnionGiftOpened;
         }
         if (all->openedGiftList.empty())
             UnionScreens::toastFailure(UnionScreens::text("toast_union_gift_open_all_no_gift"));
@@ -180,12 +187,11 @@ void UnionGiftDialog::onResponse(bool isError, std::shared_ptr<AppMessage> messa
     } else if (dynamic_cast<Protocol::Union::DeleteAllExpireGiftRespons*>(message.get())) {
         const std::vector<int> ids = idsWhere(false);
         m_lastIndex -= static_cast<int>(ids.size());
-        for (int id : ids) {
-            auto found = std::find_if(m_gifts.begin(), m_gifts.end(),
-                                      [id](const UnionGiftStruct& gift) { return gift.gift.id == id; });
-            if (found != m_gifts.end()) m_gifts.erase(found);
-            m_list->removeLastItem();
-        }
+        // The gifts the ids were taken from, in one pass: a find and erase per id is quadratic.
+        m_gifts.erase(std::remove_if(m_gifts.begin(), m_gifts.end(),
+                                     [](const UnionGiftStruct& gift) { return gift.state != UnionGiftUnopened; }),
+                      m_gifts.end());
+        for (std::size_t i = 0; i < ids.size(); ++i) m_list->removeLastItem();
         if (!m_gifts.empty()) refillRows();
         if (ids.empty()) UnionScreens::toastFailure(UnionScreens::text("toast_union_gift_delete_all_no_gift"));
         else UnionScreens::toastSuccess(UnionScreens::text("world_favorite_delete_successfully"));

@@ -1,4 +1,5 @@
 #include "View/Widget/DynamicVListView.h"
+#include "base/Log.h"
 #include "base/RealToInt.h"
 
 #include <algorithm>
@@ -61,14 +62,24 @@ void DynamicVListView::pushBackItem() {
     handleScrolling();
 }
 
-void DynamicVListView::insertItemAt(int index) {
-    if (index < 0) return;
-    if (index >= m_itemCount) {
-        pushBackItem();
+void DynamicVListView::insertItemAt(int index) { insertItemsAt(index, 1); }
+
+void DynamicVListView::insertItemsAt(int index, int count) {
+    if (index < 0 || count <= 0) return;
+    if (count > INT_MAX - m_itemCount) {
+        engine::log("DynamicVListView::insertItemsAt: %d rows over %d would overflow the count", count, m_itemCount);
         return;
     }
-    shiftCreatedIndexes(index, 1);
-    ++m_itemCount;
+    if (index >= m_itemCount) {
+        m_itemCount += count;
+        updateContentSize();
+        relayCreatedWidgets();
+        handleScrolling();
+        return;
+    }
+    // One shift and one refill for the whole run, whatever its length.
+    shiftCreatedIndexes(index, count);
+    m_itemCount += count;
     updateContentSize();
     int first, last;
     getVisibleRange(first, last);

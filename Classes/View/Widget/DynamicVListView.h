@@ -18,6 +18,8 @@ public:
     virtual void setItemModel(engine::ui::Widget* model);
     virtual void pushBackItem();
     virtual void insertItemAt(int index);
+    // count rows before index (at the end when index is past it), in one step.
+    void insertItemsAt(int index, int count);
     virtual void removeItemAt(int index);
     virtual void removeLastItem();
     virtual void removeAllItems();
