@@ -4,7 +4,6 @@
 
 #include "Model/DataManager.h"
 #include "Model/MemCity.h"
-#include "Util/SaturatingMath.h"
 #include "Model/MemUser.h"
 #include "Protocol/CityMessages.h"
 #include "Protocol/WorldMessages.h"
