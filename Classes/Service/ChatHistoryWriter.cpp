@@ -180,25 +180,23 @@ bool ChatHistoryWriter::writeBeforeLeaving(std::chrono::milliseconds limit)
 void ChatHistoryWriter::stop(std::chrono::milliseconds limit)
 {
     writeBeforeLeaving(limit);
-    Shared& s = *m_shared;
-    std::unique_lock<std::mutex> lock(s.mutex);
-    s.stopping = true;
-    s.wake.notify_one();
-    // Still writing: let go. Otherwise the thread holds nothing and ends at once.
-    if (s.running && s.endedSeq < s.handedSeq)
-        return;
-    std::thread idle = std::move(s.thread);
-    lock.unlock();
-    if (idle.joinable())
-        idle.join();
+    endThread(true);
 }
 
 void ChatHistoryWriter::join()
+{
+    endThread(false);
+}
+
+void ChatHistoryWriter::endThread(bool letGoWhileWriting)
 {
     Shared& s = *m_shared;
     std::unique_lock<std::mutex> lock(s.mutex);
     s.stopping = true;
     s.wake.notify_one();
+    // Still writing: let go. Otherwise the thread holds nothing and ends at once.
+    if (letGoWhileWriting && s.running && s.endedSeq < s.handedSeq)
+        return;
     std::thread thread = std::move(s.thread);
     lock.unlock();
     if (thread.joinable())

@@ -61,6 +61,8 @@ private:
     struct Shared;
     enum class Outcome { Written, Failed, NoThread, TimedOut };
     Outcome waitFor(std::chrono::steady_clock::time_point deadline, std::chrono::milliseconds limit);
+    // Tells the thread to end and joins it; one still writing is let go when asked.
+    void endThread(bool letGoWhileWriting);
     // Starts the thread for a waiting text; the lock on the shared state is held.
     void startLocked();
     // The thread's loop; it holds the shared state, so a thread let go can finish on its own.
