@@ -56,6 +56,18 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+// Closes fd after the steps taken on it; false with "<what> <path> (<call>): <reason>" naming the
+// first step that failed, or the close when they all went through.
+bool closeReporting(int fd, const char* failed, int error, const char* what, const std::string& path) {
+    if (::close(fd) != 0 && !failed) {
+        failed = "close";
+        error = errno;
+    }
+    if (!failed) return true;
+    engine::log("%s %s (%s): %s", what, path.c_str(), failed, std::strerror(error));
+    return false;
+}
+
 // Writes, syncs and closes the temporary file; false with a line naming the call that failed.
 bool fillTemporary(int fd, const std::string& tmp, const std::string& data, mode_t mode) {
     const char* failed = nullptr;
@@ -65,13 +77,7 @@ bool fillTemporary(int fd, const std::string& tmp, const std::string& data, mode
     else if (!writeAll(fd, data)) failed = "write";
     else if (::fsync(fd) != 0) failed = "sync";
     if (failed) error = errno;
-    if (::close(fd) != 0 && !failed) {
-        failed = "close";
-        error = errno;
-    }
-    if (!failed) return true;
-    engine::log("could not write %s (%s): %s", tmp.c_str(), failed, std::strerror(error));
-    return false;
+    return closeReporting(fd, failed, error, "could not write", tmp);
 }
 
 // The rename lasts a power cut only once its folder is synced.
@@ -88,13 +94,7 @@ bool syncFolderOf(const std::string& path) {
         failed = "sync";
         error = errno;
     }
-    if (::close(fd) != 0 && !failed) {
-        failed = "close";
-        error = errno;
-    }
-    if (!failed) return true;
-    engine::log("could not sync the folder of %s (%s): %s", path.c_str(), failed, std::strerror(error));
-    return false;
+    return closeReporting(fd, failed, error, "could not sync the folder of", path);
 }
 
 } // namespace
