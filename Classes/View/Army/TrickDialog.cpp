@@ -14,6 +14,7 @@
 #include "Util/HeroState.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/StringUtil.h"
 #include "View/Army/TrickChooseHeroDialog.h"
 #include "View/Army/TrickHeroAttributes.h"
@@ -26,7 +27,6 @@
 #include "Core/Layout/UISoundButton.h"
 #include "Util/SaturatingMath.h"
 #include "View/Widget/WidgetLookup.h"
-#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -38,7 +38,7 @@ constexpr float kBackHeight = 1060.f;
 constexpr int kChooseHeroFirstToast = 2;
 constexpr int kNoHero = -1;
 // Far more tricks than the game has; a longer list from the server is cut here.
-constexpr int kMostTricks = 99;
+constexpr std::size_t kMostTricks = 99;
 const engine::Color3B kRaised(54, 255, 0);
 const engine::Color3B kNormal(255, 255, 255);
 
@@ -246,9 +246,7 @@ void TrickDialog::clearRows() {
 
 void TrickDialog::refresh() {
     clearRows();
-    if (m_tricks.size() > static_cast<std::size_t>(kMostTricks))
-        engine::log("TrickDialog: %zu tricks, the first %d are shown", m_tricks.size(), kMostTricks);
-    const int n = static_cast<int>(std::min(m_tricks.size(), static_cast<std::size_t>(kMostTricks)));
+    const int n = static_cast<int>(RowBound::rowsShown(m_tricks.size(), "TrickDialog", kMostTricks));
     const int rows = n == 0 ? 0 : (n - 1) / 3 + 1;
     const float height = std::max(rows * kRowHeight, kMinContentHeight);
     engine::Size size = m_trickPanel->getSize();

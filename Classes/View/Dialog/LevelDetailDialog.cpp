@@ -6,6 +6,7 @@
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
 #include "Protocol/TechnicMessages.h"
+#include "Util/RowBound.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Dialog/LevelDetailItem.h"
 #include "Core/Layout/MyGUIReader.h"
@@ -83,10 +84,7 @@ void LevelDetailDialog::onResponse(bool isError, std::shared_ptr<AppMessage> mes
     } else {
         return;
     }
-    if (m_levels.size() > kMaxRows) {
-        engine::log("level detail: %zu rows cut to %zu", m_levels.size(), kMaxRows);
-        m_levels.resize(kMaxRows);
-    }
+    m_levels.resize(RowBound::rowsShown(m_levels.size(), "level detail", kMaxRows));
     freshPanel();
     m_title->setVisible(true);
 }

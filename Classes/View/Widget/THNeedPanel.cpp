@@ -1,6 +1,7 @@
 #include "View/Widget/THNeedPanel.h"
 
 #include "Core/Layout/MyGUIReader.h"
+#include "Util/RowBound.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/ListView.h"
@@ -60,11 +61,10 @@ THNeedItem* THNeedPanel::rowAt(int index) {
 
 void THNeedPanel::fill(int start, const std::list<MemTHNeedItem>& items, const std::list<MemTHNeedItem2>& textItems) {
     int index = start;
-    if (start + items.size() + textItems.size() > static_cast<std::size_t>(kMostRows))
-        engine::log("THNeedPanel: %zu needs, only the first %d rows are shown", items.size() + textItems.size(),
-                    kMostRows - start);
+    const int shown =
+        static_cast<int>(RowBound::rowsShown(start + items.size() + textItems.size(), "THNeedPanel", kMostRows));
     for (const MemTHNeedItem& item : items) {
-        if (index >= kMostRows) break;
+        if (index >= shown) break;
         if (THNeedItem* row = rowAt(index)) {
             row->refresh(item);
             row->setAlwaysOk(m_alwaysOk);
@@ -72,7 +72,7 @@ void THNeedPanel::fill(int start, const std::list<MemTHNeedItem>& items, const s
         ++index;
     }
     for (const MemTHNeedItem2& item : textItems) {
-        if (index >= kMostRows) break;
+        if (index >= shown) break;
         if (THNeedItem* row = rowAt(index)) {
             row->refresh(item);
             row->setAlwaysOk(m_alwaysOk);

@@ -7,6 +7,7 @@
 #include "Core/ViewController.h"
 #include "Service/RecruitUtil.h"
 #include "Util/LocalizationManager.h"
+#include "Util/RowBound.h"
 #include "View/Widget/HeroFace.h"
 #include "View/Widget/WidgetLookup.h"
 #include "View/World/StartTroopDialog.h"
@@ -14,7 +15,6 @@
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
-#include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
@@ -29,7 +29,7 @@ const engine::Point kAvatarOpen(21, 77);
 const engine::Point kAvatarClosed(21, 0);
 constexpr int kHiddenListChildTag = 100;
 // Far more heroes than a city holds; a longer list from the server is cut here.
-constexpr int kMostHeroRows = 100;
+constexpr std::size_t kMostHeroRows = 100;
 
 engine::ui::Widget* loadInto(engine::ui::Layout* owner, const char* file) {
     engine::ui::Widget* root = MyGUIReader::shareReader()->widgetFromJsonFile(file);
@@ -195,10 +195,7 @@ void StartTroopChooseHeroPanel::prepareShow(const std::vector<MemHero*>& heroes,
     // Highest level first; equal levels keep the reply's order.
     std::stable_sort(m_heroes.begin(), m_heroes.end(),
                      [](const MemHero* a, const MemHero* b) { return a->level > b->level; });
-    if (m_heroes.size() > static_cast<std::size_t>(kMostHeroRows)) {
-        engine::log("StartTroopChooseHeroPanel: %zu heroes, the first %d are listed", m_heroes.size(), kMostHeroRows);
-        m_heroes.resize(kMostHeroRows);
-    }
+    m_heroes.resize(RowBound::rowsShown(m_heroes.size(), "StartTroopChooseHeroPanel", kMostHeroRows));
     if (mustChooseHero() && !m_heroes.empty()) picked = m_heroes.front();
     if (!preset) setSelect(picked);
     m_empty->setVisible(m_heroes.empty());
