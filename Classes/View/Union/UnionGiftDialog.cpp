@@ -185,15 +185,16 @@ void UnionGiftDialog::onResponse(bool isError, std::shared_ptr<AppMessage> messa
         refillRows();
         checkMainGiftState();
     } else if (dynamic_cast<Protocol::Union::DeleteAllExpireGiftRespons*>(message.get())) {
-        const std::vector<int> ids = idsWhere(false);
-        m_lastIndex -= static_cast<int>(ids.size());
-        // The gifts the ids were taken from, in one pass: a find and erase per id is quadratic.
+        // Every gift but the unopened goes, in one pass: a find and erase per id is quadratic.
+        const std::size_t before = m_gifts.size();
         m_gifts.erase(std::remove_if(m_gifts.begin(), m_gifts.end(),
                                      [](const UnionGiftStruct& gift) { return gift.state != UnionGiftUnopened; }),
                       m_gifts.end());
-        for (std::size_t i = 0; i < ids.size(); ++i) m_list->removeLastItem();
+        const int removed = static_cast<int>(before - m_gifts.size());
+        m_lastIndex -= removed;
+        for (int i = 0; i < removed; ++i) m_list->removeLastItem();
         if (!m_gifts.empty()) refillRows();
-        if (ids.empty()) UnionScreens::toastFailure(UnionScreens::text("toast_union_gift_delete_all_no_gift"));
+        if (removed == 0) UnionScreens::toastFailure(UnionScreens::text("toast_union_gift_delete_all_no_gift"));
         else UnionScreens::toastSuccess(UnionScreens::text("world_favorite_delete_successfully"));
         if (m_lastIndex == -1 && m_paging) askPage(0, kPageSize - 1, false);
     }
