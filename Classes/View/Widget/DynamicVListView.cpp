@@ -55,8 +55,10 @@ void DynamicVListView::showItem(int index, engine::ui::Widget* widget) {
     m_itemShowListener(this, index, widget);
 }
 
-void DynamicVListView::pushBackItem() {
-    ++m_itemCount;
+void DynamicVListView::pushBackItem() { growAtEnd(1); }
+
+void DynamicVListView::growAtEnd(int count) {
+    m_itemCount += count;
     updateContentSize();
     relayCreatedWidgets();
     handleScrolling();
@@ -71,10 +73,7 @@ void DynamicVListView::insertItemsAt(int index, int count) {
         return;
     }
     if (index >= m_itemCount) {
-        m_itemCount += count;
-        updateContentSize();
-        relayCreatedWidgets();
-        handleScrolling();
+        growAtEnd(count);
         return;
     }
     // One shift and one refill for the whole run, whatever its length.

@@ -59,6 +59,8 @@ private:
     // Enters the widget under the index, places it and tells the owner.
     void showItem(int index, engine::ui::Widget* widget);
     void handleScrolling();
+    // count rows more at the end, the widgets made kept where they are.
+    void growAtEnd(int count);
 
     int m_itemCount = 0;
     engine::ui::Widget* m_headerView = nullptr;
