@@ -69,12 +69,11 @@ void BattleReplayInfo::addRound(int round, const std::string& text) {
     m_rounds.insert(at, std::move(info));
 }
 
-void BattleReplayInfo::addRounds(const std::vector<std::pair<int, const std::string*>>& rounds) {
-    std::vector<std::pair<int, const std::string*>> sorted(rounds);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+void BattleReplayInfo::addRounds(std::vector<std::pair<int, const std::string*>> rounds) {
+    std::stable_sort(rounds.begin(), rounds.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const std::size_t held = m_rounds.size();
-    m_rounds.reserve(held + sorted.size());
-    for (const auto& entry : sorted) {
+    m_rounds.reserve(held + rounds.size());
+    for (const auto& entry : rounds) {
         BattleReplayRoundInfo info;
         info.init(entry.first, entry.second ? *entry.second : std::string());
         m_rounds.push_back(std::move(info));

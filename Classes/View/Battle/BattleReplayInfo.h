@@ -63,7 +63,7 @@ public:
     void addRound(int round, const std::string& text);
     // The same for many (number, text) rounds at once, in the order given; one stable sort and
     // one merge, so a reply in any order costs n log n.
-    void addRounds(const std::vector<std::pair<int, const std::string*>>& rounds);
+    void addRounds(std::vector<std::pair<int, const std::string*>> rounds);
     int getRoundCount() const { return static_cast<int>(m_rounds.size()); }
     // An index outside the rounds gives an empty round and a log line.
     const BattleReplayRoundInfo& getRoundAtIndex(int index) const;

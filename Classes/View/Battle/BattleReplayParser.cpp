@@ -87,21 +87,24 @@ void writeDefenceStep(const BattleReplayStepInfo& s, std::ostream& out) {
     if (tower && s.fightBack) writeFightBack(out, s, otherSideLabel(s.side), target, own, defence);
 }
 
-} // namespace
-
-void BattleReplayParser::parse(const std::list<MemBattleReport*>& reports, BattleReplayInfo& info) {
-    std::vector<std::pair<int, const std::string*>> rounds;
-    for (const MemBattleReport* report : reports)
-        if (report) rounds.emplace_back(report->round, &report->report);
-    info.addRounds(rounds);
-}
-
-void BattleReplayParser::parse(const std::vector<std::unique_ptr<MemBattleReport>>& reports, BattleReplayInfo& info) {
+// Either list of reports (plain or owning pointers) goes in as one batch of rounds.
+template <class Reports>
+void addReports(const Reports& reports, BattleReplayInfo& info) {
     std::vector<std::pair<int, const std::string*>> rounds;
     rounds.reserve(reports.size());
     for (const auto& report : reports)
         if (report) rounds.emplace_back(report->round, &report->report);
-    info.addRounds(rounds);
+    info.addRounds(std::move(rounds));
+}
+
+} // namespace
+
+void BattleReplayParser::parse(const std::list<MemBattleReport*>& reports, BattleReplayInfo& info) {
+    addReports(reports, info);
+}
+
+void BattleReplayParser::parse(const std::vector<std::unique_ptr<MemBattleReport>>& reports, BattleReplayInfo& info) {
+    addReports(reports, info);
 }
 
 void BattleReplayParser::generateStepLog(const BattleReplayStepInfo& step, std::ostream& out) {
