@@ -358,11 +358,12 @@ void SceneLogon::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&
         const std::string type = args.getString(0);
         const std::string action = args.getString(1);
         // Every listener is gone, the version check's and the login's among them.
+        const bool waiting = isWaitingForReply();
         const bool loginRoad = (type == "Http" && (action == "getDefaultServer" || action == "getServerById")) ||
                                (type == "User" && (action == "doLogin" || action == "loginByEmail" ||
                                                    action == "loginByFacebook" || action == "getServerVersion")) ||
-                               isWaitingForReply();
-        if (isWaitingForReply()) socket()->close();
+                               waiting;
+        if (waiting) socket()->close();
         endReplyWaits();
         if (loginRoad) showConnectFail();
         break;
