@@ -37,7 +37,6 @@ public:
     void getBuyTrade(int resType, int startIndex);
     void clearData();
     void sortDataBuy(int column, bool ascending);
-    // Whether offers i and j are to be exchanged for that order.
     void onCheckBoxEvent(engine::Ref* sender, engine::ui::CheckBoxEventType type);
     void onListShowEvent(DynamicVListView* list, int index, engine::ui::Widget* row);
     void onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
