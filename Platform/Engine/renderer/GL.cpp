@@ -41,8 +41,7 @@ bool CallArgs::operator==(const CallArgs& other) const {
 }
 
 void Recorder::add(CallKind kind, const CallArgs& args) {
-    dropOlderHalf(m_calls, kMaxCalls);
-    m_calls.push_back(Call{kind, args});
+    appendBounded(m_calls, Call{kind, args}, kMaxCalls);
 }
 
 void Recorder::add(CallKind kind, std::initializer_list<long long> args) {
@@ -230,8 +229,7 @@ void drawElements(GLenum mode, GLsizei count, GLenum type, std::size_t offset) {
     draw.count = count;
     draw.type = type;
     draw.offset = offset;
-    dropOlderHalf(r.m_draws, kMaxCalls);
-    r.m_draws.push_back(draw);
+    appendBounded(r.m_draws, draw, kMaxCalls);
 }
 
 void drawArrays(GLenum mode, GLint first, GLsizei count, const Node* source) {
@@ -242,8 +240,7 @@ void drawArrays(GLenum mode, GLint first, GLsizei count, const Node* source) {
     draw.first = first;
     draw.count = count;
     draw.source = source;
-    dropOlderHalf(r.m_draws, kMaxCalls);
-    r.m_draws.push_back(draw);
+    appendBounded(r.m_draws, draw, kMaxCalls);
 }
 
 void drawColor4F(float red, float green, float blue, float alpha) {
@@ -256,8 +253,8 @@ void drawLine(const Point& from, const Point& to) {
     Recorder& r = recorder();
     r.add(CallKind::DrawLine, {});
     const AffineTransform& m = r.m_matrices.back();
-    dropOlderHalf(r.m_lines, kMaxCalls);
-    r.m_lines.push_back(Line{PointApplyAffineTransform(from, m), PointApplyAffineTransform(to, m), r.m_lineColor});
+    appendBounded(r.m_lines, Line{PointApplyAffineTransform(from, m), PointApplyAffineTransform(to, m), r.m_lineColor},
+                  kMaxCalls);
 }
 
 void incrementDrawCalls(unsigned int count) { Director::getInstance()->incrementDrawCalls(count); }
