@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 std::mutex g_sinkMutex;
 LogSink g_sink;
-LogCapture* g_capture = nullptr;
 }
 
 void setLogSink(LogSink sink) {
@@ -43,24 +42,14 @@ void log(const char* format, ...) {
     logLine(line);
 }
 
-namespace {
-// The capture and its sink change together under the sink's lock: another thread may be logging
-// through the older capture at that moment.
-void installCapture(LogCapture* capture, LogSink sink) {
-    std::lock_guard<std::mutex> lock(g_sinkMutex);
-    g_capture = capture;
-    g_sink = std::move(sink);
-}
-} // namespace
-
+// The sink holds the capture itself and changes under the sink's lock, so a thread logging at
+// that moment reaches the older capture whole or not at all.
 LogCapture::LogCapture() {
-    installCapture(this, [](const std::string& line) {
-        if (g_capture) g_capture->add(line);
-    });
+    setLogSink([this](const std::string& line) { add(line); });
 }
 
 LogCapture::~LogCapture() {
-    installCapture(nullptr, nullptr);
+    setLogSink(nullptr);
 }
 
 void LogCapture::add(const std::string& line) {
