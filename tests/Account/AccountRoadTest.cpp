@@ -64,12 +64,6 @@ protected:
         return ScrollNewsManager::getInstance()->getMyAnnounceCount() +
                ScrollNewsManager::getInstance()->getSysAnnounceCount();
     }
-    size_t requestsTo(peer::GamePeer& peer, const std::string& action) {
-        size_t n = 0;
-        for (const peer::ReceivedFrame& frame : peer.received())
-            if (frame.isJson && frame.action() == action) ++n;
-        return n;
-    }
 
     std::unique_ptr<peer::GamePeer> secondPeer;
 };
@@ -110,8 +104,10 @@ TEST_F(AccountRoad, ServerRowTapLogsInToThatServerThroughTheLogonScene) {
     tapWidget(row);
     EXPECT_EQ(newsWaiting(), 0) << "news of s7 are not shown on s8";
     EXPECT_TRUE(gamePeer->waitForDisconnect()) << "the game connection is closed first";
-    ASSERT_TRUE(runUntil([&] { return requestsTo(*secondPeer, "doLogin") + requestsTo(*secondPeer, "loginByEmail") +
-                                          requestsTo(*secondPeer, "loginByFacebook") >= 1; }));
+    ASSERT_TRUE(runUntil([&] {
+        return secondPeer->requestsWith("doLogin").size() + secondPeer->requestsWith("loginByEmail").size() +
+                   secondPeer->requestsWith("loginByFacebook").size() >= 1;
+    }));
     const LoginInfo& info = AccountManager::getInstance()->getLoginInfo();
     EXPECT_EQ(info.host, "127.0.0.1");
     EXPECT_EQ(info.port, secondPeer->port());

@@ -2,12 +2,17 @@
 
 #include <cctype>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <map>
+#include <utility>
+
+#include <gtest/gtest.h>
 
 #include "Net/AppMessage.h"
 #include "Net/MessageRegistry.h"
 #include "Protocol/ProtocolModules.h"
+#include "base/Log.h"
 #include "common/ReplyFeeder.h"
 
 namespace varnhelm::test {
@@ -618,6 +623,24 @@ Json::Value plainReply(const CatalogueReply& reply) {
     }
     Builder(hostileVariants().front(), true).fill(object, reply.fields, 0, false);
     return object;
+}
+
+std::vector<std::string> feedHostile(Json::Value reply, const CatalogueReply& which, engine::LogCapture& logs) {
+    std::vector<std::string> faults;
+    logs.clear();
+    try {
+        feedReply(std::move(reply));
+    } catch (const std::exception& e) {
+        faults.push_back(which.label() + " throws on its way: " + e.what());
+    }
+    for (const std::string& line : logs.lines())
+        if (line.find("whose decoding failed") != std::string::npos) faults.push_back(which.label() + ": " + line);
+    return faults;
+}
+
+void reportFaults(const std::vector<std::string>& faults) {
+    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+    if (faults.size() > 20) ADD_FAILURE() << faults.size() - 20 << " more faults";
 }
 
 } // namespace varnhelm::test

@@ -14,6 +14,10 @@
 
 class MessageRegistry;
 
+namespace engine {
+class LogCapture;
+}
+
 namespace varnhelm::test {
 
 enum class HostileForm {
@@ -100,5 +104,12 @@ Json::Value hostileReply(const CatalogueReply& reply, const HostileVariant& vari
 // The same fields with plain values (numbers 1, texts "1", one-element lists); a kept reply's
 // sample as it is.
 Json::Value plainReply(const CatalogueReply& reply);
+
+// Feeds the reply through the factory, which turns a decoder's throw into a dropped reply and a
+// log line; returns its faults: a throw on its way, then each "whose decoding failed" line.
+// Clears the logs first, so only this reply's lines count.
+std::vector<std::string> feedHostile(Json::Value reply, const CatalogueReply& which, engine::LogCapture& logs);
+// Fails the test with the first 20 faults, then one line counting the rest.
+void reportFaults(const std::vector<std::string>& faults);
 
 } // namespace varnhelm::test

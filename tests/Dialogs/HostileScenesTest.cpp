@@ -7,7 +7,6 @@
 // and form, so that CTest spreads them.
 
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -90,23 +89,15 @@ protected:
         m_faults.insert(m_faults.end(), walked.faults.begin(), walked.faults.end());
         std::printf("hostile scene %-6s %-26s fed %5lld nodes %6zu down after %s: %s\n", sceneName(), variant.name,
                     fed, walked.nodes, downs.empty() ? "-" : downs.c_str(), m_faults.empty() ? "ok" : m_faults.front().c_str());
-        for (std::size_t i = 0; i < m_faults.size() && i < 20; ++i) ADD_FAILURE() << m_faults[i];
-        if (m_faults.size() > 20) ADD_FAILURE() << m_faults.size() - 20 << " more faults";
+        reportFaults(m_faults);
     }
 
 private:
     const char* sceneName() const { return mode() == CitySceneTypeWorld ? "world" : "city"; }
 
-    // Through the factory, which turns a decoder's throw into a dropped reply and a log line.
     void feed(Json::Value reply, const CatalogueReply& which) {
-        this->logs().clear();
-        try {
-            feedReply(std::move(reply));
-        } catch (const std::exception& e) {
-            m_faults.push_back(which.label() + " throws on its way: " + e.what());
-        }
-        for (const std::string& line : this->logs().lines())
-            if (line.find("whose decoding failed") != std::string::npos) m_faults.push_back(which.label() + ": " + line);
+        const std::vector<std::string> faults = feedHostile(std::move(reply), which, this->logs());
+        m_faults.insert(m_faults.end(), faults.begin(), faults.end());
     }
 
     std::vector<std::string> m_faults;

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstring>
 #include <climits>
-#include <exception>
 #include <limits>
 #include <map>
 #include <set>
@@ -251,16 +250,8 @@ protected:
         return order;
     }
 
-    // Through the factory, which turns a decoder's throw into a dropped reply and a log line.
     void feed(Json::Value reply, const CatalogueReply& which) {
-        logs().clear();
-        try {
-            feedReply(std::move(reply));
-        } catch (const std::exception& e) {
-            fault(which.label() + " throws on its way: " + e.what());
-        }
-        for (const std::string& line : logs().lines())
-            if (line.find("whose decoding failed") != std::string::npos) fault(which.label() + ": " + line);
+        for (const std::string& text : feedHostile(std::move(reply), which, logs())) fault(text);
     }
 
     void fault(const std::string& text) {
@@ -363,8 +354,7 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     ++totals().dialogs;
     totals().fed += fed;
     if (!faults.empty()) ++totals().failed;
-    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
-    if (faults.size() > 20) ADD_FAILURE() << faults.size() - 20 << " more faults";
+    reportFaults(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, HostileSweep, ::testing::ValuesIn(sweptCases()), CaseName());

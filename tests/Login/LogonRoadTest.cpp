@@ -49,10 +49,10 @@ protected:
             if (frame.isJson) pairs.push_back(frame.type() + "." + frame.action());
         return pairs;
     }
+    // The first request with the action; null when none came.
     Json::Value receivedRequest(const std::string& action) {
-        for (const peer::ReceivedFrame& frame : gamePeer->received())
-            if (frame.isJson && frame.action() == action) return frame.json;
-        return Json::Value();
+        const std::vector<Json::Value> found = gamePeer->requestsWith(action);
+        return found.empty() ? Json::Value() : found.front();
     }
     // The create-role scene's form, filled and confirmed by a tap.
     void createRole() {

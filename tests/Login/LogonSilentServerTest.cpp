@@ -26,11 +26,7 @@ struct SilentCase {
 
 class LogonSilentServer : public LoginFixture, public ::testing::WithParamInterface<SilentCase> {
 protected:
-    bool received(const std::string& action) {
-        for (const peer::ReceivedFrame& frame : gamePeer->received())
-            if (frame.isJson && frame.action() == action) return true;
-        return false;
-    }
+    bool received(const std::string& action) { return !gamePeer->requestsWith(action).empty(); }
     bool failureShown() { return dialog<LoginConnectFailDialog>(LoginDialogTypeConnectFail) != nullptr; }
 };
 

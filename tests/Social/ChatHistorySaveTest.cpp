@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <random>
@@ -43,24 +42,11 @@ namespace {
 
 using ChatHistorySave = ChatStoreFixture;
 
-// The file as it is this moment, without waiting for the writer.
-std::string bytesNow(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// A write that takes a while, as a slow flash would make it.
-void slowWrites(std::chrono::milliseconds each) {
-    java::setAtomicWriteHookForTest([each](const std::string&) {
-        std::this_thread::sleep_for(each);
-        return true;
-    });
-}
-
 constexpr int kAlways = -1;
 
-// Writes that take a while, the first `failures` of them failing (kAlways: all of them).
-void slowFailingWrites(std::chrono::milliseconds each, int failures) {
+// Writes that take a while, as a slow flash would make them, the first `failures` of them
+// failing (kAlways: all of them).
+void slowWrites(std::chrono::milliseconds each, int failures = 0) {
     auto left = std::make_shared<std::atomic<int>>(failures);
     java::setAtomicWriteHookForTest([each, failures, left](const std::string&) {
         std::this_thread::sleep_for(each);
@@ -199,7 +185,7 @@ TEST_P(ChatHistoryLeave, TheLineJustFiledIsOnDiskWhenLeavingReturnsOrTheWaitSays
     launch();
     DataManager::getInstance()->getUser()->uid = kAnnUid;
     DataManager::getInstance()->getUser()->name = "Ann";
-    slowFailingWrites(std::chrono::milliseconds(200), leave.failures);
+    slowWrites(std::chrono::milliseconds(200), leave.failures);
 
     ChatUtil::addMessage(lineFrom("Bob", 10, "last words"), false);
     ASSERT_EQ(threadsNamed(ChatHistoryWriter::kThreadName), 1);

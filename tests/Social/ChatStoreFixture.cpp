@@ -48,6 +48,13 @@ std::string storeSnapshot() {
     return text;
 }
 
+std::string bytesNow(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 std::string chatFixture(const std::string& name) {
     std::ifstream in(std::string(VARNHELM_FIXTURES_DIR) + "/chat/" + name, std::ios::binary);
     std::stringstream text;
@@ -90,12 +97,7 @@ std::string ChatStoreFixture::historyBytes() const {
     return historyBytesNow();
 }
 
-std::string ChatStoreFixture::historyBytesNow() const {
-    std::ifstream in(historyPath(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ChatStoreFixture::historyBytesNow() const { return bytesNow(historyPath()); }
 
 Json::Value ChatStoreFixture::readHistory() const {
     if (!historyExists()) return Json::Value();

@@ -33,6 +33,9 @@ inline MemChatMessageItem lineTo(const std::string& partner, int time, const std
 // The store's conversations and loaded lines as comparable text (every encoded line).
 std::string storeSnapshot();
 
+// The file's bytes this moment, without waiting for the writer; empty when missing.
+std::string bytesNow(const std::string& path);
+
 // Reads a file of tests/fixtures/chat.
 std::string chatFixture(const std::string& name);
 

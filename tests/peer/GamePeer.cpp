@@ -356,6 +356,14 @@ std::vector<ReceivedFrame> GamePeer::received() const
     return m_received;
 }
 
+std::vector<Json::Value> GamePeer::requestsWith(const std::string& action) const
+{
+    std::vector<Json::Value> found;
+    for (const ReceivedFrame& frame : received())
+        if (frame.isJson && frame.action() == action) found.push_back(frame.json);
+    return found;
+}
+
 void GamePeer::clearReceived()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

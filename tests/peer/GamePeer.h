@@ -88,6 +88,8 @@ public:
 
     // --- What happened ---
     std::vector<ReceivedFrame> received() const;
+    // The JSON requests received with this action, in the order they came.
+    std::vector<Json::Value> requestsWith(const std::string& action) const;
     size_t connectionCount() const;
     bool clientConnected() const;
     bool waitForFrames(size_t count, std::chrono::milliseconds timeout = kDefaultWait) const;
