@@ -33,6 +33,11 @@ const std::vector<HostileVariant>& hostileVariants() {
         const char* types = "types and lists";
         const char* inRange = "in range";
         const char* errors = "errors and texts";
+        const char* mixed = "mixed extremes";
+        const char* filled = "filled texts";
+        const HostilePlay plays = HostilePlay::Controls;
+        const HostilePlay lists = HostilePlay::ListControls;
+        const Json::Value none;
         return std::vector<HostileVariant>{
             {"max real", HostileForm::Number, maxReal, true, 0, past},
             {"2^63", HostileForm::Number, twoTo63, true, 0, past},
@@ -47,24 +52,34 @@ const std::vector<HostileVariant>& hostileVariants() {
             {"-2^63 in odd fields", HostileForm::NumberInTurns, minusTwoTo63, true, 0, past},
             {"-2^63 in even fields", HostileForm::NumberInTurns, minusTwoTo63, false, 0, past},
             {"-1", HostileForm::Negative, Json::Value(-1), true, 0, past},
-            {"-2^31", HostileForm::Negative, int32Min, true, 0, past},
-            {"wrong types", HostileForm::WrongType, Json::Value(), true, 0, types},
-            {"texts of numbers", HostileForm::WrongTypeText, Json::Value(), true, 0, types},
-            {"long lists", HostileForm::LongList, Json::Value(), true, 0, types},
-            {"deep arrays", HostileForm::DeepArray, Json::Value(), true, 0, types},
+            {"-2^31", HostileForm::Negative, int32Min, true, 0, past, plays},
+            {"wrong types", HostileForm::WrongType, none, true, 0, types},
+            {"texts of numbers", HostileForm::WrongTypeText, none, true, 0, types},
+            {"long lists", HostileForm::LongList, none, true, 0, types, lists},
+            {"deep arrays", HostileForm::DeepArray, none, true, 0, types, plays},
             {"2^31-1", HostileForm::Number, int32Max, true, 0, inRange},
             {"2^63-1", HostileForm::Number, int64Max, true, 0, inRange},
-            {"table edges", HostileForm::TableEdges, Json::Value(), true, 0, inRange},
+            {"table edges", HostileForm::TableEdges, none, true, 0, inRange},
             {"own ids, 2^31-1 elsewhere", HostileForm::Anchored, int32Max, true, 0, inRange},
             {"own ids, -2^31 elsewhere", HostileForm::Anchored, int32Min, true, 0, inRange},
-            {"own ids, 2^63-1 elsewhere", HostileForm::Anchored, int64Max, true, 0, inRange},
+            {"own ids, 2^63-1 elsewhere", HostileForm::Anchored, int64Max, true, 0, inRange, plays},
             {"ret 1", HostileForm::Error, Json::Value(1), true, 0, errors},
-            {"ret 2^31-1", HostileForm::Error, int32Max, true, 0, errors},
             {"ret -2^31", HostileForm::Error, int32Min, true, 0, errors},
-            {"no members", HostileForm::Absent, Json::Value(), true, 0, errors},
-            {"odd members absent", HostileForm::Absent, Json::Value(), false, 0, errors},
-            {"hostile texts", HostileForm::Text, Json::Value(), true, 0, errors},
-            {"hostile texts shifted", HostileForm::Text, Json::Value(), true, 3, errors},
+            {"no members", HostileForm::Absent, none, true, 0, errors},
+            {"odd members absent", HostileForm::Absent, none, false, 0, errors},
+            {"hostile texts", HostileForm::Text, none, true, 0, errors},
+            {"hostile texts shifted", HostileForm::Text, none, true, 3, errors, plays},
+            {"ret 2^31-1", HostileForm::Error, int32Max, true, 0, errors, plays},
+            {"mixed from 2^31-1", HostileForm::Mixed, none, true, 0, mixed},
+            {"mixed from -2^31", HostileForm::Mixed, none, true, 1, mixed},
+            {"mixed from -1", HostileForm::Mixed, none, true, 2, mixed},
+            {"mixed from 2^63-1", HostileForm::Mixed, none, true, 3, mixed},
+            {"mixed from 0", HostileForm::Mixed, none, true, 4, mixed},
+            {"mixed from 1", HostileForm::Mixed, none, true, 5, mixed, plays},
+            {"extremes in texts", HostileForm::ExtremesInText, none, true, 0, filled},
+            {"long lists in texts", HostileForm::LongListInText, none, true, 0, filled, lists},
+            {"extremes in texts shifted", HostileForm::ExtremesInText, none, true, 3, filled, plays},
+            {"placeholders", HostileForm::Placeholders, none, true, 0, filled, plays},
         };
     }();
     return variants;
@@ -90,6 +105,16 @@ const std::vector<std::string>& hostileTexts() {
         std::string("https://user:pass@evil.example/path?q=1"),
     };
     return texts;
+}
+
+const std::string& placeholderText() {
+    static const std::string text = [] {
+        const std::string unit = "<0><1><2><3><4><5><6><7><8><9>%s%d%lld%%|]]>";
+        std::string filled;
+        while (filled.size() + unit.size() <= 64 * 1024) filled += unit;
+        return filled;
+    }();
+    return text;
 }
 
 namespace {
@@ -135,6 +160,11 @@ const std::map<std::string, Json::Value>& loginIds() {
 }
 
 } // namespace
+
+bool isIdKey(const std::string& key) {
+    const std::string lower = lowered(key);
+    return idLike(lower) || endsWith(lower, "ids");
+}
 
 Json::Value anchorValue(const std::string& key) {
     const std::map<std::string, Json::Value>& ids = loginIds();
@@ -278,7 +308,8 @@ bool isEnvelopeKey(const std::string& key) {
 
 class Builder {
 public:
-    Builder(const HostileVariant& variant, bool plain) : m_variant(variant), m_plain(plain) {}
+    Builder(const HostileVariant& variant, bool plain, int salt = 0)
+        : m_variant(variant), m_plain(plain), m_salt(salt < 0 ? 0 : salt) {}
 
     void fill(Json::Value& object, const std::vector<FieldInfo>& fields, int depth, bool inList) {
         for (const FieldInfo& field : fields) {
@@ -335,9 +366,13 @@ public:
             if (sample.isString()) return Json::Value(true);
             return Json::Value("-9223372036854775809");
         case HostileForm::Text:
+        case HostileForm::Placeholders:
+        case HostileForm::ExtremesInText:
+        case HostileForm::LongListInText:
             if (sample.isString()) return Json::Value(text());
             return sample;
         case HostileForm::Number:
+        case HostileForm::Mixed:
         case HostileForm::NumberInTurns:
         case HostileForm::Negative:
         case HostileForm::TableEdges:
@@ -370,8 +405,39 @@ private:
     }
 
     std::string text() {
+        switch (m_variant.form) {
+        case HostileForm::Placeholders: return placeholderText();
+        case HostileForm::ExtremesInText: return extremesText(m_variant.offset + m_salt + m_turn++);
+        case HostileForm::LongListInText: return longListText();
+        default: break;
+        }
         const std::vector<std::string>& texts = hostileTexts();
         return texts[static_cast<std::size_t>(m_variant.offset + m_turn++) % texts.size()];
+    }
+
+    // Six "k:v" pairs of the mixed extremes from the shift on, three a piece: "a:b,c:d,e:f;g:h,...".
+    static std::string extremesText(int shift) {
+        std::string text;
+        for (int j = 0; j < kMixedExtremeCount; ++j) {
+            if (j) text += j == kMixedExtremeCount / 2 ? ";" : ",";
+            text += std::to_string(kMixedExtremes[(shift + j) % kMixedExtremeCount]) + ":" +
+                    std::to_string(kMixedExtremes[(shift + j + 1) % kMixedExtremeCount]);
+        }
+        return text;
+    }
+
+    // kLongList "1:1" pairs, a ";" after every thousandth.
+    static const std::string& longListText() {
+        static const std::string text = [] {
+            std::string made;
+            made.reserve(static_cast<std::size_t>(kLongList) * 4);
+            for (int i = 0; i < kLongList; ++i) {
+                if (i) made += i % 1000 == 0 ? ";" : ",";
+                made += "1:1";
+            }
+            return made;
+        }();
+        return text;
     }
 
     Json::Value record(const FieldInfo& field, int depth, bool inList) {
@@ -400,6 +466,10 @@ private:
 
     // The variant's number, or 1 for a field whose turn it is not.
     Json::Value number() {
+        if (m_variant.form == HostileForm::Mixed) {
+            const int at = (m_turn++ / 2 + m_variant.offset + m_salt) % kMixedExtremeCount;
+            return Json::Value(static_cast<Json::Int64>(kMixedExtremes[at]));
+        }
         if (m_variant.form == HostileForm::TableEdges) {
             constexpr std::size_t count = sizeof kTableEdges / sizeof kTableEdges[0];
             return Json::Value(kTableEdges[static_cast<std::size_t>(m_turn++) % count]);
@@ -568,12 +638,16 @@ private:
             return numeric(field, depth, inList);
         }
         case HostileForm::Number:
+        case HostileForm::Mixed:
         case HostileForm::NumberInTurns:
         case HostileForm::Negative:
         case HostileForm::TableEdges: return numeric(field, depth, inList);
         case HostileForm::Error:
         case HostileForm::Absent: return plainValue(field, depth);
-        case HostileForm::Text: return texts(field, depth, inList);
+        case HostileForm::Text:
+        case HostileForm::Placeholders:
+        case HostileForm::ExtremesInText:
+        case HostileForm::LongListInText: return texts(field, depth, inList);
         case HostileForm::WrongType: return wrongType(field, depth);
         case HostileForm::WrongTypeText: return wrongTypeText(field);
         case HostileForm::LongList: return longList(field, depth, inList);
@@ -584,6 +658,7 @@ private:
 
     const HostileVariant& m_variant;
     bool m_plain;
+    int m_salt;
     int m_turn = 0;
 };
 
@@ -600,9 +675,9 @@ Json::Value envelope(const CatalogueReply& reply) {
 
 } // namespace
 
-Json::Value hostileReply(const CatalogueReply& reply, const HostileVariant& variant) {
+Json::Value hostileReply(const CatalogueReply& reply, const HostileVariant& variant, int salt) {
     Json::Value object = envelope(reply);
-    Builder builder(variant, false);
+    Builder builder(variant, false, salt % kMixedExtremeCount);
     // Long lists stay as they were for kept replies: their envelope alone.
     if (reply.kept && reply.sample.isObject() && variant.form != HostileForm::LongList) {
         const Json::Value fields = builder.leaves(reply.sample, "", 0);

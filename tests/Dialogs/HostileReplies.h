@@ -46,7 +46,21 @@ enum class HostileForm {
     Absent,
     // Hostile texts (hostileTexts()) in every text, in turns from the variant's offset.
     Text,
+    // The extremes of kMixedExtremes in turns by field order, two fields a value, starting at the
+    // variant's offset moved on by the reply's salt: every field meets every value over the
+    // shifts, and neighbouring fields meet at equal and at opposite extremes.
+    Mixed,
+    // The placeholders the game's text helpers fill, repeated to 64 KiB, in every text.
+    Placeholders,
+    // Texts that screens parse ("k:v,k:v;k:v" lists, comma lists) made of the mixed extremes.
+    ExtremesInText,
+    // The same texts with kLongList entries.
+    LongListInText,
 };
+
+// What the sweep does after a form: nothing more, presses every control, or presses only the
+// controls of lists and check boxes with what they enable (the long-list forms).
+enum class HostilePlay { None, Controls, ListControls };
 
 struct HostileVariant {
     // Names the variant in the sweep's lines, e.g. "2^63" or "wrong types".
@@ -59,6 +73,7 @@ struct HostileVariant {
     int offset = 0;
     // The sweep's cases group the variants: one case per dialog and group, so they run in parallel.
     const char* group = "past ranges";
+    HostilePlay play = HostilePlay::None;
 };
 
 constexpr int kLongList = 50001;
@@ -69,6 +84,13 @@ const std::vector<HostileVariant>& hostileVariants();
 // The groups of hostileVariants(), in their order.
 const std::vector<std::string>& hostileGroups();
 
+// The extremes the mixed forms turn through.
+inline constexpr long long kMixedExtremes[] = {2147483647LL, -2147483647LL - 1, -1, 9223372036854775807LL, 0, 1};
+inline constexpr int kMixedExtremeCount = sizeof kMixedExtremes / sizeof kMixedExtremes[0];
+// 64 KiB of the placeholders the game's text helpers fill ("<0>" to "<9>", printf directives,
+// the line mark "|", the closing marker).
+const std::string& placeholderText();
+
 // Values just past or at the edges of the client's tables.
 inline constexpr int kTableEdges[] = {-1, 0, 11, 12, 13, 99, 100, 255, 256};
 // 64 KiB of text, invalid UTF-8, an embedded NUL, markup, format directives and a URL with user
@@ -77,6 +99,9 @@ const std::vector<std::string>& hostileTexts();
 // The logged-in player's value for an id key of a reply ("uid", "attackUid", "cityId", "cid",
 // "unionId", and the record ids the login fixture gives the store), null for other keys.
 Json::Value anchorValue(const std::string& key);
+
+// An id member ("uid", "cityId", "ids", "mailIds"), whatever its case.
+bool isIdKey(const std::string& key);
 
 // One response the catalogue can make: its module, its pair (or notification code) and its
 // field list.
@@ -99,8 +124,9 @@ struct CatalogueReply {
 const std::vector<CatalogueReply>& catalogueReplies();
 
 // The reply with its envelope ("type", "action", "ret" or "notifyType") and its fields in the
-// variant's form.
-Json::Value hostileReply(const CatalogueReply& reply, const HostileVariant& variant);
+// variant's form; salt moves the mixed forms on, so that one reply's fields start elsewhere than
+// the next's.
+Json::Value hostileReply(const CatalogueReply& reply, const HostileVariant& variant, int salt = 0);
 // The same fields with plain values (numbers 1, texts "1", one-element lists); a kept reply's
 // sample as it is.
 Json::Value plainReply(const CatalogueReply& reply);

@@ -7,6 +7,7 @@
 // and form, so that CTest spreads them.
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "CityScene/CitySceneFixture.h"
 #include "Core/ViewController.h"
 #include "Dialogs/HostileReplies.h"
+#include "Dialogs/SweepPlay.h"
+#include "View/City/Ground/BuildSlot.h"
+#include "View/City/Ground/CityGround.h"
+#include "View/World/WorldGround.h"
 #include "View/City/Bar/MainBottomBar.h"
 #include "View/City/Scene/CitySubScenes.h"
 #include "View/City/Scene/SceneBaseCity.h"
@@ -31,7 +36,8 @@ std::vector<std::size_t> sceneForms() {
     std::vector<std::size_t> forms;
     const std::vector<HostileVariant>& variants = hostileVariants();
     for (std::size_t i = 0; i < variants.size(); ++i)
-        if (variants[i].form != HostileForm::LongList) forms.push_back(i);
+        if (variants[i].form != HostileForm::LongList && variants[i].form != HostileForm::LongListInText)
+            forms.push_back(i);
     return forms;
 }
 
@@ -47,11 +53,16 @@ std::string formName(std::size_t index) {
     return words;
 }
 
+// A press of the scene that costs more processor time than this did quadratic work.
+constexpr double kScenePressSeconds = 8.0;
+
 template <class Base> class HostileScene : public Base, public ::testing::WithParamInterface<std::size_t> {
 protected:
     // Puts the scene on stage from the logged-in store; false when it could not be made.
     virtual bool enter() = 0;
     virtual int mode() const = 0;
+    // Taps what the scene's ground shows (its buildings, a tile) through `tapAt`.
+    virtual void tapGround(const std::function<void(const engine::Point&)>& tapAt) = 0;
 
     bool onStage() const {
         SceneBaseCity* city = SceneBaseCity::getRunning();
@@ -84,6 +95,7 @@ protected:
             }
             this->step();
         }
+        if (variant.play != HostilePlay::None) play(variant);
         this->step(12, 0.1f);
         const SceneWalk walked = walkScene(this->scene());
         m_faults.insert(m_faults.end(), walked.faults.begin(), walked.faults.end());
@@ -93,6 +105,64 @@ protected:
     }
 
 private:
+    // As the dialogs are played: every control of the bars pressed once, what the ground shows
+    // tapped, each with its requests answered, a confirmation confirmed and the dialogs it opened
+    // closed; then time passes.
+    void play(const HostileVariant& variant) {
+        RequestAnswers answers({[this] { return this->sent->take(); },
+                                [this](Json::Value reply, const CatalogueReply& which) { feed(std::move(reply), which); },
+                                [this] { this->step(); },
+                                [this, &variant](const std::string& text) {
+                                    m_faults.push_back(text + " (" + variant.name + ")");
+                                }});
+        auto settle = [&](const std::string& what, double start) {
+            this->step();
+            answers.answer(variant);
+            settleConfirmations(nullptr, true, [&] {
+                this->step();
+                answers.answer(variant);
+            });
+            if (ViewController::getInstance()->getDialogCount() > 0) {
+                ViewController::getInstance()->removeAllDialogs();
+                this->step();
+                answers.answer(variant);
+            }
+            const double spent = threadSeconds() - start;
+            if (spent > kScenePressSeconds)
+                m_faults.push_back(what + " took " + std::to_string(static_cast<int>(spent)) + " s of processor time (" +
+                                   variant.name + ")");
+            if (onStage()) return;
+            feedLoginFixture();
+            if (!enter()) m_faults.push_back("not on stage again after " + what);
+            this->step();
+        };
+        this->sent->take();
+        std::set<std::string> pressed;
+        for (int presses = 0; presses < 120 && onStage(); ++presses) {
+            engine::ui::Widget* next = nullptr;
+            std::string key;
+            for (engine::ui::Widget* control : pressableControls(this->scene())) {
+                key = controlKey(this->scene(), control);
+                if (pressed.insert(key).second) {
+                    next = control;
+                    break;
+                }
+            }
+            if (!next) break;
+            const double start = threadSeconds();
+            pressControl(next, [this] { this->step(); });
+            settle("pressing " + key, start);
+        }
+        tapGround([&](const engine::Point& at) {
+            const double start = threadSeconds();
+            this->tap(at);
+            char where[48];
+            std::snprintf(where, sizeof where, "tapping the ground at %.0f,%.0f", at.x, at.y);
+            settle(where, start);
+        });
+        letTimePass([this](float dt) { this->step(1, dt); }, [&] { answers.answer(variant); });
+    }
+
     const char* sceneName() const { return mode() == CitySceneTypeWorld ? "world" : "city"; }
 
     void feed(Json::Value reply, const CatalogueReply& which) {
@@ -106,6 +176,28 @@ private:
 class HostileCityScene : public HostileScene<CitySceneFixture> {
 protected:
     int mode() const override { return CitySceneTypeInner; }
+    // Every building and place of the inner city, at a point its slot answers.
+    void tapGround(const std::function<void(const engine::Point&)>& tapAt) override {
+        auto* ground = SceneBaseCity::getRunning() ? dynamic_cast<CityGround*>(SceneBaseCity::getRunning()->getCurrentGround()) : nullptr;
+        if (!ground) return;
+        std::vector<int> keys;
+        for (const auto& slot : ground->getBuildSlots()) keys.push_back(slot.first);
+        for (int key : keys) {
+            ground = SceneBaseCity::getRunning() ? dynamic_cast<CityGround*>(SceneBaseCity::getRunning()->getCurrentGround()) : nullptr;
+            BuildSlot* slot = ground ? ground->getBuildSlotByKey(key) : nullptr;
+            if (!slot) continue;
+            const engine::Point centre = slot->convertToWorldSpace(engine::Point(0, 0));
+            bool found = false;
+            for (int dy = -120; dy <= 120 && !found; dy += 12)
+                for (int dx = -120; dx <= 120 && !found; dx += 12) {
+                    const engine::Point at(centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy));
+                    if (slot->isTouched(at)) {
+                        found = true;
+                        tapAt(at);
+                    }
+                }
+        }
+    }
     bool enter() override {
         SceneBaseCity* city = enterCity(CitySceneTypeInner);
         if (!city || !city->getBottomBar()) return false;
@@ -122,6 +214,13 @@ protected:
         CitySubScenes::registerAll();
     }
     int mode() const override { return CitySceneTypeWorld; }
+    // The player's own city and the neighbour's.
+    void tapGround(const std::function<void(const engine::Point&)>& tapAt) override {
+        for (const auto& tile : {std::pair<int, int>{30, 205}, std::pair<int, int>{31, 206}}) {
+            auto* ground = SceneBaseCity::getRunning() ? dynamic_cast<WorldGround*>(SceneBaseCity::getRunning()->getCurrentGround()) : nullptr;
+            if (ground) tapAt(screenPointOfTile(ground, tile.first, tile.second));
+        }
+    }
     bool enter() override {
         BundleData bundle;
         bundle.addInt(kBundleKeyCitySceneType, CitySceneTypeWorld);

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "2d/Node.h"
+#include "label/Label.h"
 
 namespace varnhelm::test {
 namespace {
@@ -29,6 +30,8 @@ bool walk(engine::Node* node, const std::string& path, std::size_t bound, SceneW
         std::snprintf(text, sizeof text, " at %g,%g scale %g,%g", at.x, at.y, sx, sy);
         out.faults.push_back(path + text);
     }
+    if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString().size() > kSceneTextBound)
+        out.faults.push_back(path + " holds a text of " + std::to_string(label->getString().size()) + " bytes");
     for (engine::Node* child : node->engine::Node::getChildren())
         if (!walk(child, path + "/" + partOf(child), bound, out)) return false;
     return true;

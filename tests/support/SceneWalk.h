@@ -15,10 +15,14 @@ namespace varnhelm::test {
 // Far more nodes than any screen of the game makes; a tree past it grew with a server count.
 constexpr std::size_t kSceneNodeBound = 100000;
 
+// Sixteen times the longest text a server field holds in the sweeps: a label past it grew by
+// filling a text into itself.
+constexpr std::size_t kSceneTextBound = 16 * 64 * 1024;
+
 struct SceneWalk {
     std::size_t nodes = 0;
-    // One line per node out of place ("<path> at nan,0 scale 1,1"), then one when the count
-    // passes the bound; the walk stops there.
+    // One line per node out of place ("<path> at nan,0 scale 1,1") or label holding a text past
+    // kSceneTextBound, then one when the count passes the bound; the walk stops there.
     std::vector<std::string> faults;
 };
 

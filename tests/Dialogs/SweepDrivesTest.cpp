@@ -1,0 +1,251 @@
+// Each drive of the hostile sweep can fail. A dialog registered only here holds what the hero
+// list reply carries and does one faulty thing with it: a press that decrements a held extreme,
+// rows made for every id of the answer to a request a press sent, a countdown that ticks a held
+// extreme down, a difference of two neighbouring numbers of a reply, a name filled into itself,
+// rows made for every entry of a list inside a text. Each turns its group's case red; the same
+// dialog doing the thing soundly passes. An overflow halts the process under the sanitizers, so
+// those faults are read as the death of a child process where the build has them.
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Core/Dialog/BaseDialog.h"
+#include "Core/GameController.h"
+#include "Dialogs/HostileSweep.h"
+#include "Protocol/OfficeMessages.h"
+#include "Service/ServiceHooks.h"
+#include "Util/StringUtil.h"
+#include "base/Macros.h"
+#include "base/SchedulerTypes.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/Layout.h"
+#include "ui/Text.h"
+
+namespace varnhelm::test {
+namespace {
+
+enum class Probe { PressDecrement, AnsweredRows, TimerDecrement, MixedDifference, FilledName, ParsedRows };
+
+struct ProbeSetting {
+    Probe probe = Probe::PressDecrement;
+    bool faulty = false;
+};
+ProbeSetting g_probe;
+
+// Rows a sound dialog makes at most from one server list.
+constexpr std::size_t kProbeRows = 100;
+
+int32_t saturated(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+class SweepProbeDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(SweepProbeDialog)
+    static constexpr int kType = -9301;
+    int getDialogType() override { return kType; }
+
+    bool init() override {
+        if (!BaseDialog::init()) return false;
+        setSize(engine::Size(720, 1280));
+        m_label = engine::ui::Text::create();
+        m_label->setName("lbl_probe");
+        addChild(m_label);
+        m_rows = engine::ui::Layout::create();
+        m_rows->setName("pnl_rows");
+        addChild(m_rows);
+        auto* button = engine::ui::Button::create();
+        button->setName("btn_probe");
+        button->setSize(engine::Size(100, 60));
+        button->setTouchEnabled(true);
+        button->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::ENDED) onPress();
+        });
+        addChild(button);
+        auto* check = engine::ui::CheckBox::create();
+        check->setName("chk_all");
+        check->setSize(engine::Size(60, 60));
+        check->setTouchEnabled(true);
+        check->addEventListenerCheckBox([this](engine::Ref*, engine::ui::CheckBoxEventType) { onSelectAll(); });
+        addChild(check);
+        return true;
+    }
+
+    void onEnter() override {
+        BaseDialog::onEnter();
+        // The answered rows come only from the answer to the request a press sends.
+        if (g_probe.probe != Probe::AnsweredRows) listen(&SweepProbeDialog::onHeroList);
+        ServiceHooks::sendRequest(std::make_shared<Protocol::Office::GetHeroListWithLargessResquest>(205030));
+        if (g_probe.probe == Probe::TimerDecrement) schedule(schedule_selector(SweepProbeDialog::tick), 4.f);
+    }
+
+private:
+    void listen(void (SweepProbeDialog::*member)(bool, std::shared_ptr<AppMessage>)) {
+        GameController::getInstance()->addResponseEventListener("Office", "getHeroListWithLargessTime", this, member,
+                                                                false, 20000);
+    }
+
+    void onHeroList(bool isError, std::shared_ptr<AppMessage> message) {
+        auto* reply = dynamic_cast<Protocol::Office::GetHeroListWithLargessRespons*>(message.get());
+        // Every reply of the pair, not only the first.
+        listen(&SweepProbeDialog::onHeroList);
+        if (isError || !reply) return;
+        m_times.assign(reply->largessTimeList.begin(), reply->largessTimeList.end());
+        for (const auto& hero : reply->heroList)
+            if (hero) m_name = hero->name;
+        if (g_probe.probe == Probe::MixedDifference) {
+            for (std::size_t i = 1; i < m_times.size(); ++i) {
+                const int difference = g_probe.faulty ? m_times[i - 1] - m_times[i]
+                                                      : saturated(int64_t(m_times[i - 1]) - m_times[i]);
+                m_label->setText(std::to_string(difference));
+            }
+        }
+        if (g_probe.probe == Probe::FilledName) fillName();
+        if (g_probe.probe == Probe::ParsedRows) {
+            std::vector<int> entries;
+            StringUtil::splitStringToIntList(",", m_name, entries);
+            makeRows(entries.size());
+        }
+    }
+
+    void onAnswer(bool isError, std::shared_ptr<AppMessage> message) {
+        auto* reply = dynamic_cast<Protocol::Office::GetHeroListWithLargessRespons*>(message.get());
+        if (!isError && reply) makeRows(reply->largessTimeList.size());
+    }
+
+    void onPress() {
+        if (g_probe.probe != Probe::PressDecrement || m_times.empty()) return;
+        const int shown = g_probe.faulty ? m_times[0] - 1 : saturated(int64_t(m_times[0]) - 1);
+        m_label->setText(std::to_string(shown));
+    }
+
+    void onSelectAll() {
+        if (g_probe.probe != Probe::AnsweredRows) return;
+        GameController::getInstance()->addResponseEventListener("Office", "getHeroListWithLargessTime", this,
+                                                                &SweepProbeDialog::onAnswer, false, 20000);
+        ServiceHooks::sendRequest(std::make_shared<Protocol::Office::GetHeroListWithLargessResquest>(205030));
+    }
+
+    void tick(float) {
+        if (m_times.empty()) return;
+        m_times[0] = g_probe.faulty ? m_times[0] - 1 : std::max(0, m_times[0] - (m_times[0] > 0));
+        m_label->setText(std::to_string(m_times[0]));
+    }
+
+    // "<0> and <1>" with the name in both places.
+    void fillName() {
+        std::string text = "<0> and <1>";
+        if (g_probe.faulty) {
+            // Placeholders inside the first name are filled by the second.
+            StringUtil::replaceAll(text, "<0>", m_name);
+            StringUtil::replaceAll(text, "<1>", m_name);
+        } else {
+            text = m_name + " and " + m_name;
+        }
+        m_label->setText(text);
+    }
+
+    void makeRows(std::size_t count) {
+        m_rows->removeAllChildren();
+        if (!g_probe.faulty) count = std::min(count, kProbeRows);
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* row = engine::ui::Layout::create();
+            row->addChild(engine::ui::Text::create());
+            m_rows->addChild(row);
+        }
+    }
+
+    engine::ui::Text* m_label = nullptr;
+    engine::ui::Layout* m_rows = nullptr;
+    std::vector<int> m_times;
+    std::string m_name;
+};
+
+class SweepDrives : public HostileSweepFixture {
+protected:
+    void SetUp() override {
+        HostileSweepFixture::SetUp();
+        ASSERT_TRUE(DialogRegistry::add(SweepProbeDialog::kType, "SweepProbeDialog",
+                                        []() -> BaseDialog* { return SweepProbeDialog::create(); }, false));
+    }
+    void TearDown() override {
+        DialogRegistry::remove("SweepProbeDialog");
+        HostileSweepFixture::TearDown();
+    }
+
+    std::vector<std::string> sweepProbe(Probe probe, bool faulty, const char* group) {
+        g_probe = {probe, faulty};
+        const DialogRegistry::Entry* entry = DialogRegistry::find(SweepProbeDialog::kType);
+        if (!entry) return {"not registered"};
+        const DialogRow row{"SweepProbeDialog", "SweepDrives", "Office", nullptr};
+        PlayedCase played;
+        std::vector<std::string> faults = sweepGroup(*entry, row, group, played);
+        std::printf("probe %d %s: fed %lld presses %d answered %d %s\n", static_cast<int>(probe), group, played.fed,
+                    played.presses, played.answered, faults.empty() ? "ok" : faults.front().c_str());
+        g_probe = {};
+        return faults;
+    }
+
+    // An overflow is undefined: only a build that halts on it shows it.
+    static bool overflowsHalt() {
+#ifdef VARNHELM_HALTS_ON_OVERFLOW
+        return true;
+#else
+        return false;
+#endif
+    }
+};
+
+// The first fault of the case, or "" when it passed.
+std::string first(const std::vector<std::string>& faults) { return faults.empty() ? "" : faults.front(); }
+
+TEST_F(SweepDrives, APressActsOnTheHeldExtreme) {
+    EXPECT_EQ(first(sweepProbe(Probe::PressDecrement, false, "past ranges")), "");
+    if (!overflowsHalt()) GTEST_SKIP() << "this build does not halt on an overflow";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(sweepProbe(Probe::PressDecrement, true, "past ranges"), "signed integer overflow");
+}
+
+TEST_F(SweepDrives, TheAnswerToARequestAPressSentNamesEveryHeldRow) {
+    EXPECT_EQ(first(sweepProbe(Probe::AnsweredRows, false, "types and lists")), "");
+    const std::string fault = first(sweepProbe(Probe::AnsweredRows, true, "types and lists"));
+    EXPECT_NE(fault.find("nodes under the scene"), std::string::npos) << fault;
+}
+
+TEST_F(SweepDrives, ACountdownTicksFromTheHeldExtreme) {
+    EXPECT_EQ(first(sweepProbe(Probe::TimerDecrement, false, "past ranges")), "");
+    if (!overflowsHalt()) GTEST_SKIP() << "this build does not halt on an overflow";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(sweepProbe(Probe::TimerDecrement, true, "past ranges"), "signed integer overflow");
+}
+
+TEST_F(SweepDrives, NeighbouringFieldsMeetAtOppositeExtremes) {
+    EXPECT_EQ(first(sweepProbe(Probe::MixedDifference, false, "mixed extremes")), "");
+    // Every number of a reply alike: the difference is always 0.
+    EXPECT_EQ(first(sweepProbe(Probe::MixedDifference, true, "in range")), "");
+    if (!overflowsHalt()) GTEST_SKIP() << "this build does not halt on an overflow";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(sweepProbe(Probe::MixedDifference, true, "mixed extremes"), "signed integer overflow");
+}
+
+TEST_F(SweepDrives, ANameOfPlaceholdersIsFilledOnce) {
+    EXPECT_EQ(first(sweepProbe(Probe::FilledName, false, "filled texts")), "");
+    const std::string fault = first(sweepProbe(Probe::FilledName, true, "filled texts"));
+    EXPECT_NE(fault.find("holds a text of"), std::string::npos) << fault;
+}
+
+TEST_F(SweepDrives, AListInsideATextMakesBoundedRows) {
+    EXPECT_EQ(first(sweepProbe(Probe::ParsedRows, false, "filled texts")), "");
+    const std::string fault = first(sweepProbe(Probe::ParsedRows, true, "filled texts"));
+    EXPECT_NE(fault.find("nodes under the scene"), std::string::npos) << fault;
+}
+
+} // namespace
+} // namespace varnhelm::test
