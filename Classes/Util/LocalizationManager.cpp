@@ -139,6 +139,8 @@ void LocalizationManager::clearData() {
 namespace {
 constexpr const char* kKeyNotFound = "???Key Not Found";
 constexpr const char* kIndexOutOfBounds = "???Index Out Of Bounds";
+// What a filled text may grow by beyond its key's text and its arguments.
+constexpr std::size_t kFilledTextRoom = 64 * 1024;
 } // namespace
 
 std::string LocalizationManager::getString(const char* key) const { return getString(std::string(key ? key : "")); }
@@ -182,8 +184,16 @@ std::string LocalizationManager::formatString(const char* key, const std::vector
     auto found = m_strings.find(name);
     if (found == m_strings.end()) return name + kKeyNotFound;
     std::string text = found->second;
+    // An argument may hold placeholders that a later one fills; the text may grow by what the
+    // arguments bring once, and some room more, never by an argument filled into itself.
+    std::size_t limit = text.size() + kFilledTextRoom;
+    for (const std::string& arg : args) limit += arg.size();
     for (std::size_t j = 0; j < args.size(); ++j) {
-        StringUtil::replaceAll(text, "<" + std::to_string(j) + ">", args[j]);
+        if (!StringUtil::replaceAllWithin(text, "<" + std::to_string(j) + ">", args[j], limit)) {
+            engine::log("LocalizationManager::formatString: %s would pass %zu bytes; the rest is left unfilled",
+                        name.c_str(), limit);
+            break;
+        }
     }
     return text;
 }

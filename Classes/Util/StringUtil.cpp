@@ -166,10 +166,32 @@ void StringUtil::splitStringToHashmap(const std::string& separator, const std::s
 }
 
 void StringUtil::replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+    replaceAllWithin(text, from, to, std::string::npos);
+}
+
+bool StringUtil::replaceAllWithin(std::string& text, const std::string& from, const std::string& to,
+                                  std::size_t maxSize) {
+    if (from.empty()) return true;
+    std::size_t at = text.find(from);
+    if (at == std::string::npos) return true;
+    // One pass into a new text: replacing in place moves the rest of the text at every match.
+    std::string out;
+    out.reserve(text.size());
+    std::size_t done = 0;
+    bool whole = true;
+    for (; at != std::string::npos; at = text.find(from, done)) {
+        const std::size_t grown = out.size() + (at - done) + to.size() + (text.size() - at - from.size());
+        if (maxSize != std::string::npos && grown > maxSize) {
+            whole = false;
+            break;
+        }
+        out.append(text, done, at - done);
+        out += to;
+        done = at + from.size();
     }
+    out.append(text, done, std::string::npos);
+    text.swap(out);
+    return whole;
 }
 
 int StringUtil::toInt(const std::string& text) {

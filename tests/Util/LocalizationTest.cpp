@@ -70,6 +70,26 @@ TEST_F(Localization, FormatStringFillsEveryPlaceholderInOrder) {
     EXPECT_EQ(strings()->formatString("greet", std::vector<std::string>{"A", "B"}), "A, meet B. Bye A!");
 }
 
+TEST_F(Localization, AnArgumentOfPlaceholdersIsNotFilledPastItsBound) {
+    strings()->loadData(kEnglish);
+    // A name made of placeholders, each filled by the whole name again, would be 2^20 names long.
+    std::string name;
+    while (name.size() < 64 * 1024) name += "<1>";
+    auto lines = [this](const std::string& fragment) {
+        int n = 0;
+        for (const std::string& line : logs().lines()) n += line.find(fragment) != std::string::npos;
+        return n;
+    };
+    logs().clear();
+    const std::string filled = strings()->formatString("nested", 2, name.c_str(), name.c_str());
+    EXPECT_LE(filled.size(), 4 * name.size());
+    EXPECT_EQ(lines("formatString: nested would pass"), 1);
+    // Ordinary arguments are filled as before, with no line.
+    logs().clear();
+    EXPECT_EQ(strings()->formatString("greet", 2, "Ann<1>", "Bo"), "AnnBo, meet Bo. Bye AnnBo!");
+    EXPECT_EQ(lines("would pass"), 0);
+}
+
 TEST_F(Localization, AMissingLanguageFileFallsBackToEnglish) {
     provideStringFile("Strings/en_us.json", kEnglish);
     strings()->setLocale(LanguageZoneRussian);

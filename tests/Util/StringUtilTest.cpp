@@ -144,6 +144,33 @@ TEST(StringUtil, ReplaceAllGoesOnAfterEachReplacement) {
     }
 }
 
+TEST(StringUtil, ReplaceAllWithinStopsBeforeTheTextPassesItsBound) {
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        std::size_t maxSize;
+        const char* result;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a-a-a", "a", "bb", 8, "bb-bb-bb", true},  // exactly the bound
+        {"a-a-a", "a", "bb", 7, "bb-bb-a", false},  // the last one would pass it
+        {"a-a-a", "a", "bb", 5, "a-a-a", false},    // none fits: the text is as it was
+        {"aaa", "a", "", 0, "", true},              // shrinking always fits
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(StringUtil::replaceAllWithin(text, c.from, c.to, c.maxSize), c.whole) << c.text << " " << c.maxSize;
+        EXPECT_EQ(text, c.result) << c.text << " " << c.maxSize;
+    }
+    // 21,845 matches in 64 KiB are one pass, not a move of the rest at every match.
+    std::string markers;
+    for (int i = 0; i < 21845; ++i) markers += "]]>";
+    StringUtil::replaceAll(markers, "]]>", "] ]>");
+    EXPECT_EQ(markers.size(), 21845u * 4);
+}
+
 TEST(StringUtil, CountUtf8CountsByLeadByteUpToAZeroByte) {
     struct Case {
         std::string text;
