@@ -13,6 +13,7 @@
 #include "Core/Layout/UISoundButton.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
+#include "Util/RowBound.h"
 
 namespace {
 const char* const kOwner = "EventDialog";
@@ -74,10 +75,12 @@ void EventDialog::onResponse(bool isError, std::shared_ptr<AppMessage> message) 
     m_events.insert(m_events.end(), coming.begin(), coming.end());
     m_events.insert(m_events.end(), ended.begin(), ended.end());
     m_count->setText(std::to_string(running) + "/" + std::to_string(m_events.size()));
+    m_events.resize(RowBound::rowsShown(m_events.size(), "EventDialog"));
     refresh();
 }
 
 void EventDialog::refresh() {
+    engine::ui::ListView::LayoutHold hold(m_list);
     if (m_list->getItems().empty()) {
         engine::ui::Layout* spacer = engine::ui::Layout::create();
         if (!spacer) return;

@@ -32,6 +32,7 @@
 #include "ui/ImageView.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
+#include "Util/RowBound.h"
 
 namespace {
 const char* const kOwner = "NobilityDialog";
@@ -164,6 +165,7 @@ void NobilityDialog::readInfo(const std::shared_ptr<AppMessage>& message) {
     m_rewards = reply->rewardList;
     m_nextRewardList = reply->nextRewardList;
     m_requires = reply->requireList;
+    m_requires.resize(RowBound::rowsShown(m_requires.size(), "NobilityDialog"));
     m_nobility.refresh(reply->nobilityInfo);
     m_real.refresh(reply->realNobilityInfo);
     m_next.refresh(reply->nextNobility);
@@ -180,7 +182,8 @@ void NobilityDialog::readInfo(const std::shared_ptr<AppMessage>& message) {
 
 void NobilityDialog::showRewards(engine::ui::Widget* panel, std::vector<NobilityRewardItem*>& items,
                                  const std::vector<MemNobilityRewardInfo>& rewards, bool placeAlways) {
-    for (size_t i = 0; i < rewards.size(); ++i) {
+    const size_t shown = RowBound::rowsShown(rewards.size(), "NobilityDialog rewards");
+    for (size_t i = 0; i < shown; ++i) {
         const bool created = i >= items.size();
         if (created) {
             NobilityRewardItem* item = NobilityRewardItem::create();
@@ -196,7 +199,7 @@ void NobilityDialog::showRewards(engine::ui::Widget* panel, std::vector<Nobility
                                             panel->getSize().height - (i / kRewardColumns + 1) * size.height));
         }
     }
-    while (items.size() > rewards.size()) {
+    while (items.size() > shown) {
         items.back()->removeFromParent();
         items.pop_back();
     }
@@ -205,6 +208,7 @@ void NobilityDialog::showRewards(engine::ui::Widget* panel, std::vector<Nobility
 void NobilityDialog::refresh() {
     showRewards(m_currentPanel, m_currentRewards, m_rewards, true);
     showRewards(m_nextPanel, m_nextRewards, m_nextRewardList, false);
+    engine::ui::ListView::LayoutHold hold(m_needList);
     for (size_t k = 0; k < m_requires.size(); ++k) {
         auto* row = dynamic_cast<NobilityNeedItem*>(m_needList->getItem(static_cast<int>(k)));
         if (!row) {

@@ -25,6 +25,7 @@
 #include "ui/LoadingBar.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
+#include "Util/RowBound.h"
 
 using WidgetLookup::widgetAt;
 
@@ -119,6 +120,7 @@ void MoneyShopDialog::onResponse(bool isError, std::shared_ptr<AppMessage> messa
     m_packs.clear();
     for (const auto& pack : reply->moneyShopList)
         if (pack) m_packs.push_back(*pack);
+    m_packs.resize(RowBound::rowsShown(m_packs.size(), "MoneyShopDialog"));
     if (reply->hasNextReward) {
         showPaidGold(reply->nextReward);
         m_stage = reply->nextReward.stage;

@@ -7,6 +7,7 @@
 #include "Model/DataManager.h"
 #include "Protocol/UnionMessages.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "View/Union/UnionHelpItem.h"
@@ -97,13 +98,14 @@ void UnionHelpDialog::onResponse(bool isError, std::shared_ptr<AppMessage> messa
 template <class Row>
 void UnionHelpDialog::fitRows(std::vector<Row*>& rows, engine::ui::Widget* panel,
                               const std::vector<MemUnionHelpListItem>& records) {
-    while (rows.size() < records.size()) {
+    const std::size_t shown = RowBound::rowsShown(records.size(), "UnionHelpDialog");
+    while (rows.size() < shown) {
         Row* row = Row::create();
         if (!row) break;
         panel->addChild(row);
         rows.push_back(row);
     }
-    while (rows.size() > records.size()) {
+    while (rows.size() > shown) {
         rows.back()->removeFromParent();
         rows.pop_back();
     }

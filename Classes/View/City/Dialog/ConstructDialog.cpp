@@ -17,6 +17,7 @@
 #include "Core/Layout/UISoundButton.h"
 #include "base/Log.h"
 #include "ui/ListView.h"
+#include "Util/RowBound.h"
 
 using namespace BuildingDialogUtil;
 
@@ -90,7 +91,10 @@ void ConstructDialog::onResponse(bool isError, std::shared_ptr<AppMessage> messa
     m_list->removeAllItems();
     triggerGuideSignal("load_construction_list_complete");
     int available = 0;
-    for (const BuildingInfo& info : reply->buildings) {
+    const std::size_t shown = RowBound::rowsShown(reply->buildings.size(), "ConstructDialog");
+    engine::ui::ListView::LayoutHold hold(m_list);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const BuildingInfo& info = reply->buildings[i];
         BuildItem* item = BuildItem::create();
         if (!item) continue;
         // Kinds that cannot be built here go last; the others stay together in server order.
