@@ -606,15 +606,45 @@ private:
     Json::Value longList(const FieldInfo& field, int depth, bool inList) {
         // One long list per list field of the reply and its records, not in every element.
         if (inList) return plainValue(field, depth);
+        // A list of ids names kLongList different rows, as a screen holding that many shows them.
+        const bool ids = *field.key && isIdKey(field.key);
         switch (field.shape) {
-        case FieldShape::IntList:
+        case FieldShape::IntList: return ids ? numbered(false) : arrayOf(Json::Value(1), kLongList);
         case FieldShape::Json: return arrayOf(Json::Value(1), kLongList);
-        case FieldShape::TextList: return arrayOf(Json::Value("1"), kLongList);
+        case FieldShape::TextList: return ids ? numbered(true) : arrayOf(Json::Value("1"), kLongList);
         case FieldShape::CommaText: return Json::Value(repeated("1", kLongList));
         case FieldShape::Record: return record(field, depth, false);
-        case FieldShape::RecordList: return arrayOf(Json::Value(Json::objectValue), kLongList);
+        case FieldShape::RecordList: return numberedRecords(field);
         default: return plainValue(field, depth);
         }
+    }
+
+    // 1 to kLongList, as numbers or texts.
+    static Json::Value numbered(bool texts) {
+        Json::Value array(Json::arrayValue);
+        array.resize(static_cast<Json::ArrayIndex>(kLongList));
+        for (int i = 0; i < kLongList; ++i) array[i] = texts ? Json::Value(std::to_string(i + 1)) : Json::Value(i + 1);
+        return array;
+    }
+
+    // kLongList records, each with only its ids, numbered from 1: every row is another row.
+    static Json::Value numberedRecords(const FieldInfo& field) {
+        std::vector<FieldInfo> inner;
+        if (field.fields) field.fields(inner);
+        std::vector<const FieldInfo*> ids;
+        for (const FieldInfo& member : inner)
+            if (*member.key && isIdKey(member.key) &&
+                (member.shape == FieldShape::Int || member.shape == FieldShape::Int64 || member.shape == FieldShape::Text))
+                ids.push_back(&member);
+        Json::Value array(Json::arrayValue);
+        array.resize(static_cast<Json::ArrayIndex>(kLongList));
+        for (int i = 0; i < kLongList; ++i) {
+            Json::Value element(Json::objectValue);
+            for (const FieldInfo* id : ids)
+                element[id->key] = id->shape == FieldShape::Text ? Json::Value(std::to_string(i + 1)) : Json::Value(i + 1);
+            array[i] = std::move(element);
+        }
+        return array;
     }
 
     Json::Value deep(const FieldInfo& field, int depth) {

@@ -1,7 +1,9 @@
 // The screens outside dialogs meet hostile replies too: the city scene on stage (top bar, bottom
 // bar with its progress panel open, the inner city's ground) and the city scene showing the world
 // (world ground and bar) are fed every reply and notification of the catalogue in each hostile
-// form but the long list (which the dialog sweep keeps), a frame stepped after each. Nothing may
+// form but the long lists (which the dialog sweep keeps), a frame stepped after each; after the
+// playing forms the scene is played: every control of its bars pressed, every building (or a
+// tile of the world) tapped, each request answered in the form, then time let pass. Nothing may
 // crash, throw or overflow (the sanitizers halt on it); after each form every node of the running
 // scene stands at a finite place and scale, and their count stays bounded. One case per scene
 // and form, so that CTest spreads them.
@@ -54,7 +56,7 @@ std::string formName(std::size_t index) {
 }
 
 // A press of the scene that costs more processor time than this did quadratic work.
-constexpr double kScenePressSeconds = 8.0;
+constexpr double kScenePressSeconds = 5.0;
 
 template <class Base> class HostileScene : public Base, public ::testing::WithParamInterface<std::size_t> {
 protected:
@@ -99,8 +101,9 @@ protected:
         this->step(12, 0.1f);
         const SceneWalk walked = walkScene(this->scene());
         m_faults.insert(m_faults.end(), walked.faults.begin(), walked.faults.end());
-        std::printf("hostile scene %-6s %-26s fed %5lld nodes %6zu down after %s: %s\n", sceneName(), variant.name,
-                    fed, walked.nodes, downs.empty() ? "-" : downs.c_str(), m_faults.empty() ? "ok" : m_faults.front().c_str());
+        std::printf("hostile scene %-6s %-26s fed %5lld nodes %6zu presses %3d taps %2d answered %3d down after %s: %s\n",
+                    sceneName(), variant.name, fed, walked.nodes, m_presses, m_taps, m_answered,
+                    downs.empty() ? "-" : downs.c_str(), m_faults.empty() ? "ok" : m_faults.front().c_str());
         reportFaults(m_faults);
     }
 
@@ -151,16 +154,19 @@ private:
             if (!next) break;
             const double start = threadSeconds();
             pressControl(next, [this] { this->step(); });
+            ++m_presses;
             settle("pressing " + key, start);
         }
         tapGround([&](const engine::Point& at) {
             const double start = threadSeconds();
             this->tap(at);
+            ++m_taps;
             char where[48];
             std::snprintf(where, sizeof where, "tapping the ground at %.0f,%.0f", at.x, at.y);
             settle(where, start);
         });
         letTimePass([this](float dt) { this->step(1, dt); }, [&] { answers.answer(variant); });
+        m_answered += answers.answered();
     }
 
     const char* sceneName() const { return mode() == CitySceneTypeWorld ? "world" : "city"; }
@@ -171,6 +177,9 @@ private:
     }
 
     std::vector<std::string> m_faults;
+    int m_presses = 0;
+    int m_taps = 0;
+    int m_answered = 0;
 };
 
 class HostileCityScene : public HostileScene<CitySceneFixture> {

@@ -1,6 +1,7 @@
 #include "Dialogs/HostileSweep.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "common/LeaveCounters.h"
 #include "common/ReplyFeeder.h"
 #include "support/SceneWalk.h"
+#include "ui/Widget.h"
 
 namespace varnhelm::test {
 namespace {
@@ -69,6 +71,13 @@ std::multiset<std::string> listenerPairs() {
 
 // Presses beyond these in one pass are left out: no screen of the game shows more controls.
 constexpr int kMaxPresses = 120;
+
+// A control that selects every row ("btn_select_all", "chk_all", "btn_claim_all").
+bool isSelectAll(engine::ui::Widget* control) {
+    std::string name = control->getName();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.find("all") != std::string::npos;
+}
 
 } // namespace
 
@@ -294,15 +303,27 @@ void HostileSweepFixture::play(BaseDialog*& dialog, const DialogRegistry::Entry&
         std::string key;
         for (engine::ui::Widget* control : pressableControls(dialog)) {
             std::string at = controlKey(dialog, control);
-            // The long-list forms press the lists and check boxes, and what a press of them enabled.
-            if (pressed.count(at) || (listsOnly && !lists.count(at) && atStart.count(at))) continue;
+            // The long-list forms press the lists, check boxes and select-alls, and what a press
+            // of them enabled.
+            if (pressed.count(at) || (listsOnly && !lists.count(at) && !isSelectAll(control) && atStart.count(at)))
+                continue;
             next = control;
             key = std::move(at);
             break;
         }
         if (!next) break;
         pressed.insert(key);
+        // What a select-all enables stands beside it: those controls are pressed (again) after it.
+        std::vector<std::string> beside;
+        if (isSelectAll(next))
+            for (engine::ui::Widget* control : pressableControls(dialog))
+                if (control->getParent() == next->getParent() && !isSelectAll(control))
+                    beside.push_back(controlKey(dialog, control));
         if (pressOnce(dialog, next, key, variant, true, played)) confirmed.push_back(key);
+        for (const std::string& enabled : beside) {
+            pressed.erase(enabled);
+            lists.insert(enabled);
+        }
         if (!reopenIfGone(dialog, entry, row, variant, "pressing " + key)) return;
     }
     // The second pass: every confirmation a press opened is cancelled.

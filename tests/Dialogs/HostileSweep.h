@@ -24,7 +24,7 @@ class BaseDialog;
 namespace varnhelm::test {
 
 // A press that costs more processor time than this acted on held rows faster than n log n.
-constexpr double kPressSeconds = 8.0;
+constexpr double kPressSeconds = 5.0;
 
 // What a dialog showed interest in while open.
 struct Interest {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -187,8 +186,6 @@ protected:
         const DialogRow row{"SweepProbeDialog", "SweepDrives", "Office", nullptr};
         PlayedCase played;
         std::vector<std::string> faults = sweepGroup(*entry, row, group, played);
-        std::printf("probe %d %s: fed %lld presses %d answered %d %s\n", static_cast<int>(probe), group, played.fed,
-                    played.presses, played.answered, faults.empty() ? "ok" : faults.front().c_str());
         g_probe = {};
         return faults;
     }

@@ -45,9 +45,8 @@ void HeroGoodsDialog::update(float dt) {
 }
 
 const MemShopInfo* HeroGoodsDialog::shopInfoOf(int gid) const {
-    for (const MemShopInfo& entry : m_shop)
-        if (entry.gid == gid) return &entry;
-    return nullptr;
+    auto found = m_shopByGid.find(gid);
+    return found == m_shopByGid.end() ? nullptr : &m_shop[found->second];
 }
 
 bool HeroGoodsDialog::isHasShopInfo(int gid) const { return shopInfoOf(gid) != nullptr; }
@@ -63,8 +62,12 @@ bool HeroGoodsDialog::takeShopInfo(AppMessage* message) {
     auto* shop = dynamic_cast<Protocol::Shop::GetShopInfoByGidsResponse*>(message);
     if (!shop) return false;
     m_shop.clear();
-    for (const auto& entry : shop->goodsList)
-        if (entry) m_shop.push_back(*entry);
+    m_shopByGid.clear();
+    for (const auto& entry : shop->goodsList) {
+        if (!entry) continue;
+        m_shopByGid.emplace(entry->gid, m_shop.size());
+        m_shop.push_back(*entry);
+    }
     for (int i = 0; i < m_list->getItemCount(); ++i) m_list->forceRefreshItem(i);
     return true;
 }

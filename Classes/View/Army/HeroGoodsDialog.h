@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "Core/Dialog/SlideDialog.h"
@@ -56,6 +57,8 @@ protected:
     int m_cityId = 0;
     int m_heroId = 0;
     std::vector<MemShopInfo> m_shop;
+    // The first offer of each gid in m_shop, so a list of n rows finds its offers in n steps.
+    std::unordered_map<int, std::size_t> m_shopByGid;
     engine::ui::Text* m_rate = nullptr;
     DynamicAnimateVListView* m_list = nullptr;
 
