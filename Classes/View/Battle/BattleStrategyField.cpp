@@ -18,6 +18,7 @@
 #include "base/Touch.h"
 #include "label/LabelAtlas.h"
 #include "sprites/SpriteFrameCache.h"
+#include "Util/RowBound.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kShadowOffset = 192.f;
 constexpr float kLineScaleX = 0.72727275f;
 constexpr float kDeathLineSeconds = 0.2f;
+// Groups a side shows at most: above the game's 22 soldier kinds.
+constexpr std::size_t kMostGroups = 32;
 
 engine::Sprite* spriteOfFrame(const char* frameName) {
     if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName))
@@ -227,14 +230,19 @@ void BattleStrategyField::buildUnits() {
     m_playing = false;
     m_inStepLoop = false;
     m_nextStepPending = false;
+    // One group a soldier kind: a side naming more kinds than the game has shows the first ones.
+    std::size_t attackers = RowBound::rowsShown(m_attackCounts.size(), "BattleStrategyField attackers", kMostGroups);
     for (const auto& entry : m_attackCounts) {
+        if (attackers-- == 0) break;
         BaseReplaySoldier* group = BaseReplaySoldier::create(entry.first);
         if (group == nullptr) continue;
         group->prepareShow(entry.second, BattleReplaySideAttack);
         addChild(group);
         m_attackers[entry.first] = group;
     }
+    std::size_t resisters = RowBound::rowsShown(m_resistCounts.size(), "BattleStrategyField resisters", kMostGroups);
     for (const auto& entry : m_resistCounts) {
+        if (resisters-- == 0) break;
         BaseReplaySoldier* group = BaseReplaySoldier::create(entry.first);
         if (group == nullptr) continue;
         group->prepareShow(entry.second, BattleReplaySideResist);
