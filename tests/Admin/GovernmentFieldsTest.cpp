@@ -61,6 +61,32 @@ TEST_F(GovernmentFields, NoFieldsShowTheEmptyPanel) {
     EXPECT_EQ(panel->getCaptionLabel()->getStringValue(), "Fields held");
 }
 
+TEST_F(GovernmentFields, AListPastTheBoundShowsItsFirstRowsAndCountsThemAll) {
+    struct Case {
+        int fields;
+        std::size_t rows;
+        int cutLines;
+    };
+    const Case cases[] = {{500, 500, 0}, {501, 500, 1}, {3, 3, 0}};
+    WildInfoPanel* panel = openFieldsPanel();
+    ASSERT_NE(panel, nullptr);
+    for (const Case& c : cases) {
+        std::string list;
+        for (int i = 0; i < c.fields; ++i) list += (i ? "," : "") + field(41253 + i, 0);
+        logs().clear();
+        panel->getWilds();
+        fields(list);
+        int cut = 0;
+        for (const std::string& line : logs().lines())
+            cut += line.find("WildInfoPanel: 501 rows cut to 500") != std::string::npos;
+        ASSERT_EQ(panel->getRows().size(), c.rows) << c.fields;
+        EXPECT_EQ(panel->getRows().front()->getGridInfo().wid, 41253) << "the first rows are the ones shown";
+        EXPECT_EQ(panel->getRows().back()->getGridInfo().wid, 41253 + static_cast<int>(c.rows) - 1) << c.fields;
+        EXPECT_EQ(panel->getCountLabel()->getStringValue(), std::to_string(c.fields) + " / 4") << "the count is the server's";
+        EXPECT_EQ(cut, c.cutLines) << c.fields;
+    }
+}
+
 TEST_F(GovernmentFields, ARowShowsItsFieldAndItsPositionMovesTheMap) {
     WildInfoPanel* panel = openFieldsPanel();
     ASSERT_NE(panel, nullptr);

@@ -7,6 +7,7 @@
 #include "Core/Layout/MyGUIReader.h"
 #include "Util/ResourceName.h"
 #include "Util/ResourceUtil.h"
+#include "Util/RowBound.h"
 #include "Util/StringUtil.h"
 #include "Util/SaturatingMath.h"
 #include "View/Admin/CitySummaryInfoHeroPanel.h"
@@ -71,7 +72,7 @@ bool CitySummaryInfoSoldierPanel::init() {
 engine::ui::Widget* CitySummaryInfoSoldierPanel::makeGroup(const std::vector<std::pair<int, int>>& cells,
                                                            bool oneRow) {
     auto* group = engine::ui::Layout::create();
-    const int n = static_cast<int>(cells.size());
+    const int n = static_cast<int>(RowBound::rowsShown(cells.size(), "CitySummaryInfoSoldierPanel"));
     float height = kEmptyHeight;
     if (!oneRow && n > 0) height = 10.f + kRowHeight * static_cast<float>((n - 1) / kCellsPerRow + 1);
     group->setSize(engine::Size(m_scroll->getSize().width, height));

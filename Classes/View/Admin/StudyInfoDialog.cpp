@@ -17,6 +17,7 @@
 #include "Service/CollegeUtil.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Admin/CollegeActions.h"
@@ -209,6 +210,8 @@ void StudyInfoDialog::fillConditions() {
         if (seen.insert(line).second) lines.emplace_back(line, condition.canUpgrade);
         if (onlyCollege) break;
     }
+    lines.resize(RowBound::rowsShown(lines.size(), "StudyInfoDialog"));
+    engine::ui::ListView::LayoutHold hold(m_conditionList);
     while (static_cast<int>(m_conditionList->getItems().size()) > static_cast<int>(lines.size()))
         m_conditionList->removeLastItem();
     for (std::size_t i = 0; i < lines.size(); ++i) {

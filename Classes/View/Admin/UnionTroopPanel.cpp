@@ -6,6 +6,7 @@
 #include "Protocol/UnionMessages.h"
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
+#include "Util/RowBound.h"
 #include "View/Admin/UnionTroopItem.h"
 #include "View/Dialog/BuildingFunctionDialog.h"
 #include "View/Widget/DialogTypes.h"
@@ -67,11 +68,13 @@ void UnionTroopPanel::refresh(int embassyLevel, bool allowTroop, bool hasUnion, 
         m_enter->setVisible(false);
     }
     m_allow->setSelectedState(allowTroop);
+    engine::ui::ListView::LayoutHold hold(m_list);
     m_list->removeAllItems();
-    for (const MemReportTroop& troop : troops) {
+    const std::size_t shown = RowBound::rowsShown(troops.size(), "UnionTroopPanel");
+    for (std::size_t i = 0; i < shown; ++i) {
         UnionTroopItem* row = UnionTroopItem::create();
         if (!row) continue;
-        row->prepareShow(troop);
+        row->prepareShow(troops[i]);
         m_list->pushBackCustomItem(row);
     }
     m_troopCount->setText(LocalizationManager::getInstance()->getString("embassy_txt_troopcount") +

@@ -7,6 +7,7 @@
 #include "Net/AppMessage.h"
 #include "Protocol/CityMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/RowBound.h"
 #include "View/Admin/WildInfoItem.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/Widget/EmptyListViewPanel.h"
@@ -83,7 +84,9 @@ std::vector<WildInfoItem*> WildInfoPanel::getRows() const {
 }
 
 void WildInfoPanel::refresh() {
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+    const std::size_t shown = RowBound::rowsShown(m_fields.size(), "WildInfoPanel");
+    engine::ui::ListView::LayoutHold hold(m_list);
+    for (std::size_t i = 0; i < shown; ++i) {
         auto* row = dynamic_cast<WildInfoItem*>(m_list->getItem(static_cast<int>(i)));
         if (!row) {
             row = WildInfoItem::create();
@@ -92,7 +95,7 @@ void WildInfoPanel::refresh() {
         }
         row->prepareShow(m_fields[i]);
     }
-    while (m_list->getItems().size() > m_fields.size()) m_list->removeLastItem();
+    while (m_list->getItems().size() > shown) m_list->removeLastItem();
     const int level = governmentLevel();
     LocalizationManager* strings = LocalizationManager::getInstance();
     m_caption->setText(strings->getString("gov_dlg_wild_own"));

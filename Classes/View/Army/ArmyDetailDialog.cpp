@@ -12,6 +12,7 @@
 #include "Service/RecruitUtil.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Army/ArmyBuildingOwner.h"
@@ -199,6 +200,7 @@ void ArmyDetailDialog::showConditions() {
                                  std::to_string(condition.upgradeNeedLevel);
         if (seen.insert(line).second) rows.emplace_back(line, condition.canUpgrade);
     }
+    rows.resize(RowBound::rowsShown(rows.size(), "ArmyDetailDialog"));
     while (m_conditions.size() > rows.size()) {
         m_conditions.back()->removeFromParentAndCleanup(true);
         m_conditions.pop_back();

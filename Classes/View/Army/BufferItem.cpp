@@ -3,6 +3,7 @@
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/ViewController.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/Army/BufferDialog.h"
 #include "View/Army/BufferGoodItem.h"
 #include "View/Army/BufferPanel.h"
@@ -70,15 +71,17 @@ bool BufferDetailPanel::init() {
 void BufferDetailPanel::prepareShow(MemBuffer* buffer, const std::vector<MemGood*>& goods) {
     m_buffer = buffer;
     showBuffer(goods);
+    const std::size_t shown = RowBound::rowsShown(goods.size(), "BufferDetailPanel");
+    engine::ui::ListView::LayoutHold hold(m_list);
     int index = 0;
-    for (MemGood* good : goods) {
+    for (std::size_t i = 0; i < shown; ++i) {
         auto* row = dynamic_cast<BufferGoodItem*>(m_list->getItem(index));
         if (!row) {
             row = BufferGoodItem::create();
             if (!row) continue;
             m_list->pushBackCustomItem(row);
         }
-        row->prepareShow(good);
+        row->prepareShow(goods[i]);
         ++index;
     }
     while (static_cast<int>(m_list->getItems().size()) > index) m_list->removeLastItem();

@@ -5,6 +5,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Protocol/BufferMessages.h"
+#include "Util/RowBound.h"
 #include "Util/TimeUtil.h"
 #include "Util/SaturatingMath.h"
 #include "View/Army/BufferDialog.h"
@@ -135,10 +136,14 @@ void BufferTrickPanel::refresh() {
         return widget;
     };
     push(BufferTrickTitleMy::create());
+    // Each buffer is a row of one of the two parts: the rows of both together are bounded.
+    std::size_t rows = RowBound::rowsShown(m_buffers.size(), "BufferTrickPanel");
     for (int other = 0; other < 2; ++other) {
         if (other) push(BufferTrickTitleOther::create());
         for (const MemBuffer& buffer : m_buffers) {
             if ((buffer.trickId > kLastOwnTrick) != (other == 1)) continue;
+            if (rows == 0) break;
+            --rows;
             if (auto* row = static_cast<BufferTrickItem*>(push(BufferTrickItem::create())))
                 row->prepareShow(buffer, other == 1);
         }

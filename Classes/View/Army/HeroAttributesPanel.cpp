@@ -4,6 +4,7 @@
 #include "Core/ViewController.h"
 #include "Protocol/OfficeMessages.h"
 #include "Service/RecruitUtil.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "View/Army/CommandIntroductionDialog.h"
 #include "View/Army/HeroBufferPanel.h"
@@ -80,8 +81,11 @@ void HeroAttributesPanel::prepareShow(const MemHero* hero) {
 
 void HeroAttributesPanel::refreshBuffers(const std::vector<MemBuffer*>& buffers) {
     m_bufferPanel->reset();
+    std::vector<const MemBuffer*> running;
     for (const MemBuffer* buffer : buffers)
-        if (buffer && buffer->endtime > 0) m_bufferPanel->addBuffer(buffer);
+        if (buffer && buffer->endtime > 0) running.push_back(buffer);
+    running.resize(RowBound::rowsShown(running.size(), "HeroAttributesPanel"));
+    for (const MemBuffer* buffer : running) m_bufferPanel->addBuffer(buffer);
 }
 
 int HeroAttributesPanel::getFreePoints() const {

@@ -4,6 +4,7 @@
 #include "Model/DataManager.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/Army/ArmyBuildingOwner.h"
 #include "View/Army/ArmyTexts.h"
 #include "View/Army/QueueItem.h"
@@ -75,19 +76,24 @@ void QueuePanel::prepareShow(int buildingId, bool isWall) {
         removeRunningItem();
     }
 
-    int waiting = 0;
-    for (const MemBarrackQueue* queue : queues) {
-        if (queue->state != 0) continue;
-        auto* row = dynamic_cast<QueueItem*>(m_list->getItem(waiting));
+    // The title counts every waiting queue; the rows are bounded.
+    std::vector<const MemBarrackQueue*> waitingQueues;
+    for (const MemBarrackQueue* queue : queues)
+        if (queue->state == 0) waitingQueues.push_back(queue);
+    const int waiting = static_cast<int>(waitingQueues.size());
+    const int shown = static_cast<int>(RowBound::rowsShown(waitingQueues.size(), "QueuePanel"));
+    engine::ui::ListView::LayoutHold hold(m_list);
+    for (int i = 0; i < shown; ++i) {
+        const MemBarrackQueue* queue = waitingQueues[static_cast<std::size_t>(i)];
+        auto* row = dynamic_cast<QueueItem*>(m_list->getItem(i));
         if (!row) {
             row = QueueItem::create();
             if (!row) break;
             m_list->pushBackCustomItem(row);
         }
         row->prepareShow(buildingId, queue, isWall);
-        ++waiting;
     }
-    while (static_cast<int>(m_list->getItems().size()) > waiting) m_list->removeLastItem();
+    while (static_cast<int>(m_list->getItems().size()) > shown) m_list->removeLastItem();
 
     const MemBuilding* building = DataManager::getInstance()->getBuilding(buildingId);
     m_wait->setText(LocalizationManager::getInstance()->getFormattedString(

@@ -8,6 +8,7 @@
 #include "Model/DataManager.h"
 #include "Service/HandlerHooks.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Army/HeroAttrHelpDialog.h"
@@ -92,15 +93,17 @@ void RecruitHeroPanel::dialogShowEnded() {
 void RecruitHeroPanel::refresh() {
     m_empty->setVisible(m_heroes.empty());
     m_countdown->setText(TimeUtil::getDurationStringSeconds(SaturatingMath::add(m_nextFreeTime, -nowSeconds())));
+    const std::size_t shown = RowBound::rowsShown(m_heroes.size(), "RecruitHeroPanel");
+    engine::ui::ListView::LayoutHold hold(m_list);
     int index = 0;
-    for (MemHotelHero* hero : m_heroes) {
+    for (std::size_t i = 0; i < shown; ++i) {
         auto* row = dynamic_cast<RecruitHeroItem*>(m_list->getItem(index));
         if (!row) {
             row = RecruitHeroItem::create();
             if (!row) break;
             m_list->pushBackCustomItem(row);
         }
-        row->prepareShow(hero);
+        row->prepareShow(m_heroes[i]);
         ++index;
     }
     while (static_cast<int>(m_list->getItems().size()) > index) m_list->removeLastItem();

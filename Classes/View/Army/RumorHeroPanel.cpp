@@ -10,6 +10,7 @@
 #include "Service/RecruitUtil.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/Army/HeroLabels.h"
 #include "View/Army/RumorCompass.h"
 #include "View/Army/RumorHeroItem.h"
@@ -96,15 +97,17 @@ void RumorHeroPanel::prepareShow(int buildingId) {
 }
 
 void RumorHeroPanel::refresh(const std::vector<MemRumorHeroInfo>& rumors) {
+    const std::size_t shown = RowBound::rowsShown(rumors.size(), "RumorHeroPanel");
+    engine::ui::ListView::LayoutHold hold(m_list);
     int index = 0;
-    for (const MemRumorHeroInfo& rumor : rumors) {
+    for (std::size_t i = 0; i < shown; ++i) {
         auto* row = dynamic_cast<RumorHeroItem*>(m_list->getItem(index));
         if (!row) {
             row = RumorHeroItem::create();
             if (!row) break;
             m_list->pushBackCustomItem(row);
         }
-        row->prepareShow(rumor);
+        row->prepareShow(rumors[i]);
         ++index;
     }
     while (static_cast<int>(m_list->getItems().size()) > index) m_list->removeLastItem();

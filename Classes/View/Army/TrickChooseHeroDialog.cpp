@@ -5,6 +5,7 @@
 #include "Core/ViewController.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/Army/TrickDialog.h"
 #include "View/Widget/CommonDialogBack.h"
 #include "View/Widget/GeneralTitleBar.h"
@@ -89,15 +90,18 @@ bool TrickChooseHeroDialog::init() {
 }
 
 void TrickChooseHeroDialog::prepareShow(int, const std::list<MemHero>& heroes) {
+    const std::size_t shown = RowBound::rowsShown(heroes.size(), "TrickChooseHeroDialog");
+    engine::ui::ListView::LayoutHold hold(m_list);
     int index = 0;
-    for (const MemHero& hero : heroes) {
+    auto hero = heroes.begin();
+    for (std::size_t i = 0; i < shown; ++i, ++hero) {
         auto* row = dynamic_cast<TrickChooseHeroItem*>(m_list->getItem(index));
         if (!row) {
             row = TrickChooseHeroItem::create();
             if (!row) continue;
             m_list->pushBackCustomItem(row);
         }
-        row->prepareShow(hero);
+        row->prepareShow(*hero);
         ++index;
     }
     while (static_cast<int>(m_list->getItems().size()) > index) m_list->removeLastItem();

@@ -8,6 +8,7 @@
 #include "Core/ViewController.h"
 #include "Model/DataManager.h"
 #include "Protocol/SchoolMessages.h"
+#include "Util/RowBound.h"
 #include "Util/StringUtil.h"
 #include "View/Army/SchoolFliedArmyItem.h"
 #include "View/Dialog/BuildingDialogUtil.h"
@@ -128,7 +129,8 @@ void WoundedTabPage::onResponse(bool isError, std::shared_ptr<AppMessage> messag
 void WoundedTabPage::refresh() {
     m_container->removeAllChildren();
     m_empty->setEnabled(m_list.empty());
-    for (std::size_t i = 0; i < m_list.size(); ++i) {
+    const std::size_t shown = RowBound::rowsShown(m_list.size(), "WoundedTabPage");
+    for (std::size_t i = 0; i < shown; ++i) {
         SchoolFliedArmyItem* card = SchoolFliedArmyItem::create();
         if (!card) return;
         const MemWoundedSoldier& group = m_list[i];

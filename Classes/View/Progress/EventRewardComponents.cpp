@@ -149,13 +149,15 @@ bool EventComponentRankRewardItem::prepareShow(const MemSoldierKillRewardItem& t
     engine::ui::ImageView* rankIcon = child<engine::ui::ImageView>("img_back/img_rank_icon");
     if (!pos || !rankIcon) return false;
     m_iconCount = 0;
+    const std::size_t shown = RowBound::rowsShown(tier.goodsList.size(), "EventComponentRankRewardItem");
+    auto goods = tier.goodsList.begin();
     if (top) {
         if (engine::ui::ImageView* rank = child<engine::ui::ImageView>("img_back/img_rank"))
             rank->loadTexture(kRankImages[index]);
-        for (const MemEventGoodInfoItem& goods : tier.goodsList) {
+        for (std::size_t i = 0; i < shown; ++i, ++goods) {
             EventComoinentGiftRewardItemBig* icon = EventComoinentGiftRewardItemBig::create();
             if (!icon) break;
-            icon->prepareShow(goods);
+            icon->prepareShow(*goods);
             icon->setSize(kTopIconWidth);
             icon->setPosition(slotAt(pos, m_iconCount++));
             pos->getParent()->addChild(icon);
@@ -171,10 +173,10 @@ bool EventComponentRankRewardItem::prepareShow(const MemSoldierKillRewardItem& t
     } else {
         m_rank = child<engine::ui::Text>("img_back/lbl_rank");
         if (m_rank) m_rank->setText(std::to_string(tier.minRank) + "-" + std::to_string(tier.maxRank));
-        for (const MemEventGoodInfoItem& goods : tier.goodsList) {
+        for (std::size_t i = 0; i < shown; ++i, ++goods) {
             EventComoinentGiftRewardItemSmall* icon = EventComoinentGiftRewardItemSmall::create();
             if (!icon) break;
-            icon->prepareShow(goods);
+            icon->prepareShow(*goods);
             icon->setPosition(slotAt(pos, m_iconCount++));
             pos->getParent()->addChild(icon);
         }
@@ -255,7 +257,7 @@ void EventComponentRankRewardDetailItem::prepareShow(const MemSoldierKillRewardI
     else
         m_rank->setText(strings->formatString("event_ui_reward_rank_title_range",
                                               {std::to_string(tier.minRank), std::to_string(tier.maxRank)}));
-    const size_t count = tier.goodsList.size();
+    const size_t count = RowBound::rowsShown(tier.goodsList.size(), "EventComponentRankRewardDetailItem");
     while (m_icons.size() > count) {
         m_icons.back()->removeFromParent();
         m_icons.pop_back();

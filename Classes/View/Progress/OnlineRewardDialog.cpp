@@ -8,6 +8,7 @@
 #include "Protocol/EventMessages.h"
 #include "Service/GoodsUtil.h"
 #include "Util/ResourceUtil.h"
+#include "Util/RowBound.h"
 #include "Util/TimeUtil.h"
 #include "View/Progress/RewardItem.h"
 #include "View/Progress/SweepLight.h"
@@ -136,7 +137,9 @@ void OnlineRewardDialog::refreshItem() {
     for (int k = 1; k <= m_shownCount; ++k) m_box->removeChildByTag(k);
     m_shownGoods = m_current.goodsList;
     m_shownResources = m_current.resList;
-    m_shownCount = static_cast<int>(m_shownGoods.size() + m_shownResources.size());
+    // All of the reward is claimed and told; the tiles are bounded.
+    m_shownCount = static_cast<int>(
+        RowBound::rowsShown(m_shownGoods.size() + m_shownResources.size(), "OnlineRewardDialog"));
     const float width = 130.f + (m_shownCount - 1) * kTileStep;
     m_box->setInnerContainerSize(engine::Size(width < kBoxMinWidth ? kBoxMinWidth : width, m_box->getSize().height));
     int k = 1;
@@ -146,12 +149,14 @@ void OnlineRewardDialog::refreshItem() {
         ++k;
     };
     for (const MemGood& goods : m_shownGoods) {
+        if (k > m_shownCount) return;
         RewardItem* tile = RewardItem::create();
         if (!tile) return;
         tile->prepareShow(goods.gid, goods.count);
         place(tile);
     }
     for (const MemResourceGood& resource : m_shownResources) {
+        if (k > m_shownCount) return;
         RewardItem* tile = RewardItem::create();
         if (!tile) return;
         tile->prepareShow(ResourceUtil::getRewardIcon(resource.type), resource.count);

@@ -10,6 +10,7 @@
 #include "Protocol/EventMessages.h"
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
+#include "Util/RowBound.h"
 #include "View/Progress/RewardItem.h"
 #include "View/Progress/SweepLight.h"
 #include "View/Widget/AcquireScrollEffectManager.h"
@@ -291,6 +292,7 @@ void SignDialog::freshPanel(int stage) {
     std::vector<const MemSignGood*> goods;
     for (const MemSignGood& g : m_goods)
         if (g.signCount == count) goods.push_back(&g);
+    goods.resize(RowBound::rowsShown(goods.size(), "SignDialog"));
     const float width = 160.f + (static_cast<float>(goods.size()) - 1) * kRewardStep;
     m_rewardBox->setInnerContainerSize(
         engine::Size(width < kRewardBoxMinWidth ? kRewardBoxMinWidth : width, m_rewardBox->getSize().height));

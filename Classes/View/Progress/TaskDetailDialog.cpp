@@ -7,6 +7,7 @@
 #include "Protocol/TaskMessages.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/Progress/TaskDialog.h"
 #include "View/Progress/TaskItems.h"
 #include "View/Progress/TaskRewardWorningDialog.h"
@@ -103,16 +104,20 @@ void TaskDetailDialog::showDetail() {
     m_intro->setText(detail.cfgTask.content);
     m_todo->setText(detail.cfgTask.todo);
 
+    engine::ui::ListView::LayoutHold hold(m_list);
     m_list->removeAllItems();
     m_list->setPositionY(m_listY);
     std::vector<TaskNeedItem*> rows;
+    const std::size_t shown = RowBound::rowsShown(detail.goalList.size(), "TaskDetailDialog");
     for (const MemTaskDetailGoalInfo& goal : detail.goalList) {
-        TaskNeedItem* row = TaskNeedItem::create();
-        if (!row) break;
-        row->prepareShow(goal);
-        m_list->pushBackCustomItem(row);
-        rows.push_back(row);
-        // The last goal listed decides the button.
+        if (rows.size() < shown) {
+            TaskNeedItem* row = TaskNeedItem::create();
+            if (!row) break;
+            row->prepareShow(goal);
+            m_list->pushBackCustomItem(row);
+            rows.push_back(row);
+        }
+        // The last goal listed decides the button, shown or not.
         m_reward->setEnabled(goal.state != 0);
         if (goal.state != 0) m_reward->setTitleText(TaskDialog::claimTitle(m_groupId));
     }
@@ -126,10 +131,11 @@ void TaskDetailDialog::showDetail() {
     for (TaskRewardItem* item : m_rewardItems) item->removeFromParent();
     m_rewardItems.clear();
     int i = 0;
-    for (const MemTaskDetailRewardInfo& reward : detail.rewardList) {
+    const int rewards = static_cast<int>(RowBound::rowsShown(detail.rewardList.size(), "TaskDetailDialog rewards"));
+    for (auto reward = detail.rewardList.begin(); i < rewards; ++reward) {
         TaskRewardItem* item = TaskRewardItem::create();
         if (!item) break;
-        item->prepareShow(reward);
+        item->prepareShow(*reward);
         const engine::Size& size = item->getSize();
         item->setPosition(engine::Point(static_cast<float>(i % kRewardsPerLine) * size.width,
                                         -static_cast<float>(i / kRewardsPerLine + 1) * size.height));

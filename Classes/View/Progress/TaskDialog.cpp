@@ -11,6 +11,7 @@
 #include "Service/TaskUtil.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/StringUtil.h"
 #include "View/Guide/GuideSignals.h"
 #include "View/Progress/TaskGroups.h"
@@ -139,11 +140,12 @@ void TaskDialog::dealTaskInfos() {
 }
 
 void TaskDialog::refresh() {
-    while (m_groupWidgets.size() > m_groups.size()) {
+    const std::size_t shown = RowBound::rowsShown(m_groups.size(), "TaskDialog");
+    while (m_groupWidgets.size() > shown) {
         m_groupWidgets.back()->removeFromParent();
         m_groupWidgets.pop_back();
     }
-    while (m_groupWidgets.size() < m_groups.size()) {
+    while (m_groupWidgets.size() < shown) {
         TaskGroup* block = TaskGroup::create();
         if (!block) break;
         m_content->addChild(block);

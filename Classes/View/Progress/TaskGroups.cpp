@@ -1,7 +1,9 @@
 #include "View/Progress/TaskGroups.h"
+#include <algorithm>
 
 #include "Core/ViewController.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/Progress/TaskDialog.h"
 #include "View/Progress/TaskItems.h"
 #include "ui/ImageView.h"
@@ -59,7 +61,9 @@ void TaskGroup::prepareShow(const MemTaskGroupInfo& group) {
     loadAll();
 }
 
-void TaskGroup::loadAll() { loadItem(static_cast<int>(m_group.taskDetailList.size())); }
+void TaskGroup::loadAll() {
+    loadItem(static_cast<int>(RowBound::rowsShown(m_group.taskDetailList.size(), "TaskGroup")));
+}
 
 void TaskGroup::loadItem(int count) {
     if (count < 0) count = 0;
@@ -79,7 +83,8 @@ void TaskGroup::loadItem(int count) {
 
     float height = m_title->getSize().height;
     for (TaskItemBase* row : m_rows) height += row->getSize().height;
-    if (count < static_cast<int>(m_group.taskDetailList.size())) {
+    // Past the bound there is nothing more to load.
+    if (count < static_cast<int>(std::min(m_group.taskDetailList.size(), RowBound::kMostRows))) {
         if (!m_loadMore) {
             m_loadMore = TaskLoadMore::create();
             if (m_loadMore) {

@@ -4,6 +4,7 @@
 #include "Core/ViewController.h"
 #include "Protocol/TaskMessages.h"
 #include "Service/ServiceHooks.h"
+#include "Util/RowBound.h"
 #include "Util/StringUtil.h"
 #include "View/Progress/TaskDetailDialog.h"
 #include "View/Progress/TaskDialog.h"
@@ -60,11 +61,14 @@ void TaskRewardWorningDialog::prepareShow(const MemTaskDetail& detail) {
     m_tid = detail.cfgTask.id;
     for (TaskRewardWorningItem* item : m_items) item->removeFromParent();
     m_items.clear();
-    for (const MemTaskDetailGoalInfo& goal : detail.goalList) {
-        if (goal.reduce != 1) continue;
+    std::vector<const MemTaskDetailGoalInfo*> taken;
+    for (const MemTaskDetailGoalInfo& goal : detail.goalList)
+        if (goal.reduce == 1) taken.push_back(&goal);
+    taken.resize(RowBound::rowsShown(taken.size(), "TaskRewardWorningDialog"));
+    for (const MemTaskDetailGoalInfo* goal : taken) {
         TaskRewardWorningItem* item = TaskRewardWorningItem::create();
         if (!item) break;
-        item->prepareShow(goal.sort, goal.type, goal.count);
+        item->prepareShow(goal->sort, goal->type, goal->count);
         m_takeBack->addChild(item);
         m_items.push_back(item);
     }

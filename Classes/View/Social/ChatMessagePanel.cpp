@@ -22,6 +22,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
@@ -409,6 +410,7 @@ void ChatMessagePanel::layoutRequest() {
     StringUtil::splitStringToHashmap(",", request.resNeed, amounts);
     std::vector<std::pair<int, int>> wanted(amounts.begin(), amounts.end());
     std::sort(wanted.begin(), wanted.end());
+    wanted.resize(RowBound::rowsShown(wanted.size(), "ChatMessagePanel"));
     const float offset = isOwn() ? 0 : kOtherRequestOffset;
     for (const auto& [type, amount] : wanted) {
         if (amount <= 0) continue;

@@ -4,6 +4,7 @@
 #include "Core/ViewController.h"
 #include "Protocol/MailMessages.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/StringUtil.h"
 #include "View/Social/MailTexts.h"
 #include "View/Social/MainMailDialog.h"
@@ -157,15 +158,17 @@ void MailDetailDialog::prepareAttachGoods() {
     const auto& goods = m_mail.goodsList;
     if (!goods.empty()) {
         m_attachPanel->setVisible(true);
-        int i = 0;
-        for (const MemGood& good : goods) {
-            auto* item = dynamic_cast<MailAttachGoodsItem*>(m_goods->getItem(i++));
+        const std::size_t shown = RowBound::rowsShown(goods.size(), "MailDetailDialog");
+        engine::ui::ListView::LayoutHold hold(m_goods);
+        auto good = goods.begin();
+        for (std::size_t i = 0; i < shown; ++i, ++good) {
+            auto* item = dynamic_cast<MailAttachGoodsItem*>(m_goods->getItem(static_cast<int>(i)));
             if (!item) {
                 item = MailAttachGoodsItem::create();
                 if (!item) return;
                 m_goods->pushBackCustomItem(item);
             }
-            item->prepareShow(&good);
+            item->prepareShow(&*good);
         }
         m_scroll->setPositionY(kAttachScrollY);
         m_scroll->setSize(engine::Size(m_scroll->getSize().width, kAttachScrollHeight));

@@ -8,6 +8,7 @@
 #include "Model/MemUser.h"
 #include "Protocol/ChatMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/RowBound.h"
 #include "Util/StringUtil.h"
 #include "View/Social/MessageScreens.h"
 #include "View/Social/RequestReinforcePanels.h"
@@ -17,6 +18,7 @@
 #include "View/Widget/WidgetLookup.h"
 #include "base/Log.h"
 #include "ui/Button.h"
+#include "ui/ListView.h"
 #include "ui/Text.h"
 
 namespace {
@@ -85,7 +87,11 @@ void RequestReinforceDialog::prepareShowWith(const BundleData&) { prepareShow();
 void RequestReinforceDialog::prepareShow() {
     switchTo(RequestReinforceResource);
     m_destinations.clear();
-    for (const auto& entry : DataManager::getInstance()->getCityList()) {
+    const auto& cities = DataManager::getInstance()->getCityList();
+    const std::size_t shown = RowBound::rowsShown(cities.size(), "RequestReinforceDialog");
+    engine::ui::ListView::LayoutHold hold(m_combo->getListView());
+    for (const auto& entry : cities) {
+        if (m_destinations.size() == shown) break;
         const CityListInfo& city = *entry.second;
         m_destinations.push_back(city);
         if (ReinforceDestinationItem* item = ReinforceDestinationItem::create()) {

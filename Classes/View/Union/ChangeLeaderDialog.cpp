@@ -4,6 +4,7 @@
 #include "Core/Layout/UISoundButton.h"
 #include "Core/ViewController.h"
 #include "Protocol/UnionMessages.h"
+#include "Util/RowBound.h"
 #include "Util/UnionUtil.h"
 #include "View/Union/UnionDialog.h"
 #include "View/Widget/GeneralTitleBar.h"
@@ -59,10 +60,11 @@ void ChangeLeaderDialog::showCombo(bool shown) {
 void ChangeLeaderDialog::refresh() {
     for (ChangeLeaderItem* entry : m_entries) entry->removeFromParent();
     m_entries.clear();
-    for (const std::string& name : m_viceLeaders) {
+    const std::size_t shown = RowBound::rowsShown(m_viceLeaders.size(), "ChangeLeaderDialog");
+    for (std::size_t i = 0; i < shown; ++i) {
         ChangeLeaderItem* entry = ChangeLeaderItem::create();
         if (!entry) break;
-        entry->prepareShow(name);
+        entry->prepareShow(m_viceLeaders[i]);
         entry->addTouchEventListener(this, &ChangeLeaderDialog::onButtonClick);
         m_combo->addChild(entry);
         m_entries.push_back(entry);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Util/LocalizationManager.h"
+#include "Util/RowBound.h"
 #include "Util/UnionUtil.h"
 #include "View/Union/UnionMemberItem.h"
 #include "View/Union/UnionRightDetailDialog.h"
@@ -45,7 +46,7 @@ void UnionMemberLeaderPanel::refresh() {
     }
     m_leaderRow->prepareShow(m_leader);
 
-    const std::size_t n = m_viceLeaders.size();
+    const std::size_t n = RowBound::rowsShown(m_viceLeaders.size(), "UnionMemberLeaderPanel");
     const engine::Size cell = m_viceCell->getSize();
     const float innerHeight =
         std::max(cell.height * static_cast<float>((n + 1) / 2), m_scroll->getSize().height);

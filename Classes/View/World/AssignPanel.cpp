@@ -9,6 +9,7 @@
 #include "Protocol/CityMessages.h"
 #include "Service/LogicMessageController.h"
 #include "Service/TriggerArgs.h"
+#include "Util/RowBound.h"
 #include "View/Guide/GuideManager.h"
 #include "View/Guide/GuideSignals.h"
 #include "View/World/AssignChooseCityDialog.h"
@@ -79,6 +80,8 @@ void AssignPanel::onResponse(bool isError, std::shared_ptr<AppMessage> message) 
         m_cities.clear();
         for (const auto& city : list->citys)
             if (city) m_cities.push_back(*city);
+        m_cities.resize(RowBound::rowsShown(m_cities.size(), "AssignPanel"));
+        engine::ui::ListView::LayoutHold hold(m_list);
         m_list->removeAllItems();
         m_rows.clear();
         for (const MemCityShortInfo& city : m_cities) {

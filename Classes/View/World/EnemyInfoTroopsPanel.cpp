@@ -17,6 +17,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
 #include "Util/ResourceUtil.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "View/Dialog/LevelDetailDialog.h"
@@ -376,8 +377,10 @@ void EnemyInfoTroopsPanelDetailPage::onTechItemShow(DynamicAnimateVListView*, in
 
 void EnemyInfoTroopsPanelDetailPage::showSoldiers() {
     m_armyUnknown->setEnabled(m_troop.soldierList.empty());
+    const int shown = static_cast<int>(RowBound::rowsShown(m_troop.soldierList.size(), "EnemyInfoTroopsPanel"));
     int i = 0;
     for (const MemEnemySoldier& soldier : m_troop.soldierList) {
+        if (i == shown) break;
         auto* icon = engine::ui::ImageView::create();
         auto* count = engine::ui::Text::create();
         if (!icon || !count) return;

@@ -6,6 +6,7 @@
 #include "Core/ViewController.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "View/Widget/BufferIcon.h"
 #include "View/Widget/CommonDialogBack.h"
@@ -105,15 +106,17 @@ void TroopBufferDetailPanel::prepareShow(const MemBuffer& buffer, const std::vec
     m_buffer = buffer;
     std::vector<MemGood> copies = goods;
     showBuffer(pointersTo(copies));
+    const std::size_t shown = RowBound::rowsShown(goods.size(), "TroopBufferDetailPanel");
+    engine::ui::ListView::LayoutHold hold(m_list);
     int index = 0;
-    for (const MemGood& good : goods) {
+    for (std::size_t i = 0; i < shown; ++i) {
         auto* row = dynamic_cast<TroopBufferGoodItem*>(m_list->getItem(index));
         if (!row) {
             row = TroopBufferGoodItem::create();
             if (!row) continue;
             m_list->pushBackCustomItem(row);
         }
-        row->prepareShow(good);
+        row->prepareShow(goods[i]);
         ++index;
     }
     while (static_cast<int>(m_list->getItems().size()) > index) m_list->removeLastItem();
@@ -152,11 +155,17 @@ void StartTroopAddBufferPanel::prepareShow(const std::vector<MemBuffer>& buffers
 }
 
 void StartTroopAddBufferPanel::rebuildRows() {
+    engine::ui::ListView::LayoutHold hold(m_list);
     m_list->removeAllItems();
-    for (const MemBuffer& buffer : m_buffers) {
+    const std::size_t shown = RowBound::rowsShown(m_buffers.size(), "StartTroopAddBufferPanel");
+    for (std::size_t i = 0; i < shown; ++i) {
+        const MemBuffer& buffer = m_buffers[i];
+        // A row shows its first good and its detail at most the bound's rows: it keeps no more.
         std::vector<MemGood> granting;
-        for (const MemGood& good : m_goods)
+        for (const MemGood& good : m_goods) {
+            if (granting.size() == RowBound::kMostRows) break;
             if (good.subType == buffer.buftype || good.gid == buffer.gid) granting.push_back(good);
+        }
         TroopBufferItem* row = TroopBufferItem::create();
         if (!row) continue;
         row->prepareShow(granting, &buffer);

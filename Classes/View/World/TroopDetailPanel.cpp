@@ -17,6 +17,7 @@
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "Util/TimeUtil.h"
 #include "Util/WorldIds.h"
@@ -233,6 +234,7 @@ void TroopDetailPanel::initSoldierItems() {
     for (const auto& soldier : m_troop.troop.soldiers)
         if (soldier.second > 0) kinds.emplace_back(soldier.first, soldier.second);
     std::sort(kinds.begin(), kinds.end());
+    kinds.resize(RowBound::rowsShown(kinds.size(), "TroopDetailPanel soldiers"));
     nextCarryRow();
     FieldTroopCarryItem* row = nullptr;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -263,8 +265,10 @@ void TroopDetailPanel::padTrickRows() {
 
 // The trick rows come first and the empty ones after them; both kinds are kept and filled again.
 void TroopDetailPanel::initTrickItems() {
+    const std::size_t most = RowBound::rowsShown(m_troop.trickList.size(), "TroopDetailPanel tricks");
     std::size_t shown = 0;
     for (const MemTroopTrick& trick : m_troop.trickList) {
+        if (shown == most) break;
         auto* row = dynamic_cast<TroopTrickItem*>(m_tricks->getItem(static_cast<int>(shown)));
         if (!row) {
             row = TroopTrickItem::create();

@@ -13,6 +13,7 @@
 #include "Service/LogicMessageController.h"
 #include "Service/ServiceHooks.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/WorldIds.h"
 #include "View/Widget/UnionFlagNode.h"
 #include "View/Widget/ViewClock.h"
@@ -146,15 +147,19 @@ void MapSprite::prepareShow(float height, float width, int, int, int viewX, int 
 void MapSprite::onResponse(bool isError, std::shared_ptr<AppMessage> message) {
     auto* reply = dynamic_cast<Protocol::World::GetWorldMapOverviewResponse*>(message.get());
     if (isError || !reply) return;
-    for (int cid : reply->myCityList) {
-        if (engine::Sprite* mine = engine::Sprite::create(kMyCity)) {
-            mine->setPosition(pointOfTile(cid % 1000, cid / 1000));
-            m_picture->addChild(mine, 1);
+    const std::size_t mine = RowBound::rowsShown(reply->myCityList.size(), "MapSprite cities");
+    auto cid = reply->myCityList.begin();
+    for (std::size_t i = 0; i < mine; ++i, ++cid) {
+        if (engine::Sprite* marker = engine::Sprite::create(kMyCity)) {
+            marker->setPosition(pointOfTile(*cid % 1000, *cid / 1000));
+            m_picture->addChild(marker, 1);
         }
     }
-    for (const auto& entry : reply->capitalCityList) {
-        if (!entry) continue;
-        const MemMapOverviewCityInfo& city = *entry;
+    const std::size_t capitals = RowBound::rowsShown(reply->capitalCityList.size(), "MapSprite capitals");
+    auto entry = reply->capitalCityList.begin();
+    for (std::size_t i = 0; i < capitals; ++i, ++entry) {
+        if (!*entry) continue;
+        const MemMapOverviewCityInfo& city = **entry;
         const bool roma = city.cityName == "Roma";
         const engine::Point p = pointOfTile(city.cid % 1000, city.cid / 1000);
         engine::Sprite* picture = engine::Sprite::create(roma ? kBigCity : kSmallCity);

@@ -8,6 +8,7 @@
 #include "Model/DataManager.h"
 #include "Protocol/BuildingMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/RowBound.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "View/Dialog/BuildingDialogUtil.h"
@@ -140,6 +141,8 @@ void ConstructDetailPanel::showUnmetConditions(const BuildingInfo& next) {
         std::string line = need + " " + condition.upgradeNeedName + " Lv." + std::to_string(condition.upgradeNeedLevel);
         if (seen.insert(line).second) lines.push_back({line, condition.canUpgrade});
     }
+    lines.resize(RowBound::rowsShown(lines.size(), "ConstructDetailPanel"));
+    engine::ui::ListView::LayoutHold hold(list);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto* label = dynamic_cast<engine::ui::Text*>(list->getItem(static_cast<int>(i)));
         if (!label) {
