@@ -6,6 +6,7 @@
 
 #include "Model/BattleRecords.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "View/Battle/BaseReplayDefence.h"
 #include "View/Battle/BaseReplaySoldier.h"
@@ -18,7 +19,6 @@
 #include "base/Touch.h"
 #include "label/LabelAtlas.h"
 #include "sprites/SpriteFrameCache.h"
-#include "Util/RowBound.h"
 
 namespace {
 

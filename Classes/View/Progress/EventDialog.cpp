@@ -4,6 +4,7 @@
 #include "Core/ViewController.h"
 #include "Protocol/EventMessages.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/Progress/EventDetailDialogs.h"
 #include "View/Progress/EventItem.h"
 #include "View/Widget/CommonDialogBack.h"
@@ -13,7 +14,6 @@
 #include "Core/Layout/UISoundButton.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
-#include "Util/RowBound.h"
 
 namespace {
 const char* const kOwner = "EventDialog";

@@ -14,6 +14,7 @@
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
@@ -32,7 +33,6 @@
 #include "ui/ImageView.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
-#include "Util/RowBound.h"
 
 namespace {
 const char* const kOwner = "NobilityDialog";

@@ -11,6 +11,7 @@
 #include "Service/ServiceHooks.h"
 #include "Util/LocalizationManager.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/Shop/GetGoodsDialog.h"
 #include "View/Shop/MoneyHighPurchaseItem.h"
 #include "View/Shop/MoneyLowPurchaseItem.h"
@@ -25,7 +26,6 @@
 #include "ui/LoadingBar.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
-#include "Util/RowBound.h"
 
 using WidgetLookup::widgetAt;
 

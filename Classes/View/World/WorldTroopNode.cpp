@@ -7,6 +7,7 @@
 #include "Service/ServiceHooks.h"
 #include "Protocol/WorldMessages.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "Util/WorldIds.h"
 #include "View/World/GroundTroopIcon.h"
 #include "View/World/GroundTroopMarch.h"
@@ -71,7 +72,10 @@ void WorldTroopNode::onResponse(bool isError, std::shared_ptr<AppMessage> messag
     auto* reply = dynamic_cast<Protocol::World::GetTroopsInWorldResponse*>(message.get());
     if (isError || !reply) return;
     std::unordered_set<int> present;
+    // Marches drawn at most: a reply naming more draws its first ones.
+    const std::size_t drawn = RowBound::rowsShown(reply->troops.size(), "WorldTroopNode");
     for (const auto& troop : reply->troops) {
+        if (present.size() >= drawn) break;
         if (!troop) continue;
         // A march from or to a tile off the map has no path to draw; one shown before goes.
         if (!WorldIds::isValidTileId(troop->cid) || !WorldIds::isValidTileId(troop->targetcid)) {

@@ -8,6 +8,7 @@
 #include "Net/AppMessage.h"
 #include "Protocol/BuildingMessages.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/City/Dialog/BuildItem.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "View/City/Dialog/ConstructDetailDialog.h"
@@ -17,7 +18,6 @@
 #include "Core/Layout/UISoundButton.h"
 #include "base/Log.h"
 #include "ui/ListView.h"
-#include "Util/RowBound.h"
 
 using namespace BuildingDialogUtil;
 
