@@ -1,5 +1,7 @@
-// Cost of the chat list: making one row of each share type (one is made per frame) and the
-// per-frame cull over 500 rows, each against the 60 Hz frame budget.
+// Cost of the chat list: making one row of each share type (one is made per frame), the
+// per-frame cull when 500 messages were handed to the list, and a frame of a busy channel
+// (one message arrives, its row is made and every row is laid out and culled) over 5,000
+// messages, each against the 60 Hz frame budget.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -107,6 +109,37 @@ void BM_ChatListCull(benchmark::State& state) {
     list->release();
 }
 BENCHMARK(BM_ChatListCull)->Arg(500);
+
+// A list already showing 200 rows gets one message and one frame per iteration, as an open
+// channel does in a busy evening: the mean over the 5,000 frames tells whether a frame costs
+// more the longer the channel stays open.
+void BM_ChatListBusyEvening(benchmark::State& state) {
+    engine::Director::getInstance()->reset();
+    useFixtureAssets();
+    constexpr int kShownBefore = 200;
+    std::vector<std::unique_ptr<MemChatMessageItem>> held;
+    for (int i = 0; i < kShownBefore + static_cast<int>(state.max_iterations); ++i)
+        held.push_back(std::make_unique<MemChatMessageItem>(messageOf(0, i)));
+    ChatMessageListView* list = ChatMessageListView::create();
+    list->retain();
+    list->setSize(engine::Size(720, 1000));
+    std::size_t next = 0;
+    for (; next < kShownBefore; ++next) {
+        list->addBtmMessages({held[next].get()});
+        list->updatePerFrame(0);
+    }
+    engine::AutoreleasePool::getInstance().clear();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        list->addBtmMessages({held[next++].get()});
+        list->updatePerFrame(0);
+        engine::AutoreleasePool::getInstance().clear();
+    }
+    reportBudget(state, start);
+    state.counters["rows_at_end"] = static_cast<double>(list->getRows().size());
+    list->release();
+}
+BENCHMARK(BM_ChatListBusyEvening)->Iterations(5000);
 
 } // namespace
 

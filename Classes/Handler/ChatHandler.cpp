@@ -45,17 +45,19 @@ MemChatMessageItem* newLine(const MemChatMessageItem& reply, int channel)
     return line;
 }
 
-void storeWorldLine(MemChatMessageItem* line)
+void storeWorldLine(MemChatMessageItem* line, bool unread = true)
 {
     store()->addGlobalChatItem(line);
-    store()->addUnreadGlobalMessage(1);
+    if (unread)
+        store()->addUnreadGlobalMessage(1);
     raise(GlobalChatArrived, {line});
 }
 
-void storeUnionLine(MemChatMessageItem* line)
+void storeUnionLine(MemChatMessageItem* line, bool unread = true)
 {
     store()->addUnionChatItem(line);
-    store()->addUnreadUnionMessage(1);
+    if (unread)
+        store()->addUnreadUnionMessage(1);
     raise(UnionChatArrived, {line});
 }
 
@@ -66,20 +68,28 @@ void storePrivateLine(MemChatMessageItem* line)
     raise(PrivateChatArrived, {line});
 }
 
+// The player's own line whose local copy a busy list has already dropped (or that was sent
+// from elsewhere): nothing waits for it, so it is filed and shown as a line of its own.
+bool isEchoOfAHeldCopy(const MemChatMessageItem& copy)
+{
+    return isOwnLine(copy) && store()->findPendingCopy(copy) != nullptr;
+}
+
 void channelLine(const MemChatMessageItem& reply, int channel)
 {
     MemChatMessageItem copy = reply;
     copy.channel = channel;
-    if (isOwnLine(copy)) {
+    if (isEchoOfAHeldCopy(copy)) {
         raise(ChatMessageArrived, {&copy});
         store()->messageSendSuccess(&copy);
         return;
     }
+    const bool own = isOwnLine(copy);
     MemChatMessageItem* line = newLine(reply, channel);
     if (channel == ChannelWorld)
-        storeWorldLine(line);
+        storeWorldLine(line, !own);
     else
-        storeUnionLine(line);
+        storeUnionLine(line, !own);
 }
 
 } // namespace
@@ -98,7 +108,7 @@ void ChatHandler::onMessage(std::shared_ptr<Chat::PrivateChatResponse> reply)
 {
     MemChatMessageItem copy = reply->chatItem;
     copy.channel = ChannelPrivate;
-    if (isOwnLine(copy)) {
+    if (isEchoOfAHeldCopy(copy)) {
         raise(ChatMessageArrived, {&copy});
         raise(PrivateChatSent, {&copy});
         store()->messageSendSuccess(&copy);
@@ -106,6 +116,8 @@ void ChatHandler::onMessage(std::shared_ptr<Chat::PrivateChatResponse> reply)
         HandlerHooks::addPrivateChatHistory(copy);
         return;
     }
+    if (isOwnLine(copy))
+        raise(PrivateChatSent, {&copy});
     storePrivateLine(newLine(reply->chatItem, ChannelPrivate));
 }
 

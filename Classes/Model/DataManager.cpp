@@ -269,6 +269,9 @@ void DataManager::clearChats()
     m_globalChatList.clear();
     m_unionChatList.clear();
     m_privateChatMap.clear();
+    m_globalChatBound.reset();
+    m_unionChatBound.reset();
+    m_partnerChatBound.reset();
 }
 
 void DataManager::clearLogin()
@@ -632,22 +635,29 @@ void DataManager::pushFrontChatItem(MemChatMessageItem* message)
     std::unique_ptr<MemChatMessageItem> owned(message);
     if (!owned)
         return;
-    if (owned->channel == 0)
-        m_globalChatList.push_front(std::move(owned));
-    else if (owned->channel == 1)
-        m_unionChatList.push_front(std::move(owned));
+    if (owned->channel == 0) {
+        if (m_globalChatBound.roomInFront(m_globalChatList))
+            m_globalChatList.push_front(std::move(owned));
+    } else if (owned->channel == 1) {
+        if (m_unionChatBound.roomInFront(m_unionChatList))
+            m_unionChatList.push_front(std::move(owned));
+    }
 }
 
 void DataManager::addGlobalChatItem(MemChatMessageItem* message)
 {
-    if (message)
-        m_globalChatList.emplace_back(message);
+    if (!message)
+        return;
+    m_globalChatList.emplace_back(message);
+    m_globalChatBound.trim(m_globalChatList);
 }
 
 void DataManager::addUnionChatItem(MemChatMessageItem* message)
 {
-    if (message)
-        m_unionChatList.emplace_back(message);
+    if (!message)
+        return;
+    m_unionChatList.emplace_back(message);
+    m_unionChatBound.trim(m_unionChatList);
 }
 
 void DataManager::addPrivateChatItem(MemChatMessageItem* message, bool noUnread)
@@ -662,34 +672,47 @@ void DataManager::addPrivateChatItem(MemChatMessageItem* message, bool noUnread)
         if (!sentByUser)
             ++unread;
     }
-    m_privateChatMap[partner].push_back(std::move(owned));
+    ChatList& talk = m_privateChatMap[partner];
+    talk.push_back(std::move(owned));
+    m_partnerChatBound.trim(talk);
 }
 
-void DataManager::messageSendSuccess(const MemChatMessageItem* echo)
+MemChatMessageItem* DataManager::pendingCopyOf(const MemChatMessageItem& echo)
 {
-    if (!echo)
-        return;
     ChatList* list = nullptr;
-    if (echo->channel == 0)
+    if (echo.channel == 0)
         list = &m_globalChatList;
-    else if (echo->channel == 1)
+    else if (echo.channel == 1)
         list = &m_unionChatList;
-    else if (echo->channel == 2)
-        list = getPrivateChatListByName(echo->targetName);
+    else if (echo.channel == 2)
+        list = getPrivateChatListByName(echo.targetName);
     if (!list)
-        return;
+        return nullptr;
     // Only the oldest pending copy: two equal lines sent in a row are confirmed one by one.
     for (auto& held : *list) {
         MemChatMessageItem& m = *held;
-        if (!m.storeLocally && m.id.empty() && m.userName == m_user->name && m.chatMessage == echo->chatMessage) {
-            m.storeLocally = true;
-            m.id = echo->id;
-            m.targetName = echo->targetName;
-            m.targetUid = echo->targetUid;
-            m.unionFlag = echo->unionFlag;
-            return;
-        }
+        if (!m.storeLocally && m.id.empty() && m.userName == m_user->name && m.chatMessage == echo.chatMessage)
+            return &m;
     }
+    return nullptr;
+}
+
+const MemChatMessageItem* DataManager::findPendingCopy(const MemChatMessageItem& echo)
+{
+    return pendingCopyOf(echo);
+}
+
+bool DataManager::messageSendSuccess(const MemChatMessageItem* echo)
+{
+    MemChatMessageItem* copy = echo ? pendingCopyOf(*echo) : nullptr;
+    if (!copy)
+        return false;
+    copy->storeLocally = true;
+    copy->id = echo->id;
+    copy->targetName = echo->targetName;
+    copy->targetUid = echo->targetUid;
+    copy->unionFlag = echo->unionFlag;
+    return true;
 }
 
 void DataManager::clearUnionChatItems()

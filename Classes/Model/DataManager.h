@@ -18,6 +18,7 @@
 #include "Model/MemTroop.h"
 #include "Model/MemUser.h"
 #include "Model/TaskRecords.h"
+#include "Util/NewestKept.h"
 
 #include <json/json.h>
 
@@ -233,20 +234,28 @@ public:
     void setTranslateUrl(const std::string& url) { m_translatorUrl = url; dealTranslateUrl(); }
 
     // ---- Chat caches (channels 0 world, 1 union, 2 private); messages handed in pass to
-    // the store.
+    // the store. The world and union lists keep their newest kMostChannelMessages, each
+    // partner's list its newest kMostPartnerMessages: a long session in a busy channel holds
+    // no more than a short one. The unread counts count what arrived, not what is kept.
+    static constexpr std::size_t kMostChannelMessages = 200;
+    static constexpr std::size_t kMostPartnerMessages = 200;
     ChatList& getGlobalChatList() { return m_globalChatList; }
     ChatList& getUnionChatList() { return m_unionChatList; }
     PrivateChatMap& getPrivateChatMap() { return m_privateChatMap; }
     ChatList* getPrivateChatListByName(const std::string& name);
-    // Front of the world or union list; other channels are dropped.
+    // Front of the world or union list; other channels are dropped, and so is a message for a
+    // full list (it is older than every message held).
     void pushFrontChatItem(MemChatMessageItem* message);
     void addGlobalChatItem(MemChatMessageItem* message);
     void addUnionChatItem(MemChatMessageItem* message);
     // Appends to the partner's list; counts it unread unless noUnread or sent by the user.
     void addPrivateChatItem(MemChatMessageItem* message, bool noUnread);
+    // The oldest copy of the user's that waits for this echo (same text, no id yet); null when
+    // none is held, as when a busy list dropped it.
+    const MemChatMessageItem* findPendingCopy(const MemChatMessageItem& echo);
     // The server's echo of a message sent by the user confirms the oldest pending copy with
-    // the same text. The echo stays the caller's.
-    void messageSendSuccess(const MemChatMessageItem* echo);
+    // the same text; false when none is held. The echo stays the caller's.
+    bool messageSendSuccess(const MemChatMessageItem* echo);
     void clearUnionChatItems();
 
     int getUnreadGlobalMessageCount() const { return m_unreadGlobalCount; }
@@ -266,6 +275,7 @@ private:
 
     void clearChats();
     void loadPrivateChatHistory();
+    MemChatMessageItem* pendingCopyOf(const MemChatMessageItem& echo);
 
 #define VARNHELM_DATA_MEMBER(type, member, Suffix, initial) type m_##member = initial;
     VARNHELM_DATA_VALUES(VARNHELM_DATA_MEMBER)
@@ -289,6 +299,9 @@ private:
     ChatList m_globalChatList;
     ChatList m_unionChatList;
     PrivateChatMap m_privateChatMap;
+    NewestKept m_globalChatBound{"world chat", kMostChannelMessages};
+    NewestKept m_unionChatBound{"union chat", kMostChannelMessages};
+    NewestKept m_partnerChatBound{"private chat", kMostPartnerMessages};
     int m_unreadUnionCount = 0;
     int m_unreadGlobalCount = 0;
     std::map<std::string, int> m_unreadPrivateMap;

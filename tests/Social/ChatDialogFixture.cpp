@@ -1,7 +1,9 @@
 #include "Social/ChatDialogFixture.h"
 
+#include "View/City/Bar/MainBottomBar.h"
 #include "View/Social/ChatDialogBase.h"
 #include "View/Social/ChatUtil.h"
+#include "View/Social/MainChatBar.h"
 #include "View/Social/MainChatDialog.h"
 
 namespace varnhelm::test {
@@ -67,6 +69,11 @@ MainChatDialog* ChatDialogFixture::openChat(int tab) {
     MainChatDialog* dialog = open<MainChatDialog>();
     if (dialog) dialog->prepareShow(static_cast<ChatTabIndex>(tab));
     return dialog;
+}
+
+MainChatBar* ChatDialogFixture::addChatStrip() {
+    MainBottomBar* bottom = addBottomBar();
+    return bottom ? dynamic_cast<MainChatBar*>(bottom->getChatBar()) : nullptr;
 }
 
 ChatDialogBase* ChatDialogFixture::channelPanel(MainChatDialog* dialog) {

@@ -9,6 +9,7 @@
 #include "Social/ChatRowsFixture.h"
 
 class ChatDialogBase;
+class MainChatBar;
 class MainChatDialog;
 
 namespace varnhelm::test {
@@ -23,6 +24,8 @@ protected:
     // A confirmed private message; Ann's own when from is "Ann".
     static MemChatMessageItem* privateLine(const std::string& from, const std::string& to, const std::string& text);
     MainChatDialog* openChat(int tab);
+    // The chat strip of a bottom bar put on the stage; null when either could not be made.
+    MainChatBar* addChatStrip();
     ChatDialogBase* channelPanel(MainChatDialog* dialog);
     // Another player's message fed through the real handler ("GlobalChat", "UnionChat", "PrivateChat").
     void arrive(const std::string& action, const std::string& from, const std::string& text, int unionId = 0);

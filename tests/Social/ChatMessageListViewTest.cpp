@@ -199,6 +199,52 @@ TEST_F(ChatMessageListViewTest, QueuedMessagesOutliveTheStoreThatHeldThem) {
     EXPECT_EQ(list->getRows()[1]->getMessage().chatMessage, "a");
 }
 
+TEST_F(ChatMessageListViewTest, AtTheBoundTheOldestGoesAndTheRowsOnScreenStayPut) {
+    constexpr std::size_t kMost = ChatMessageListView::kMostRows;
+    list->addBtmMessages(messages(static_cast<int>(kMost), kBobUid, "m"));
+    frames(static_cast<int>(kMost));
+    settle(0.3f);
+    ASSERT_EQ(list->getRows().size(), kMost);
+    // The player reads the middle of the list.
+    list->getInnerContainer()->setPositionY(-list->getContentHeight() / 2);
+    ChatMessagePanel* watched = list->getRows()[kMost / 2];
+    const float before = screenY(watched);
+
+    list->addBtmMessages(messages(2, kBobUid, "n"));
+    EXPECT_EQ(list->getHeldCount(), kMost) << "the top rows left at once";
+    frames(2);
+    ASSERT_EQ(list->getRows().size(), kMost);
+    EXPECT_EQ(list->getRows().front()->getMessage().chatMessage, "n1");
+    EXPECT_EQ(list->getRows().back()->getMessage().chatMessage, "m2");
+    EXPECT_EQ(list->getInnerContainer()->getChildrenCount(), kMost);
+    EXPECT_FLOAT_EQ(screenY(watched), before);
+    float sum = 0;
+    for (ChatMessagePanel* row : list->getRows()) sum += row->getSize().height;
+    EXPECT_FLOAT_EQ(list->getContentHeight(), sum);
+    EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, sum);
+
+    // Nothing older is taken at the bound; a burst keeps its newest.
+    list->addTopMessages(messages(3, kBobUid, "older"));
+    EXPECT_EQ(list->getPendingCount(), 0u);
+    list->addBtmMessages(messages(static_cast<int>(kMost) + 5, kBobUid, "burst"));
+    EXPECT_EQ(list->getHeldCount(), kMost);
+    frames(static_cast<int>(kMost));
+    EXPECT_EQ(list->getRows().back()->getMessage().chatMessage, "burst5");
+    EXPECT_EQ(list->getRows().front()->getMessage().chatMessage, "burst" + std::to_string(kMost + 4));
+}
+
+TEST_F(ChatMessageListViewTest, AQueuedOlderMessageGoesBeforeAnyRow) {
+    constexpr std::size_t kMost = ChatMessageListView::kMostRows;
+    list->addBtmMessages(messages(static_cast<int>(kMost) - 2, kBobUid, "m"));
+    frames(static_cast<int>(kMost));
+    list->addTopMessages(messages(2, kBobUid, "older"));
+    list->addBtmMessages(messages(1, kBobUid, "new"));
+    frames(3);
+    ASSERT_EQ(list->getRows().size(), kMost);
+    EXPECT_EQ(list->getRows().back()->getMessage().chatMessage, "older0") << "the older of the two went";
+    EXPECT_EQ(list->getRows()[kMost - 2]->getMessage().chatMessage, "m0");
+}
+
 TEST_F(ChatMessageListViewTest, OnlyTheTopEndBounces) {
     longListAt(0);
     EXPECT_FLOAT_EQ(list->bounceTopZone(), kViewHeight / 10);

@@ -10,7 +10,6 @@
 #include <json/writer.h>
 
 #include "Social/ChatDialogFixture.h"
-#include "View/City/Bar/MainBottomBar.h"
 #include "View/Social/ChatDialogBase.h"
 #include "View/Social/ChatMessageListView.h"
 #include "View/Social/ChatMessagePanel.h"
@@ -208,9 +207,7 @@ TEST_F(MainChatBarTest, ATapOpensTheChatDialogOnTheShownChannel) {
 }
 
 TEST_F(MainChatBarTest, AWorldMessageFromTheSendToTheEchoInTheBottomBarsStrip) {
-    MainBottomBar* bottom = addBottomBar();
-    ASSERT_NE(bottom, nullptr);
-    auto* bar = dynamic_cast<MainChatBar*>(bottom->getChatBar());
+    MainChatBar* bar = addChatStrip();
     ASSERT_NE(bar, nullptr);
     MainChatDialog* dialog = openChat(ChatTabWorld);
     ChatDialogBase* world = channelPanel(dialog);

@@ -43,9 +43,13 @@ void ChatDialogBase::onScrollEvent(engine::Ref*, engine::ui::ScrollviewEventType
 }
 
 void ChatDialogBase::fillNewest(const DataManager::ChatList& messages) {
-    int older = static_cast<int>(messages.size()) - kShownAtOpen;
+    // Only the newest the list can hold; the store's lists are never longer.
+    std::size_t past = messages.size() > ChatMessageListView::kMostRows ? messages.size() - ChatMessageListView::kMostRows : 0;
+    int older = static_cast<int>(messages.size() - past) - kShownAtOpen;
     for (const auto& held : messages) {
-        if (older >= 1) {
+        if (past > 0) {
+            --past;
+        } else if (older >= 1) {
             m_pendingOlder.emplace_front(held.get());
             --older;
         } else {
@@ -65,6 +69,10 @@ void ChatDialogBase::addInputPanel() {
 void ChatDialogBase::addMessage(MemChatMessageItem* message, bool) {
     if (!message) return;
     m_shown.emplace_back(message);
+    if (m_shown.size() > ChatMessageListView::kMostRows) m_shown.pop_front();
+    // At the bound the oldest goes: one still waiting above the list, else the list's own.
+    if (!m_pendingOlder.empty() && m_list->getHeldCount() + m_pendingOlder.size() >= ChatMessageListView::kMostRows)
+        m_pendingOlder.pop_back();
     m_list->addBtmMessages({message});
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The base of a chat channel panel: the message list fed with the newest messages and, on a pull
 // past the top, older ones a few at a time; the input bar; the local copy of a sent message shown
-// at once and filed unconfirmed; and the channel's mute check.
+// at once and filed unconfirmed; and the channel's mute check. The messages shown and the
+// older ones waiting together stay within the list's bound, as the store's list does.
 
+#include <deque>
 #include <list>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Model/ChatRecords.h"
 #include "Model/DataManager.h"
@@ -50,7 +51,8 @@ public:
 
     ChatChannelType getChannel() const { return m_channel; }
     const std::string& getPartnerName() const { return m_partnerName; }
-    const std::vector<ChatMessageHandle>& getShownMessages() const { return m_shown; }
+    // The newest messages handed to the list, at most as many as it holds.
+    const std::deque<ChatMessageHandle>& getShownMessages() const { return m_shown; }
     std::size_t getPendingOlderCount() const { return m_pendingOlder.size(); }
     ChatMessageListView* getListView() const { return m_list; }
     ChatMessageInputPanel* getInputPanel() const { return m_input; }
@@ -62,7 +64,7 @@ protected:
     void addInputPanel();
     void applyForbid(int value);
 
-    std::vector<ChatMessageHandle> m_shown;
+    std::deque<ChatMessageHandle> m_shown;
     // Copies: the store's lists may be freed (a relogin, leaving the union) while they wait.
     std::list<ChatMessageHandle> m_pendingOlder;
     ChatChannelType m_channel = ChatChannelWorld;

@@ -58,13 +58,39 @@ void ChatMessageListView::endRecordSlidAction() {
 }
 
 void ChatMessageListView::addBtmMessages(const std::list<MemChatMessageItem*>& messages) {
-    for (MemChatMessageItem* m : messages)
-        if (m) m_pendingBottom.emplace_back(m);
+    for (MemChatMessageItem* m : messages) {
+        if (!m) continue;
+        m_pendingBottom.emplace_back(m);
+        keepMostRows();
+    }
 }
 
 void ChatMessageListView::addTopMessages(const std::list<MemChatMessageItem*>& messages) {
     for (MemChatMessageItem* m : messages)
-        if (m) m_pendingTop.emplace_back(m);
+        if (m && getHeldCount() < kMostRows) m_pendingTop.emplace_back(m);
+}
+
+void ChatMessageListView::keepMostRows() {
+    while (getHeldCount() > kMostRows) {
+        // The queued older messages are older than every row; the top row is the oldest shown.
+        if (!m_pendingTop.empty()) m_pendingTop.pop_back();
+        else if (!m_rows.empty()) removeOldestRow();
+        else m_pendingBottom.pop_front();
+    }
+}
+
+void ChatMessageListView::removeOldestRow() {
+    ChatMessagePanel* oldest = m_rows.back();
+    m_rows.pop_back();
+    m_contentHeight -= oldest->getSize().height;
+    oldest->removeFromParent();
+    // The rows stack from the bottom, so the ones left keep their place when the container
+    // keeps its y; only a view at the very top moves down with the shorter content.
+    const float y = m_innerContainer->getPositionY();
+    const bool shortContent = m_contentHeight < m_size.height;
+    setInnerContainerSize(shortContent ? m_size : engine::Size(getInnerContainerSize().width, m_contentHeight));
+    m_innerContainer->setPositionY(shortContent ? 0 : std::clamp(y, m_size.height - m_contentHeight, 0.0f));
+    layoutAllChildren();
 }
 
 ChatMessagePanel* ChatMessageListView::makeRow(const ChatMessageHandle& handle) {
