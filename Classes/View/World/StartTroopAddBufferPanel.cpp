@@ -1,5 +1,9 @@
 #include "View/World/StartTroopAddBufferPanel.h"
 
+#include <algorithm>
+#include <iterator>
+#include <unordered_map>
+
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/Layout/UISoundButton.h"
@@ -35,6 +39,26 @@ std::vector<MemGood*> pointersTo(std::vector<MemGood>& goods) {
     std::vector<MemGood*> pointers;
     for (MemGood& good : goods) pointers.push_back(&good);
     return pointers;
+}
+
+// Positions of the goods for each key, ascending.
+using Positions = std::unordered_map<int, std::vector<std::size_t>>;
+
+// The goods of a subtype or of a gid, in the goods' order and each once: the union of the two
+// ascending position lists.
+std::vector<MemGood> goodsFor(const std::vector<MemGood>& goods, const Positions& bySubType, const Positions& byGid,
+                              const MemBuffer& buffer) {
+    static const std::vector<std::size_t> kNone;
+    const auto sub = bySubType.find(buffer.buftype);
+    const auto gid = byGid.find(buffer.gid);
+    const std::vector<std::size_t>& a = sub == bySubType.end() ? kNone : sub->second;
+    const std::vector<std::size_t>& b = gid == byGid.end() ? kNone : gid->second;
+    std::vector<std::size_t> both;
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
+    std::vector<MemGood> granting;
+    granting.reserve(both.size());
+    for (std::size_t i : both) granting.push_back(goods[i]);
+    return granting;
 }
 } // namespace
 
@@ -153,13 +177,17 @@ void StartTroopAddBufferPanel::prepareShow(const std::vector<MemBuffer>& buffers
 
 void StartTroopAddBufferPanel::rebuildRows() {
     m_list->removeAllItems();
+    // Goods indexed once: a scan of every good per buffer would be quadratic.
+    Positions bySubType;
+    Positions byGid;
+    for (std::size_t i = 0; i < m_goods.size(); ++i) {
+        bySubType[m_goods[i].subType].push_back(i);
+        byGid[m_goods[i].gid].push_back(i);
+    }
     for (const MemBuffer& buffer : m_buffers) {
-        std::vector<MemGood> granting;
-        for (const MemGood& good : m_goods)
-            if (good.subType == buffer.buftype || good.gid == buffer.gid) granting.push_back(good);
         TroopBufferItem* row = TroopBufferItem::create();
         if (!row) continue;
-        row->prepareShow(granting, &buffer);
+        row->prepareShow(goodsFor(m_goods, bySubType, byGid, buffer), &buffer);
         m_list->pushBackCustomItem(row);
     }
 }
