@@ -181,7 +181,7 @@ bool StringUtil::replaceAllWithin(std::string& text, const std::string& from, co
     bool whole = true;
     for (; at != std::string::npos; at = text.find(from, done)) {
         const std::size_t grown = out.size() + (at - done) + to.size() + (text.size() - at - from.size());
-        if (maxSize != std::string::npos && grown > maxSize) {
+        if (maxSize != std::string::npos && to.size() > from.size() && grown > maxSize) {
             whole = false;
             break;
         }

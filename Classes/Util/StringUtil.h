@@ -34,8 +34,8 @@ public:
                                      std::unordered_map<int, int>& out);
     // In place, left to right, going on after each replacement; an empty from changes nothing.
     static void replaceAll(std::string& text, const std::string& from, const std::string& to);
-    // The same, but a replacement that would make the text longer than maxSize is not made, nor
-    // any after it; false when one was left.
+    // The same, but a lengthening replacement that would make the text longer than maxSize is not
+    // made, nor any after it; false when one was left.
     static bool replaceAllWithin(std::string& text, const std::string& from, const std::string& to,
                                  std::size_t maxSize);
     // Leading blanks, a sign and the leading digits, as C's atoi reads them, saturated to int.

@@ -185,6 +185,19 @@ TEST_F(MailBoxTest, DeletingDownToFiveRowsLoadsTheNextPage) {
     EXPECT_EQ(sentOf("Mail.getInboxMail"), std::vector<std::string>{R"(Mail.getInboxMail {"endIndex":14,"startIndex":5})"});
 }
 
+TEST_F(MailBoxTest, ABatchDeleteTakesTheFirstRowsOfARepeatedIdAndKeepsTheOrder) {
+    box = openBox(MailTabInbox);
+    page("Mail", "getInboxMail", "mailList", "[" + mail(3) + "," + mail(5) + "," + mail(3) + "," + mail(7) + "," + mail(3) + "]",
+         5, 4);
+    selectRows({0, 2});
+    tap(box, box->getDeleteButton());
+    reply("Mail", "deleteInboxMail", R"({"inboxMids":"3,3,9","sysboxMids":"","totalCount":3})");
+    std::vector<int> left;
+    for (int i = 0; i < box->getList()->getDataCount(); ++i) left.push_back(box->getList()->getDataAt(i).mail.mid);
+    EXPECT_EQ(left, (std::vector<int>{5, 7, 3})) << "an id named twice takes its first two rows, an unknown id none";
+    EXPECT_EQ(box->getLastItemIndex(), 2);
+}
+
 TEST_F(MailBoxTest, AFailedOrTimedOutDeleteGivesTheButtonBack) {
     box = openBox(MailTabReport);
     reportPage(0, 3);

@@ -2,6 +2,8 @@
 // dispatch dialog's buffer labels following a renewal.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,31 @@ TEST_F(TroopBufferTest, RowsFollowTheDispatchInfoAndEndedBuffersHaveNoBar) {
     wound->prepareShow(wound->getGoods(), &past);
     step();
     EXPECT_TRUE(wound->getBar()->isEnabled());
+}
+
+TEST_F(TroopBufferTest, ARowHoldsTheGoodsOfItsKindOrGidOnceEachInTheGoodsOrder) {
+    StartTroopDialog* dialog = open(StartTroopOrderDispatch);
+    Json::Value info = infoReply();
+    info["bufferList"] = parseJson(R"([{"buftype": 5, "gid": 302}, {"buftype": 7, "gid": 303}, {"buftype": 8, "gid": 9}])");
+    info["goodsList"] = parseJson(R"([{"gid": 303, "subType": 5}, {"gid": 302, "subType": 6},
+                                      {"gid": 301, "subType": 5}, {"gid": 302, "subType": 5},
+                                      {"gid": 303, "subType": 7}])");
+    feedInfo(info);
+    feedTarget();
+    settle();
+    StartTroopAddBufferPanel* panel = openPanel(dialog);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getList()->getItems().size(), 3u);
+    // Goods by position: kind 5 or gid 302, then kind 7 or gid 303 (one good is both), then none.
+    const std::vector<std::vector<int>> expected{{0, 1, 2, 3}, {0, 4}, {}};
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        auto* item = dynamic_cast<TroopBufferItem*>(panel->getList()->getItem(static_cast<int>(row)));
+        ASSERT_NE(item, nullptr);
+        std::vector<std::pair<int, int>> shown, wanted;
+        for (const MemGood& good : item->getGoods()) shown.emplace_back(good.gid, good.subType);
+        for (int i : expected[row]) wanted.emplace_back(panel->getGoods()[i].gid, panel->getGoods()[i].subType);
+        EXPECT_EQ(shown, wanted) << "row " << row;
+    }
 }
 
 TEST_F(TroopBufferTest, BuyingWithoutAnOfferSendsNothing) {

@@ -51,6 +51,23 @@ void MailListView::removeItemAt(int index) {
     DynamicVListView::removeItemAt(index);
 }
 
+int MailListView::removeItemsWhere(const std::function<bool(const MailItemDataHolder&)>& match) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_data.size(); ++i) {
+        if (match(m_data[i])) continue;
+        if (kept != i) m_data[kept] = std::move(m_data[i]);
+        ++kept;
+    }
+    const int removed = static_cast<int>(m_data.size() - kept);
+    m_data.erase(m_data.begin() + static_cast<std::ptrdiff_t>(kept), m_data.end());
+    // Rows show the entries by index: dropping as many from the end and refilling the rest ends
+    // where erasing each row would.
+    for (int i = 0; i < removed; ++i) DynamicVListView::removeItemAt(getItemCount() - 1);
+    if (removed > 0)
+        for (int i = 0; i < getItemCount(); ++i) forceRefreshItem(i);
+    return removed;
+}
+
 void MailListView::pushHolder(MailItemDataHolder holder) {
     m_data.push_back(std::move(holder));
     pushBackItem();

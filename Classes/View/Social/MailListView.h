@@ -2,6 +2,7 @@
 // The mail box's one list of mails and reports: an entry per row, index for index with the
 // list's items, and the rows filled from them as they scroll into view.
 
+#include <functional>
 #include <vector>
 
 #include "Model/BattleRecords.h"
@@ -29,6 +30,9 @@ public:
     virtual void onMailCheckBoxEvent(engine::Ref* row, int which, engine::ui::CheckBoxEventType type);
     virtual void onItemShow(DynamicVListView* sender, int index, engine::ui::Widget* item);
     void removeItemAt(int index) override;
+    // Drops every entry the test matches, with its row, in one pass; the others keep their order.
+    // The test meets the entries in order, once each. Gives how many went.
+    int removeItemsWhere(const std::function<bool(const MailItemDataHolder&)>& match);
 
     int getDataCount() const { return static_cast<int>(m_data.size()); }
     MailItemDataHolder& getDataAt(int index) { return m_data[index]; }

@@ -225,6 +225,7 @@ void MainChatPrivatePanel::prepareShow() {
 
 void MainChatPrivatePanel::addPartner(const std::string& name) {
     m_names.push_back(name);
+    m_listed.insert(name);
     m_list->pushBackItem();
 }
 
@@ -240,9 +241,7 @@ void MainChatPrivatePanel::onTriggerEvent(LogicTriggerEvent, int, const TriggerA
     const auto* message = args.getPointer<MemChatMessageItem>(0);
     if (!message) return;
     const std::string partner = partnerOf(*message);
-    for (const std::string& known : m_names)
-        if (known == partner) return;
-    addPartner(partner);
+    if (!m_listed.count(partner)) addPartner(partner);
 }
 
 void MainChatPrivatePanel::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType event) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Model/DataManager.h"
@@ -100,6 +101,8 @@ private:
 
     DynamicAnimateVListView* m_list = nullptr;
     std::vector<std::string> m_names;
+    // The names listed, so a line from a new partner is told apart in one step.
+    std::unordered_set<std::string> m_listed;
     engine::ui::Widget* m_newBar = nullptr;
     engine::ui::Button* m_newButton = nullptr;
 };

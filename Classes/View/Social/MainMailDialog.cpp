@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/Layout/UISoundButton.h"
@@ -41,6 +42,21 @@ void guide(const char* signal) { GuideManager::getInstance()->triggerSignal(sign
 bool isDeleteAction(const std::string& action) {
     return action == "deleteInboxMail" || action == "deleteOutboxMail" || action == "delReport" ||
            action == "delFavouriteMailInBatch";
+}
+
+int rowIdOf(const MailItemDataHolder& row) { return row.kind == MailItemKindMail ? row.mail.mid : row.report.id; }
+
+// How many rows of each kind and id a reply takes away: an id named twice takes its first two.
+using RowCounts = std::map<std::pair<int, int>, int>;
+
+// One pass over the rows for the whole reply: a search and an erase per id would be quadratic.
+int removeCounted(MailListView* list, RowCounts counts) {
+    return list->removeItemsWhere([&counts](const MailItemDataHolder& row) {
+        const auto found = counts.find({row.kind, rowIdOf(row)});
+        if (found == counts.end() || found->second == 0) return false;
+        --found->second;
+        return true;
+    });
 }
 
 } // namespace
@@ -301,7 +317,7 @@ int MainMailDialog::findRow(int kind, int id) {
     for (int i = 0; i < m_list->getDataCount(); ++i) {
         const MailItemDataHolder& holder = m_list->getDataAt(i);
         if (holder.kind != kind) continue;
-        if ((kind == MailItemKindMail ? holder.mail.mid : holder.report.id) == id) return i;
+        if (rowIdOf(holder) == id) return i;
     }
     return -1;
 }
@@ -497,13 +513,9 @@ void MainMailDialog::deleteRows(const std::vector<int>& ids, int totalCount, boo
             handleOnDeleteMail(ids.front());
         }
     }
-    int removed = 0;
-    for (int id : ids) {
-        const int index = reports ? getReportViewItemIndex(id) : getMailViewItemIndex(id);
-        if (index < 0) continue;
-        m_list->removeItemAt(index);
-        ++removed;
-    }
+    RowCounts counts;
+    for (int id : ids) ++counts[{reports ? MailItemKindReport : MailItemKindMail, id}];
+    const int removed = removeCounted(m_list, std::move(counts));
     m_totalCount = std::max(totalCount, 0);
     m_lastItemIndex = std::max(m_lastItemIndex - removed, -1);
     setDeleteWaiting(false);
@@ -574,10 +586,12 @@ void MainMailDialog::onResponse(bool isError, std::shared_ptr<AppMessage> messag
         if (m_tab == MailTabReport) deleteRows(done->delIds, done->totalCount, true);
     } else if (auto* done = dynamic_cast<Mail::DelFavouriteMailInBatchResponse*>(reply)) {
         if (m_tab != MailTabCollection) return;
+        RowCounts counts;
         for (const auto& [id, type] : done->favourites) {
-            const int index = type == 2 ? getReportViewItemIndex(id) : (type == 0 || type == 1) ? getMailViewItemIndex(id) : -1;
-            if (index >= 0) m_list->removeItemAt(index);
+            if (type == 2) ++counts[{MailItemKindReport, id}];
+            else if (type == 0 || type == 1) ++counts[{MailItemKindMail, id}];
         }
+        removeCounted(m_list, std::move(counts));
         setDeleteWaiting(false);
     } else if (auto* done = dynamic_cast<Mail::DelFavouriteMailResponse*>(reply)) {
         if (m_tab != MailTabCollection) return;

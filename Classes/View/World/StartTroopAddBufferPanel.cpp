@@ -1,5 +1,8 @@
 #include "View/World/StartTroopAddBufferPanel.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "Core/Dialog/DialogRegistry.h"
 #include "Core/Layout/MyGUIReader.h"
 #include "Core/Layout/UISoundButton.h"
@@ -36,6 +39,35 @@ std::vector<MemGood*> pointersTo(std::vector<MemGood>& goods) {
     std::vector<MemGood*> pointers;
     for (MemGood& good : goods) pointers.push_back(&good);
     return pointers;
+}
+
+// Positions of the goods for each key, ascending.
+using Positions = std::unordered_map<int, std::vector<std::size_t>>;
+
+// The goods of a subtype or of a gid, in the goods' order and each once: the union of the two
+// ascending position lists.
+std::vector<MemGood> goodsFor(const std::vector<MemGood>& goods, const Positions& bySubType, const Positions& byGid,
+                              const MemBuffer& buffer) {
+    static const std::vector<std::size_t> kNone;
+    const auto sub = bySubType.find(buffer.buftype);
+    const auto gid = byGid.find(buffer.gid);
+    const std::vector<std::size_t>& a = sub == bySubType.end() ? kNone : sub->second;
+    const std::vector<std::size_t>& b = gid == byGid.end() ? kNone : gid->second;
+    // A row shows its first good and its detail at most the bound's rows: it keeps no more.
+    std::vector<MemGood> granting;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while ((i < a.size() || j < b.size()) && granting.size() < RowBound::kMostRows) {
+        std::size_t next;
+        if (j == b.size() || (i < a.size() && a[i] < b[j])) {
+            next = a[i++];
+        } else {
+            if (i < a.size() && a[i] == b[j]) ++i;
+            next = b[j++];
+        }
+        granting.push_back(goods[next]);
+    }
+    return granting;
 }
 } // namespace
 
@@ -157,18 +189,19 @@ void StartTroopAddBufferPanel::prepareShow(const std::vector<MemBuffer>& buffers
 void StartTroopAddBufferPanel::rebuildRows() {
     engine::ui::ListView::LayoutHold hold(m_list);
     m_list->removeAllItems();
+    // Goods indexed once: a scan of every good per buffer would be quadratic.
+    Positions bySubType;
+    Positions byGid;
+    for (std::size_t i = 0; i < m_goods.size(); ++i) {
+        bySubType[m_goods[i].subType].push_back(i);
+        byGid[m_goods[i].gid].push_back(i);
+    }
     const std::size_t shown = RowBound::rowsShown(m_buffers.size(), "StartTroopAddBufferPanel");
     for (std::size_t i = 0; i < shown; ++i) {
         const MemBuffer& buffer = m_buffers[i];
-        // A row shows its first good and its detail at most the bound's rows: it keeps no more.
-        std::vector<MemGood> granting;
-        for (const MemGood& good : m_goods) {
-            if (granting.size() == RowBound::kMostRows) break;
-            if (good.subType == buffer.buftype || good.gid == buffer.gid) granting.push_back(good);
-        }
         TroopBufferItem* row = TroopBufferItem::create();
         if (!row) continue;
-        row->prepareShow(granting, &buffer);
+        row->prepareShow(goodsFor(m_goods, bySubType, byGid, buffer), &buffer);
         m_list->pushBackCustomItem(row);
     }
 }
