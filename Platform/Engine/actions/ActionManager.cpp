@@ -1,7 +1,5 @@
 #include "actions/ActionManager.h"
 
-#include <algorithm>
-
 #include "2d/Node.h"
 #include "actions/Action.h"
 #include "base/Log.h"
@@ -12,6 +10,9 @@ struct ActionManager::Entry {
     Action* action = nullptr;
     Node* target = nullptr;
     bool removed = false;
+    // The target's chain, in start order; live entries only.
+    Entry* previousOfTarget = nullptr;
+    Entry* nextOfTarget = nullptr;
 
     void dropHeld() {} // the action was released as it was removed
 };
@@ -25,11 +26,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         engine::log("ActionManager::addAction: null action or target");
         return;
     }
-    for (const auto& entry : m_entries) {
-        if (!entry->removed && entry->action == action) {
-            engine::log("ActionManager::addAction: action already running");
-            return;
-        }
+    if (m_entryOf.count(action) != 0) {
+        engine::log("ActionManager::addAction: action already running");
+        return;
     }
     if (paused) m_pausedTargets.insert(target);
     action->retain();
@@ -37,51 +36,83 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     *entry = Entry{};
     entry->action = action;
     entry->target = target;
-    m_entries.push_back(entry);
+    TargetActions* chain = m_byTarget.find(target);
+    if (!chain) {
+        m_byTarget.set(target, TargetActions{});
+        chain = m_byTarget.find(target);
+    }
+    entry->previousOfTarget = chain->last;
+    if (chain->last) chain->last->nextOfTarget = entry.get();
+    else chain->first = entry.get();
+    chain->last = entry.get();
+    ++chain->count;
+    m_entryOf.set(action, entry.get());
+    m_entries.push_back(std::move(entry));
     action->startWithTarget(target);
+}
+
+void ActionManager::markRemoved(Entry* entry) {
+    entry->removed = true;
+    entry->previousOfTarget = nullptr;
+    entry->nextOfTarget = nullptr;
+    m_entryOf.erase(entry->action);
+    ++m_removed;
+}
+
+void ActionManager::unlink(Entry* entry) {
+    TargetActions* chain = m_byTarget.find(entry->target);
+    if (entry->previousOfTarget) entry->previousOfTarget->nextOfTarget = entry->nextOfTarget;
+    else chain->first = entry->nextOfTarget;
+    if (entry->nextOfTarget) entry->nextOfTarget->previousOfTarget = entry->previousOfTarget;
+    else chain->last = entry->previousOfTarget;
+    if (--chain->count == 0) m_byTarget.erase(entry->target);
+    markRemoved(entry);
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (auto& entry : m_entries) {
-        if (entry->removed || entry->action != action) continue;
-        entry->removed = true;
-        m_purgeDue = true;
-        entry->action->release();
-        break;
-    }
-    if (!m_updating) purgeRemoved();
+    Entry* const* found = m_entryOf.find(action);
+    if (!found) return;
+    Entry* entry = *found;
+    unlink(entry);
+    action->release();
+    sweepIfDue();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    for (auto& entry : m_entries) {
-        if (entry->removed || entry->target != target || entry->action->getTag() != tag) continue;
-        entry->removed = true;
-        m_purgeDue = true;
-        entry->action->release();
-        break;
+    const TargetActions* chain = m_byTarget.find(target);
+    if (!chain) return;
+    for (Entry* entry = chain->first; entry; entry = entry->nextOfTarget) {
+        if (entry->action->getTag() != tag) continue;
+        Action* action = entry->action;
+        unlink(entry);
+        action->release();
+        sweepIfDue();
+        return;
     }
-    if (!m_updating) purgeRemoved();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!target) return;
+    const TargetActions* chain = m_byTarget.find(target);
+    if (!chain) return;
     // A node runs a few actions: those stay on the stack, so stopping them allocates nothing.
     constexpr std::size_t kFew = 8;
     Action* few[kFew];
     std::size_t count = 0;
     std::vector<Action*> more;
-    for (auto& entry : m_entries) {
-        if (entry->removed || entry->target != target) continue;
-        entry->removed = true;
-        m_purgeDue = true;
+    for (Entry* entry = chain->first; entry;) {
+        Entry* next = entry->nextOfTarget;
         if (count < kFew) few[count++] = entry->action;
         else more.push_back(entry->action);
+        markRemoved(entry);
+        entry = next;
     }
+    m_byTarget.erase(target);
     // Released after marking, as freeing an action may free nodes that stop their own.
     for (std::size_t i = 0; i < count; ++i) few[i]->release();
     for (Action* action : more) action->release();
-    if (count != 0 && !m_updating) purgeRemoved();
+    sweepIfDue();
 }
 
 void ActionManager::forgetTarget(const Node* target) {
@@ -93,10 +124,14 @@ void ActionManager::removeAllActions() {
     std::vector<Action*> released;
     for (auto& entry : m_entries) {
         if (entry->removed) continue;
-        entry->removed = true;
-        m_purgeDue = true;
         released.push_back(entry->action);
+        entry->removed = true;
+        entry->previousOfTarget = nullptr;
+        entry->nextOfTarget = nullptr;
     }
+    m_removed = m_entries.size();
+    m_byTarget.clear();
+    m_entryOf.clear();
     m_pausedTargets.clear();
     for (Action* action : released) action->release();
     if (!m_updating) purgeRemoved();
@@ -104,24 +139,18 @@ void ActionManager::removeAllActions() {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (tag == Action::INVALID_TAG) return nullptr;
-    for (const auto& entry : m_entries)
-        if (!entry->removed && entry->target == target && entry->action->getTag() == tag) return entry->action;
+    const TargetActions* chain = m_byTarget.find(target);
+    for (const Entry* entry = chain ? chain->first : nullptr; entry; entry = entry->nextOfTarget)
+        if (entry->action->getTag() == tag) return entry->action;
     return nullptr;
 }
 
 unsigned int ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    unsigned int n = 0;
-    for (const auto& entry : m_entries)
-        if (!entry->removed && entry->target == target) ++n;
-    return n;
+    const TargetActions* chain = m_byTarget.find(target);
+    return chain ? chain->count : 0;
 }
 
-std::size_t ActionManager::actionCount() const {
-    std::size_t n = 0;
-    for (const auto& entry : m_entries)
-        if (!entry->removed) ++n;
-    return n;
-}
+std::size_t ActionManager::actionCount() const { return m_entries.size() - m_removed; }
 
 void ActionManager::pauseTarget(Node* target) {
     if (target) m_pausedTargets.insert(target);
@@ -133,9 +162,13 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return !m_pausedTargets.empty() && m_pausedTargets.count(target) != 0;
 }
 
+void ActionManager::sweepIfDue() {
+    if (!m_updating && m_removed * 2 > m_entries.size()) purgeRemoved();
+}
+
 void ActionManager::purgeRemoved() {
-    if (!m_purgeDue) return;
-    m_purgeDue = false;
+    if (m_removed == 0) return;
+    m_removed = 0;
     dropRemoved(m_entries, m_spare);
 }
 
@@ -156,8 +189,7 @@ void ActionManager::update(float dt) {
         target->retain();
         action->step(dt);
         if (!entry->removed && action->isDone()) {
-            entry->removed = true;
-            m_purgeDue = true;
+            unlink(entry);
             action->stop();
             action->release();
         }
