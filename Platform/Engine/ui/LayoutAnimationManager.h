@@ -2,11 +2,14 @@
 // Layout animations are recorded, never played: tests read what each build handed over. A
 // record lives as long as the root it was built for, so a long session keeps only the live ones.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <rapidjson/document.h>
+
+#include "base/PointerTable.h"
 
 namespace engine::ui {
 
@@ -27,13 +30,47 @@ public:
 
     void initWithDictionary(const char* file, const rapidjson::Value& animation, Widget* root);
 
-    const std::vector<Record>& getRecords() const { return m_records; }
-    void clear() { m_records.clear(); }
+    // The live records in the order they were made, read through the manager at each call, so
+    // a view kept across a root's end no longer shows that root's records.
+    class Records {
+    public:
+        explicit Records(const LayoutAnimationManager* owner) : m_owner(owner) {}
+        std::size_t size() const { return list().size(); }
+        bool empty() const { return list().empty(); }
+        const Record& operator[](std::size_t i) const { return list()[i]; }
+        std::vector<Record>::const_iterator begin() const { return list().begin(); }
+        std::vector<Record>::const_iterator end() const { return list().end(); }
+
+    private:
+        const std::vector<Record>& list() const {
+            m_owner->settle();
+            return m_owner->m_records;
+        }
+        const LayoutAnimationManager* m_owner;
+    };
+    Records getRecords() const { return Records(this); }
+    void clear();
     // A recorded root's end: its records go.
     static void rootGone(const Widget* root);
 
 private:
-    std::vector<Record> m_records;
+    // Drops the records of gone roots from the list.
+    void settle() const;
+    void forget(const Widget* root);
+
+    // A gone root's records stay marked until the list is read or they are half of it, so
+    // freeing one root shifts none of the others. Beside each record: its number, rising in
+    // list order, and whether its root is gone.
+    struct Mark {
+        std::uint64_t number = 0;
+        bool gone = false;
+    };
+    mutable std::vector<Record> m_records;
+    mutable std::vector<Mark> m_marks;
+    mutable std::size_t m_gone = 0;
+    std::uint64_t m_nextNumber = 0;
+    // Each recorded root's record numbers.
+    engine::PointerMap<const Widget*, std::vector<std::uint64_t>> m_numbersOf;
 };
 
 } // namespace engine::ui
