@@ -6,13 +6,13 @@
 
 namespace engine {
 
-struct ActionManager::Entry {
+struct ActionEntry {
     Action* action = nullptr;
     Node* target = nullptr;
     bool removed = false;
     // The target's chain, in start order; live entries only.
-    Entry* previousOfTarget = nullptr;
-    Entry* nextOfTarget = nullptr;
+    ActionEntry* previousOfTarget = nullptr;
+    ActionEntry* nextOfTarget = nullptr;
 
     void dropHeld() {} // the action was released as it was removed
 };
@@ -26,7 +26,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         engine::log("ActionManager::addAction: null action or target");
         return;
     }
-    if (m_entryOf.count(action) != 0) {
+    if (action->m_runningEntry) {
         engine::log("ActionManager::addAction: action already running");
         return;
     }
@@ -36,17 +36,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     *entry = Entry{};
     entry->action = action;
     entry->target = target;
-    TargetActions* chain = m_byTarget.find(target);
-    if (!chain) {
-        m_byTarget.set(target, TargetActions{});
-        chain = m_byTarget.find(target);
-    }
-    entry->previousOfTarget = chain->last;
-    if (chain->last) chain->last->nextOfTarget = entry.get();
-    else chain->first = entry.get();
-    chain->last = entry.get();
-    ++chain->count;
-    m_entryOf.set(action, entry.get());
+    entry->previousOfTarget = target->m_lastAction;
+    if (target->m_lastAction) target->m_lastAction->nextOfTarget = entry.get();
+    else target->m_firstAction = entry.get();
+    target->m_lastAction = entry.get();
+    ++target->m_runningActions;
+    action->m_runningEntry = entry.get();
     m_entries.push_back(std::move(entry));
     action->startWithTarget(target);
 }
@@ -55,34 +50,30 @@ void ActionManager::markRemoved(Entry* entry) {
     entry->removed = true;
     entry->previousOfTarget = nullptr;
     entry->nextOfTarget = nullptr;
-    m_entryOf.erase(entry->action);
+    entry->action->m_runningEntry = nullptr;
     ++m_removed;
 }
 
 void ActionManager::unlink(Entry* entry) {
-    TargetActions* chain = m_byTarget.find(entry->target);
+    Node* target = entry->target;
     if (entry->previousOfTarget) entry->previousOfTarget->nextOfTarget = entry->nextOfTarget;
-    else chain->first = entry->nextOfTarget;
+    else target->m_firstAction = entry->nextOfTarget;
     if (entry->nextOfTarget) entry->nextOfTarget->previousOfTarget = entry->previousOfTarget;
-    else chain->last = entry->previousOfTarget;
-    if (--chain->count == 0) m_byTarget.erase(entry->target);
+    else target->m_lastAction = entry->previousOfTarget;
+    --target->m_runningActions;
     markRemoved(entry);
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    Entry* const* found = m_entryOf.find(action);
-    if (!found) return;
-    Entry* entry = *found;
-    unlink(entry);
+    if (!action || !action->m_runningEntry) return;
+    unlink(action->m_runningEntry);
     action->release();
     sweepIfDue();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    const TargetActions* chain = m_byTarget.find(target);
-    if (!chain) return;
-    for (Entry* entry = chain->first; entry; entry = entry->nextOfTarget) {
+    if (!target) return;
+    for (Entry* entry = target->m_firstAction; entry; entry = entry->nextOfTarget) {
         if (entry->action->getTag() != tag) continue;
         Action* action = entry->action;
         unlink(entry);
@@ -93,22 +84,22 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    if (!target) return;
-    const TargetActions* chain = m_byTarget.find(target);
-    if (!chain) return;
+    if (!target || !target->m_firstAction) return;
     // A node runs a few actions: those stay on the stack, so stopping them allocates nothing.
     constexpr std::size_t kFew = 8;
     Action* few[kFew];
     std::size_t count = 0;
     std::vector<Action*> more;
-    for (Entry* entry = chain->first; entry;) {
+    for (Entry* entry = target->m_firstAction; entry;) {
         Entry* next = entry->nextOfTarget;
         if (count < kFew) few[count++] = entry->action;
         else more.push_back(entry->action);
         markRemoved(entry);
         entry = next;
     }
-    m_byTarget.erase(target);
+    target->m_firstAction = nullptr;
+    target->m_lastAction = nullptr;
+    target->m_runningActions = 0;
     // Released after marking, as freeing an action may free nodes that stop their own.
     for (std::size_t i = 0; i < count; ++i) few[i]->release();
     for (Action* action : more) action->release();
@@ -125,29 +116,26 @@ void ActionManager::removeAllActions() {
     for (auto& entry : m_entries) {
         if (entry->removed) continue;
         released.push_back(entry->action);
-        entry->removed = true;
-        entry->previousOfTarget = nullptr;
-        entry->nextOfTarget = nullptr;
+        entry->target->m_firstAction = nullptr;
+        entry->target->m_lastAction = nullptr;
+        entry->target->m_runningActions = 0;
+        markRemoved(entry.get());
     }
     m_removed = m_entries.size();
-    m_byTarget.clear();
-    m_entryOf.clear();
     m_pausedTargets.clear();
     for (Action* action : released) action->release();
     if (!m_updating) purgeRemoved();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (tag == Action::INVALID_TAG) return nullptr;
-    const TargetActions* chain = m_byTarget.find(target);
-    for (const Entry* entry = chain ? chain->first : nullptr; entry; entry = entry->nextOfTarget)
+    if (tag == Action::INVALID_TAG || !target) return nullptr;
+    for (const Entry* entry = target->m_firstAction; entry; entry = entry->nextOfTarget)
         if (entry->action->getTag() == tag) return entry->action;
     return nullptr;
 }
 
 unsigned int ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    const TargetActions* chain = m_byTarget.find(target);
-    return chain ? chain->count : 0;
+    return target ? target->m_runningActions : 0;
 }
 
 std::size_t ActionManager::actionCount() const { return m_entries.size() - m_removed; }

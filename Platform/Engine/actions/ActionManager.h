@@ -1,8 +1,8 @@
 #pragma once
 // The one list of running actions, stepped at the start of every scheduler update in list order.
 // Actions added during a step wait for the next one. Beside the list, each target's actions are
-// chained in start order and each action finds its entry, so that work for one target or one
-// action costs that target's actions, however many run elsewhere.
+// chained in start order on the target itself and each action knows its entry, so that work for
+// one target or one action costs that target's actions, however many run elsewhere.
 
 #include <memory>
 #include <vector>
@@ -14,6 +14,7 @@ namespace engine {
 
 class Action;
 class Node;
+struct ActionEntry;
 
 class ActionManager {
 public:
@@ -43,15 +44,9 @@ public:
     void update(float dt);
 
 private:
-    struct Entry;
-    // A target's running actions: the first and last of its chain, in start order.
-    struct TargetActions {
-        Entry* first = nullptr;
-        Entry* last = nullptr;
-        unsigned int count = 0;
-    };
-
-    // Marks the entry removed and takes it out of both indexes; the list keeps it until a sweep.
+    using Entry = ActionEntry;
+    // Marks the entry removed and takes it out of its target's chain; the list keeps it until a
+    // sweep.
     void unlink(Entry* entry);
     void markRemoved(Entry* entry);
     // Outside an update: sweeps the list once removed entries are half of it.
@@ -61,8 +56,6 @@ private:
     // Removed entries stay marked until a sweep, so removing one shifts none of the others.
     std::vector<std::shared_ptr<Entry>> m_entries;
     std::size_t m_removed = 0;
-    PointerMap<const Node*, TargetActions> m_byTarget;
-    PointerMap<const Action*, Entry*> m_entryOf;
     // Purged entries, reused by the next additions: an action run again (a walker turning)
     // allocates nothing.
     SparePool<Entry> m_spare;
