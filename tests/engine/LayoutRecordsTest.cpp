@@ -82,4 +82,28 @@ TEST_F(LayoutRecords, RootsFreedInAnyOrderLeaveTheOthersReadable) {
     }
 }
 
+// A root recorded before a clear finds nothing of its own in the new list, whatever sits where
+// its record was.
+TEST_F(LayoutRecords, ARootFromBeforeAClearLeavesTheNewRecords) {
+    LayoutAnimationManager* manager = LayoutAnimationManager::getInstance();
+    manager->clear();
+    rapidjson::Value none;
+    Widget* old = Layout::create();
+    old->retain();
+    manager->initWithDictionary("old.json", none, old);
+    manager->clear();
+    Widget* fresh = Layout::create();
+    fresh->retain();
+    manager->initWithDictionary("fresh.json", none, fresh);
+    manager->initWithDictionary("fresh2.json", none, fresh);
+    engine::AutoreleasePool::getInstance().clear();
+    old->release();
+    const auto& records = manager->getRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].file, "fresh.json");
+    EXPECT_EQ(records[1].root, fresh);
+    fresh->release();
+    EXPECT_TRUE(records.empty());
+}
+
 } // namespace

@@ -9,8 +9,6 @@
 
 #include <rapidjson/document.h>
 
-#include "base/PointerTable.h"
-
 namespace engine::ui {
 
 class Widget;
@@ -54,23 +52,25 @@ public:
     static void rootGone(const Widget* root);
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    LayoutAnimationManager();
     // Drops the records of gone roots from the list.
     void settle() const;
     void forget(const Widget* root);
 
     // A gone root's records stay marked until the list is read or they are half of it, so
-    // freeing one root shifts none of the others. Beside each record: its number, rising in
-    // list order, and whether its root is gone.
+    // freeing one root shifts none of the others. Beside each record: its root, which holds its
+    // newest record's place, and the place of that root's record before it.
     struct Mark {
-        std::uint64_t number = 0;
+        Widget* root = nullptr;
+        std::size_t previousOfRoot = kNone;
         bool gone = false;
     };
     mutable std::vector<Record> m_records;
     mutable std::vector<Mark> m_marks;
     mutable std::size_t m_gone = 0;
-    std::uint64_t m_nextNumber = 0;
-    // Each recorded root's record numbers.
-    engine::PointerMap<const Widget*, std::vector<std::uint64_t>> m_numbersOf;
+    // A cleared list takes a new generation, so roots of the old one find nothing in it.
+    std::uint64_t m_generation = 0;
 };
 
 } // namespace engine::ui
