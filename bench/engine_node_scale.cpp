@@ -2,8 +2,7 @@
 // nodes: each of n nodes runs one action, finds it by tag and is freed (which stops its
 // actions); n layout roots are built with a record each and freed. A step for one node that
 // walked every live one would make the cost per node grow with n; after the runs the program
-// prints each case's cost per node at the largest n over that at the smallest, which should
-// stay within 1.5.
+// prints each case's CPU time per node and its largest n's over its smallest n's.
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +38,8 @@ void perNode(benchmark::State& state) {
                                                         benchmark::Counter::kInvert);
 }
 
-void BM_ActionPerNode(benchmark::State& state) {
+// n nodes made, each running one action found by its tag when `withAction`, then freed.
+void buildAndFreeNodes(benchmark::State& state, bool withAction) {
     freshEngine();
     const int n = static_cast<int>(state.range(0));
     std::vector<engine::Node*> nodes(static_cast<std::size_t>(n));
@@ -47,25 +47,25 @@ void BM_ActionPerNode(benchmark::State& state) {
         for (engine::Node*& node : nodes) {
             node = engine::Node::create();
             node->retain();
+            if (!withAction) continue;
             engine::Action* action = engine::DelayTime::create(10.f);
             action->setTag(kTag);
             node->runAction(action);
         }
         engine::AutoreleasePool::getInstance().clear();
-        for (engine::Node* node : nodes) benchmark::DoNotOptimize(node->getActionByTag(kTag));
+        if (withAction)
+            for (engine::Node* node : nodes) benchmark::DoNotOptimize(node->getActionByTag(kTag));
         for (engine::Node* node : nodes) node->release();
     }
     if (engine::Director::getInstance()->getActionManager()->actionCount() != 0)
         state.SkipWithError("actions outlived their nodes");
     perNode(state);
 }
-BENCHMARK(BM_ActionPerNode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_LayoutRootPerNode(benchmark::State& state) {
+// n roots built, each with a record when `animation` is given, then freed in build order.
+void buildAndFreeLayoutRoots(benchmark::State& state, const rapidjson::Value* animation) {
     freshEngine();
     const int n = static_cast<int>(state.range(0));
-    rapidjson::Document animation;
-    animation.Parse(R"({"actionlist":[]})");
     engine::ui::LayoutAnimationManager* records = engine::ui::LayoutAnimationManager::getInstance();
     records->clear();
     std::vector<engine::ui::Widget*> roots(static_cast<std::size_t>(n));
@@ -73,7 +73,7 @@ void BM_LayoutRootPerNode(benchmark::State& state) {
         for (engine::ui::Widget*& root : roots) {
             root = engine::ui::Layout::create();
             root->retain();
-            records->initWithDictionary("TarnholtUI/bench.json", animation, root);
+            if (animation) records->initWithDictionary("TarnholtUI/bench.json", *animation, root);
         }
         engine::AutoreleasePool::getInstance().clear();
         for (engine::ui::Widget* root : roots) root->release();
@@ -81,7 +81,35 @@ void BM_LayoutRootPerNode(benchmark::State& state) {
     if (!records->getRecords().empty()) state.SkipWithError("records outlived their roots");
     perNode(state);
 }
-BENCHMARK(BM_LayoutRootPerNode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void scaling(benchmark::internal::Benchmark* bench) {
+    bench->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
+void BM_ActionPerNode(benchmark::State& state) { buildAndFreeNodes(state, true); }
+BENCHMARK(BM_ActionPerNode)->Apply(scaling);
+
+void BM_LayoutRootPerNode(benchmark::State& state) {
+    rapidjson::Document animation;
+    animation.Parse(R"({"actionlist":[]})");
+    buildAndFreeLayoutRoots(state, &animation);
+}
+BENCHMARK(BM_LayoutRootPerNode)->Apply(scaling);
+
+// Beside each case, what its nodes cost bare, and a root's record without an animation object
+// (a copied animation holds its own allocator's first block): the part of the growth that the
+// allocator and the caches add, whatever the bookkeeping does.
+void BM_BareNodes(benchmark::State& state) { buildAndFreeNodes(state, false); }
+BENCHMARK(BM_BareNodes)->Apply(scaling);
+
+void BM_LayoutRootWithoutAnimation(benchmark::State& state) {
+    const rapidjson::Value none;
+    buildAndFreeLayoutRoots(state, &none);
+}
+BENCHMARK(BM_LayoutRootWithoutAnimation)->Apply(scaling);
+
+void BM_BareLayoutRoots(benchmark::State& state) { buildAndFreeLayoutRoots(state, nullptr); }
+BENCHMARK(BM_BareLayoutRoots)->Apply(scaling);
 
 // Keeps each run's CPU time per node by case and n.
 class PerNodeReporter : public benchmark::ConsoleReporter {
