@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <list>
 #include <sstream>
@@ -23,6 +22,7 @@
 #include "sprites/DrawRecorder.h"
 #include "sprites/SpriteBatchNode.h"
 #include "sprites/SpriteFrameCache.h"
+#include "BenchFixtures.h"
 
 namespace {
 
@@ -64,9 +64,7 @@ struct Report {
 
 // The log's texts from the test string table.
 void loadStrings() {
-    const std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / ".." /
-                                                                 "tests" / "fixtures" / "Battle" / "replay_strings.json");
-    std::ifstream in(file.lexically_normal());
+    std::ifstream in(benchfixtures::root() + "Battle/replay_strings.json");
     std::stringstream text;
     text << in.rdbuf();
     LocalizationManager::getInstance()->loadData(text.str());
@@ -123,10 +121,7 @@ void BM_FieldFrame12Groups(benchmark::State& state) {
     director->reset();
     director->runWithScene(engine::Scene::create());
     director->stepFrame(kFrame);
-    // The test assets, beside this file (a relative __FILE__ is relative to the build folder).
-    const std::filesystem::path fixtures =
-        std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "fixtures");
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(fixtures.lexically_normal().string() + "/");
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(benchfixtures::root());
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile(ResourceName::Plist::BATTLEREPLAY_SOLDIER_ANIMATION);
     frames->addSpriteFramesWithFile(ResourceName::Plist::BATTLEREPLAY_GROUND);

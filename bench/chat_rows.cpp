@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <list>
 #include <memory>
 #include <string>
@@ -20,16 +19,14 @@
 #include "base/Director.h"
 #include "Util/LocalizationManager.h"
 #include "platform/FileUtils.h"
+#include "BenchFixtures.h"
 
 namespace {
 
 constexpr double kFrameBudgetSeconds = 1.0 / 60;
 
 void useFixtureAssets() {
-    const std::string source = __FILE__;
-    const std::filesystem::path root =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(source.substr(0, source.rfind('/')) + "/../tests/fixtures"));
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(root.string() + "/");
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(benchfixtures::root());
     DataManager::getInstance()->init();
     ChatEmotionManager::getInstance()->init();
     LocalizationManager::getInstance()->loadData(R"({"chat_share_detail_report": "Report %s",

@@ -40,6 +40,7 @@
 #include "sprites/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
+#include "BenchFixtures.h"
 
 // Every heap allocation of the program is counted.
 namespace {
@@ -155,9 +156,7 @@ std::set<std::string> missingFrames(engine::Scene* scene) {
 
 InCityGround* buildCity(engine::Scene* scene) {
     // Textures the label layer and badges read, and the skeletons, from the test assets.
-    const std::string source = __FILE__;
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(
-        source.substr(0, source.rfind('/')) + "/../tests/fixtures/");
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(benchfixtures::root());
     engine::srand48(7);
     addFrames();
     DataManager::getInstance()->init();

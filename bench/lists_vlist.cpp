@@ -9,6 +9,7 @@
 #include "base/Director.h"
 #include "platform/FileUtils.h"
 #include "ui/Layout.h"
+#include "BenchFixtures.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ int64_t g_rowsFilled = 0;
 
 // The lists read their empty-list panel from the test fixtures.
 void useFixtureAssets() {
-    const std::string source = __FILE__;
-    const std::string root = source.substr(0, source.rfind('/') + 1) + "../tests/fixtures/";
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(root);
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(benchfixtures::root());
 }
 
 BenchVList* makeList(int rows) {

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "Util/LocalizationManager.h"
@@ -16,23 +15,9 @@
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "ui/Widget.h"
+#include "BenchFixtures.h"
 
 namespace {
-
-// __FILE__ is relative when the compiler cache rewrites paths, so the fixtures are also looked
-// for above the executable.
-std::string fixturesDir() {
-    namespace fs = std::filesystem;
-    const std::string source = __FILE__;
-    const fs::path beside = fs::path(source.substr(0, source.rfind('/') + 1)) / "../tests/fixtures/";
-    std::error_code error;
-    if (fs::path(source).is_absolute() && fs::exists(beside, error)) return beside.string();
-    for (fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path(); !dir.empty() && dir != dir.root_path();
-         dir = dir.parent_path()) {
-        if (fs::exists(dir / "tests/fixtures/TarnholtUI", error)) return (dir / "tests/fixtures/").string();
-    }
-    return fs::absolute(beside, error).string();
-}
 
 void setUpEngine() {
     engine::setLogSink([](const std::string&) {});
@@ -42,7 +27,7 @@ void setUpEngine() {
     view->setFrameSize(720, 1280);
     view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::SHOW_ALL);
     director->setOpenGLView(view);
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(fixturesDir());
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(benchfixtures::root());
     LocalizationManager::getInstance()->loadData(R"({"bench_key_0":"Zero","bench_key_1":"One"})");
 }
 

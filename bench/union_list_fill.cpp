@@ -16,23 +16,17 @@
 #include "base/Director.h"
 #include "platform/FileUtils.h"
 #include "ui/Text.h"
+#include "BenchFixtures.h"
 
 namespace {
 
 constexpr int kRows = 50;
 constexpr float kRowHeight = 200;
 
-// The rows read their layouts from the test fixtures: beside this file, or (a relative
-// __FILE__ of a cached build) under the working directory or the build tree's.
+// The rows read their layouts from the test fixtures.
 bool useFixtureAssets() {
-    const std::string source = __FILE__;
-    const std::string here = source.substr(0, source.rfind('/') + 1);
-    for (const std::string& root : {here + "../tests/fixtures/", std::string("tests/fixtures/"),
-                                    std::string("../../tests/fixtures/"), std::string("../../../tests/fixtures/")}) {
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(root);
-        if (engine::FileUtils::getInstance()->isFileExist(RankUnionItem::kLayoutFile)) return true;
-    }
-    return false;
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(benchfixtures::root());
+    return engine::FileUtils::getInstance()->isFileExist(RankUnionItem::kLayoutFile);
 }
 
 std::vector<MemSearchUnionListItem> unions() {

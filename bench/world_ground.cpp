@@ -27,6 +27,7 @@
 #include "sprites/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
+#include "BenchFixtures.h"
 
 namespace {
 
@@ -77,9 +78,7 @@ void addFrames() {
 WorldGround* startWorld(float scale, int centre = kCityId) {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
-    const std::string source = __FILE__;
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(source.substr(0, source.rfind('/')) +
-                                                                 "/../tests/fixtures/");
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(benchfixtures::root());
     addFrames();
     DataManager::getInstance()->init();
     DataManager::getInstance()->getCity()->cid = kCityId;

@@ -77,6 +77,8 @@ void NetMessageController::dispatch(std::shared_ptr<AppMessage> message)
     const std::string& action = message->actionRef();
     for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
         if (it->type == type && it->action == action) {
+            if (it->givenBack)
+                forgetGivenBack(it);
             served.splice(served.end(), m_listeners, it);
             break;
         }
@@ -118,15 +120,8 @@ ResponseCallBack& NetMessageController::addListenerRecord(std::string type, std:
                                                           bool requesting, int64_t timeoutMs)
 {
     // A newer request of the pair went out: a listener whose screen gave up on it takes no reply.
-    auto stale = [&type, &action](const ResponseCallBack& listener) {
-        return listener.givenBack && listener.type == type && listener.action == action;
-    };
-    for (const ResponseCallBack& listener : m_listeners) {
-        if (stale(listener)) {
-            removeIf(stale);
-            break;
-        }
-    }
+    if (!m_givenBack.empty())
+        dropGivenBack(type, action);
     if (requesting) {
         showRequesting();
         ++m_pending;
@@ -143,6 +138,38 @@ ResponseCallBack& NetMessageController::addListenerRecord(std::string type, std:
     return listener;
 }
 
+void NetMessageController::dropGivenBack(const std::string& type, const std::string& action)
+{
+    auto found = m_givenBack.find(std::make_pair(type, action));
+    if (found == m_givenBack.end())
+        return;
+    std::vector<ListenerList::iterator> stale = std::move(found->second);
+    m_givenBack.erase(found);
+    ListenerList removed = newListenerList();
+    for (ListenerList::iterator it : stale) {
+        if (it->showRequesting)
+            --m_pending;
+        removed.splice(removed.end(), m_listeners, it);
+    }
+    hideRequestingWhenIdle();
+}
+
+void NetMessageController::forgetGivenBack(ListenerList::iterator listener)
+{
+    auto found = m_givenBack.find(std::make_pair(listener->type, listener->action));
+    if (found == m_givenBack.end())
+        return;
+    std::vector<ListenerList::iterator>& listed = found->second;
+    for (auto it = listed.begin(); it != listed.end(); ++it) {
+        if (*it == listener) {
+            listed.erase(it);
+            break;
+        }
+    }
+    if (listed.empty())
+        m_givenBack.erase(found);
+}
+
 void NetMessageController::removeIf(const std::function<bool(const ResponseCallBack&)>& match)
 {
     // Records leave the list before any is destroyed, so a callback object that owns
@@ -152,6 +179,8 @@ void NetMessageController::removeIf(const std::function<bool(const ResponseCallB
         if (match(*it)) {
             if (it->showRequesting)
                 --m_pending;
+            if (it->givenBack)
+                forgetGivenBack(it);
             auto next = std::next(it);
             removed.splice(removed.end(), m_listeners, it);
             it = next;
@@ -174,9 +203,12 @@ void NetMessageController::clearResponseEventListener()
 
 void NetMessageController::giveBackListener(const void* target, const std::string& type, const std::string& action)
 {
-    for (ResponseCallBack& listener : m_listeners)
-        if (listener.target == target && listener.type == type && listener.action == action)
-            listener.givenBack = true;
+    for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
+        if (it->givenBack || it->target != target || it->type != type || it->action != action)
+            continue;
+        it->givenBack = true;
+        m_givenBack[std::make_pair(type, action)].push_back(it);
+    }
 }
 
 bool NetMessageController::hasListener(const void* target, const std::string& type, const std::string& action) const

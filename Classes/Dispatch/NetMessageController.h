@@ -13,10 +13,13 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class BaseNetHandler;
 class LogicMessageController;
@@ -161,11 +164,19 @@ private:
     MessageQueue m_queue;
     using ListenerList = std::list<ResponseCallBack, ListenerNodeAllocator<ResponseCallBack>>;
     ListenerList newListenerList() { return ListenerList(m_listeners.get_allocator()); }
+    // Removes the pair's given-back listeners, as a newer request of the pair registers.
+    void dropGivenBack(const std::string& type, const std::string& action);
+    // Takes a given-back listener that is leaving out of the index.
+    void forgetGivenBack(ListenerList::iterator listener);
 
     // Listeners live in the list's nodes; one leaves by a splice, without a copy. The pool
     // outlives every list of its nodes.
     ListenerNodePool m_listenerNodes;
     ListenerList m_listeners{ListenerNodeAllocator<ResponseCallBack>(m_listenerNodes)};
+    // The given-back listeners by (type, action), so that a registration finds the ones it
+    // drops without walking the others; empty while none is given back.
+    using GivenBackIndex = std::map<std::pair<std::string, std::string>, std::vector<ListenerList::iterator>>;
+    GivenBackIndex m_givenBack;
     std::unordered_map<std::string, std::unique_ptr<BaseNetHandler>> m_handlers;
     int m_pending = 0;
     uint64_t m_timeOutCount = 0;

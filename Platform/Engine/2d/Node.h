@@ -17,6 +17,7 @@ namespace engine {
 
 class Action;
 class ActionManager;
+struct ActionEntry;
 class Scheduler;
 
 class Node : public Ref {
@@ -278,6 +279,13 @@ private:
     void keepVisitedOrder();
     bool resortDrawOrder();
     ChildVisit* m_childVisit = nullptr;
+
+    // The node's running actions, chained in start order by the action manager: finding them
+    // reads the node itself, not a table of every target.
+    friend class ActionManager;
+    ActionEntry* m_firstAction = nullptr;
+    ActionEntry* m_lastAction = nullptr;
+    unsigned int m_runningActions = 0;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Node;
+struct ActionEntry;
 
 class Action : public Ref {
 public:
@@ -37,6 +38,11 @@ protected:
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
     int m_tag = INVALID_TAG;
+
+private:
+    // The action manager's entry while the action runs, null otherwise.
+    friend class ActionManager;
+    ActionEntry* m_runningEntry = nullptr;
 };
 
 class FiniteTimeAction : public Action {

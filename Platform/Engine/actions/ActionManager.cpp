@@ -1,17 +1,18 @@
 #include "actions/ActionManager.h"
 
-#include <algorithm>
-
 #include "2d/Node.h"
 #include "actions/Action.h"
 #include "base/Log.h"
 
 namespace engine {
 
-struct ActionManager::Entry {
+struct ActionEntry {
     Action* action = nullptr;
     Node* target = nullptr;
     bool removed = false;
+    // The target's chain, in start order; live entries only.
+    ActionEntry* previousOfTarget = nullptr;
+    ActionEntry* nextOfTarget = nullptr;
 
     void dropHeld() {} // the action was released as it was removed
 };
@@ -25,11 +26,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         engine::log("ActionManager::addAction: null action or target");
         return;
     }
-    for (const auto& entry : m_entries) {
-        if (!entry->removed && entry->action == action) {
-            engine::log("ActionManager::addAction: action already running");
-            return;
-        }
+    if (action->m_runningEntry) {
+        engine::log("ActionManager::addAction: action already running");
+        return;
     }
     if (paused) m_pausedTargets.insert(target);
     action->retain();
@@ -37,51 +36,74 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     *entry = Entry{};
     entry->action = action;
     entry->target = target;
-    m_entries.push_back(entry);
+    entry->previousOfTarget = target->m_lastAction;
+    if (target->m_lastAction) target->m_lastAction->nextOfTarget = entry.get();
+    else target->m_firstAction = entry.get();
+    target->m_lastAction = entry.get();
+    ++target->m_runningActions;
+    action->m_runningEntry = entry.get();
+    m_entries.push_back(std::move(entry));
     action->startWithTarget(target);
 }
 
+void ActionManager::markRemoved(Entry* entry) {
+    entry->removed = true;
+    entry->previousOfTarget = nullptr;
+    entry->nextOfTarget = nullptr;
+    entry->action->m_runningEntry = nullptr;
+    ++m_removed;
+}
+
+void ActionManager::unlink(Entry* entry) {
+    Node* target = entry->target;
+    if (entry->previousOfTarget) entry->previousOfTarget->nextOfTarget = entry->nextOfTarget;
+    else target->m_firstAction = entry->nextOfTarget;
+    if (entry->nextOfTarget) entry->nextOfTarget->previousOfTarget = entry->previousOfTarget;
+    else target->m_lastAction = entry->previousOfTarget;
+    --target->m_runningActions;
+    markRemoved(entry);
+}
+
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    for (auto& entry : m_entries) {
-        if (entry->removed || entry->action != action) continue;
-        entry->removed = true;
-        m_purgeDue = true;
-        entry->action->release();
-        break;
-    }
-    if (!m_updating) purgeRemoved();
+    if (!action || !action->m_runningEntry) return;
+    unlink(action->m_runningEntry);
+    action->release();
+    sweepIfDue();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    for (auto& entry : m_entries) {
-        if (entry->removed || entry->target != target || entry->action->getTag() != tag) continue;
-        entry->removed = true;
-        m_purgeDue = true;
-        entry->action->release();
-        break;
+    if (!target) return;
+    for (Entry* entry = target->m_firstAction; entry; entry = entry->nextOfTarget) {
+        if (entry->action->getTag() != tag) continue;
+        Action* action = entry->action;
+        unlink(entry);
+        action->release();
+        sweepIfDue();
+        return;
     }
-    if (!m_updating) purgeRemoved();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    if (!target) return;
+    if (!target || !target->m_firstAction) return;
     // A node runs a few actions: those stay on the stack, so stopping them allocates nothing.
     constexpr std::size_t kFew = 8;
     Action* few[kFew];
     std::size_t count = 0;
     std::vector<Action*> more;
-    for (auto& entry : m_entries) {
-        if (entry->removed || entry->target != target) continue;
-        entry->removed = true;
-        m_purgeDue = true;
+    for (Entry* entry = target->m_firstAction; entry;) {
+        Entry* next = entry->nextOfTarget;
         if (count < kFew) few[count++] = entry->action;
         else more.push_back(entry->action);
+        markRemoved(entry);
+        entry = next;
     }
+    target->m_firstAction = nullptr;
+    target->m_lastAction = nullptr;
+    target->m_runningActions = 0;
     // Released after marking, as freeing an action may free nodes that stop their own.
     for (std::size_t i = 0; i < count; ++i) few[i]->release();
     for (Action* action : more) action->release();
-    if (count != 0 && !m_updating) purgeRemoved();
+    sweepIfDue();
 }
 
 void ActionManager::forgetTarget(const Node* target) {
@@ -93,35 +115,30 @@ void ActionManager::removeAllActions() {
     std::vector<Action*> released;
     for (auto& entry : m_entries) {
         if (entry->removed) continue;
-        entry->removed = true;
-        m_purgeDue = true;
         released.push_back(entry->action);
+        entry->target->m_firstAction = nullptr;
+        entry->target->m_lastAction = nullptr;
+        entry->target->m_runningActions = 0;
+        markRemoved(entry.get());
     }
+    m_removed = m_entries.size();
     m_pausedTargets.clear();
     for (Action* action : released) action->release();
     if (!m_updating) purgeRemoved();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (tag == Action::INVALID_TAG) return nullptr;
-    for (const auto& entry : m_entries)
-        if (!entry->removed && entry->target == target && entry->action->getTag() == tag) return entry->action;
+    if (tag == Action::INVALID_TAG || !target) return nullptr;
+    for (const Entry* entry = target->m_firstAction; entry; entry = entry->nextOfTarget)
+        if (entry->action->getTag() == tag) return entry->action;
     return nullptr;
 }
 
 unsigned int ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    unsigned int n = 0;
-    for (const auto& entry : m_entries)
-        if (!entry->removed && entry->target == target) ++n;
-    return n;
+    return target ? target->m_runningActions : 0;
 }
 
-std::size_t ActionManager::actionCount() const {
-    std::size_t n = 0;
-    for (const auto& entry : m_entries)
-        if (!entry->removed) ++n;
-    return n;
-}
+std::size_t ActionManager::actionCount() const { return m_entries.size() - m_removed; }
 
 void ActionManager::pauseTarget(Node* target) {
     if (target) m_pausedTargets.insert(target);
@@ -133,9 +150,13 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return !m_pausedTargets.empty() && m_pausedTargets.count(target) != 0;
 }
 
+void ActionManager::sweepIfDue() {
+    if (!m_updating && m_removed * 2 > m_entries.size()) purgeRemoved();
+}
+
 void ActionManager::purgeRemoved() {
-    if (!m_purgeDue) return;
-    m_purgeDue = false;
+    if (m_removed == 0) return;
+    m_removed = 0;
     dropRemoved(m_entries, m_spare);
 }
 
@@ -156,8 +177,7 @@ void ActionManager::update(float dt) {
         target->retain();
         action->step(dt);
         if (!entry->removed && action->isDone()) {
-            entry->removed = true;
-            m_purgeDue = true;
+            unlink(entry);
             action->stop();
             action->release();
         }

@@ -1,6 +1,8 @@
 #pragma once
 // The one list of running actions, stepped at the start of every scheduler update in list order.
-// Actions added during a step wait for the next one.
+// Actions added during a step wait for the next one. Beside the list, each target's actions are
+// chained in start order on the target itself and each action knows its entry, so that work for
+// one target or one action costs that target's actions, however many run elsewhere.
 
 #include <memory>
 #include <vector>
@@ -12,6 +14,7 @@ namespace engine {
 
 class Action;
 class Node;
+struct ActionEntry;
 
 class ActionManager {
 public:
@@ -41,10 +44,18 @@ public:
     void update(float dt);
 
 private:
-    struct Entry;
+    using Entry = ActionEntry;
+    // Marks the entry removed and takes it out of its target's chain; the list keeps it until a
+    // sweep.
+    void unlink(Entry* entry);
+    void markRemoved(Entry* entry);
+    // Outside an update: sweeps the list once removed entries are half of it.
+    void sweepIfDue();
     void purgeRemoved();
 
+    // Removed entries stay marked until a sweep, so removing one shifts none of the others.
     std::vector<std::shared_ptr<Entry>> m_entries;
+    std::size_t m_removed = 0;
     // Purged entries, reused by the next additions: an action run again (a walker turning)
     // allocates nothing.
     SparePool<Entry> m_spare;
@@ -53,8 +64,6 @@ private:
     std::vector<Entry*> m_snapshot;
     PointerSet<const Node*> m_pausedTargets;
     bool m_updating = false;
-    // Something was marked removed since the last sweep: a frame that removed nothing skips it.
-    bool m_purgeDue = false;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "sprites/SpriteFrameCache.h"
 
+#include <algorithm>
+
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
@@ -111,9 +113,15 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string& fu
         if (frame == nullptr) continue;
         addSpriteFrame(frame, f.name);
         names.push_back(f.name);
-        for (const std::string& alias : f.aliases) m_aliases[alias] = f.name;
+        for (const std::string& alias : f.aliases) addAlias(alias, f.name);
     }
     return true;
+}
+
+void SpriteFrameCache::addAlias(const std::string& alias, const std::string& name) {
+    m_aliases[alias] = name;
+    std::vector<std::string>& aliases = m_aliasesOf[name];
+    if (std::find(aliases.begin(), aliases.end(), alias) == aliases.end()) aliases.push_back(alias);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
@@ -155,7 +163,14 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
         if (it == m_frames.end()) return;
     }
     SpriteFrame* frame = it->second;
-    for (auto a = m_aliases.begin(); a != m_aliases.end();) a = a->second == it->first ? m_aliases.erase(a) : std::next(a);
+    if (auto named = m_aliasesOf.find(it->first); named != m_aliasesOf.end()) {
+        for (const std::string& alias : named->second) {
+            // An alias given to another frame since then stays that frame's.
+            auto a = m_aliases.find(alias);
+            if (a != m_aliases.end() && a->second == it->first) m_aliases.erase(a);
+        }
+        m_aliasesOf.erase(named);
+    }
     m_frames.erase(it);
     frame->release();
 }
@@ -182,6 +197,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     frames.swap(m_frames);
     for (auto& entry : frames) entry.second->release();
     m_aliases.clear();
+    m_aliasesOf.clear();
     m_loadedSheets.clear();
 }
 

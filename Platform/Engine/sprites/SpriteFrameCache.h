@@ -48,10 +48,13 @@ private:
     // Reads and parses the sheet; false when it is missing or malformed.
     bool loadSheet(const std::string& plist, const std::string& fullPath, Texture2D* texture,
                    const std::string& textureFile);
+    void addAlias(const std::string& alias, const std::string& name);
     static std::string defaultTextureFile(const std::string& plist, const std::string& metadataName);
 
     std::map<std::string, SpriteFrame*> m_frames;
     std::map<std::string, std::string> m_aliases;
+    // Frame name → the aliases given to it, so removing a frame walks only its own.
+    std::map<std::string, std::vector<std::string>> m_aliasesOf;
     // Full plist path → the frame names it added.
     std::map<std::string, std::vector<std::string>> m_loadedSheets;
 };

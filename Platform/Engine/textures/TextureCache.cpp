@@ -169,13 +169,11 @@ Texture2D* TextureCache::textureForKey(const std::string& key) const {
 
 void TextureCache::removeTexture(Texture2D* texture) {
     if (texture == nullptr) return;
-    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
-        if (it->second == texture) {
-            m_textures.erase(it);
-            texture->release();
-            return;
-        }
-    }
+    // A cached texture's path is its key.
+    auto it = m_textures.find(texture->getPath());
+    if (it == m_textures.end() || it->second != texture) return;
+    m_textures.erase(it);
+    texture->release();
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {

@@ -2,6 +2,7 @@
 // Layout animations are recorded, never played: tests read what each build handed over. A
 // record lives as long as the root it was built for, so a long session keeps only the live ones.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,13 +28,49 @@ public:
 
     void initWithDictionary(const char* file, const rapidjson::Value& animation, Widget* root);
 
-    const std::vector<Record>& getRecords() const { return m_records; }
-    void clear() { m_records.clear(); }
+    // The live records in the order they were made, read through the manager at each call, so
+    // a view kept across a root's end no longer shows that root's records.
+    class Records {
+    public:
+        explicit Records(const LayoutAnimationManager* owner) : m_owner(owner) {}
+        std::size_t size() const { return list().size(); }
+        bool empty() const { return list().empty(); }
+        const Record& operator[](std::size_t i) const { return list()[i]; }
+        std::vector<Record>::const_iterator begin() const { return list().begin(); }
+        std::vector<Record>::const_iterator end() const { return list().end(); }
+
+    private:
+        const std::vector<Record>& list() const {
+            m_owner->settle();
+            return m_owner->m_records;
+        }
+        const LayoutAnimationManager* m_owner;
+    };
+    Records getRecords() const { return Records(this); }
+    void clear();
     // A recorded root's end: its records go.
     static void rootGone(const Widget* root);
 
 private:
-    std::vector<Record> m_records;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    LayoutAnimationManager();
+    // Drops the records of gone roots from the list.
+    void settle() const;
+    void forget(const Widget* root);
+
+    // A gone root's records stay marked until the list is read or they are half of it, so
+    // freeing one root shifts none of the others. Beside each record: its root, which holds its
+    // newest record's place, and the place of that root's record before it.
+    struct Mark {
+        Widget* root = nullptr;
+        std::size_t previousOfRoot = kNone;
+        bool gone = false;
+    };
+    mutable std::vector<Record> m_records;
+    mutable std::vector<Mark> m_marks;
+    mutable std::size_t m_gone = 0;
+    // A cleared list takes a new generation, so roots of the old one find nothing in it.
+    std::uint64_t m_generation = 0;
 };
 
 } // namespace engine::ui

@@ -25,7 +25,7 @@ Widget::Widget() {
 }
 
 Widget::~Widget() {
-    if (m_layoutRecorded) LayoutAnimationManager::rootGone(this);
+    if (m_layoutRecordGeneration != 0) LayoutAnimationManager::rootGone(this);
 }
 
 bool Widget::init() {

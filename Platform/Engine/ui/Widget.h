@@ -2,6 +2,7 @@
 // The widget base: size, enabled/bright/touch state, the touch listener, hit testing with
 // clipping ancestors, widget children kept apart from plain nodes, and cloning.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,8 +198,10 @@ protected:
 private:
     friend class LayoutAnimationManager;
     void addChildNode(Node* child, int localZOrder, int tag, bool keepZ, bool keepTag);
-    // Set when a layout build recorded this widget as its root, so its end drops the record.
-    bool m_layoutRecorded = false;
+    // Where a layout build recorded this widget as its root, so its end drops its records: its
+    // newest record's place in the manager's list, while the list is of that generation (0: none).
+    std::size_t m_layoutRecordAt = 0;
+    std::uint64_t m_layoutRecordGeneration = 0;
 };
 
 } // namespace engine::ui
