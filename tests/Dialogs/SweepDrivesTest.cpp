@@ -203,45 +203,41 @@ protected:
 // The first fault of the case, or "" when it passed.
 std::string first(const std::vector<std::string>& faults) { return faults.empty() ? "" : faults.front(); }
 
-TEST_F(SweepDrives, APressActsOnTheHeldExtreme) {
-    EXPECT_EQ(first(sweepProbe(Probe::PressDecrement, false, "past ranges")), "");
-    if (!overflowsHalt()) GTEST_SKIP() << "this build does not halt on an overflow";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(sweepProbe(Probe::PressDecrement, true, "past ranges"), "signed integer overflow");
+// Each drive against its faulty thing: the group that plays it, and the fault it must show (an
+// overflow halts a child process).
+struct DriveCase {
+    const char* drive;
+    Probe probe;
+    const char* group;
+    const char* fault;
+};
+constexpr const char* kOverflow = "signed integer overflow";
+const DriveCase kDriveCases[] = {
+    {"a press acts on the held extreme", Probe::PressDecrement, "past ranges", kOverflow},
+    {"the answer to a press's request names every row", Probe::AnsweredRows, "types and lists", "nodes under the scene"},
+    {"a countdown ticks from the held extreme", Probe::TimerDecrement, "past ranges", kOverflow},
+    {"neighbouring fields meet at opposite extremes", Probe::MixedDifference, "mixed extremes", kOverflow},
+    {"a name of placeholders is filled", Probe::FilledName, "filled texts", "holds a text of"},
+    {"a list inside a text makes rows", Probe::ParsedRows, "filled texts", "nodes under the scene"},
+};
+
+TEST_F(SweepDrives, EachDriveFailsOnItsFaultAndPassesTheSoundForm) {
+    for (const DriveCase& c : kDriveCases) {
+        SCOPED_TRACE(c.drive);
+        EXPECT_EQ(first(sweepProbe(c.probe, false, c.group)), "");
+        if (c.fault != kOverflow) {
+            const std::string fault = first(sweepProbe(c.probe, true, c.group));
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+        } else if (overflowsHalt()) {
+            EXPECT_DEATH(sweepProbe(c.probe, true, c.group), kOverflow);
+        }
+    }
 }
 
-TEST_F(SweepDrives, TheAnswerToARequestAPressSentNamesEveryHeldRow) {
-    EXPECT_EQ(first(sweepProbe(Probe::AnsweredRows, false, "types and lists")), "");
-    const std::string fault = first(sweepProbe(Probe::AnsweredRows, true, "types and lists"));
-    EXPECT_NE(fault.find("nodes under the scene"), std::string::npos) << fault;
-}
-
-TEST_F(SweepDrives, ACountdownTicksFromTheHeldExtreme) {
-    EXPECT_EQ(first(sweepProbe(Probe::TimerDecrement, false, "past ranges")), "");
-    if (!overflowsHalt()) GTEST_SKIP() << "this build does not halt on an overflow";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(sweepProbe(Probe::TimerDecrement, true, "past ranges"), "signed integer overflow");
-}
-
-TEST_F(SweepDrives, NeighbouringFieldsMeetAtOppositeExtremes) {
-    EXPECT_EQ(first(sweepProbe(Probe::MixedDifference, false, "mixed extremes")), "");
-    // Every number of a reply alike: the difference is always 0.
+// Where every number of a reply is alike, the difference of neighbours is always 0: only the
+// mixed forms make it overflow.
+TEST_F(SweepDrives, TheSameDifferencePassesFormsOfOneValue) {
     EXPECT_EQ(first(sweepProbe(Probe::MixedDifference, true, "in range")), "");
-    if (!overflowsHalt()) GTEST_SKIP() << "this build does not halt on an overflow";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(sweepProbe(Probe::MixedDifference, true, "mixed extremes"), "signed integer overflow");
-}
-
-TEST_F(SweepDrives, ANameOfPlaceholdersIsFilledOnce) {
-    EXPECT_EQ(first(sweepProbe(Probe::FilledName, false, "filled texts")), "");
-    const std::string fault = first(sweepProbe(Probe::FilledName, true, "filled texts"));
-    EXPECT_NE(fault.find("holds a text of"), std::string::npos) << fault;
-}
-
-TEST_F(SweepDrives, AListInsideATextMakesBoundedRows) {
-    EXPECT_EQ(first(sweepProbe(Probe::ParsedRows, false, "filled texts")), "");
-    const std::string fault = first(sweepProbe(Probe::ParsedRows, true, "filled texts"));
-    EXPECT_NE(fault.find("nodes under the scene"), std::string::npos) << fault;
 }
 
 } // namespace

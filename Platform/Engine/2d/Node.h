@@ -286,6 +286,9 @@ private:
     ActionEntry* m_firstAction = nullptr;
     ActionEntry* m_lastAction = nullptr;
     unsigned int m_runningActions = 0;
+    // The pause of the node's actions: the pausing manager's generation, 0 when not paused. A
+    // manager's new generation (its removeAllActions) ends every pause it made at once.
+    unsigned long long m_actionsPausedIn = 0;
 };
 
 } // namespace engine

@@ -17,7 +17,15 @@ struct ActionEntry {
     void dropHeld() {} // the action was released as it was removed
 };
 
-ActionManager::ActionManager() = default;
+namespace {
+// Generations are unique across managers, so a node paused by one is not paused in another.
+unsigned long long nextGeneration() {
+    static unsigned long long last = 0;
+    return ++last;
+}
+} // namespace
+
+ActionManager::ActionManager() : m_generation(nextGeneration()) {}
 
 ActionManager::~ActionManager() { removeAllActions(); }
 
@@ -30,7 +38,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         engine::log("ActionManager::addAction: action already running");
         return;
     }
-    if (paused) m_pausedTargets.insert(target);
+    if (paused) target->m_actionsPausedIn = m_generation;
     action->retain();
     std::shared_ptr<Entry> entry = m_spare.take();
     *entry = Entry{};
@@ -108,7 +116,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::forgetTarget(const Node* target) {
     removeAllActionsFromTarget(const_cast<Node*>(target));
-    m_pausedTargets.erase(target);
+    if (target && target->m_actionsPausedIn == m_generation) const_cast<Node*>(target)->m_actionsPausedIn = 0;
 }
 
 void ActionManager::removeAllActions() {
@@ -122,7 +130,7 @@ void ActionManager::removeAllActions() {
         markRemoved(entry.get());
     }
     m_removed = m_entries.size();
-    m_pausedTargets.clear();
+    m_generation = nextGeneration();
     for (Action* action : released) action->release();
     if (!m_updating) purgeRemoved();
 }
@@ -141,13 +149,15 @@ unsigned int ActionManager::getNumberOfRunningActionsInTarget(const Node* target
 std::size_t ActionManager::actionCount() const { return m_entries.size() - m_removed; }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (target) m_pausedTargets.insert(target);
+    if (target) target->m_actionsPausedIn = m_generation;
 }
 
-void ActionManager::resumeTarget(Node* target) { m_pausedTargets.erase(target); }
+void ActionManager::resumeTarget(Node* target) {
+    if (target && target->m_actionsPausedIn == m_generation) target->m_actionsPausedIn = 0;
+}
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    return !m_pausedTargets.empty() && m_pausedTargets.count(target) != 0;
+    return target && target->m_actionsPausedIn == m_generation;
 }
 
 void ActionManager::sweepIfDue() {

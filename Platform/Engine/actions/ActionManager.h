@@ -62,7 +62,8 @@ private:
     // The outermost update's, kept for its capacity. Plain pointers: removal only marks
     // entries while an update runs.
     std::vector<Entry*> m_snapshot;
-    PointerSet<const Node*> m_pausedTargets;
+    // Paused targets carry this generation; a new one unpauses them all without a walk.
+    unsigned long long m_generation;
     bool m_updating = false;
 };
 

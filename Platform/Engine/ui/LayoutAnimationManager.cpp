@@ -39,8 +39,13 @@ void LayoutAnimationManager::initWithDictionary(const char* file, const rapidjso
     Record record;
     record.file = file ? file : "";
     if (!animation.IsNull()) {
-        record.animation = std::make_shared<rapidjson::Document>();
-        record.animation->CopyFrom(animation, record.animation->GetAllocator());
+        Copy& copy = m_copies[record.file];
+        if (copy.source == &animation) record.animation = copy.animation.lock();
+        if (!record.animation) {
+            record.animation = std::make_shared<rapidjson::Document>();
+            record.animation->CopyFrom(animation, record.animation->GetAllocator());
+            copy = Copy{&animation, record.animation};
+        }
     }
     record.root = root;
     Mark mark;
@@ -57,6 +62,7 @@ void LayoutAnimationManager::initWithDictionary(const char* file, const rapidjso
 void LayoutAnimationManager::clear() {
     m_records.clear();
     m_marks.clear();
+    m_copies.clear();
     m_gone = 0;
     m_generation = ++g_lastGeneration;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -17,7 +18,8 @@ class LayoutAnimationManager {
 public:
     struct Record {
         std::string file;
-        // Our own copy; null when the layout had no animation object.
+        // Our own copy, shared by the records of one layout file made from the same animation
+        // object; null when the layout had no animation object.
         std::shared_ptr<rapidjson::Document> animation;
         // Identity only; the record goes with the root.
         const Widget* root = nullptr;
@@ -71,6 +73,13 @@ private:
     mutable std::size_t m_gone = 0;
     // A cleared list takes a new generation, so roots of the old one find nothing in it.
     std::uint64_t m_generation = 0;
+    // The newest copy of each file's animation with the object it was copied from: a list of n
+    // rows built from one layout keeps one copy, not n (each copy takes a pool block of its own).
+    struct Copy {
+        const rapidjson::Value* source = nullptr;
+        std::weak_ptr<rapidjson::Document> animation;
+    };
+    std::unordered_map<std::string, Copy> m_copies;
 };
 
 } // namespace engine::ui
