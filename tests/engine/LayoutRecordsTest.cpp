@@ -106,4 +106,26 @@ TEST_F(LayoutRecords, ARootFromBeforeAClearLeavesTheNewRecords) {
     EXPECT_TRUE(records.empty());
 }
 
+// Rows built from one layout keep one copy of its animation; another file, or another object
+// under the same name, has its own, and a copy outlives none of its records.
+TEST_F(LayoutRecords, RecordsOfOneLayoutShareItsAnimation) {
+    LayoutAnimationManager* manager = LayoutAnimationManager::getInstance();
+    manager->clear();
+    rapidjson::Document row;
+    row.Parse(R"({"actionlist":[1]})");
+    rapidjson::Document other;
+    other.Parse(R"({"actionlist":[2]})");
+    manager->initWithDictionary("row.json", row, nullptr);
+    manager->initWithDictionary("row.json", row, nullptr);
+    manager->initWithDictionary("cell.json", row, nullptr);
+    manager->initWithDictionary("row.json", other, nullptr);
+    const auto& records = manager->getRecords();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].animation, records[1].animation);
+    EXPECT_NE(records[2].animation, records[0].animation);
+    EXPECT_NE(records[3].animation, records[0].animation);
+    EXPECT_EQ((*records[3].animation)["actionlist"][0].GetInt(), 2);
+    EXPECT_EQ((*records[0].animation)["actionlist"][0].GetInt(), 1);
+}
+
 } // namespace
