@@ -206,33 +206,39 @@ std::string first(const std::vector<std::string>& faults) { return faults.empty(
 // Each drive against its faulty thing: the group that plays it, and the fault it must show (an
 // overflow halts a child process).
 struct DriveCase {
-    const char* drive;
+    const char* name;
     Probe probe;
     const char* group;
     const char* fault;
 };
 constexpr const char* kOverflow = "signed integer overflow";
 const DriveCase kDriveCases[] = {
-    {"a press acts on the held extreme", Probe::PressDecrement, "past ranges", kOverflow},
-    {"the answer to a press's request names every row", Probe::AnsweredRows, "types and lists", "nodes under the scene"},
-    {"a countdown ticks from the held extreme", Probe::TimerDecrement, "past ranges", kOverflow},
-    {"neighbouring fields meet at opposite extremes", Probe::MixedDifference, "mixed extremes", kOverflow},
-    {"a name of placeholders is filled", Probe::FilledName, "filled texts", "holds a text of"},
-    {"a list inside a text makes rows", Probe::ParsedRows, "filled texts", "nodes under the scene"},
+    {"Press", Probe::PressDecrement, "past ranges", kOverflow},
+    {"AnsweredRows", Probe::AnsweredRows, "types and lists", "nodes under the scene"},
+    {"Countdown", Probe::TimerDecrement, "past ranges", kOverflow},
+    {"NeighbouringFields", Probe::MixedDifference, "mixed extremes", kOverflow},
+    {"FilledName", Probe::FilledName, "filled texts", "holds a text of"},
+    {"ParsedRows", Probe::ParsedRows, "filled texts", "nodes under the scene"},
 };
 
-TEST_F(SweepDrives, EachDriveFailsOnItsFaultAndPassesTheSoundForm) {
-    for (const DriveCase& c : kDriveCases) {
-        SCOPED_TRACE(c.drive);
-        EXPECT_EQ(first(sweepProbe(c.probe, false, c.group)), "");
-        if (c.fault != kOverflow) {
-            const std::string fault = first(sweepProbe(c.probe, true, c.group));
-            EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
-        } else if (overflowsHalt()) {
-            EXPECT_DEATH(sweepProbe(c.probe, true, c.group), kOverflow);
-        }
+class SweepDrive : public SweepDrives, public ::testing::WithParamInterface<DriveCase> {};
+
+TEST_P(SweepDrive, FailsOnItsFaultAndPassesTheSoundForm) {
+    const DriveCase& c = GetParam();
+    EXPECT_EQ(first(sweepProbe(c.probe, false, c.group)), "");
+    if (c.fault != kOverflow) {
+        const std::string fault = first(sweepProbe(c.probe, true, c.group));
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+        return;
     }
+    if (!overflowsHalt()) GTEST_SKIP() << "this build does not halt on an overflow";
+    // A fresh process: one forked from a process with threads of its own could wait on them.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(sweepProbe(c.probe, true, c.group), kOverflow);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drives, SweepDrive, ::testing::ValuesIn(kDriveCases),
+                         [](const ::testing::TestParamInfo<DriveCase>& info) { return std::string(info.param.name); });
 
 // Where every number of a reply is alike, the difference of neighbours is always 0: only the
 // mixed forms make it overflow.
