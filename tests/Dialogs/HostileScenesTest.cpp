@@ -55,8 +55,11 @@ std::string formName(std::size_t index) {
     return words;
 }
 
-// A press of the scene that costs more processor time than this did quadratic work.
-constexpr double kScenePressSeconds = 5.0;
+// The ground of the running city scene as T, or null.
+template <class T> T* runningGround() {
+    SceneBaseCity* city = SceneBaseCity::getRunning();
+    return city ? dynamic_cast<T*>(city->getCurrentGround()) : nullptr;
+}
 
 template <class Base> class HostileScene : public Base, public ::testing::WithParamInterface<std::size_t> {
 protected:
@@ -130,10 +133,8 @@ private:
                 this->step();
                 answers.answer(variant);
             }
-            const double spent = threadSeconds() - start;
-            if (spent > kScenePressSeconds)
-                m_faults.push_back(what + " took " + std::to_string(static_cast<int>(spent)) + " s of processor time (" +
-                                   variant.name + ")");
+            const std::string slow = pressCostFault(what, threadSeconds() - start);
+            if (!slow.empty()) m_faults.push_back(slow + " (" + variant.name + ")");
             if (onStage()) return;
             feedLoginFixture();
             if (!enter()) m_faults.push_back("not on stage again after " + what);
@@ -187,12 +188,12 @@ protected:
     int mode() const override { return CitySceneTypeInner; }
     // Every building and place of the inner city, at a point its slot answers.
     void tapGround(const std::function<void(const engine::Point&)>& tapAt) override {
-        auto* ground = SceneBaseCity::getRunning() ? dynamic_cast<CityGround*>(SceneBaseCity::getRunning()->getCurrentGround()) : nullptr;
+        CityGround* ground = runningGround<CityGround>();
         if (!ground) return;
         std::vector<int> keys;
         for (const auto& slot : ground->getBuildSlots()) keys.push_back(slot.first);
         for (int key : keys) {
-            ground = SceneBaseCity::getRunning() ? dynamic_cast<CityGround*>(SceneBaseCity::getRunning()->getCurrentGround()) : nullptr;
+            ground = runningGround<CityGround>();
             BuildSlot* slot = ground ? ground->getBuildSlotByKey(key) : nullptr;
             if (!slot) continue;
             const engine::Point centre = slot->convertToWorldSpace(engine::Point(0, 0));
@@ -226,8 +227,7 @@ protected:
     // The player's own city and the neighbour's.
     void tapGround(const std::function<void(const engine::Point&)>& tapAt) override {
         for (const auto& tile : {std::pair<int, int>{30, 205}, std::pair<int, int>{31, 206}}) {
-            auto* ground = SceneBaseCity::getRunning() ? dynamic_cast<WorldGround*>(SceneBaseCity::getRunning()->getCurrentGround()) : nullptr;
-            if (ground) tapAt(screenPointOfTile(ground, tile.first, tile.second));
+            if (auto* ground = runningGround<WorldGround>()) tapAt(screenPointOfTile(ground, tile.first, tile.second));
         }
     }
     bool enter() override {

@@ -257,9 +257,8 @@ bool HostileSweepFixture::pressOnce(BaseDialog* dialog, engine::ui::Widget* cont
     if (std::getenv("VARNHELM_SWEEP_TRACE"))
         std::printf("  press %-60s %s %.3f s (%s)\n", key.c_str(), confirm ? "confirm" : "cancel", spent,
                     m_variant.c_str());
-    if (spent > kPressSeconds)
-        fault("pressing " + key + " took " + std::to_string(static_cast<int>(spent)) +
-              " s of processor time: its work grows faster than the rows it acts on");
+    const std::string slow = pressCostFault("pressing " + key, spent);
+    if (!slow.empty()) fault(slow);
     return confirmation;
 }
 

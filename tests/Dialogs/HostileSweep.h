@@ -23,9 +23,6 @@ class BaseDialog;
 
 namespace varnhelm::test {
 
-// A press that costs more processor time than this acted on held rows faster than n log n.
-constexpr double kPressSeconds = 5.0;
-
 // What a dialog showed interest in while open.
 struct Interest {
     std::set<std::string> modules;

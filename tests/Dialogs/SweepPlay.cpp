@@ -203,6 +203,12 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+std::string pressCostFault(const std::string& what, double spent) {
+    if (spent <= kPressSeconds) return "";
+    return what + " took " + std::to_string(static_cast<int>(spent)) +
+           " s of processor time: its work grows faster than the rows it acts on";
+}
+
 Json::Value RequestAnswers::answerTo(const std::string& request, const HostileVariant& variant, int salt,
                                      const CatalogueReply** which) {
     const std::size_t space = request.find(' ');

@@ -46,6 +46,11 @@ void letTimePass(const std::function<void(float dt)>& frame, const std::function
 // Processor time of this thread, in seconds: what a press cost, whatever else the machine runs.
 double threadSeconds();
 
+// A press that costs more processor time than this acted on held rows faster than n log n.
+constexpr double kPressSeconds = 5.0;
+// The fault of a press (with what followed it) that cost `spent` seconds, or "" within the limit.
+std::string pressCostFault(const std::string& what, double spent);
+
 // Answers a server gives: each request is answered with a reply of its pair in the variant's form,
 // the ids it names (members called "...id" or "...ids" at any depth) taken from the request
 // itself, fed through the pipeline with a frame after it; the requests those answers send are
