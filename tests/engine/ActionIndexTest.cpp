@@ -138,7 +138,8 @@ protected:
         nodes[t]->release();
     }
 
-    void run(const IndexCase& c) {
+    // Compared after every step, or only at the end when `eachStep` is false.
+    void run(const IndexCase& c, bool eachStep = true) {
         for (std::size_t i = 0; i < c.ops.size(); ++i) {
             SCOPED_TRACE(std::string(c.name) + ", step " + std::to_string(i));
             const Op& op = c.ops[i];
@@ -159,8 +160,9 @@ protected:
                         << "released in start order";
                 }
             }
-            compare();
+            if (eachStep) compare();
         }
+        if (!eachStep) compare();
     }
 
     // The op on the plain list; the ids of a target's actions it removed, in list order.
@@ -353,6 +355,24 @@ TEST_F(ActionIndex, AScatteredLongRunMatchesThePlainList) {
         }
     }
     run(c);
+}
+
+// More actions at once than one block of the manager's entries holds, thinned out, swept and
+// made again in the freed places: each stays found where it was.
+TEST_F(ActionIndex, ManyLiveAtOnceMatchThePlainList) {
+    IndexCase grow{"grown past a block", {}};
+    for (int i = 0; i < 1500; ++i) grow.ops.push_back(add(i % kTargets, kTags[i % 3]));
+    run(grow, false);
+    IndexCase thin{"every third removed, then a frame", {}};
+    for (int id = 1; id <= 1500; id += 3) thin.ops.push_back(removeOne(id));
+    thin.ops.push_back(removeAll(2));
+    thin.ops.push_back(frame());
+    run(thin, false);
+    IndexCase again{"made again", {}};
+    for (int i = 0; i < 900; ++i) again.ops.push_back(add((i * 7) % kTargets, kTags[(i / 5) % 3]));
+    again.ops.push_back(destroy(4));
+    again.ops.push_back(frame());
+    run(again, false);
 }
 
 } // namespace

@@ -82,6 +82,51 @@ TEST_F(LayoutRecords, RootsFreedInAnyOrderLeaveTheOthersReadable) {
     }
 }
 
+// Roots built while records of gone ones still wait for the sweep take their places in the
+// table of roots: each root's end takes its own records and no other's.
+TEST_F(LayoutRecords, RootsBuiltBetweenFreesTakeOnlyTheirOwnRecords) {
+    LayoutAnimationManager* manager = LayoutAnimationManager::getInstance();
+    manager->clear();
+    const rapidjson::Value none;
+    std::vector<std::pair<std::string, const Widget*>> model;
+    auto build = [&](const std::string& name, int records) {
+        Widget* root = Layout::create();
+        root->retain();
+        for (int r = 0; r < records; ++r) {
+            const std::string file = name + "." + std::to_string(r);
+            manager->initWithDictionary(file.c_str(), none, root);
+            model.emplace_back(file, root);
+        }
+        return root;
+    };
+    auto let = [&](Widget* root) {
+        model.erase(std::remove_if(model.begin(), model.end(), [root](const auto& r) { return r.second == root; }),
+                    model.end());
+        root->release();
+    };
+    std::vector<Widget*> first;
+    for (int i = 0; i < 8; ++i) first.push_back(build("first" + std::to_string(i), 1 + i % 2));
+    engine::AutoreleasePool::getInstance().clear();
+    let(first[1]);
+    Widget* second = build("second", 2);
+    let(first[2]);
+    Widget* third = build("third", 1);
+    engine::AutoreleasePool::getInstance().clear();
+    manager->initWithDictionary("second.again", none, second);
+    model.emplace_back("second.again", second);
+    let(first[0]);
+    let(second);
+    let(first[5]);
+    const auto& records = manager->getRecords();
+    ASSERT_EQ(records.size(), model.size());
+    for (std::size_t r = 0; r < model.size(); ++r) {
+        EXPECT_EQ(records[r].file, model[r].first) << r;
+        EXPECT_EQ(records[r].root, model[r].second) << r;
+    }
+    for (Widget* root : {first[3], first[4], first[6], first[7], third}) let(root);
+    EXPECT_TRUE(records.empty());
+}
+
 // A root recorded before a clear finds nothing of its own in the new list, whatever sits where
 // its record was.
 TEST_F(LayoutRecords, ARootFromBeforeAClearLeavesTheNewRecords) {

@@ -3,6 +3,7 @@
 
 #include "base/Macros.h"
 #include "base/Ref.h"
+#include "base/SmallBlocks.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ struct ActionEntry;
 class Action : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
+    ENGINE_SMALL_BLOCKS
 
     // An autoreleased copy in its unstarted state.
     virtual Action* clone() const = 0;

@@ -13,8 +13,6 @@ struct ActionEntry {
     // The target's chain, in start order; live entries only.
     ActionEntry* previousOfTarget = nullptr;
     ActionEntry* nextOfTarget = nullptr;
-
-    void dropHeld() {} // the action was released as it was removed
 };
 
 namespace {
@@ -40,17 +38,16 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     if (paused) target->m_actionsPausedIn = m_generation;
     action->retain();
-    std::shared_ptr<Entry> entry = m_spare.take();
-    *entry = Entry{};
+    Entry* entry = m_slots.take();
     entry->action = action;
     entry->target = target;
     entry->previousOfTarget = target->m_lastAction;
-    if (target->m_lastAction) target->m_lastAction->nextOfTarget = entry.get();
-    else target->m_firstAction = entry.get();
-    target->m_lastAction = entry.get();
+    if (target->m_lastAction) target->m_lastAction->nextOfTarget = entry;
+    else target->m_firstAction = entry;
+    target->m_lastAction = entry;
     ++target->m_runningActions;
-    action->m_runningEntry = entry.get();
-    m_entries.push_back(std::move(entry));
+    action->m_runningEntry = entry;
+    m_entries.push_back(entry);
     action->startWithTarget(target);
 }
 
@@ -121,13 +118,13 @@ void ActionManager::forgetTarget(const Node* target) {
 
 void ActionManager::removeAllActions() {
     std::vector<Action*> released;
-    for (auto& entry : m_entries) {
+    for (Entry* entry : m_entries) {
         if (entry->removed) continue;
         released.push_back(entry->action);
         entry->target->m_firstAction = nullptr;
         entry->target->m_lastAction = nullptr;
         entry->target->m_runningActions = 0;
-        markRemoved(entry.get());
+        markRemoved(entry);
     }
     m_removed = m_entries.size();
     m_generation = nextGeneration();
@@ -167,7 +164,12 @@ void ActionManager::sweepIfDue() {
 void ActionManager::purgeRemoved() {
     if (m_removed == 0) return;
     m_removed = 0;
-    dropRemoved(m_entries, m_spare);
+    std::size_t kept = 0;
+    for (Entry* entry : m_entries) {
+        if (entry->removed) m_slots.give(entry);
+        else m_entries[kept++] = entry;
+    }
+    m_entries.resize(kept);
 }
 
 void ActionManager::update(float dt) {
@@ -176,8 +178,7 @@ void ActionManager::update(float dt) {
     // Only what was listed before the step runs in it.
     std::vector<Entry*> nested;
     std::vector<Entry*>& listed = outer ? m_snapshot : nested;
-    listed.clear();
-    for (const auto& entry : m_entries) listed.push_back(entry.get());
+    listed.assign(m_entries.begin(), m_entries.end());
     for (Entry* entry : listed) {
         if (entry->removed || isTargetPaused(entry->target)) continue;
         Action* action = entry->action;

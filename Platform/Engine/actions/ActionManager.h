@@ -7,8 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/PointerTable.h"
-#include "base/SparePool.h"
+#include "base/SlabPool.h"
 
 namespace engine {
 
@@ -54,11 +53,11 @@ private:
     void purgeRemoved();
 
     // Removed entries stay marked until a sweep, so removing one shifts none of the others.
-    std::vector<std::shared_ptr<Entry>> m_entries;
+    std::vector<Entry*> m_entries;
     std::size_t m_removed = 0;
-    // Purged entries, reused by the next additions: an action run again (a walker turning)
+    // Where the entries live; swept ones go back, so an action run again (a walker turning)
     // allocates nothing.
-    SparePool<Entry> m_spare;
+    SlabPool<Entry> m_slots;
     // The outermost update's, kept for its capacity. Plain pointers: removal only marks
     // entries while an update runs.
     std::vector<Entry*> m_snapshot;

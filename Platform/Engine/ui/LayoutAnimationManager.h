@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,9 @@ class Widget;
 class LayoutAnimationManager {
 public:
     struct Record {
-        std::string file;
+        // The manager's own copy of the name, one for all records of a file: it reads for as
+        // long as the manager lives.
+        std::string_view file;
         // Our own copy, shared by the records of one layout file made from the same animation
         // object; null when the layout had no animation object.
         std::shared_ptr<rapidjson::Document> animation;
@@ -61,25 +64,33 @@ private:
     void forget(const Widget* root);
 
     // A gone root's records stay marked until the list is read or they are half of it, so
-    // freeing one root shifts none of the others. Beside each record: its root, which holds its
-    // newest record's place, and the place of that root's record before it.
+    // freeing one root shifts none of the others. Beside each record: its root's slot and the
+    // place of that root's record before it. A root keeps its slot for its life, and the slot
+    // its newest record's place, so moving records rewrites this table, never the roots.
     struct Mark {
-        Widget* root = nullptr;
+        std::size_t slot = kNone;
         std::size_t previousOfRoot = kNone;
         bool gone = false;
     };
     mutable std::vector<Record> m_records;
     mutable std::vector<Mark> m_marks;
     mutable std::size_t m_gone = 0;
+    mutable std::vector<std::size_t> m_newestOfSlot;
+    std::vector<std::size_t> m_freeSlots;
+    // Kept across sweeps for its capacity.
+    mutable std::vector<std::size_t> m_movedTo;
     // A cleared list takes a new generation, so roots of the old one find nothing in it.
     std::uint64_t m_generation = 0;
-    // The newest copy of each file's animation with the object it was copied from: a list of n
-    // rows built from one layout keeps one copy, not n (each copy takes a pool block of its own).
-    struct Copy {
+    // Each file's name, and the newest copy of its animation with the object it was copied
+    // from: a list of n rows built from one layout keeps one name and one copy, not n (each copy
+    // takes a pool block of its own).
+    struct File {
+        std::unique_ptr<const std::string> name;
         const rapidjson::Value* source = nullptr;
         std::weak_ptr<rapidjson::Document> animation;
     };
-    std::unordered_map<std::string, Copy> m_copies;
+    File& fileNamed(std::string_view name);
+    std::unordered_map<std::string_view, File> m_files;
 };
 
 } // namespace engine::ui

@@ -199,8 +199,9 @@ private:
     friend class LayoutAnimationManager;
     void addChildNode(Node* child, int localZOrder, int tag, bool keepZ, bool keepTag);
     // Where a layout build recorded this widget as its root, so its end drops its records: its
-    // newest record's place in the manager's list, while the list is of that generation (0: none).
-    std::size_t m_layoutRecordAt = 0;
+    // slot in the manager's table of roots, which holds its newest record's place, while the
+    // list is of that generation (0: none).
+    std::size_t m_layoutRecordSlot = 0;
     std::uint64_t m_layoutRecordGeneration = 0;
 };
 
