@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "View/Widget/DynamicAnimateVListView.h"
 #include "View/Widget/DynamicVListView.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
@@ -107,6 +108,47 @@ void BM_VListBuild(benchmark::State& state) {
     engine::Director::getInstance()->reset();
 }
 BENCHMARK(BM_VListBuild)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Trimming a list to nothing one row at a time from its end, as screens do when a reply holds
+// fewer rows than shown: time per removed row.
+template <class List>
+void trimEachRow(benchmark::State& state, List* (*make)(int)) {
+    engine::Director::getInstance()->reset();
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        List* list = make(rows);
+        state.ResumeTiming();
+        while (list->getItemCount() > 0) list->removeLastItem();
+        state.PauseTiming();
+        list->release();
+        engine::AutoreleasePool::getInstance().clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+    engine::Director::getInstance()->reset();
+}
+
+DynamicAnimateVListView* makeAnimatedList(int rows) {
+    useFixtureAssets();
+    DynamicAnimateVListView* list = DynamicAnimateVListView::create();
+    list->retain();
+    list->setSize(engine::Size(720, 1280));
+    engine::ui::Layout* model = engine::ui::Layout::create();
+    model->setSize(engine::Size(720, kRowHeight));
+    list->setItemModel(model);
+    for (int i = 0; i < rows; ++i) list->pushBackItem();
+    // A screen of rows made, as after the list's first ticks.
+    for (int tick = 0; tick < 16; ++tick) list->updateItems(0.1f);
+    engine::AutoreleasePool::getInstance().clear();
+    return list;
+}
+
+void BM_VListTrim(benchmark::State& state) { trimEachRow<BenchVList>(state, makeList); }
+BENCHMARK(BM_VListTrim)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_AnimatedVListTrim(benchmark::State& state) { trimEachRow<DynamicAnimateVListView>(state, makeAnimatedList); }
+BENCHMARK(BM_AnimatedVListTrim)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();

@@ -98,6 +98,11 @@ void VirtualListBase::onSizeChanged() {
 }
 
 void VirtualListBase::shiftCreatedIndexes(int from, int delta) {
+    // Removing or adding at the end moves no created row: nothing to rebuild, so trimming a long
+    // list one row at a time costs each row a look at the created rows, not a new map.
+    if (std::none_of(m_createdWidgets.begin(), m_createdWidgets.end(),
+                     [from](const auto& entry) { return entry.first >= from; }))
+        return;
     WidgetMap shifted(100);
     for (const auto& entry : m_createdWidgets)
         shifted.emplace(entry.first >= from ? entry.first + delta : entry.first, entry.second);
