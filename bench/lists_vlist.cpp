@@ -34,14 +34,21 @@ void useFixtureAssets() {
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(benchfixtures::root());
 }
 
-BenchVList* makeList(int rows) {
+// A full-screen list of `rows` rows of one model, held by the caller.
+template <class List>
+List* emptyList() {
     useFixtureAssets();
-    BenchVList* list = BenchVList::create();
+    List* list = List::create();
     list->retain();
     list->setSize(engine::Size(720, 1280));
     engine::ui::Layout* model = engine::ui::Layout::create();
     model->setSize(engine::Size(720, kRowHeight));
     list->setItemModel(model);
+    return list;
+}
+
+BenchVList* makeList(int rows) {
+    BenchVList* list = emptyList<BenchVList>();
     list->addItemShowEventListener([](DynamicVListView*, int index, engine::ui::Widget*) { g_rowsFilled += index; });
     for (int i = 0; i < rows; ++i) list->pushBackItem();
     engine::AutoreleasePool::getInstance().clear();
@@ -92,13 +99,17 @@ void BM_VListScrollWholeLength(benchmark::State& state) {
 }
 BENCHMARK(BM_VListScrollWholeLength)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Building: time per appended row.
-void BM_VListBuild(benchmark::State& state) {
+// Per row of the list: the list made (timed only when `timeMaking`), `work` done on it, then
+// the list freed outside the timing.
+template <class List>
+void perRow(benchmark::State& state, List* (*make)(int), bool timeMaking, void (*work)(List*)) {
     engine::Director::getInstance()->reset();
     const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        BenchVList* list = makeList(rows);
-        benchmark::DoNotOptimize(list->getItemCount());
+        if (!timeMaking) state.PauseTiming();
+        List* list = make(rows);
+        if (!timeMaking) state.ResumeTiming();
+        work(list);
         state.PauseTiming();
         list->release();
         engine::AutoreleasePool::getInstance().clear();
@@ -106,6 +117,11 @@ void BM_VListBuild(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * rows);
     engine::Director::getInstance()->reset();
+}
+
+// Building: time per appended row.
+void BM_VListBuild(benchmark::State& state) {
+    perRow<BenchVList>(state, makeList, true, [](BenchVList* list) { benchmark::DoNotOptimize(list->getItemCount()); });
 }
 BENCHMARK(BM_VListBuild)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -113,30 +129,13 @@ BENCHMARK(BM_VListBuild)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(ben
 // fewer rows than shown: time per removed row.
 template <class List>
 void trimEachRow(benchmark::State& state, List* (*make)(int)) {
-    engine::Director::getInstance()->reset();
-    const int rows = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        List* list = make(rows);
-        state.ResumeTiming();
+    perRow<List>(state, make, false, [](List* list) {
         while (list->getItemCount() > 0) list->removeLastItem();
-        state.PauseTiming();
-        list->release();
-        engine::AutoreleasePool::getInstance().clear();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
-    engine::Director::getInstance()->reset();
+    });
 }
 
 DynamicAnimateVListView* makeAnimatedList(int rows) {
-    useFixtureAssets();
-    DynamicAnimateVListView* list = DynamicAnimateVListView::create();
-    list->retain();
-    list->setSize(engine::Size(720, 1280));
-    engine::ui::Layout* model = engine::ui::Layout::create();
-    model->setSize(engine::Size(720, kRowHeight));
-    list->setItemModel(model);
+    DynamicAnimateVListView* list = emptyList<DynamicAnimateVListView>();
     for (int i = 0; i < rows; ++i) list->pushBackItem();
     // A screen of rows made, as after the list's first ticks.
     for (int tick = 0; tick < 16; ++tick) list->updateItems(0.1f);
