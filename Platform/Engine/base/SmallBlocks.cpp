@@ -71,9 +71,10 @@ void Cutter::give(void* block, std::size_t size) noexcept {
     ENGINE_POISON(block, (kind + 1) * kStep);
 }
 
+// The heap's blocks go back unsized: not every compiler offers sized deallocation by default.
 #ifdef ENGINE_BLOCKS_SEEN_BY_ASAN
 void* take(std::size_t size) { return ::operator new(size); }
-void give(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+void give(void* block, std::size_t) noexcept { ::operator delete(block); }
 #else
 namespace {
 thread_local Cutter t_cutter;
@@ -87,7 +88,7 @@ void* take(std::size_t size) {
 void give(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (size <= Cutter::kLargest) t_cutter.give(block, size);
-    else ::operator delete(block, size);
+    else ::operator delete(block);
 }
 #endif
 
