@@ -4,22 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <vector>
 
+#include "base/AsanBuild.h"
 #include "base/SmallBlocks.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define BLOCKS_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BLOCKS_TEST_ASAN 1
-#endif
-#endif
-#ifdef BLOCKS_TEST_ASAN
+#ifdef ENGINE_ASAN_BUILD
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -77,7 +71,7 @@ TEST(SmallBlocks, BlocksAcrossManyChunksNeverOverlapAndComeBackWhole) {
     for (std::size_t i = 0; i < many; ++i) EXPECT_EQ(given.count(static_cast<std::uint32_t*>(cutter.take(kSize))), 1u);
 }
 
-#ifdef BLOCKS_TEST_ASAN
+#ifdef ENGINE_ASAN_BUILD
 // A block given back is out of bounds until it is taken again, so a stale pointer into it is
 // caught.
 TEST(SmallBlocks, AGivenBackBlockIsPoisonedUntilTakenAgain) {

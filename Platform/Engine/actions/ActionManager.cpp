@@ -113,7 +113,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::forgetTarget(const Node* target) {
     removeAllActionsFromTarget(const_cast<Node*>(target));
-    if (target && target->m_actionsPausedIn == m_generation) const_cast<Node*>(target)->m_actionsPausedIn = 0;
+    resumeTarget(const_cast<Node*>(target));
 }
 
 void ActionManager::removeAllActions() {

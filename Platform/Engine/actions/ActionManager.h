@@ -4,7 +4,7 @@
 // chained in start order on the target itself and each action knows its entry, so that work for
 // one target or one action costs that target's actions, however many run elsewhere.
 
-#include <memory>
+#include <cstddef>
 #include <vector>
 
 #include "base/SlabPool.h"

@@ -30,7 +30,6 @@ public:
         return slot;
     }
     void give(T* slot) { m_given.push_back(slot); }
-    std::size_t slots() const { return m_chunks.size() * kChunk; }
 
 private:
     std::vector<std::unique_ptr<T[]>> m_chunks;

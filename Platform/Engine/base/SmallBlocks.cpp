@@ -5,15 +5,9 @@
 #include <new>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_BLOCKS_SEEN_BY_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_BLOCKS_SEEN_BY_ASAN 1
-#endif
-#endif
+#include "base/AsanBuild.h"
 
-#ifdef ENGINE_BLOCKS_SEEN_BY_ASAN
+#ifdef ENGINE_ASAN_BUILD
 #include <sanitizer/asan_interface.h>
 #define ENGINE_POISON(at, bytes) ASAN_POISON_MEMORY_REGION(at, bytes)
 #define ENGINE_UNPOISON(at, bytes) ASAN_UNPOISON_MEMORY_REGION(at, bytes)
@@ -72,7 +66,7 @@ void Cutter::give(void* block, std::size_t size) noexcept {
 }
 
 // The heap's blocks go back unsized: not every compiler offers sized deallocation by default.
-#ifdef ENGINE_BLOCKS_SEEN_BY_ASAN
+#ifdef ENGINE_ASAN_BUILD
 void* take(std::size_t size) { return ::operator new(size); }
 void give(void* block, std::size_t) noexcept { ::operator delete(block); }
 #else
