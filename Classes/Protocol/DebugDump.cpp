@@ -2,8 +2,9 @@
 
 #include "Net/SecretMask.h"
 
+#include "Java/AtomicFile.h"
+
 #include <atomic>
-#include <fstream>
 
 namespace Protocol {
 namespace DebugDump {
@@ -11,6 +12,9 @@ namespace DebugDump {
 namespace {
 
 std::atomic<bool> g_enabled{false};
+
+// Readable by whoever debugs on the device; the umask applies, as it did to the stream before.
+constexpr mode_t kFileMode = 0644;
 
 std::string& directorySlot()
 {
@@ -53,13 +57,11 @@ bool write(const std::string& fileName, const Json::Value& value)
         return false;
     const std::string& dir = directorySlot();
     const std::string path = dir.empty() ? fileName : dir + "/" + fileName;
-    std::ofstream out(path, std::ios::out | std::ios::trunc);
-    if (!out)
-        return false;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "   ";
-    out << Json::writeString(builder, SecretMask::blankSecrets(value)) << '\n';
-    return static_cast<bool>(out);
+    // The result is read once the file is closed: a write or a close that fails is no copy.
+    return java::writeFileInPlace(path, Json::writeString(builder, SecretMask::blankSecrets(value)) + '\n',
+                                  kFileMode);
 }
 
 } // namespace DebugDump

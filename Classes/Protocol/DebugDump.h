@@ -20,7 +20,8 @@ const std::string& getDirectory();
 
 // While enabled: writes value in the styled form, followed by a line end, into fileName
 // (truncating it), with every "passport", "password", "email" and token member blanked at
-// any depth. A file that cannot be opened is left alone. Returns whether a file was written.
+// any depth. A file that cannot be opened is left alone. Returns whether a file was written:
+// false, with a log line, when the open, a write or the close fails (a full disk, say).
 bool write(const std::string& fileName, const Json::Value& value);
 
 } // namespace DebugDump

@@ -1,6 +1,5 @@
 #include "Java/FilePrefs.h"
 
-#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -17,6 +16,7 @@ namespace {
 
 constexpr mode_t kPlainMode = 0644;
 constexpr mode_t kSecureMode = 0600;
+constexpr mode_t kFolderMode = 0700;
 constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 // The whole file, or nothing when it is missing, too large or unreadable.
@@ -69,12 +69,13 @@ const Json::Value& member(const Json::Value& object, const char* name) {
 
 } // namespace
 
-FilePrefs::FilePrefs(const std::string& dataDir) {
-    const std::string dir = dataDir.empty() ? std::string(".") : dataDir;
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-        engine::log("preferences: cannot create %s; changes stay in memory", dir.c_str());
-    m_path = dir + "/" + kFileName;
-    m_securePath = dir + "/" + kSecureFileName;
+FilePrefs::FilePrefs(const std::string& dataDir)
+    : m_dir(dataDir.empty() ? std::string(".") : dataDir) {
+    // Made now for the rest of the app too; when it cannot be, each save tries again.
+    if (!makeFolderIfMissing(m_dir, kFolderMode))
+        engine::log("preferences: cannot make %s yet; each save tries again", m_dir.c_str());
+    m_path = m_dir + "/" + kFileName;
+    m_securePath = m_dir + "/" + kSecureFileName;
     load();
     loadSecure();
 }
@@ -149,9 +150,15 @@ std::string FilePrefs::serialiseSecure() const {
     return writeJson(root);
 }
 
-void FilePrefs::changed(bool secure) {
-    if (secure) writeFileAtomically(m_securePath, serialiseSecure(), kSecureMode);
-    else writeFileAtomically(m_path, serialise(), kPlainMode);
+bool FilePrefs::changed(bool secure) {
+    // A folder that went missing, or was never made (a full disk at the start), is made now.
+    const bool written = makeFolderIfMissing(m_dir, kFolderMode) &&
+                         (secure ? writeFileAtomically(m_securePath, serialiseSecure(), kSecureMode)
+                                 : writeFileAtomically(m_path, serialise(), kPlainMode));
+    if (!written)
+        engine::log("preferences: %s is behind what is held; the next save writes it again",
+                    secure ? m_securePath.c_str() : m_path.c_str());
+    return written;
 }
 
 } // namespace java

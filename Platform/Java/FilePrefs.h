@@ -1,7 +1,8 @@
 #pragma once
 // The host's preference store: "prefs.json" in the data directory, and the protected entries in
 // "prefs_secure.json", readable and writable only by the user. Every change rewrites its file
-// through a temporary file and a rename, so a crash leaves the previous file whole.
+// through a temporary file and a rename, so a crash leaves the previous file whole. The data
+// directory is made at a save that finds it missing; failing to make it fails that save.
 
 #include <string>
 
@@ -21,7 +22,7 @@ public:
     const std::string& securePath() const { return m_securePath; }
 
 protected:
-    void changed(bool secure) override;
+    bool changed(bool secure) override;
 
 private:
     void load();
@@ -29,6 +30,7 @@ private:
     std::string serialise() const;
     std::string serialiseSecure() const;
 
+    std::string m_dir;
     std::string m_path;
     std::string m_securePath;
 };

@@ -11,11 +11,13 @@ template <class T> T Prefs::get(const std::string& key, T defaultValue) const {
     return value ? *value : defaultValue;
 }
 
+void Prefs::save(bool secure) { m_behind[secure ? 1 : 0] = !changed(secure); }
+
 void Prefs::set(const std::string& key, Value value) {
     auto it = m_entries.find(key);
-    if (it != m_entries.end() && it->second == value) return;
+    if (it != m_entries.end() && it->second == value && !isBehind(false)) return;
     m_entries[key] = std::move(value);
-    changed(false);
+    save(false);
 }
 
 int Prefs::getInt(const std::string& key, int defaultValue) const { return get(key, defaultValue); }
@@ -42,9 +44,9 @@ std::string Prefs::getSecureString(const std::string& storeKey, const std::strin
 void Prefs::setSecureString(const std::string& storeKey, const std::string& key, const std::string& value) {
     auto& store = m_secure[storeId(storeKey)];
     auto it = store.find(key);
-    if (it != store.end() && it->second == value) return;
+    if (it != store.end() && it->second == value && !isBehind(true)) return;
     store[key] = value;
-    changed(true);
+    save(true);
 }
 
 } // namespace java

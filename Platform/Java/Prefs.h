@@ -2,6 +2,8 @@
 // The preference store behind the Java class SharedPrefUtil: typed entries and, apart from them,
 // protected text entries kept per store key. A read of an absent key, or of a key stored with
 // another type, gives the caller's default. Reads are map look-ups, cheap enough for every frame.
+// A save of the value already held writes nothing, unless the store's last write failed: then
+// the store is behind its file, and every save writes it whole again until a write succeeds.
 
 #include <map>
 #include <string>
@@ -29,17 +31,26 @@ public:
                                 const std::string& defaultValue) const;
     void setSecureString(const std::string& storeKey, const std::string& key, const std::string& value);
 
+    // Whether the last write of the plain or the protected store failed, so that its file holds
+    // less than the store does.
+    bool isBehind(bool secure) const { return m_behind[secure ? 1 : 0]; }
+
 protected:
     // The protected entries are grouped by a digest of the store key, never by the key itself.
     static std::string storeId(const std::string& storeKey);
-    // Called after a change; a persistent backend writes it out.
-    virtual void changed(bool secure) { (void)secure; }
+    // Called after a change, and at every save while the store is behind its file; a persistent
+    // backend writes the whole store (the protected entries when secure) out. False when that
+    // write failed: the store is then behind its file.
+    virtual bool changed(bool secure) { (void)secure; return true; }
 
     std::map<std::string, Value> m_entries;
     std::map<std::string, std::map<std::string, std::string>> m_secure;
 
 private:
     void set(const std::string& key, Value value);
+    void save(bool secure);
+
+    bool m_behind[2] = {false, false};
     template <class T> T get(const std::string& key, T defaultValue) const;
 };
 

@@ -2,9 +2,12 @@
 #include "Protocol/BuildingMessages.h"
 #include "Protocol/DebugDump.h"
 #include "Protocol/UserMessages.h"
+#include "Java/AtomicFile.h"
+#include "support/FaultyFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +29,7 @@ protected:
     }
     void TearDown() override
     {
+        java::setFileCallsForTest(nullptr);
         Protocol::DebugDump::setEnabled(false);
         Protocol::DebugDump::setDirectory("");
         fs::remove_all(dir);
@@ -104,6 +108,32 @@ TEST_F(DebugDumpTest, NamesOutsideTheDirectoryAreRefused)
     EXPECT_FALSE(Protocol::DebugDump::write("../escape.txt", Json::Value(1)));
     EXPECT_FALSE(Protocol::DebugDump::write("", Json::Value(1)));
     EXPECT_TRUE(Protocol::DebugDump::write("ok.txt", Json::Value(1)));
+}
+
+// A copy is written only when every call went through, the close too.
+TEST_F(DebugDumpTest, ACopyWhoseOpenWriteOrCloseFailsIsNotReportedWritten)
+{
+    using varnhelm::test::FaultyFiles;
+    using varnhelm::test::FileStep;
+    Protocol::DebugDump::setEnabled(true);
+    const Json::Value big(std::string(4096, 'x'));
+    const struct {
+        FileStep step;
+        int error;
+    } kCases[] = {{FileStep::Close, EIO},   {FileStep::Close, ENOSPC}, {FileStep::Write, ENOSPC},
+                  {FileStep::ShortWrite, EDQUOT}, {FileStep::Open, ENOSPC}};
+    for (const auto& c : kCases) {
+        const auto files = FaultyFiles::install(c.step, c.error);
+        EXPECT_FALSE(Protocol::DebugDump::write("buildingInfo.txt", big)) << varnhelm::test::stepName(c.step);
+        EXPECT_EQ(files->failures(), 1) << varnhelm::test::stepName(c.step);
+        // The disk recovered: the next copy is written and says so.
+        EXPECT_TRUE(Protocol::DebugDump::write("buildingInfo.txt", big)) << varnhelm::test::stepName(c.step);
+        EXPECT_EQ(cattest::parse(read("buildingInfo.txt")), big) << varnhelm::test::stepName(c.step);
+    }
+    // A copy that cannot be opened leaves the one before it alone.
+    FaultyFiles::install(FileStep::Open, ENOSPC);
+    EXPECT_FALSE(Protocol::DebugDump::write("buildingInfo.txt", Json::Value(1)));
+    EXPECT_EQ(cattest::parse(read("buildingInfo.txt")), big);
 }
 
 } // namespace

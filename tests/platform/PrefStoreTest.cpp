@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -14,6 +15,8 @@
 #include "Java/Sha256.h"
 #include "PlatformTest.h"
 #include "base/Log.h"
+#include "support/CaseName.h"
+#include "support/FaultyFiles.h"
 
 namespace {
 
@@ -252,6 +255,177 @@ TEST_F(FilePrefsTest, WidenedProtectedFileIsRestrictedAgainOnLoad) {
     ASSERT_EQ(::stat(dir.file(java::FilePrefs::kSecureFileName).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(store.getSecureString(kStoreKey, "KEY_REG_ID", ""), "r");
+}
+
+// A failed save is behind the file: the next save writes the whole store again,
+// also when it saves the value already held, as every login saves the same passport and server.
+using varnhelm::test::FaultyFiles;
+using varnhelm::test::FileStep;
+
+struct FailedSaveCase {
+    FileStep step;
+    int error;
+    bool secure;
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* out) {
+    *out << varnhelm::test::stepName(c.step) << " failing with errno " << c.error << " in the "
+         << (c.secure ? "secure" : "plain") << " store";
+}
+
+class FailedSaveTest : public PlatformTest, public ::testing::WithParamInterface<FailedSaveCase> {
+protected:
+    // Saves value under the case's store: the passport in the protected one, the server in the plain one.
+    static void save(java::Prefs& store, bool secure, const std::string& value) {
+        if (secure) store.setSecureString(kStoreKey, "cached_passport", value);
+        else store.setString("last_server_id", value);
+    }
+    static std::string held(java::Prefs& store, bool secure) {
+        return secure ? store.getSecureString(kStoreKey, "cached_passport", "none")
+                      : store.getString("last_server_id", "none");
+    }
+    std::string onDisk(bool secure) const {
+        java::FilePrefs reloaded(dir.path());
+        return held(reloaded, secure);
+    }
+    std::string fileOf(bool secure) const {
+        return dir.file(secure ? java::FilePrefs::kSecureFileName : java::FilePrefs::kFileName);
+    }
+
+    TempDir dir;
+};
+
+TEST_P(FailedSaveTest, TheSameValueSavedAgainAfterTheFailureIsOnDisk) {
+    const FailedSaveCase& c = GetParam();
+    java::FilePrefs store(dir.path());
+    save(store, c.secure, "old");
+    save(store, !c.secure, "other-old");
+    const std::string before = readAll(fileOf(c.secure));
+
+    const auto files = FaultyFiles::install(c.step, c.error);
+    engine::LogCapture log;
+    save(store, c.secure, "new");
+    EXPECT_EQ(files->failures(), 1);
+    EXPECT_TRUE(store.isBehind(c.secure));
+    EXPECT_FALSE(store.isBehind(!c.secure));
+    EXPECT_FALSE(log.lines().empty()) << "a failed save says so";
+    // Old file or new, never a mix; nothing left beside it.
+    EXPECT_EQ(readAll(fileOf(c.secure)), before);
+    EXPECT_FALSE(std::filesystem::exists(fileOf(c.secure) + ".tmp"));
+    EXPECT_EQ(onDisk(c.secure), "old");
+
+    // The disk recovered; the login saves what it saved before.
+    save(store, c.secure, "new");
+    EXPECT_FALSE(store.isBehind(c.secure));
+    EXPECT_EQ(onDisk(c.secure), "new");
+    EXPECT_EQ(onDisk(!c.secure), "other-old");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailedSaveTest,
+    ::testing::Values(FailedSaveCase{FileStep::Open, ENOSPC, false}, FailedSaveCase{FileStep::Open, EDQUOT, true},
+                      FailedSaveCase{FileStep::Write, ENOSPC, false}, FailedSaveCase{FileStep::Write, EIO, true},
+                      FailedSaveCase{FileStep::ShortWrite, ENOSPC, false},
+                      FailedSaveCase{FileStep::ShortWrite, EDQUOT, true}, FailedSaveCase{FileStep::Sync, EIO, false},
+                      FailedSaveCase{FileStep::Sync, ENOSPC, true}, FailedSaveCase{FileStep::Rename, EIO, false},
+                      FailedSaveCase{FileStep::Rename, ENOSPC, true}, FailedSaveCase{FileStep::Close, EIO, false},
+                      FailedSaveCase{FileStep::Close, EDQUOT, true}),
+    varnhelm::test::CaseNameFrom([](const FailedSaveCase& c) {
+        return varnhelm::test::caseName(varnhelm::test::stepName(c.step), c.error == ENOSPC ? "NoSpace"
+                                                                          : c.error == EIO  ? "IoError"
+                                                                                            : "OverQuota",
+                                        c.secure ? "SecureStore" : "PlainStore");
+    }));
+
+TEST_F(FilePrefsTest, AFullDiskKeepsTheStoreBehindUntilItRecovers) {
+    java::installPrefStore(std::make_shared<java::FilePrefs>(dir.path()));
+    JavaPrefs prefs;
+    const auto files = FaultyFiles::install(FileStep::Write, ENOSPC, FaultyFiles::kAlways);
+    for (int login = 0; login < 3; ++login) {
+        prefs.setSecureString(kStoreKey, "cached_passport", "p-full");
+        prefs.setString("last_server_id", "s-full");
+    }
+    EXPECT_EQ(files->failures(), 6) << "every save while behind tries the whole store again";
+    EXPECT_FALSE(std::filesystem::exists(dir.file(java::FilePrefs::kSecureFileName)));
+    EXPECT_FALSE(std::filesystem::exists(dir.file(java::FilePrefs::kFileName)));
+
+    files->heal();
+    prefs.setSecureString(kStoreKey, "cached_passport", "p-full");
+    prefs.setString("last_server_id", "s-full");
+    java::FilePrefs reloaded(dir.path());
+    EXPECT_EQ(reloaded.getSecureString(kStoreKey, "cached_passport", ""), "p-full");
+    EXPECT_EQ(reloaded.getString("last_server_id", ""), "s-full");
+}
+
+TEST_F(FilePrefsTest, AFirstStartWithTheFolderMissingAndTheDiskFullSavesOnceItRecovers) {
+    const std::string data = dir.file("data");
+    const auto files = FaultyFiles::install(FileStep::MakeFolder, ENOSPC, FaultyFiles::kAlways);
+    java::FilePrefs store(data);
+    EXPECT_FALSE(std::filesystem::exists(data));
+    store.setSecureString(kStoreKey, "cached_passport", "first-passport");
+    store.setString("last_server_id", "s1");
+    EXPECT_TRUE(store.isBehind(true));
+    EXPECT_TRUE(store.isBehind(false));
+    EXPECT_FALSE(std::filesystem::exists(data));
+
+    files->heal();
+    store.setSecureString(kStoreKey, "cached_passport", "first-passport");
+    EXPECT_TRUE(std::filesystem::is_directory(data));
+    struct stat info {};
+    ASSERT_EQ(::stat(data.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    store.setString("last_server_id", "s1");
+    java::FilePrefs reloaded(data);
+    EXPECT_EQ(reloaded.getSecureString(kStoreKey, "cached_passport", ""), "first-passport");
+    EXPECT_EQ(reloaded.getString("last_server_id", ""), "s1");
+}
+
+TEST_F(FilePrefsTest, AFolderRemovedWhileRunningIsMadeAgainAtTheNextSave) {
+    const std::string data = dir.file("data");
+    java::FilePrefs store(data);
+    store.setInt("save_guide_step", 1);
+    std::filesystem::remove_all(data);
+    store.setInt("save_guide_step", 2);
+    EXPECT_FALSE(store.isBehind(false));
+    EXPECT_EQ(java::FilePrefs(data).getInt("save_guide_step", 0), 2);
+}
+
+// Counts the writes a store asks for, failing those it is told to.
+class CountingPrefs : public java::MemoryPrefs {
+public:
+    int writes[2] = {0, 0};
+    bool fail = false;
+
+protected:
+    bool changed(bool secure) override {
+        ++writes[secure ? 1 : 0];
+        return !fail;
+    }
+};
+
+TEST(PrefsBehind, TheValueHeldIsWrittenAgainOnlyWhileTheStoreIsBehind) {
+    CountingPrefs store;
+    store.setString("last_server_id", "s1");
+    store.setString("last_server_id", "s1");
+    store.setSecureString(kStoreKey, "cached_passport", "p");
+    store.setSecureString(kStoreKey, "cached_passport", "p");
+    EXPECT_EQ(store.writes[0], 1) << "the same value, written once";
+    EXPECT_EQ(store.writes[1], 1);
+
+    store.fail = true;
+    store.setString("last_server_id", "s2");
+    EXPECT_TRUE(store.isBehind(false));
+    EXPECT_FALSE(store.isBehind(true)) << "each store is behind on its own";
+    store.setSecureString(kStoreKey, "cached_passport", "p");
+    EXPECT_EQ(store.writes[1], 1);
+    store.setString("last_server_id", "s2");
+    EXPECT_EQ(store.writes[0], 3) << "behind: the same value is written again";
+
+    store.fail = false;
+    store.setString("last_server_id", "s2");
+    EXPECT_FALSE(store.isBehind(false));
+    store.setString("last_server_id", "s2");
+    EXPECT_EQ(store.writes[0], 4) << "written: the mark is cleared";
 }
 
 TEST(Sha256, StandardTestVectors) {

@@ -12,6 +12,7 @@ void resetPlatformStandIns() {
     JavaCallHelper::reset();
     java::setAtomicWriteHookForTest(nullptr);
     java::setFolderSyncForTest(nullptr);
+    java::setFileCallsForTest(nullptr);
     audio::StandIn::reset();
     // Joins the worker and drops what a previous test left undelivered; no test reaches the network.
     engine::network::HttpClient::destroyInstance();
