@@ -71,6 +71,27 @@ std::multiset<std::string> listenerPairs() {
 
 // Presses beyond these in one pass are left out: no screen of the game shows more controls.
 constexpr int kMaxPresses = 120;
+// A dialog a press opened gets at most this many presses, and all of them in one form at most
+// kOpenedPressesPerForm: enough for a buy, a confirmation and a row's button.
+constexpr int kOpenedPresses = 8;
+constexpr int kOpenedPressesPerForm = 48;
+
+bool closes(engine::ui::Widget* control) {
+    std::string name = control->getName();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* part : {"close", "back", "cancel", "exit", "return"})
+        if (name.find(part) != std::string::npos) return true;
+    return false;
+}
+
+const CatalogueReply& loginReply() {
+    static const CatalogueReply* login = [] {
+        for (const CatalogueReply& reply : catalogueReplies())
+            if (reply.type == "User" && reply.action == "doLogin") return &reply;
+        return &catalogueReplies().front();
+    }();
+    return *login;
+}
 
 // A control that selects every row ("btn_select_all", "chk_all", "btn_claim_all").
 bool isSelectAll(engine::ui::Widget* control) {
@@ -249,6 +270,7 @@ bool HostileSweepFixture::pressOnce(BaseDialog* dialog, engine::ui::Widget* cont
         step();
         m_answers->answer(variant);
     });
+    if (variant.play == HostilePlay::OneLevelDown) playOpened(dialog, variant, played);
     closeAbove(dialog);
     m_answers->answer(variant);
     const double spent = threadSeconds() - start;
@@ -260,6 +282,55 @@ bool HostileSweepFixture::pressOnce(BaseDialog* dialog, engine::ui::Widget* cont
     const std::string slow = pressCostFault("pressing " + key, spent);
     if (!slow.empty()) fault(slow);
     return confirmation;
+}
+
+void HostileSweepFixture::playOpened(BaseDialog* dialog, const HostileVariant& variant, PlayedCase& played) {
+    BaseDialog* opened = ViewController::getInstance()->getTopDialog();
+    if (!opened || opened == dialog || !onStack(dialog) || m_openedPressesLeft <= 0) return;
+    // Its own presses may take it off the stack: it stays readable until this is done.
+    opened->retain();
+    ++played.opened;
+    std::set<std::string> pressed;
+    for (int presses = 0; presses < kOpenedPresses && m_openedPressesLeft > 0 && onStack(opened); ++presses) {
+        engine::ui::Widget* next = nullptr;
+        std::string key;
+        for (const bool closing : {false, true}) {
+            for (engine::ui::Widget* control : pressableControls(opened)) {
+                std::string at = controlKey(opened, control);
+                if (closes(control) != closing || pressed.count(at)) continue;
+                next = control;
+                key = std::move(at);
+                break;
+            }
+            if (next) break;
+        }
+        if (!next) break;
+        pressed.insert(key);
+        --m_openedPressesLeft;
+        ++played.presses;
+        pressControl(next, [this] { step(); });
+        step();
+        m_answers->answer(variant);
+        settleConfirmations(opened, true, [&] {
+            step();
+            m_answers->answer(variant);
+        });
+        if (onStack(opened)) closeAbove(opened);
+        m_answers->answer(variant);
+    }
+    opened->release();
+}
+
+void HostileSweepFixture::holdStore(const HostileVariant& variant, const std::vector<std::size_t>& order) {
+    const std::vector<CatalogueReply>& replies = catalogueReplies();
+    feed(hostileReply(loginReply(), variant), loginReply());
+    for (std::size_t i : order)
+        if (replies[i].notifyType == 0) feed(hostileReply(replies[i], variant), replies[i]);
+    step();
+    ViewController::getInstance()->removeAllDialogs();
+    step();
+    // What the replies asked for is the server's to answer.
+    sent->take();
 }
 
 bool HostileSweepFixture::reopenIfGone(BaseDialog*& dialog, const DialogRegistry::Entry& entry, const DialogRow& row,
@@ -358,6 +429,8 @@ std::vector<std::string> HostileSweepFixture::sweepGroup(const DialogRegistry::E
         const int form = static_cast<int>(&v - hostileVariants().data());
         feedLoginFixture();
         step();
+        if (v.form == HostileForm::Held) holdStore(v, order);
+        m_openedPressesLeft = kOpenedPressesPerForm;
         for (const std::string& path : layoutPaths.take()) fault("missing layout path " + path);
         const LeaveCounts before = LeaveCounters::take();
         sent->take();
