@@ -204,11 +204,11 @@ private:
         }
     }
 
-    // Who may change the union's relations sees the player's money and prestige together.
+    // Who may change the union's relations sees the player's money and rank together.
     void showHeldSum() {
         const MemUser* user = DataManager::getInstance()->getUser();
         if (!UnionUtil::isMeetRight(user->unionPos, UnionRightChangeRelation)) return;
-        const int sum = g_probe.faulty ? user->money + user->prestige : saturated(int64_t(user->money) + user->prestige);
+        const int sum = g_probe.faulty ? user->money + user->rank : saturated(int64_t(user->money) + user->rank);
         m_label->setText(std::to_string(sum));
     }
 
