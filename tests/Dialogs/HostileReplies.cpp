@@ -50,7 +50,8 @@ void addSoundForms(std::vector<HostileVariant>& list) {
             HostileVariant v{names.back().c_str(), HostileForm::Pattern, family.value, true, set, group};
             v.other = family.other;
             // The last form of the opposite extremes is played.
-            if (&family == &families[std::size(families) - 1] && set == kPatternSets - 1) v.play = HostilePlay::Controls;
+            if (&family == &families[std::size(families) - 1] && set == kPatternSets - 1)
+                v.play = HostilePlay::OneLevelDown;
             list.push_back(v);
         }
     list.push_back({"held 2^31-1", HostileForm::Held, int32Max, true, 0, group});

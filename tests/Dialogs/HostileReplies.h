@@ -66,7 +66,8 @@ enum class HostileForm {
 
 // What the sweep does after a form: nothing more, presses every control, presses only the
 // controls of lists and check boxes with what they enable (the long-list forms), or presses every
-// control and plays each dialog a press opens one level down.
+// control, what a press shows before what stood beside it, and plays each dialog a press opens one
+// level down.
 enum class HostilePlay { None, Controls, ListControls, OneLevelDown };
 
 struct HostileVariant {

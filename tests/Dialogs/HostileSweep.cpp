@@ -368,20 +368,31 @@ void HostileSweepFixture::play(BaseDialog*& dialog, const DialogRegistry::Entry&
     }
     std::set<std::string> pressed;
     std::vector<std::string> confirmed;
+    // Playing one level down, what a press showed (a tab's content) is pressed before the controls
+    // that stood before it (the next tab).
+    const bool shownFirst = variant.play == HostilePlay::OneLevelDown;
+    std::set<std::string> seen;
     for (int presses = 0; presses < kMaxPresses; ++presses) {
         engine::ui::Widget* next = nullptr;
         std::string key;
-        for (engine::ui::Widget* control : pressableControls(dialog)) {
-            std::string at = controlKey(dialog, control);
-            // The long-list forms press the lists, check boxes and select-alls, and what a press
-            // of them enabled.
-            if (pressed.count(at) || (listsOnly && !lists.count(at) && !isSelectAll(control) && atStart.count(at)))
-                continue;
-            next = control;
-            key = std::move(at);
-            break;
+        const std::vector<engine::ui::Widget*> controls = pressableControls(dialog);
+        for (const bool newOnly : {shownFirst, false}) {
+            for (engine::ui::Widget* control : controls) {
+                std::string at = controlKey(dialog, control);
+                // The long-list forms press the lists, check boxes and select-alls, and what a
+                // press of them enabled.
+                if (pressed.count(at) || (newOnly && seen.count(at)) ||
+                    (listsOnly && !lists.count(at) && !isSelectAll(control) && atStart.count(at)))
+                    continue;
+                next = control;
+                key = std::move(at);
+                break;
+            }
+            if (next || !newOnly) break;
         }
         if (!next) break;
+        if (shownFirst)
+            for (engine::ui::Widget* control : controls) seen.insert(controlKey(dialog, control));
         pressed.insert(key);
         // What a select-all enables stands beside it: those controls are pressed (again) after it.
         std::vector<std::string> beside;

@@ -322,7 +322,7 @@ TEST(HostileReplies, TheHeldFormKeepsTheGatesOfTheSample) {
     EXPECT_EQ(heroes["heroList"][0]["name"], Json::Value("C"));
     EXPECT_EQ(heroes["heroList"][0]["loyalty"], Json::Value(1));
     EXPECT_EQ(heroes["largessTimeList"].size(), 3u);
-    for (const char* key : {"unionPos", "uid", "soldierType", "buildingState", "rights", "kind"})
+    for (const char* key : {"unionPos", "uid", "soldierType", "buildingState", "rights", "kind", "level"})
         EXPECT_TRUE(isGateKey(key)) << key;
     for (const char* key : {"money", "relationApplyListCount", "deposit", "count"}) EXPECT_FALSE(isGateKey(key)) << key;
 }

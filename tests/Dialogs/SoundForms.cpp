@@ -170,7 +170,10 @@ public:
                 object[key] = *it;
             } else if (isNumeric(*it)) {
                 const Json::Value with = valueAt(index++);
-                object[key] = m_gated && isGateKey(key) ? *it : with.isNull() ? *it : replaced(*it, with);
+                if (m_gated && isGateKey(key))
+                    object[key] = gate(key, *it);
+                else
+                    object[key] = with.isNull() ? *it : replaced(*it, with);
             } else {
                 object[key] = form(*it, depth + 1);
             }
@@ -179,6 +182,13 @@ public:
     }
 
 private:
+    // A gate keeps its sound value; an id the logged-in player has takes the player's, so that
+    // "is this my city" holds for a plain sample's ids too.
+    static Json::Value gate(const std::string& key, const Json::Value& sound) {
+        const Json::Value own = isIdKey(key) ? anchorValue(key) : Json::Value();
+        return own.isNull() ? sound : replaced(sound, own);
+    }
+
     // The value of the record's member at index: null keeps the sound one.
     Json::Value valueAt(int index) const {
         if (m_variant.form != HostileForm::Pattern) return m_variant.number;
@@ -194,7 +204,7 @@ private:
 bool isGateKey(const std::string& key) {
     const std::string lower = lowered(key);
     if (lower == "id" || isIdKey(key)) return true;
-    for (const char* part : {"right", "position", "kind", "type", "state"})
+    for (const char* part : {"right", "position", "kind", "type", "state", "level"})
         if (has(lower, part)) return true;
     return lower.size() >= 3 && lower.compare(lower.size() - 3, 3, "pos") == 0;
 }

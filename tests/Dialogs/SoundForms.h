@@ -26,7 +26,8 @@ constexpr int kPatternMembers = 20;
 // Whether the record's member at `index` takes the family's value in form `set`.
 bool inPatternSet(int index, int set);
 
-// A member whose value gates what a screen shows: ids, rights, positions, kinds, types, states.
+// A member whose value gates what a screen shows: ids, rights, positions, kinds, types, states,
+// levels (a building's level unlocks its tabs).
 bool isGateKey(const std::string& key);
 
 // The reply's sound values with its envelope: its fixtures' samples merged member by member over
@@ -34,8 +35,8 @@ bool isGateKey(const std::string& key);
 Json::Value soundReply(const CatalogueReply& reply);
 
 // The sound values of `sound` in the variant's form: Pattern as above; Held every number the
-// variant's number but those of gate members, which keep their sound values. Envelope members
-// stay as they are.
+// variant's number but those of gate members, which keep their sound values (an id the player has
+// takes the player's). Envelope members stay as they are.
 Json::Value soundForm(const Json::Value& sound, const HostileVariant& variant);
 
 } // namespace varnhelm::test
