@@ -49,8 +49,9 @@ void addSoundForms(std::vector<HostileVariant>& list) {
             names.push_back(std::string(family.name) + ", set " + std::to_string(set));
             HostileVariant v{names.back().c_str(), HostileForm::Pattern, family.value, true, set, group};
             v.other = family.other;
-            // The last form of the opposite extremes is played.
-            if (&family == &families[std::size(families) - 1] && set == kPatternSets - 1)
+            // Every form of the first family is played (a kind among sound values picks the row a
+            // press opens), and the last of the opposite extremes.
+            if (&family == &families[0] || (&family == &families[std::size(families) - 1] && set == kPatternSets - 1))
                 v.play = HostilePlay::OneLevelDown;
             list.push_back(v);
         }
