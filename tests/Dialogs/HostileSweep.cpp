@@ -284,8 +284,7 @@ bool HostileSweepFixture::pressOnce(BaseDialog* dialog, engine::ui::Widget* cont
 void HostileSweepFixture::playOpened(BaseDialog* dialog, const HostileVariant& variant, PlayedCase& played) {
     BaseDialog* opened = ViewController::getInstance()->getTopDialog();
     if (!opened || opened == dialog || !onStack(dialog) || m_openedPressesLeft <= 0) return;
-    // Its own presses may take it off the stack: it stays readable until this is done.
-    opened->retain();
+    // Its own presses may take it off the stack and free it: only its address is compared then.
     ++played.opened;
     std::set<std::string> pressed;
     for (int presses = 0; presses < kOpenedPresses && m_openedPressesLeft > 0 && onStack(opened); ++presses) {
@@ -315,7 +314,6 @@ void HostileSweepFixture::playOpened(BaseDialog* dialog, const HostileVariant& v
         if (onStack(opened)) closeAbove(opened);
         m_answers->answer(variant);
     }
-    opened->release();
 }
 
 void HostileSweepFixture::holdStore(const HostileVariant& variant, const std::vector<std::size_t>& order) {
