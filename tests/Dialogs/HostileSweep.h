@@ -4,7 +4,9 @@
 // tab, and after the group's playing forms plays it as a player would: every control pressed
 // once (a confirmation it opens confirmed, and cancelled in a second pass), every request that a
 // press, the opening or a timer sends answered in the form, then five seconds, an hour and a day
-// let pass. After each form a walk of the scene checks every node's place, scale and text, and
+// let pass; in the forms that play one level down, a dialog a press opens is played too. In the
+// held forms the store's records are filled from their replies in the form before the dialog
+// opens. After each form a walk of the scene checks every node's place, scale and text, and
 // nothing may stay behind when the dialog closes.
 
 #include <memory>

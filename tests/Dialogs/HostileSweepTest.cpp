@@ -2,7 +2,9 @@
 // every hostile form (numbers past every range, wrong JSON types, negative values, lists of
 // 50,001 entries, arrays 20 deep, in-range extremes and table edges, the player's own ids beside
 // extremes, error replies, absent members and hostile texts, extremes mixed within a reply, the
-// game's own placeholders and parsed texts carrying extremes and long lists), through the
+// game's own placeholders and parsed texts carrying extremes and long lists, a reply's sound
+// values with extremes among them in a covering pattern, and the store held in a form that keeps
+// what gates a screen), through the
 // factory, the handlers and its listeners, with a frame stepped after each reply; once per group
 // it is then played: every control pressed, every request answered, time let pass. It then
 // closes. Nothing may crash, throw, overflow (the sanitizers halt on it), look up a layout path in
