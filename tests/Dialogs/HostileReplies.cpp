@@ -3,12 +3,14 @@
 #include <cctype>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "Dialogs/SoundForms.h"
 #include "Net/AppMessage.h"
 #include "Net/MessageRegistry.h"
 #include "Protocol/ProtocolModules.h"
@@ -19,6 +21,45 @@ namespace varnhelm::test {
 
 using Field::FieldInfo;
 using Field::FieldShape;
+
+namespace {
+
+// The sound forms' group: each family's value over its kPatternSets forms (the members outside
+// the set at their sound values, or at the family's opposite extreme), then the held forms. A
+// 2^31-1 among sound values is left to the held form, where every number but the gates takes it.
+void addSoundForms(std::vector<HostileVariant>& list) {
+    struct Family {
+        const char* name;
+        Json::Value value;
+        Json::Value other;
+    };
+    const Json::Value int32Max(Json::Int(std::numeric_limits<int32_t>::max()));
+    const Json::Value int32Min(Json::Int(std::numeric_limits<int32_t>::min()));
+    const Family families[] = {
+        {"-2^31 among sound values", int32Min, Json::Value()},
+        {"1e30 among sound values", Json::Value(1e30), Json::Value()},
+        {"2^31-1 against -1", int32Max, Json::Value(-1)},
+    };
+    // The names live as long as the variants.
+    static std::vector<std::string> names;
+    names.reserve(std::size(families) * kPatternSets);
+    const char* group = "sound neighbours";
+    for (const Family& family : families)
+        for (int set = 0; set < kPatternSets; ++set) {
+            names.push_back(std::string(family.name) + ", set " + std::to_string(set));
+            HostileVariant v{names.back().c_str(), HostileForm::Pattern, family.value, true, set, group};
+            v.other = family.other;
+            // Every form of the first family is played (a kind among sound values picks the row a
+            // press opens), and the last of the opposite extremes.
+            if (&family == &families[0] || (&family == &families[std::size(families) - 1] && set == kPatternSets - 1))
+                v.play = HostilePlay::OneLevelDown;
+            list.push_back(v);
+        }
+    list.push_back({"held 2^31-1", HostileForm::Held, int32Max, true, 0, group});
+    list.push_back({"held -2^31", HostileForm::Held, int32Min, true, 0, group, HostilePlay::OneLevelDown});
+}
+
+} // namespace
 
 const std::vector<HostileVariant>& hostileVariants() {
     static const std::vector<HostileVariant> variants = [] {
@@ -38,7 +79,7 @@ const std::vector<HostileVariant>& hostileVariants() {
         const HostilePlay plays = HostilePlay::Controls;
         const HostilePlay lists = HostilePlay::ListControls;
         const Json::Value none;
-        return std::vector<HostileVariant>{
+        std::vector<HostileVariant> list{
             {"max real", HostileForm::Number, maxReal, true, 0, past},
             {"2^63", HostileForm::Number, twoTo63, true, 0, past},
             {"-2^63", HostileForm::Number, minusTwoTo63, true, 0, past},
@@ -81,6 +122,8 @@ const std::vector<HostileVariant>& hostileVariants() {
             {"extremes in texts shifted", HostileForm::ExtremesInText, none, true, 3, filled, plays},
             {"placeholders", HostileForm::Placeholders, none, true, 0, filled, plays},
         };
+        addSoundForms(list);
+        return list;
     }();
     return variants;
 }
@@ -682,6 +725,8 @@ private:
         case HostileForm::WrongTypeText: return wrongTypeText(field);
         case HostileForm::LongList: return longList(field, depth, inList);
         case HostileForm::DeepArray: return deep(field, depth);
+        case HostileForm::Pattern:
+        case HostileForm::Held: return plainValue(field, depth);
         }
         return Json::Value();
     }
@@ -706,6 +751,8 @@ Json::Value envelope(const CatalogueReply& reply) {
 } // namespace
 
 Json::Value hostileReply(const CatalogueReply& reply, const HostileVariant& variant, int salt) {
+    if (variant.form == HostileForm::Pattern || variant.form == HostileForm::Held)
+        return soundForm(soundReply(reply), variant);
     Json::Value object = envelope(reply);
     Builder builder(variant, false, salt % kMixedExtremeCount);
     // Long lists stay as they were for kept replies: their envelope alone.

@@ -56,11 +56,19 @@ enum class HostileForm {
     ExtremesInText,
     // The same texts with kLongList entries.
     LongListInText,
+    // A reply's sound values (SoundForms.h) with the members of pattern set `offset` at the
+    // variant's number and the others at `other` (null: their sound values).
+    Pattern,
+    // A reply's sound values with every number the variant's number but those that gate what a
+    // screen shows; the store's records are filled in this form before the dialog opens.
+    Held,
 };
 
-// What the sweep does after a form: nothing more, presses every control, or presses only the
-// controls of lists and check boxes with what they enable (the long-list forms).
-enum class HostilePlay { None, Controls, ListControls };
+// What the sweep does after a form: nothing more, presses every control, presses only the
+// controls of lists and check boxes with what they enable (the long-list forms), or presses every
+// control, what a press shows before what stood beside it, and plays each dialog a press opens one
+// level down.
+enum class HostilePlay { None, Controls, ListControls, OneLevelDown };
 
 struct HostileVariant {
     // Names the variant in the sweep's lines, e.g. "2^63" or "wrong types".
@@ -74,6 +82,8 @@ struct HostileVariant {
     // The sweep's cases group the variants: one case per dialog and group, so they run in parallel.
     const char* group = "past ranges";
     HostilePlay play = HostilePlay::None;
+    // For Pattern: the value of the members outside the set, null for their sound values.
+    Json::Value other = Json::Value();
 };
 
 constexpr int kLongList = 50001;

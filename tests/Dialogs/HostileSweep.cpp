@@ -71,6 +71,27 @@ std::multiset<std::string> listenerPairs() {
 
 // Presses beyond these in one pass are left out: no screen of the game shows more controls.
 constexpr int kMaxPresses = 120;
+// A dialog a press opened gets at most this many presses, and all of them in one form at most
+// kOpenedPressesPerForm: enough for a buy, a confirmation and a row's button.
+constexpr int kOpenedPresses = 8;
+constexpr int kOpenedPressesPerForm = 48;
+
+bool closes(engine::ui::Widget* control) {
+    std::string name = control->getName();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* part : {"close", "back", "cancel", "exit", "return"})
+        if (name.find(part) != std::string::npos) return true;
+    return false;
+}
+
+const CatalogueReply& loginReply() {
+    static const CatalogueReply* login = [] {
+        for (const CatalogueReply& reply : catalogueReplies())
+            if (reply.type == "User" && reply.action == "doLogin") return &reply;
+        return &catalogueReplies().front();
+    }();
+    return *login;
+}
 
 // A control that selects every row ("btn_select_all", "chk_all", "btn_claim_all").
 bool isSelectAll(engine::ui::Widget* control) {
@@ -246,6 +267,7 @@ bool HostileSweepFixture::pressOnce(BaseDialog* dialog, engine::ui::Widget* cont
         step();
         m_answers->answer(variant);
     });
+    if (variant.play == HostilePlay::OneLevelDown) playOpened(dialog, variant, played);
     closeAbove(dialog);
     m_answers->answer(variant);
     const double spent = threadSeconds() - start;
@@ -257,6 +279,53 @@ bool HostileSweepFixture::pressOnce(BaseDialog* dialog, engine::ui::Widget* cont
     const std::string slow = pressCostFault("pressing " + key, spent);
     if (!slow.empty()) fault(slow);
     return confirmation;
+}
+
+void HostileSweepFixture::playOpened(BaseDialog* dialog, const HostileVariant& variant, PlayedCase& played) {
+    BaseDialog* opened = ViewController::getInstance()->getTopDialog();
+    if (!opened || opened == dialog || !onStack(dialog) || m_openedPressesLeft <= 0) return;
+    // Its own presses may take it off the stack and free it: only its address is compared then.
+    ++played.opened;
+    std::set<std::string> pressed;
+    for (int presses = 0; presses < kOpenedPresses && m_openedPressesLeft > 0 && onStack(opened); ++presses) {
+        engine::ui::Widget* next = nullptr;
+        std::string key;
+        for (const bool closing : {false, true}) {
+            for (engine::ui::Widget* control : pressableControls(opened)) {
+                std::string at = controlKey(opened, control);
+                if (closes(control) != closing || pressed.count(at)) continue;
+                next = control;
+                key = std::move(at);
+                break;
+            }
+            if (next) break;
+        }
+        if (!next) break;
+        pressed.insert(key);
+        --m_openedPressesLeft;
+        ++played.presses;
+        pressControl(next, [this] { step(); });
+        step();
+        m_answers->answer(variant);
+        settleConfirmations(opened, true, [&] {
+            step();
+            m_answers->answer(variant);
+        });
+        if (onStack(opened)) closeAbove(opened);
+        m_answers->answer(variant);
+    }
+}
+
+void HostileSweepFixture::holdStore(const HostileVariant& variant, const std::vector<std::size_t>& order) {
+    const std::vector<CatalogueReply>& replies = catalogueReplies();
+    feed(hostileReply(loginReply(), variant), loginReply());
+    for (std::size_t i : order)
+        if (replies[i].notifyType == 0) feed(hostileReply(replies[i], variant), replies[i]);
+    step();
+    ViewController::getInstance()->removeAllDialogs();
+    step();
+    // What the replies asked for is the server's to answer.
+    sent->take();
 }
 
 bool HostileSweepFixture::reopenIfGone(BaseDialog*& dialog, const DialogRegistry::Entry& entry, const DialogRow& row,
@@ -294,20 +363,31 @@ void HostileSweepFixture::play(BaseDialog*& dialog, const DialogRegistry::Entry&
     }
     std::set<std::string> pressed;
     std::vector<std::string> confirmed;
+    // Playing one level down, what a press showed (a tab's content) is pressed before the controls
+    // that stood before it (the next tab).
+    const bool shownFirst = variant.play == HostilePlay::OneLevelDown;
+    std::set<std::string> seen;
     for (int presses = 0; presses < kMaxPresses; ++presses) {
         engine::ui::Widget* next = nullptr;
         std::string key;
-        for (engine::ui::Widget* control : pressableControls(dialog)) {
-            std::string at = controlKey(dialog, control);
-            // The long-list forms press the lists, check boxes and select-alls, and what a press
-            // of them enabled.
-            if (pressed.count(at) || (listsOnly && !lists.count(at) && !isSelectAll(control) && atStart.count(at)))
-                continue;
-            next = control;
-            key = std::move(at);
-            break;
+        const std::vector<engine::ui::Widget*> controls = pressableControls(dialog);
+        for (const bool newOnly : {shownFirst, false}) {
+            for (engine::ui::Widget* control : controls) {
+                std::string at = controlKey(dialog, control);
+                // The long-list forms press the lists, check boxes and select-alls, and what a
+                // press of them enabled.
+                if (pressed.count(at) || (newOnly && seen.count(at)) ||
+                    (listsOnly && !lists.count(at) && !isSelectAll(control) && atStart.count(at)))
+                    continue;
+                next = control;
+                key = std::move(at);
+                break;
+            }
+            if (next || !newOnly) break;
         }
         if (!next) break;
+        if (shownFirst)
+            for (engine::ui::Widget* control : controls) seen.insert(controlKey(dialog, control));
         pressed.insert(key);
         // What a select-all enables stands beside it: those controls are pressed (again) after it.
         std::vector<std::string> beside;
@@ -355,6 +435,8 @@ std::vector<std::string> HostileSweepFixture::sweepGroup(const DialogRegistry::E
         const int form = static_cast<int>(&v - hostileVariants().data());
         feedLoginFixture();
         step();
+        if (v.form == HostileForm::Held) holdStore(v, order);
+        m_openedPressesLeft = kOpenedPressesPerForm;
         for (const std::string& path : layoutPaths.take()) fault("missing layout path " + path);
         const LeaveCounts before = LeaveCounters::take();
         sent->take();

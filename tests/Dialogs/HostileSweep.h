@@ -4,7 +4,9 @@
 // tab, and after the group's playing forms plays it as a player would: every control pressed
 // once (a confirmation it opens confirmed, and cancelled in a second pass), every request that a
 // press, the opening or a timer sends answered in the form, then five seconds, an hour and a day
-// let pass. After each form a walk of the scene checks every node's place, scale and text, and
+// let pass; in the forms that play one level down, a dialog a press opens is played too. In the
+// held forms the store's records are filled from their replies in the form before the dialog
+// opens. After each form a walk of the scene checks every node's place, scale and text, and
 // nothing may stay behind when the dialog closes.
 
 #include <memory>
@@ -38,6 +40,8 @@ struct PlayedCase {
     long long fed = 0;
     int tabs = 0;
     int presses = 0;
+    // Dialogs a press opened that were played one level down.
+    int opened = 0;
     int answered = 0;
     double slowestPress = 0;
     // The press that ended the game, if one did: the case ends there.
@@ -78,11 +82,18 @@ private:
     bool reopenIfGone(BaseDialog*& dialog, const DialogRegistry::Entry& entry, const DialogRow& row,
                       const HostileVariant& variant, const std::string& after);
     void closeAbove(BaseDialog* dialog);
+    // Plays the dialog a press opened above `dialog` one level down: its controls pressed once
+    // (closing ones last), a confirmation they open confirmed, what they open closed unplayed.
+    void playOpened(BaseDialog* dialog, const HostileVariant& variant, PlayedCase& played);
+    // Fills the store's records from their replies in the held form before the dialog opens.
+    void holdStore(const HostileVariant& variant, const std::vector<std::size_t>& order);
     void letTimePass(const HostileVariant& variant);
 
     std::vector<std::string> m_faults;
     std::string m_variant;
     std::string m_ended;
+    // Presses left in this form for dialogs a press opened.
+    int m_openedPressesLeft = 0;
     std::unique_ptr<RequestAnswers> m_answers;
 };
 

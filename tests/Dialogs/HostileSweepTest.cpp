@@ -2,7 +2,9 @@
 // every hostile form (numbers past every range, wrong JSON types, negative values, lists of
 // 50,001 entries, arrays 20 deep, in-range extremes and table edges, the player's own ids beside
 // extremes, error replies, absent members and hostile texts, extremes mixed within a reply, the
-// game's own placeholders and parsed texts carrying extremes and long lists), through the
+// game's own placeholders and parsed texts carrying extremes and long lists, a reply's sound
+// values with extremes among them in a covering pattern, and the store held in a form that keeps
+// what gates a screen), through the
 // factory, the handlers and its listeners, with a frame stepped after each reply; once per group
 // it is then played: every control pressed, every request answered, time let pass. It then
 // closes. Nothing may crash, throw, overflow (the sanitizers halt on it), look up a layout path in
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <climits>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +33,7 @@
 #include "Dialogs/DialogSweep.h"
 #include "Dialogs/HostileReplies.h"
 #include "Dialogs/HostileSweep.h"
+#include "Dialogs/SoundForms.h"
 #include "Net/MessageRegistry.h"
 #include "Protocol/ProtocolModules.h"
 #include "support/CaseName.h"
@@ -100,10 +104,10 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
                                : played.ended.empty() ? std::string("ok")
                                                       : "ok, the game ended after " + played.ended;
     std::printf("hostile %-36s %-16s modules %-24s events %2zu replies %3zu notifications %2d fed %5lld tabs %2d "
-                "presses %3d answered %3d slowest press %.2f s %s\n",
+                "presses %3d opened %2d answered %3d slowest press %.2f s %s\n",
                 row->className, GetParam().group.c_str(), modules.empty() ? "-" : modules.c_str(),
                 played.interest.events.size(), played.replies, played.notifications, played.fed, played.tabs,
-                played.presses, played.answered, played.slowestPress,
+                played.presses, played.opened, played.answered, played.slowestPress,
                 result.c_str());
     ++totals().dialogs;
     totals().fed += played.fed;
@@ -258,6 +262,71 @@ TEST(HostileReplies, KeptRepliesAndTheNewFormsReachEveryLeaf) {
     texts.erase("User");
     texts.erase("doLogin");
     EXPECT_EQ(texts, std::set<std::string>(hostileTexts().begin(), hostileTexts().end()));
+}
+
+// Over the forms of each sound family, any two members of a record meet at the family's value
+// and its second value, in both directions; the members the pattern numbers past its count wrap.
+TEST(HostileReplies, TheSoundFamiliesMeetEveryPairOfMembers) {
+    Json::Value sound(Json::objectValue);
+    sound["type"] = "Office";
+    for (int i = 0; i < kPatternMembers + 2; ++i) sound["m" + std::to_string(100 + i)] = 7;
+    struct Family {
+        Json::Value value;
+        Json::Value other;
+        std::vector<Json::Value> forms;
+    };
+    std::map<std::string, Family> families;
+    for (const HostileVariant& v : hostileVariants())
+        if (v.form == HostileForm::Pattern) {
+            Family& family = families[v.number.toStyledString() + v.other.toStyledString()];
+            family.value = v.number;
+            family.other = v.other.isNull() ? Json::Value(7) : v.other;
+            family.forms.push_back(soundForm(sound, v));
+            EXPECT_EQ(family.forms.back()["type"], Json::Value("Office")) << v.name;
+        }
+    ASSERT_EQ(families.size(), 3u);
+    for (const auto& named : families) {
+        const Family& family = named.second;
+        ASSERT_EQ(family.forms.size(), static_cast<std::size_t>(kPatternSets));
+        for (int i = 0; i < kPatternMembers; ++i)
+            for (int j = 0; j < kPatternMembers; ++j) {
+                if (i == j) continue;
+                const std::string a = "m" + std::to_string(100 + i);
+                const std::string b = "m" + std::to_string(100 + j);
+                bool met = false;
+                for (const Json::Value& form : family.forms)
+                    met = met || (form[a] == family.value && form[b] == family.other);
+                EXPECT_TRUE(met) << named.first << " " << a << " " << b;
+            }
+        // Past the pattern's count the members take the first ones' turns.
+        for (const Json::Value& form : family.forms)
+            EXPECT_EQ(form["m" + std::to_string(100 + kPatternMembers)], form["m100"]);
+    }
+}
+
+// The held form keeps what gates a screen at the sample's values and the numbers behind it at the
+// extreme; the sound values stand on the fixtures' sample where the reply has one.
+TEST(HostileReplies, TheHeldFormKeepsTheGatesOfTheSample) {
+    const CatalogueReply& union_ = replyOf("Union.loadUnionInfo");
+    const Json::Value sound = soundReply(union_);
+    EXPECT_EQ(sound["unionPos"], Json::Value(2));
+    const Json::Value held = hostileReply(union_, variantNamed("held 2^31-1"));
+    EXPECT_EQ(held["unionPos"], Json::Value(2));
+    EXPECT_EQ(held["relationApplyListCount"], Json::Value(INT32_MAX));
+    EXPECT_EQ(held["relationQueueListCount"], Json::Value(INT32_MAX));
+    EXPECT_EQ(held["union"]["id"], sound["union"]["id"]);
+    EXPECT_EQ(held["ret"], Json::Value(0));
+
+    // A sample's record keeps the plain values of what it does not name, and a later sample adds
+    // what the first lacks.
+    const Json::Value heroes = soundReply(replyOf("Office.getHeroListWithLargessTime"));
+    ASSERT_EQ(heroes["heroList"].size(), 1u);
+    EXPECT_EQ(heroes["heroList"][0]["name"], Json::Value("C"));
+    EXPECT_EQ(heroes["heroList"][0]["loyalty"], Json::Value(1));
+    EXPECT_EQ(heroes["largessTimeList"].size(), 3u);
+    for (const char* key : {"unionPos", "uid", "soldierType", "buildingState", "rights", "kind", "level"})
+        EXPECT_TRUE(isGateKey(key)) << key;
+    for (const char* key : {"money", "relationApplyListCount", "deposit", "count"}) EXPECT_FALSE(isGateKey(key)) << key;
 }
 
 } // namespace

@@ -3,12 +3,16 @@
 // rows made for every id of the answer to a request a press sent, a countdown that ticks a held
 // extreme down, a difference of two neighbouring numbers of a reply, a name filled into itself,
 // rows made for every entry of a list inside a text. Each turns its group's case red; the same
-// dialog doing the thing soundly passes. An overflow halts the process under the sanitizers, so
-// those faults are read as the death of a child process where the build has them.
+// dialog doing the thing soundly passes. The sound forms' drives: a kind less a base, used only
+// while the hero's count is positive; a sum of the player's numbers behind a union right read from
+// the store; a decrement in a dialog the probe's press opens. An overflow halts the process under
+// the sanitizers, so those faults are read as the death of a child process where the build has
+// them.
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +20,13 @@
 
 #include "Core/Dialog/BaseDialog.h"
 #include "Core/GameController.h"
+#include "Core/ViewController.h"
 #include "Dialogs/HostileSweep.h"
+#include "Model/DataManager.h"
 #include "Protocol/OfficeMessages.h"
 #include "Service/ServiceHooks.h"
 #include "Util/StringUtil.h"
+#include "Util/UnionUtil.h"
 #include "base/Macros.h"
 #include "base/SchedulerTypes.h"
 #include "ui/Button.h"
@@ -30,7 +37,17 @@
 namespace varnhelm::test {
 namespace {
 
-enum class Probe { PressDecrement, AnsweredRows, TimerDecrement, MixedDifference, FilledName, ParsedRows };
+enum class Probe {
+    PressDecrement,
+    AnsweredRows,
+    TimerDecrement,
+    MixedDifference,
+    FilledName,
+    ParsedRows,
+    KindLessBase,
+    HeldSum,
+    OpenedDecrement,
+};
 
 struct ProbeSetting {
     Probe probe = Probe::PressDecrement;
@@ -44,6 +61,47 @@ constexpr std::size_t kProbeRows = 100;
 int32_t saturated(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
+
+void addButton(engine::Node* parent, const char* name, std::function<void()> pressed) {
+    auto* button = engine::ui::Button::create();
+    button->setName(name);
+    button->setSize(engine::Size(100, 60));
+    button->setTouchEnabled(true);
+    button->addTouchEventListener([pressed](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::ENDED) pressed();
+    });
+    parent->addChild(button);
+}
+
+// The kinds of the probe's rows start here.
+constexpr int kBaseKind = 100;
+
+// Opened by the probe's press with the first held time; its press spends one of it.
+class SweepProbeOpenedDialog : public BaseDialog {
+public:
+    ENGINE_CREATE_FUNC(SweepProbeOpenedDialog)
+    static constexpr int kType = -9302;
+    static int s_held;
+    int getDialogType() override { return kType; }
+
+    bool init() override {
+        if (!BaseDialog::init()) return false;
+        setSize(engine::Size(720, 1280));
+        m_held = s_held;
+        m_label = engine::ui::Text::create();
+        addChild(m_label);
+        addButton(this, "btn_spend", [this] {
+            m_held = g_probe.faulty ? m_held - 1 : saturated(int64_t(m_held) - 1);
+            m_label->setText(std::to_string(m_held));
+        });
+        return true;
+    }
+
+private:
+    int m_held = 0;
+    engine::ui::Text* m_label = nullptr;
+};
+int SweepProbeOpenedDialog::s_held = 0;
 
 class SweepProbeDialog : public BaseDialog {
 public:
@@ -60,14 +118,7 @@ public:
         m_rows = engine::ui::Layout::create();
         m_rows->setName("pnl_rows");
         addChild(m_rows);
-        auto* button = engine::ui::Button::create();
-        button->setName("btn_probe");
-        button->setSize(engine::Size(100, 60));
-        button->setTouchEnabled(true);
-        button->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
-            if (type == engine::ui::TouchEventType::ENDED) onPress();
-        });
-        addChild(button);
+        addButton(this, "btn_probe", [this] { onPress(); });
         auto* check = engine::ui::CheckBox::create();
         check->setName("chk_all");
         check->setSize(engine::Size(60, 60));
@@ -83,6 +134,7 @@ public:
         if (g_probe.probe != Probe::AnsweredRows) listen(&SweepProbeDialog::onHeroList);
         ServiceHooks::sendRequest(std::make_shared<Protocol::Office::GetHeroListWithLargessResquest>(205030));
         if (g_probe.probe == Probe::TimerDecrement) schedule(schedule_selector(SweepProbeDialog::tick), 4.f);
+        if (g_probe.probe == Probe::HeldSum) showHeldSum();
     }
 
 private:
@@ -107,6 +159,7 @@ private:
             }
         }
         if (g_probe.probe == Probe::FilledName) fillName();
+        if (g_probe.probe == Probe::KindLessBase) showKinds(*reply);
         if (g_probe.probe == Probe::ParsedRows) {
             std::vector<int> entries;
             StringUtil::splitStringToIntList(",", m_name, entries);
@@ -120,6 +173,10 @@ private:
     }
 
     void onPress() {
+        if (g_probe.probe == Probe::OpenedDecrement && !m_times.empty()) {
+            SweepProbeOpenedDialog::s_held = m_times[0];
+            ViewController::getInstance()->openDialog(SweepProbeOpenedDialog::kType);
+        }
         if (g_probe.probe != Probe::PressDecrement || m_times.empty()) return;
         const int shown = g_probe.faulty ? m_times[0] - 1 : saturated(int64_t(m_times[0]) - 1);
         m_label->setText(std::to_string(shown));
@@ -136,6 +193,23 @@ private:
         if (m_times.empty()) return;
         m_times[0] = g_probe.faulty ? m_times[0] - 1 : std::max(0, m_times[0] - (m_times[0] > 0));
         m_label->setText(std::to_string(m_times[0]));
+    }
+
+    // A hero's face picks its row among the kinds from kBaseKind, while it has loyalty left.
+    void showKinds(const Protocol::Office::GetHeroListWithLargessRespons& reply) {
+        for (const auto& hero : reply.heroList) {
+            if (!hero || hero->loyalty <= 0) continue;
+            const int row = g_probe.faulty ? hero->face - kBaseKind : saturated(int64_t(hero->face) - kBaseKind);
+            m_label->setText(std::to_string(row));
+        }
+    }
+
+    // Who may change the union's relations sees the player's money and rank together.
+    void showHeldSum() {
+        const MemUser* user = DataManager::getInstance()->getUser();
+        if (!UnionUtil::isMeetRight(user->unionPos, UnionRightChangeRelation)) return;
+        const int sum = g_probe.faulty ? user->money + user->rank : saturated(int64_t(user->money) + user->rank);
+        m_label->setText(std::to_string(sum));
     }
 
     // "<0> and <1>" with the name in both places.
@@ -173,8 +247,11 @@ protected:
         HostileSweepFixture::SetUp();
         ASSERT_TRUE(DialogRegistry::add(SweepProbeDialog::kType, "SweepProbeDialog",
                                         []() -> BaseDialog* { return SweepProbeDialog::create(); }, false));
+        ASSERT_TRUE(DialogRegistry::add(SweepProbeOpenedDialog::kType, "SweepProbeOpenedDialog",
+                                        []() -> BaseDialog* { return SweepProbeOpenedDialog::create(); }, false));
     }
     void TearDown() override {
+        DialogRegistry::remove("SweepProbeOpenedDialog");
         DialogRegistry::remove("SweepProbeDialog");
         HostileSweepFixture::TearDown();
     }
@@ -183,7 +260,9 @@ protected:
         g_probe = {probe, faulty};
         const DialogRegistry::Entry* entry = DialogRegistry::find(SweepProbeDialog::kType);
         if (!entry) return {"not registered"};
-        const DialogRow row{"SweepProbeDialog", "SweepDrives", "Office", nullptr};
+        // The held sum reads the player's union position: the union's replies fill it.
+        const DialogRow row{"SweepProbeDialog", "SweepDrives", probe == Probe::HeldSum ? "Office Union" : "Office",
+                            nullptr};
         PlayedCase played;
         std::vector<std::string> faults = sweepGroup(*entry, row, group, played);
         g_probe = {};
@@ -219,6 +298,9 @@ const DriveCase kDriveCases[] = {
     {"NeighbouringFields", Probe::MixedDifference, "mixed extremes", kOverflow},
     {"FilledName", Probe::FilledName, "filled texts", "holds a text of"},
     {"ParsedRows", Probe::ParsedRows, "filled texts", "nodes under the scene"},
+    {"KindLessBase", Probe::KindLessBase, "sound neighbours", kOverflow},
+    {"HeldSum", Probe::HeldSum, "sound neighbours", kOverflow},
+    {"OpenedDecrement", Probe::OpenedDecrement, "sound neighbours", kOverflow},
 };
 
 class SweepDrive : public SweepDrives, public ::testing::WithParamInterface<DriveCase> {};
@@ -240,11 +322,25 @@ TEST_P(SweepDrive, FailsOnItsFaultAndPassesTheSoundForm) {
 INSTANTIATE_TEST_SUITE_P(Drives, SweepDrive, ::testing::ValuesIn(kDriveCases),
                          [](const ::testing::TestParamInfo<DriveCase>& info) { return std::string(info.param.name); });
 
-// Where every number of a reply is alike, the difference of neighbours is always 0: only the
-// mixed forms make it overflow.
-TEST_F(SweepDrives, TheSameDifferencePassesFormsOfOneValue) {
-    EXPECT_EQ(first(sweepProbe(Probe::MixedDifference, true, "in range")), "");
+// Each faulty thing stays out of reach of the forms without its drive: where every number of a
+// reply is alike, the difference of neighbours is always 0; a hero at an extreme kind has no
+// loyalty left; the store holds no union right; the dialog a press opens is closed unplayed.
+struct UnreachedCase {
+    Probe probe;
+    const char* group;
+};
+class SweepDriveUnreached : public SweepDrives, public ::testing::WithParamInterface<UnreachedCase> {};
+
+TEST_P(SweepDriveUnreached, PassesTheFormsWithoutItsDrive) {
+    EXPECT_EQ(first(sweepProbe(GetParam().probe, true, GetParam().group)), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Drives, SweepDriveUnreached,
+                         ::testing::Values(UnreachedCase{Probe::MixedDifference, "in range"},
+                                           UnreachedCase{Probe::KindLessBase, "past ranges"},
+                                           UnreachedCase{Probe::KindLessBase, "mixed extremes"},
+                                           UnreachedCase{Probe::HeldSum, "in range"},
+                                           UnreachedCase{Probe::OpenedDecrement, "past ranges"}));
 
 } // namespace
 } // namespace varnhelm::test
