@@ -326,6 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Drives, SweepDrive, ::testing::ValuesIn(kDriveCases),
 // reply is alike, the difference of neighbours is always 0; a hero at an extreme kind has no
 // loyalty left; the store holds no union right; the dialog a press opens is closed unplayed.
 struct UnreachedCase {
+    const char* name;
     Probe probe;
     const char* group;
 };
@@ -336,11 +337,12 @@ TEST_P(SweepDriveUnreached, PassesTheFormsWithoutItsDrive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, SweepDriveUnreached,
-                         ::testing::Values(UnreachedCase{Probe::MixedDifference, "in range"},
-                                           UnreachedCase{Probe::KindLessBase, "past ranges"},
-                                           UnreachedCase{Probe::KindLessBase, "mixed extremes"},
-                                           UnreachedCase{Probe::HeldSum, "in range"},
-                                           UnreachedCase{Probe::OpenedDecrement, "past ranges"}));
+                         ::testing::Values(UnreachedCase{"MixedDifferenceInRange", Probe::MixedDifference, "in range"},
+                                           UnreachedCase{"KindLessBasePastRanges", Probe::KindLessBase, "past ranges"},
+                                           UnreachedCase{"KindLessBaseMixedExtremes", Probe::KindLessBase, "mixed extremes"},
+                                           UnreachedCase{"HeldSumInRange", Probe::HeldSum, "in range"},
+                                           UnreachedCase{"OpenedDecrementPastRanges", Probe::OpenedDecrement, "past ranges"}),
+                         [](const ::testing::TestParamInfo<UnreachedCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace varnhelm::test
