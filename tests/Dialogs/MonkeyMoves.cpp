@@ -58,10 +58,44 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+// "in <function> <file:line>" of the first frame after `from` whose file is the game's or the
+// engine's, or "".
+std::string firstOwnFrame(const std::string& output, std::size_t from) {
+    for (std::size_t at = output.find("\n    #", from); at != std::string::npos; at = output.find("\n    #", at + 1)) {
+        const std::size_t end = output.find('\n', at + 1);
+        const std::string frame = output.substr(at + 1, end - at - 1);
+        if (frame.find("Classes/") == std::string::npos && frame.find("Platform/") == std::string::npos) {
+            if (end == std::string::npos || output.compare(end, 6, "\n    #") != 0) return "";
+            continue;
+        }
+        const std::size_t in = frame.find(" in ");
+        return in == std::string::npos ? frame : frame.substr(in + 1);
+    }
+    return "";
+}
+
+// The last step the child printed, the kind of a sanitizer's fault and the frames of the game or
+// engine where it was read and where it was freed.
+std::string sanitizerLine(const std::string& output, std::size_t at) {
+    std::string line = output.substr(at, output.find('\n', at) - at);
+    const std::size_t on = line.find(" on address");
+    if (on != std::string::npos) line = line.substr(0, on);
+    const std::string where = firstOwnFrame(output, at);
+    if (!where.empty()) line += " " + where;
+    const std::size_t freed = output.find("freed by thread", at);
+    if (freed != std::string::npos) line += ", freed " + firstOwnFrame(output, freed);
+    const std::size_t step = output.rfind("monkey seed ", at);
+    if (step != std::string::npos) line = output.substr(step, output.find('\n', step) - step) + ": " + line;
+    return line;
+}
+
 // The first line naming the fault: the monkey's own, a sanitizer's, or GoogleTest's failure.
 std::string faultLine(const std::string& output) {
-    for (const char* mark : {"ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer", "monkey fault",
-                             "Failure"}) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "runtime error:"}) {
+        const std::size_t at = output.find(mark);
+        if (at != std::string::npos) return sanitizerLine(output, at);
+    }
+    for (const char* mark : {"ERROR: LeakSanitizer", "monkey fault", "Failure"}) {
         const std::size_t at = output.find(mark);
         if (at == std::string::npos) continue;
         const std::size_t from = output.rfind('\n', at);
