@@ -92,10 +92,7 @@ void CityHandler::onMessage(std::shared_ptr<City::GatherFieldEndResponse> reply)
 
 void CityHandler::onMessage(std::shared_ptr<City::GatherAllFieldsEndResponse> reply)
 {
-    for (int wid : reply->wids) {
-        HandlerHooks::endTroopGather(wid);
-        raise(GatherEnded, {wid});
-    }
+    HandlerHooks::endTroopGathers(reply->wids, [](int wid) { raise(GatherEnded, {wid}); });
     HandlerHooks::toastGotGoods(reply->resList, reply->goodsList, reply->exp);
     resources()->syncResource();
 }

@@ -21,6 +21,15 @@ std::string plainGoodsText(const GoodsList& goods, bool withCount)
     return text;
 }
 
+void eachGatherEnded(const std::vector<int>& wids, const std::function<void(int)>& each)
+{
+    for (int wid : wids) {
+        gatherEnded(wid);
+        if (each)
+            each(wid);
+    }
+}
+
 } // namespace
 
 Hook<void(const std::string&)> guideSignal("HandlerHooks::guideSignal");
@@ -28,6 +37,8 @@ Hook<void()> noEnoughGold("HandlerHooks::noEnoughGold");
 Hook<void(const std::string&)> userRenamed("HandlerHooks::userRenamed");
 Hook<void(const MemGatherInfo&)> gatherStarted("HandlerHooks::gatherStarted");
 Hook<void(int)> gatherEnded("HandlerHooks::gatherEnded");
+Hook<void(const std::vector<int>&, const std::function<void(int)>&)> gathersEnded("HandlerHooks::gathersEnded",
+                                                                                 eachGatherEnded);
 Hook<void(const ResourceList&, const GoodsList&, int)> goodsGot("HandlerHooks::goodsGot");
 Hook<void(int)> guideShown("HandlerHooks::guideShown");
 Hook<void(const MemChatMessageItem&)> privateHistoryAdded("HandlerHooks::privateHistoryAdded");
@@ -45,6 +56,8 @@ void onChangeUserName(const std::string& newName) { userRenamed(newName); }
 void refreshTroopQueueWithGatherInfo(const MemGatherInfo& info) { gatherStarted(info); }
 
 void endTroopGather(int wid) { gatherEnded(wid); }
+
+void endTroopGathers(const std::vector<int>& wids, const std::function<void(int)>& each) { gathersEnded(wids, each); }
 
 void toastGotGoods(const ResourceList& resources, const GoodsList& goods, int exp) { goodsGot(resources, goods, exp); }
 

@@ -5,6 +5,7 @@
 // owner (or the app at launch) installs the real one; tests install recorders. Toasts go
 // through ServiceHooks.
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ extern Hook<void()> noEnoughGold;
 extern Hook<void(const std::string& newName)> userRenamed;
 extern Hook<void(const MemGatherInfo& info)> gatherStarted;
 extern Hook<void(int wid)> gatherEnded;
+// Each field of the list in its order: its troops stop gathering, then each(wid) runs. Until
+// installed: gatherEnded and each, field by field.
+extern Hook<void(const std::vector<int>& wids, const std::function<void(int wid)>& each)> gathersEnded;
 extern Hook<void(const ResourceList& resources, const GoodsList& goods, int exp)> goodsGot;
 extern Hook<void(int guideType)> guideShown;
 extern Hook<void(const MemChatMessageItem& line)> privateHistoryAdded;
@@ -49,6 +53,7 @@ void showNoEnoughGoldDialog();
 void onChangeUserName(const std::string& newName);
 void refreshTroopQueueWithGatherInfo(const MemGatherInfo& info);
 void endTroopGather(int wid);
+void endTroopGathers(const std::vector<int>& wids, const std::function<void(int wid)>& each);
 void toastGotGoods(const ResourceList& resources, const GoodsList& goods, int exp);
 void showGuideType(int guideType);
 // A copy of a private line for the history that survives restarts.

@@ -1,5 +1,7 @@
 #include "Service/TroopUtil.h"
 
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "Service/GameServices.h"
@@ -16,26 +18,47 @@ void handOver(MemReportTroop& copy) {
     GameServices::getInstance()->getProgressQueueController()->refreshTroopQueue(&copy, false);
 }
 
+// The field a queued troop's target lies on; none for a target off the map.
+std::optional<int> fieldOf(const MemReportTroop& queued) {
+    if (!WorldIds::isValidTileId(queued.troop.targetcid)) return std::nullopt;
+    return TroopUtil::tileIdToGridId(queued.troop.targetcid);
+}
+
 } // namespace
 
 int TroopUtil::tileIdToGridId(int cid) { return WorldIds::gridIdFromTileId(cid); }
 
-void TroopUtil::endTroopGather(int wid) {
-    if (!WorldIds::isValidGridId(wid)) {
-        engine::log("TroopUtil: a gather ended on no tile of the map (wid %d)", wid);
-        return;
+void TroopUtil::endTroopGather(int wid) { endTroopGathers({wid}, nullptr); }
+
+void TroopUtil::endTroopGathers(const std::vector<int>& wids, const std::function<void(int wid)>& each) {
+    // The ids of the troops on each field, in the table's order, from one walk of the table.
+    std::map<int, std::vector<int>> troopsOf;
+    DataManager* data = DataManager::getInstance();
+    for (const auto& entry : data->getTroopQueueTable()) {
+        if (!entry.second) continue;
+        if (const std::optional<int> field = fieldOf(*entry.second)) troopsOf[*field].push_back(entry.first);
     }
-    // Copies first: handing a copy over may rewrite the table being walked.
-    std::vector<MemReportTroop> gathering;
-    for (const auto& entry : DataManager::getInstance()->getTroopQueueTable()) {
-        if (!entry.second || !WorldIds::isValidTileId(entry.second->troop.targetcid)) continue;
-        if (tileIdToGridId(entry.second->troop.targetcid) == wid) gathering.push_back(*entry.second);
+    std::size_t offMap = 0;
+    for (int wid : wids) {
+        if (!WorldIds::isValidGridId(wid)) {
+            ++offMap;
+        } else if (const auto found = troopsOf.find(wid); found != troopsOf.end()) {
+            // Copies first: handing a copy over may rewrite the table.
+            std::vector<MemReportTroop> gathering;
+            for (int id : found->second) {
+                const MemReportTroop* queued = data->getTroopQueue(id);
+                if (queued && fieldOf(*queued) == wid) gathering.push_back(*queued);
+            }
+            troopsOf.erase(found);
+            for (MemReportTroop& copy : gathering) {
+                copy.isGather = 0;
+                copy.troop.starttime = 0;
+                handOver(copy);
+            }
+        }
+        if (each) each(wid);
     }
-    for (MemReportTroop& copy : gathering) {
-        copy.isGather = 0;
-        copy.troop.starttime = 0;
-        handOver(copy);
-    }
+    if (offMap > 0) engine::log("TroopUtil: %zu ended gathers name no tile of the map", offMap);
 }
 
 void TroopUtil::refreshTroopQueueWithGatherInfo(const MemGatherInfo* info) {
@@ -51,6 +74,8 @@ void TroopUtil::refreshTroopQueueWithGatherInfo(const MemGatherInfo* info) {
 void TroopUtil::installAsHandlerHooks() {
     HandlerHooks::gatherStarted.install([](const MemGatherInfo& info) { refreshTroopQueueWithGatherInfo(&info); });
     HandlerHooks::gatherEnded.install([](int wid) { endTroopGather(wid); });
+    HandlerHooks::gathersEnded.install(
+        [](const std::vector<int>& wids, const std::function<void(int)>& each) { endTroopGathers(wids, each); });
 }
 
 bool TroopUtil::hasTroopsToWatch() {

@@ -90,6 +90,8 @@ std::string ResourceUtil::getSoldierIconBig(int soldierType) { return soldierIco
 
 std::string ResourceUtil::getResourceIcon(int resourceType) { return codeTextOr(kResourceIcons, resourceType); }
 
+bool ResourceUtil::isResourceType(int resourceType) { return findCodeText(kResourceIcons, resourceType) != nullptr; }
+
 std::string ResourceUtil::getGoalResourceIcon(int goalType) { return codeTextOr(kGoalIcons, goalType); }
 
 std::string ResourceUtil::getRewardIcon(int type) {

@@ -15,6 +15,8 @@ public:
     static std::string getSoldierIconBig(int soldierType);
     // 0 gold, 1 food, 2 wood, 3 rock, 4 iron; 5 also shows gold.
     static std::string getResourceIcon(int resourceType);
+    // A resource type the game knows (one getResourceIcon has a picture for).
+    static bool isResourceType(int resourceType);
     // Goal types: 0 premium gold, 1 food, 2 wood, 3 stone, 4 iron, 5 gold, 6 people, 999900 spin.
     static std::string getGoalResourceIcon(int goalType);
     static std::string getRewardIcon(int type);

@@ -1,5 +1,8 @@
 #include "CityDialog/CityDialogFixture.h"
 
+#include <limits>
+#include <list>
+
 #include "Model/DataManager.h"
 #include "common/ReplyFeeder.h"
 #include "View/Admin/ProgressBoostDialog.h"
@@ -284,6 +287,33 @@ TEST_F(InfoPanel, BarPercentGuardsItsDivisorAndFloor) {
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(BuildingDialogUtil::queueBarPercent(c.start, c.end, c.original, c.now), c.percent);
+}
+
+// Needs and stocks are reals: beyond the int range a row holds the range's end, NaN holds 0.
+TEST_F(InfoPanel, RequirementRowsSaturateRealsPastTheIntRange) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    struct Case {
+        double need;
+        float own;
+        int shownNeed, shownOwn;
+    };
+    const Case cases[] = {
+        {1e30, 1e30f, kMost, kMost},
+        {1e19, -1e19f, kMost, kLeast},
+        {2147483647.5, 12.7f, kMost, 12},
+        {500, std::numeric_limits<float>::quiet_NaN(), 500, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.need);
+        BuildingInfo next;
+        next.foodNeed = c.need;
+        DataManager::getInstance()->getCityResource()->food = c.own;
+        const std::list<MemTHNeedItem> rows = BuildingDialogUtil::requirementItems(next);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows.front().need, c.shownNeed);
+        EXPECT_EQ(rows.front().own, c.shownOwn);
+    }
 }
 
 TEST_F(InfoPanel, RunningQueueWithoutSpanShowsAFullBar) {

@@ -74,6 +74,7 @@ TEST_F(GameApplicationTest, LaunchInstallsTheHooksTheLowerLayersCall) {
     for (const char* name :
          {"ServiceHooks::toastSink", "GoodsUtil::gainEffect", "BuildingFace::iconNamer",
           "HandlerHooks::cityLostSceneShown", "HandlerHooks::gatherStarted", "HandlerHooks::gatherEnded",
+          "HandlerHooks::gathersEnded",
           "HandlerHooks::goodsGot", "HandlerHooks::goodsListText", "HandlerHooks::useGoodsShown",
           "HandlerHooks::goodsToasted", "HandlerHooks::guideSignal", "HandlerHooks::guideShown",
           "HandlerHooks::privateHistoryAdded", "HandlerHooks::userRenamed", "DataManager::privateHistoryLoader"})

@@ -268,5 +268,18 @@ TEST_F(GuideOverlay, SignalsMatchStepEndThenSubStepEndThenArrowHide) {
     EXPECT_EQ(layer->getConfig().name, "overlay_landscape");
 }
 
+// A script's highest sub-step id has no next one: its end ends the step.
+TEST_F(GuideOverlay, TheHighestSubStepIdEndsTheStep) {
+    MemGuideConfig config;
+    config.decode(parseJson(R"({"id": 1, "nextId": 2, "endTrigger": "a", "optionList": [
+        {"id": 1, "endTrigger": "x", "showArrow": 1},
+        {"id": 2147483647, "endTrigger": "b", "showArrow": 1}]})"));
+    layer->prepareShow(config);
+    layer->switchToStep(2147483647);
+    ASSERT_EQ(layer->getSubStep().id, 2147483647);
+    layer->onTriggerSignal("b");
+    EXPECT_EQ(layer->getConfig().name, "overlay_landscape");
+}
+
 } // namespace
 } // namespace varnhelm::test

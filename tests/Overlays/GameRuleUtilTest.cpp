@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@
 #include "Util/StartTroopUtil.h"
 #include "Service/TaskUtil.h"
 #include "Service/TroopUtil.h"
+#include "Service/LogicMessageController.h"
+#include "Service/TriggerArgs.h"
+#include "Util/WorldIds.h"
 #include "Overlays/OverlayFixture.h"
 #include "common/GameFixture.h"
 #include "platform/Image.h"
@@ -416,6 +421,91 @@ TEST_F(TroopGather, HandlerNoticesReachTheTroopRules) {
     HandlerHooks::refreshTroopQueueWithGatherInfo(info);
     EXPECT_EQ(DataManager::getInstance()->getTroopQueue(7)->isGather, 1);
     EXPECT_EQ(DataManager::getInstance()->getTroopQueue(7)->gatherStartTime, 99);
+}
+
+// What ending gathers on many fields does, in order: "troop <id>" for each troop handed over,
+// "ended <wid>" for each callback.
+class GatherTrace {
+public:
+    explicit GatherTrace(LogicMessageController* bus) : m_bus(bus) {
+        bus->regTrigger(TroopQueueChanged, this, &GatherTrace::onTriggerEvent);
+    }
+    ~GatherTrace() { m_bus->removeTriggers(this); }
+    void onTriggerEvent(LogicTriggerEvent, int, const TriggerArgs& args) {
+        const MemReportTroop* troop = args.getPointer<MemReportTroop>(0);
+        lines.push_back("troop " + std::to_string(troop ? troop->troop.id : -1));
+    }
+    std::function<void(int)> ended() {
+        return [this](int wid) { lines.push_back("ended " + std::to_string(wid)); };
+    }
+    std::vector<std::string> lines;
+
+private:
+    LogicMessageController* m_bus;
+};
+
+std::string troopJson(int id, int tile) {
+    return "{\"id\":" + std::to_string(id) + ",\"targetcid\":" + std::to_string(tile) +
+           ",\"starttime\":500,\"isGather\":1}";
+}
+
+TEST_F(TroopGather, EndingGathersOnManyFieldsHandsEachFieldOverBeforeItsCallback) {
+    const int a = TroopUtil::tileIdToGridId(456123);
+    const int b = TroopUtil::tileIdToGridId(1001);
+    const int empty = TroopUtil::tileIdToGridId(2002);
+    const std::string sa = std::to_string(a), sb = std::to_string(b), se = std::to_string(empty);
+    struct Case {
+        const char* name;
+        std::vector<int> wids;
+        std::vector<std::string> trace;
+    };
+    const Case cases[] = {
+        {"fields in the list's order, troops in the table's", {b, a},
+         {"troop 8", "ended " + sb, "troop 7", "troop 9", "ended " + sa}},
+        {"a field listed again hands nothing more over", {a, a}, {"troop 7", "troop 9", "ended " + sa, "ended " + sa}},
+        {"a field without troops or off the map only calls back", {empty, -1}, {"ended " + se, "ended -1"}},
+        {"no fields", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataManager::getInstance()->refreshQueues(parse("{\"troopQueue\":[" + troopJson(7, 456123) + "," +
+                                                        troopJson(8, 1001) + "," + troopJson(9, 456123) + "," +
+                                                        troopJson(10, -5) + "]}"));
+        GatherTrace trace(bus());
+        TroopUtil::endTroopGathers(c.wids, trace.ended());
+        EXPECT_EQ(trace.lines, c.trace);
+        for (int id : {7, 8, 9}) {
+            const bool listed = std::count(c.wids.begin(), c.wids.end(), id == 8 ? b : a) > 0;
+            EXPECT_EQ(DataManager::getInstance()->getTroopQueue(id)->isGather, listed ? 0 : 1) << id;
+        }
+        EXPECT_EQ(DataManager::getInstance()->getTroopQueue(10)->isGather, 1);
+    }
+}
+
+// A long reply (every field twice, each with its own troop) hands every troop over once, each
+// just before its field's first callback.
+TEST_F(TroopGather, EndingGathersOnALongListHandsEachTroopOverOnce) {
+    constexpr int kFields = 2000;
+    std::string queue = "{\"troopQueue\":[";
+    std::vector<int> wids;
+    for (int i = 0; i < kFields; ++i) {
+        const int tile = WorldIds::tileId(i % 400 + 1, i / 400 + 1);
+        queue += (i ? "," : "") + troopJson(i + 1, tile);
+        wids.push_back(TroopUtil::tileIdToGridId(tile));
+    }
+    DataManager::getInstance()->refreshQueues(parse(queue + "]}"));
+    std::reverse(wids.begin(), wids.end());
+    std::vector<std::string> expected;
+    for (int i = 0; i < kFields; ++i) {
+        expected.push_back("troop " + std::to_string(kFields - i));
+        expected.push_back("ended " + std::to_string(wids[static_cast<std::size_t>(i)]));
+    }
+    for (int wid : wids) expected.push_back("ended " + std::to_string(wid));
+    const std::vector<int> once = wids;
+    wids.insert(wids.end(), once.begin(), once.end());
+    GatherTrace trace(bus());
+    TroopUtil::endTroopGathers(wids, trace.ended());
+    EXPECT_EQ(trace.lines, expected);
 }
 
 // ---- CollegeUtil ----

@@ -160,6 +160,42 @@ TEST_F(ChatMessagePanelTest, AResourceRequestShowsOneItemPerAmountAboveZero) {
     EXPECT_EQ(topDialogType(), DialogTypes::kStartTroop);
 }
 
+// A request shows one item per resource type the game knows, in type order; other types are
+// skipped with one log line, however many pairs the text holds.
+TEST_F(ChatMessagePanelTest, AResourceRequestShowsAtMostOneItemPerKnownResourceType) {
+    std::string everyType = "100000";
+    for (int type = 0; type < 100000; ++type) everyType += "," + std::to_string(type) + ",1";
+    struct Case {
+        const char* name;
+        std::string resNeed;
+        std::vector<int> types;
+        std::size_t logged; // lines naming skipped types
+    };
+    const Case cases[] = {
+        {"known types only", "2,4,10,0,20", {0, 4}, 0},
+        {"unknown types skipped", "4,7,10,-2147483648,5,3,20,2147483647,1", {3}, 1},
+        {"a type named twice shows once", "3,2,1,2,5,2,9", {2}, 0},
+        {"100,000 pairs", everyType, {0, 1, 2, 3, 4, 5}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs().clear();
+        MemChatMessageItem m = message(kBobUid, "Bob", "", ChatShareUnionRequest);
+        m.channel = ChatChannelUnion;
+        m.unionRequest.helpType = RequestReinforceResource;
+        m.unionRequest.resNeed = c.resNeed;
+        ChatMessagePanel* panel = row(m);
+        ASSERT_NE(panel, nullptr);
+        std::vector<int> shown;
+        for (ChatUnionRequestResourceItem* item : panel->getRequestItems()) shown.push_back(item->getResourceType());
+        EXPECT_EQ(shown, c.types);
+        std::size_t lines = 0;
+        for (const std::string& line : logs().lines())
+            if (line.find("unknown resource types skipped") != std::string::npos) ++lines;
+        EXPECT_EQ(lines, c.logged);
+    }
+}
+
 TEST_F(ChatMessagePanelTest, TheAvatarOpensThePlayerCardExceptForTheSystem) {
     ChatMessagePanel* panel = row(message(kBobUid, "Bob", "hi"));
     tap(panel, panel->getFace());

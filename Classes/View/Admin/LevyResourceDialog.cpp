@@ -5,6 +5,7 @@
 #include "Core/Dialog/DialogRegistry.h"
 #include "Protocol/CityMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "Util/ResourceName.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "base/Log.h"
@@ -50,7 +51,7 @@ void LevyResourceDialog::prepareShow(int resource, int buildingId, const MemLevy
     m_changeNums[2]->setText("");
     m_name->setText(name);
     m_icon->loadTexture(pictureOf(resource));
-    m_items = {{amount, name}, {-info.morale, publicMind}};
+    m_items = {{amount, name}, {SaturatingMath::subtract32(0, info.morale), publicMind}};
 }
 
 void LevyResourceDialog::sendAction(int cityId) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/Layout/MyGUIReader.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "View/Widget/WidgetLookup.h"
 #include "ui/ImageView.h"
@@ -67,7 +68,7 @@ void MilitaryArmyDeItem::prepareShow(const MemDefenceOwned* defence) {
     if (defence) show(defence->did, defence->count);
 }
 
-void MilitaryArmyDeItem::prepareShow(int type, int count) { show(type - kSoldierKinds, count); }
+void MilitaryArmyDeItem::prepareShow(int type, int count) { show(SaturatingMath::subtract32(type, kSoldierKinds), count); }
 
 void MilitaryArmyDeItem::show(int defenceType, int count) {
     m_type = defenceType;

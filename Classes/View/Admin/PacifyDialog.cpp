@@ -5,6 +5,7 @@
 #include "Core/Dialog/DialogRegistry.h"
 #include "Protocol/CityMessages.h"
 #include "Util/LocalizationManager.h"
+#include "Util/SaturatingMath.h"
 #include "View/Dialog/BuildingDialogUtil.h"
 #include "base/Log.h"
 #include "ui/Button.h"
@@ -50,23 +51,27 @@ void PacifyDialog::prepareShow(PacifyType kind, int buildingId, const MemPacifyP
         setChange(0, food, minus(info.zzFood), Change::Cost);
         setChange(1, publicMind, "+5", Change::Gain);
         setChange(2, discontent, "-15", Change::Gain);
-        m_items = {{-info.zzFood, food}, {5, happiness}, {-15, complaint}};
+        m_items = {{SaturatingMath::subtract32(0, info.zzFood), food}, {5, happiness}, {-15, complaint}};
         break;
     case PacifyTypePray:
         setChange(0, gold, minus(info.qfGold), Change::Cost);
         setChange(1, publicMind, "+25", Change::Gain);
         setChange(2, discontent, "-5", Change::Gain);
-        m_items = {{-info.qfGold, gold}, {25, happiness}, {-5, complaint}};
+        m_items = {{SaturatingMath::subtract32(0, info.qfGold), gold}, {25, happiness}, {-5, complaint}};
         break;
     case PacifyTypeGod:
         setChange(0, food, minus(info.jtFood), Change::Cost);
         setChange(1, gold, minus(info.jtGold), Change::Cost);
-        m_items = {{-info.jtFood, food}, {-info.jtGold, gold}, {0, ""}};
+        m_items = {{SaturatingMath::subtract32(0, info.jtFood), food},
+                   {SaturatingMath::subtract32(0, info.jtGold), gold},
+                   {0, ""}};
         break;
     case PacifyTypeArmy:
         setChange(0, food, minus(info.zdFood), Change::Cost);
         setChange(1, text("resource_name_people"), plus(info.zdPeople), Change::Gain);
-        m_items = {{-info.zdFood, food}, {info.zdPeople, text("resource_name_people")}, {0, ""}};
+        m_items = {{SaturatingMath::subtract32(0, info.zdFood), food},
+                   {info.zdPeople, text("resource_name_people")},
+                   {0, ""}};
         break;
     }
 }

@@ -90,7 +90,7 @@ void DraftPanel::showPeople() {
         const ArmyBuildingOwner* owner = ArmyBuildingOwner::find(true);
         const int all = owner ? owner->getAllArea() : 0;
         const int left = owner ? owner->getLeftArea() : 0;
-        std::snprintf(numbers, sizeof numbers, "%d/%d", all - left, all);
+        std::snprintf(numbers, sizeof numbers, "%lld/%d", static_cast<long long>(all) - left, all);
         m_people->setText(text("barrack_draft_txt_wall_left_space") + " " + numbers);
         return;
     }

@@ -6,6 +6,7 @@
 #include "Core/Layout/MyGUIReader.h"
 #include "Model/MemTactic.h"
 #include "Util/ResourceName.h"
+#include "Util/RowBound.h"
 #include "View/Army/SetBattleOperationItem.h"
 #include "View/Army/TacticPanel.h"
 #include "View/Army/TacticSoldierItem.h"
@@ -62,8 +63,10 @@ bool TacticDialog::init() {
 }
 
 engine::Point TacticDialog::rowPosition(int kind, int base, float height) {
-    const int offset = kind - base;
-    return engine::Point(kRowX + (offset % kRowsPerLine) * kRowStepX, height - (offset / kRowsPerLine) * kRowStepY);
+    // Wide, so a kind at either end of the int range places its row without overflow.
+    const long long offset = static_cast<long long>(kind) - base;
+    return engine::Point(kRowX + static_cast<float>(offset % kRowsPerLine) * kRowStepX,
+                         height - static_cast<float>(offset / kRowsPerLine) * kRowStepY);
 }
 
 void TacticDialog::addScrollChild(engine::ui::Widget* child) {
@@ -82,7 +85,9 @@ void TacticDialog::addSection(const char* titleKey, float titleY) {
 
 template <class Entry, class Fill>
 void TacticDialog::addRows(std::list<Entry>& entries, int base, float height, Fill fill) {
+    std::size_t left = RowBound::rowsShown(entries.size(), kOwner);
     for (Entry& entry : entries) {
+        if (left-- == 0) return;
         TacticSoldierItem* row = TacticSoldierItem::create();
         if (!row) return;
         fill(row, entry);

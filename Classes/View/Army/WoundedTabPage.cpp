@@ -9,6 +9,7 @@
 #include "Model/DataManager.h"
 #include "Protocol/SchoolMessages.h"
 #include "Util/RowBound.h"
+#include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "View/Army/SchoolFliedArmyItem.h"
 #include "View/Dialog/BuildingDialogUtil.h"
@@ -139,7 +140,7 @@ void WoundedTabPage::refresh() {
         card->setPosition(engine::Point((index % kCardsPerRow) * (card->getSize().width + kCardGapX),
                                         -(index / kCardsPerRow) * kRowHeight));
         // A larger kind lies below a smaller one where they overlap.
-        m_container->addChild(card, kCardTopZOrder - group.sid);
+        m_container->addChild(card, SaturatingMath::subtract32(kCardTopZOrder, group.sid));
     }
 }
 

@@ -130,8 +130,8 @@ std::list<MemTHNeedItem> requirementItems(const BuildingInfo& next) {
         if (need.need <= 0) continue;
         MemTHNeedItem item;
         item.name = text(need.key);
-        item.need = static_cast<int>(need.need);
-        item.own = static_cast<int>(need.own);
+        item.need = engine::realToIntSaturated<int>(need.need);
+        item.own = engine::realToIntSaturated<int>(need.own);
         item.type = need.type;
         items.push_back(item);
     }

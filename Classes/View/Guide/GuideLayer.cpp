@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 using engine::Point;
 using engine::Size;
@@ -230,7 +231,8 @@ void GuideLayer::switchToStep(int subId) {
 }
 
 void GuideLayer::switchToNextStep() {
-    switchToStep(m_subStep.id + 1);
+    // The highest id has no next: 0 names no sub-step and ends the step.
+    switchToStep(m_subStep.id < std::numeric_limits<int>::max() ? m_subStep.id + 1 : 0);
 }
 
 void GuideLayer::setArrowGrey(bool grey) {

@@ -361,7 +361,7 @@ void MainGoodsDialog::onResponse(bool isError, std::shared_ptr<AppMessage> messa
         if (m_catalog != GoodsCatalogMiscellaneous) return;
         for (ShopInfoHolder& entry : m_shop)
             if (entry.info.gid == bought->goods.gid) {
-                --entry.info.buycnt;
+                entry.info.buycnt = SaturatingMath::subtract32(entry.info.buycnt, 1);
                 break;
             }
         refreshAllRows();

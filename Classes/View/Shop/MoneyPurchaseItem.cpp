@@ -121,7 +121,7 @@ void MoneyPurchaseItem::updatePerSecond(float) {
     if (!m_running) return;
     if (m_remaining > 0) showCountdown();
     else onCountdownEnd();
-    --m_remaining;
+    m_remaining = SaturatingMath::subtract32(m_remaining, 1);
 }
 
 void MoneyPurchaseItem::onCountdownEnd() { m_remaining = m_pack.countdownTime; }

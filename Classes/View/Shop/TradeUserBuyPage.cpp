@@ -152,7 +152,7 @@ void TradeUserBuyPage::onListShowEvent(DynamicVListView*, int index, engine::ui:
     const int count = static_cast<int>(m_offers.size());
     if (index < 0 || index >= count) return;
     if (auto* item = dynamic_cast<BuyTradeItem*>(row)) item->prepareShow(m_offers[index], index, count);
-    if (index == count - 2 && m_totalCount - m_lastItemIndex > 1) getBuyTrade(m_filter, m_lastItemIndex + 1);
+    if (index == count - 2 && static_cast<long long>(m_totalCount) - m_lastItemIndex > 1) getBuyTrade(m_filter, m_lastItemIndex + 1);
 }
 
 void TradeUserBuyPage::onCheckBoxEvent(engine::Ref* sender, engine::ui::CheckBoxEventType) {

@@ -22,7 +22,7 @@
 #include "Util/LocalizationManager.h"
 #include "Util/MarkupEscape.h"
 #include "Util/ResourceName.h"
-#include "Util/RowBound.h"
+#include "Util/ResourceUtil.h"
 #include "Util/SaturatingMath.h"
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
@@ -408,9 +408,16 @@ void ChatMessagePanel::layoutRequest() {
     }
     std::unordered_map<int, int> amounts;
     StringUtil::splitStringToHashmap(",", request.resNeed, amounts);
-    std::vector<std::pair<int, int>> wanted(amounts.begin(), amounts.end());
+    // One item per resource type the game knows (the map holds one amount a type), so the
+    // game's own types bound the row.
+    std::vector<std::pair<int, int>> wanted;
+    std::size_t unknown = 0;
+    for (const auto& entry : amounts) {
+        if (ResourceUtil::isResourceType(entry.first)) wanted.push_back(entry);
+        else ++unknown;
+    }
+    if (unknown > 0) engine::log("ChatMessagePanel: %zu unknown resource types skipped", unknown);
     std::sort(wanted.begin(), wanted.end());
-    wanted.resize(RowBound::rowsShown(wanted.size(), "ChatMessagePanel"));
     const float offset = isOwn() ? 0 : kOtherRequestOffset;
     for (const auto& [type, amount] : wanted) {
         if (amount <= 0) continue;
@@ -499,7 +506,7 @@ void ChatMessagePanel::act() {
     case ChatShareHero:
         if (HeroRankInfoDialog* card = HeroRankInfoDialog::create()) {
             MemRankHeroItem hero;
-            hero.hid = static_cast<int>(m.sharedHero.hid);
+            hero.hid = SaturatingMath::to32(m.sharedHero.hid);
             hero.level = m.sharedHero.level;
             hero.name = m.sharedHero.name;
             hero.affairs = RecruitUtil::sumAffairs(m.sharedHero);

@@ -7,6 +7,7 @@
 #include "Protocol/UnionMessages.h"
 #include "Util/CheckedFormat.h"
 #include "Util/ResourceName.h"
+#include "Util/SaturatingMath.h"
 #include "Util/UnionUtil.h"
 #include "View/Union/ChangeLeaderDialog.h"
 #include "View/Union/ChangeUnionRelationDialog.h"
@@ -191,7 +192,7 @@ void UnionInfoPanel::refreshPositionRight() {
         case UnionRightDealApply: row->prepareShow(right, m_info.applyCount, this); break;
         case UnionRightCheckGift: row->prepareShow(right, m_giftCount, m_minGiftTime, this); break;
         case UnionRightChangeRelation:
-            row->prepareShow(right, m_relationApplyCount + m_relationQueueCount, this);
+            row->prepareShow(right, SaturatingMath::add32(m_relationApplyCount, m_relationQueueCount), this);
             break;
         case UnionRightShare: row->prepareShow(right, m_info.shareTime, this); break;
         default: row->prepareShow(right, 0, this); break;
