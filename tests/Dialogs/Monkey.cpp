@@ -188,8 +188,24 @@ void MonkeyFixture::tapTile(int index) {
                                                      engine::Point(0, WorldIds::kDiamondCentreOffsetY)));
 }
 
+bool MonkeyFixture::isTouch(MoveKind kind) {
+    switch (kind) {
+    case MoveKind::Press:
+    case MoveKind::TapControl:
+    case MoveKind::Drag:
+    case MoveKind::TapPoint:
+    case MoveKind::FingerDown:
+    case MoveKind::TapSlot:
+    case MoveKind::TapTile:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void MonkeyFixture::playMove(const Move& move) {
     ViewController* view = ViewController::getInstance();
+    if (touchesDialogsOnly && isTouch(move.kind) && !view->getTopDialog()) return;
     const std::vector<engine::ui::Widget*> controls =
         move.kind == MoveKind::Press || move.kind == MoveKind::TapControl || move.kind == MoveKind::Drag ||
                 move.kind == MoveKind::FingerDown
@@ -297,7 +313,8 @@ MonkeyFixture::Held MonkeyFixture::settle() {
     if (m_dropped) playMove({MoveKind::Restore});
     ViewController::getInstance()->removeAllDialogs();
     step();
-    enterScene(CitySceneTypeInner);
+    // An empty sub-scene: what a city or world scene holds varies with its time, this holds nothing.
+    gameScene()->forceReplaceScene(SubSceneTypeLogon);
     for (int i = 0; i < static_cast<int>(kSettleSeconds * 10); ++i) {
         step(1, 0.1f);
         m_answers->answer(soundForm());
@@ -329,9 +346,12 @@ std::vector<std::string> MonkeyFixture::play(const StepList& list) {
     m_faults.clear();
     const int count = list.steps.empty() ? 0 : *std::max_element(list.steps.begin(), list.steps.end()) + 1;
     const std::vector<Move> moves = drawMoves(list.seed, count, static_cast<int>(monkeyForms().size()));
+    // What the grounds make once and keep for their next visit is made before the count.
+    for (int ground : {CitySceneTypeInner, CitySceneTypeOuter, CitySceneTypeWorld}) enterScene(ground);
     const Held before = settle();
     for (std::string& text : m_faults) text = "monkey fault at the seed's start: " + text;
     if (!m_faults.empty()) return m_faults;
+    enterScene(CitySceneTypeInner);
     layoutPaths.take();
     for (int n : list.steps) {
         const std::string what = "monkey seed " + std::to_string(list.seed) + " step " + std::to_string(n) + ": " +

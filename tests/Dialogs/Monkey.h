@@ -4,8 +4,8 @@
 // slots and tiles tapped, requests answered mostly soundly, pushes, time, scene changes, the
 // connection dropped and restored). Every step is printed ("monkey seed S step N: <move>") and
 // checked as the sweep checks a form: every node placed and scaled finitely, texts and nodes
-// bounded, its processor time bounded. At the seed's end everything is closed, the inner city
-// entered again and time let pass: no object may stay alive that the scene no longer holds, and
+// bounded, its processor time bounded. A seed starts in the inner city; at its end everything is
+// closed, an empty sub-scene entered and time let pass: no object may stay alive that the scene no longer holds, and
 // no listener, subscription or timer may stay behind.
 
 #include <memory>
@@ -49,6 +49,9 @@ protected:
 
     // What the monkey opens: every dialog with a row, unless a test narrows it.
     std::vector<Pick> dialogs;
+    // Touches and taps only while a dialog is open: the scene's own controls and grounds stay
+    // untouched, so that only the opened dialogs are played.
+    bool touchesDialogsOnly = false;
 
 private:
     struct Held {
@@ -57,6 +60,7 @@ private:
     };
 
     void playMove(const Move& move);
+    static bool isTouch(MoveKind kind);
     // The top dialog, or the running scene when none is open: re-found at every step.
     engine::Node* target();
     void enterScene(int citySceneType);
@@ -65,7 +69,7 @@ private:
     void tapTile(int index);
     void feed(Json::Value reply, const CatalogueReply& which);
     void fault(const std::string& text) { m_faults.push_back(text); }
-    // Closes everything, enters the inner city, answers and lets time pass, then counts.
+    // Closes everything, enters an empty sub-scene, answers and lets time pass, then counts.
     Held settle();
     std::vector<std::string> leftBehind(const Held& before, const Held& after);
     const HostileVariant& form(int index) const;

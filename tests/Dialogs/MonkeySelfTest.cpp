@@ -112,6 +112,7 @@ protected:
         const DialogRegistry::Entry* entry = DialogRegistry::find(MonkeyProbeDialog::kType);
         ASSERT_NE(entry, nullptr);
         dialogs = {{*entry, DialogRow{"MonkeyProbeDialog", "MonkeyProbes", "", nullptr}}};
+        touchesDialogsOnly = true;
     }
     void TearDown() override {
         DialogRegistry::remove("MonkeyProbeDialog");
