@@ -19,6 +19,7 @@
 #include "View/Widget/GeneralTabGroups.h"
 #include "View/Widget/GoodsFace.h"
 #include "World/WorldFixture.h"
+#include "base/Ref.h"
 #include "common/ReplyFeeder.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
@@ -187,6 +188,43 @@ TEST_F(BufferDialogTest, BuyingByOfferMultiBuyOrNotAtAll) {
     EXPECT_EQ(item->getGoods()->count, 3);
     EXPECT_EQ(item->getOwnLabel()->getStringValue(), "3");
     EXPECT_TRUE(item->getUseButton()->isEnabled());
+}
+
+// The detail's slide out cut short, by the dialog leaving the stage (a scene change, the chat)
+// or by another detail: nothing is left behind, and a back press while it slides changes nothing.
+TEST_F(BufferDialogTest, ADetailsSlideOutCutShortLeavesNothingBehind) {
+    // Once through to the end first, so what the caches keep is counted before.
+    if (BufferPanel* panel = openBuffers()) {
+        feedBuffers();
+        if (BufferDetailPanel* detail = openDetail(panel, 0)) panel->hideDetail(detail);
+        stepFor(0.6);
+    }
+    ViewController::getInstance()->removeAllDialogs();
+    step();
+    const std::size_t before = engine::Ref::liveCount();
+    for (const bool byAnotherDetail : {false, true}) {
+        SCOPED_TRACE(byAnotherDetail ? "another detail" : "the dialog leaves");
+        BufferPanel* panel = openBuffers();
+        ASSERT_NE(panel, nullptr);
+        feedBuffers();
+        BufferDetailPanel* detail = openDetail(panel, 0);
+        ASSERT_NE(detail, nullptr);
+        detail->onButtonClick(detail->getBackButton(), engine::ui::TouchEventType::ENDED);
+        step();
+        detail->onButtonClick(detail->getBackButton(), engine::ui::TouchEventType::ENDED);
+        step();
+        EXPECT_EQ(detail->getParent(), panel) << "still sliding out";
+        if (byAnotherDetail) {
+            ASSERT_NE(openDetail(panel, 1), nullptr);
+            int details = 0;
+            for (engine::Node* child : panel->engine::Node::getChildren())
+                details += dynamic_cast<BufferDetailPanel*>(child) != nullptr;
+            EXPECT_EQ(details, 1);
+        }
+        ViewController::getInstance()->removeAllDialogs();
+        step();
+    }
+    EXPECT_EQ(engine::Ref::liveCount(), before);
 }
 
 TEST_F(BufferDialogTest, TrickTabTitlesAloneWithoutCityBuffer) {

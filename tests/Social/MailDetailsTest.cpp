@@ -296,18 +296,26 @@ TEST_F(MailDetailsTest, AJumpFromTheCitySceneLoadsTheWorldFirst) {
     auto* city = dynamic_cast<RecordingCityScene*>(gameScene()->forceReplaceScene(SubSceneTypeCity));
     ASSERT_NE(city, nullptr);
     step();
-    EventRecorder events(bus());
-    events.listen({WorldMoveToTile});
-    std::vector<std::size_t> eventsBeforeLoad;
-    city->onLoadWorld = [&] { eventsBeforeLoad.push_back(events.events().size()); };
-    auto* detail = open<ReportDetailDialog>();
-    ASSERT_NE(detail, nullptr);
-    detail->prepareShow(0, 1, reportOf(7, 0), false, false, false);
-    detail->onTextClick(detail->getDestinationPos(), engine::ui::TouchEventType::ENDED);
-    EXPECT_EQ(eventsBeforeLoad, std::vector<std::size_t>{0u}) << "the world is loaded before the jump";
-    EXPECT_EQ(events.events(), std::vector<std::string>{"WorldMoveToTile(12034)"});
-    EXPECT_EQ(view()->getDialog(ReportDetailDialog::kDialogType), nullptr);
-    city->onLoadWorld = nullptr;
+    // Each place's press takes the dialog down under its own handler: the stack holds the only
+    // reference, as when a player taps it.
+    for (const bool destination : {true, false}) {
+        SCOPED_TRACE(destination ? "destination" : "origin");
+        EventRecorder events(bus());
+        events.listen({WorldMoveToTile});
+        std::vector<std::size_t> eventsBeforeLoad;
+        city->onLoadWorld = [&] { eventsBeforeLoad.push_back(events.events().size()); };
+        auto* detail = open<ReportDetailDialog>();
+        ASSERT_NE(detail, nullptr);
+        detail->prepareShow(0, 1, reportOf(7, 0), false, false, false);
+        step();
+        detail->onTextClick(destination ? detail->getDestinationPos() : detail->getFromPos(),
+                            engine::ui::TouchEventType::ENDED);
+        EXPECT_EQ(eventsBeforeLoad, std::vector<std::size_t>{0u}) << "the world is loaded before the jump";
+        EXPECT_EQ(events.events(), std::vector<std::string>{destination ? "WorldMoveToTile(12034)" : "WorldMoveToTile(5006)"});
+        EXPECT_EQ(view()->getDialog(ReportDetailDialog::kDialogType), nullptr);
+        city->onLoadWorld = nullptr;
+        step();
+    }
 }
 
 TEST_F(MailDetailsTest, ThePageIsShownOnlyAgainstTheReportServer) {

@@ -236,6 +236,38 @@ TEST_F(TileDialogs, CityPictureByType) {
     }
 }
 
+// The presses that take an own city's popup down under its own handler: each does its work once
+// and reads nothing of the popup after it went.
+TEST_F(TileDialogs, AnOwnCitysPopupClosedByItsOwnPressActsOnce) {
+    LogicMessageController* bus = GameController::getInstance()->getLogicMessageController();
+    EventRecorder events(bus);
+    events.listen({ShowGovernRegion});
+    for (int type = 1; type <= 4; ++type) {
+        SCOPED_TRACE(type);
+        const MemWorldCityInfo city = cityOf(kForeign, 3, 710, type);
+        auto* dialog = dynamic_cast<AdvanceCityTileInfoDialog*>(open(gridOf(kForeign), &city));
+        ASSERT_NE(dialog, nullptr);
+        press(dialog, dialog->getButton("btn_favorite"));
+        step();
+        auto* edit = view()->getDialogOf<FavoriteEditDialog>(FavoriteEditDialog::kDialogType);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->getFavourite().cid, kForeign);
+        EXPECT_EQ(view()->getDialogOf<CityTileInfoDialog>(-28), nullptr);
+        EXPECT_TRUE(events.take().empty());
+    }
+    for (int type = 1; type <= 2; ++type) {
+        SCOPED_TRACE(type);
+        const MemWorldCityInfo city = cityOf(kForeign, 3, 710, type);
+        auto* dialog = dynamic_cast<AdvanceCityTileInfoDialog*>(open(gridOf(kForeign), &city));
+        ASSERT_NE(dialog, nullptr);
+        press(dialog, dialog->getRegionButton());
+        stepFor(0.5);
+        EXPECT_EQ(events.take(), std::vector<std::string>{"ShowGovernRegion(" + std::to_string(kForeign) + ", " +
+                                                          std::to_string(type) + ")"});
+        EXPECT_EQ(view()->getDialogOf<CityTileInfoDialog>(-28), nullptr);
+    }
+}
+
 TEST_F(TileDialogs, AWarNotificationTurnsAnOpenForeignPopupIntoTheAttackSet) {
     DataManager::getInstance()->getCity()->type = 0;
     LogicMessageController* bus = GameController::getInstance()->getLogicMessageController();

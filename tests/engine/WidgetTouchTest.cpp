@@ -223,13 +223,40 @@ TEST_F(WidgetTouch, LayerHoldsOneTouchAtATime) {
     EXPECT_EQ(events, (std::vector<std::string>{"p:began", "p:ended"}));
 }
 
-TEST_F(WidgetTouch, WidgetRemovedDuringItsTouchIsReleasedSafely) {
-    Layout* p = panel("p", Rect(0, 0, 100, 100));
-    down(Point(50, 50));
-    p->removeFromParent();
-    up(Point(50, 50));
-    step();
-    EXPECT_EQ(events.back(), "p:ended");
+// A widget taken off the stage while a finger is on it, by itself or with the panel it stands on
+// (a dialog closed, a push, a scene change): the rest of that touch goes nowhere, the widget no
+// longer looks pressed, and the layer takes the next touch.
+TEST_F(WidgetTouch, AWidgetThatLeavesTheStageDuringItsTouchHearsNoMore) {
+    struct Case {
+        bool parentLeaves;
+        bool cancelled;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(c.parentLeaves ? "parent" : "widget") + (c.cancelled ? " cancelled" : " ended"));
+        events.clear();
+        Layout* holder = panel("holder", Rect(0, 0, 300, 300));
+        Layout* field = panel("field", Rect(0, 0, 100, 100), holder);
+        holder->retain();
+        field->retain();
+        down(Point(50, 50));
+        move(Point(55, 50));
+        (c.parentLeaves ? static_cast<Widget*>(holder) : field)->removeFromParent();
+        move(Point(60, 50));
+        if (c.cancelled) cancel(Point(60, 50));
+        else up(Point(60, 50));
+        EXPECT_EQ(events, (std::vector<std::string>{"field:began", "field:moved"}));
+        EXPECT_FALSE(field->isFocused());
+        if (holder->getParent()) holder->removeFromParent();
+        field->release();
+        holder->release();
+        step();
+        events.clear();
+        Layout* next = panel("next", Rect(0, 0, 100, 100));
+        down(Point(50, 50));
+        up(Point(50, 50));
+        EXPECT_EQ(events, (std::vector<std::string>{"next:began", "next:ended"}));
+        next->removeFromParent();
+    }
 }
 
 class ScrollViewChildTouch : public WidgetTouch {

@@ -17,6 +17,7 @@
 namespace {
 constexpr float kScreenWidth = 720.f;
 constexpr int kDetailZ = 100;
+constexpr int kLeavingDetailTag = 0x4255464c;
 constexpr float kScrollTopSpeed = 0.3f;
 } // namespace
 
@@ -131,6 +132,7 @@ void BufferPanel::dealUseGoods(MemGood* goods) {
 
 void BufferPanel::showDetail(MemBuffer* buffer, const std::vector<MemGood*>& goods) {
     stopAllActions();
+    removeLeavingDetails();
     BufferDetailPanel* detail = BufferDetailPanel::create();
     if (!detail) return;
     if (m_detail) m_detail->removeFromParent();
@@ -143,15 +145,22 @@ void BufferPanel::showDetail(MemBuffer* buffer, const std::vector<MemGood*>& goo
 }
 
 void BufferPanel::hideDetail(engine::ui::Layout* detail) {
+    // A second back press while it slides out changes nothing.
+    if (!detail || detail->getTag() == kLeavingDetailTag) return;
     stopAllActions();
+    removeLeavingDetails();
     if (detail == m_detail) m_detail = nullptr;
-    detail->retain();
+    // The leaving detail is found again by its tag, not held: a slide cut short by the panel
+    // leaving the stage leaves it to go with the panel.
+    if (detail->getParent() == this) detail->setTag(kLeavingDetailTag);
+    else detail->removeFromParent();
     runAction(engine::Sequence::create(
         engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, engine::Point(0, getPositionY()))),
-        engine::CallFunc::create([detail] {
-            detail->removeFromParent();
-            detail->release();
-        })));
+        engine::CallFunc::create([this] { removeLeavingDetails(); })));
+}
+
+void BufferPanel::removeLeavingDetails() {
+    while (engine::Node* leaving = getChildByTag(kLeavingDetailTag)) leaving->removeFromParent();
 }
 
 void BufferPanel::onTriggerEvent(LogicTriggerEvent event, int, const TriggerArgs&) {

@@ -48,6 +48,9 @@ public:
     BufferDetailPanel* getDetail() const { return m_detail; }
 
 private:
+    // Takes off a detail whose slide out was cut short.
+    void removeLeavingDetails();
+
     std::unordered_map<int, std::unique_ptr<MemBuffer>> m_buffers{100};
     std::vector<std::unique_ptr<MemGood>> m_goods;
     engine::ui::ListView* m_list = nullptr;

@@ -263,7 +263,8 @@ void ReportDetailDialog::onResponse(bool isError, std::shared_ptr<AppMessage> me
 
 void ReportDetailDialog::onTextClick(engine::Ref* sender, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::ENDED) return;
-    if (sender == m_destinationPos) jumpToWorld(m_report.happencid);
+    // The jump takes every dialog down, this one with them.
+    if (sender == m_destinationPos) return jumpToWorld(m_report.happencid);
     if (sender == m_fromPos) jumpToWorld(m_report.origincid);
 }
 

@@ -55,10 +55,13 @@ void AdvanceCityTileInfoDialog::prepareShow(const MemWorldGridInfo* grid, const 
 }
 
 void AdvanceCityTileInfoDialog::onButtonClick(engine::Ref* sender, engine::ui::TouchEventType type) {
-    CityTileInfoDialog::onButtonClick(sender, type);
-    if (type != engine::ui::TouchEventType::ENDED || sender != m_regionButton || !m_city) return;
-    GameController::getInstance()->getLogicMessageController()->trigger(ShowGovernRegion, {m_city->cid, m_city->type});
+    // The base's buttons may close this dialog: nothing of it is read after they ran.
+    if (sender != m_regionButton) return CityTileInfoDialog::onButtonClick(sender, type);
+    if (type != engine::ui::TouchEventType::ENDED || !m_city) return;
+    const int cityId = m_city->cid;
+    const int cityType = m_city->type;
     hideDialog();
+    GameController::getInstance()->getLogicMessageController()->trigger(ShowGovernRegion, {cityId, cityType});
 }
 
 VH_REGISTER_SHARED_DIALOG(AdvanceCityTileInfoDialog, TileInfoDialog::kDialogType)

@@ -61,12 +61,25 @@ bool UILayer::onTouchBegan(Touch* touch) {
     return true;
 }
 
+bool UILayer::holdsTouch(Touch* touch) {
+    if (!m_touchedWidget || touch->getID() != m_touchId) return false;
+    if (m_touchedWidget->isRunning()) {
+        for (Node* node = m_touchedWidget->getParent(); node; node = node->getParent())
+            if (node == this) return true;
+    }
+    // The widget left the stage while the finger was down (its dialog closed, a push, a scene
+    // change): what it would call may be gone, so the rest of the touch goes nowhere.
+    m_touchedWidget->setFocused(false);
+    releaseTouchedWidget();
+    return false;
+}
+
 void UILayer::onTouchMoved(Touch* touch) {
-    if (m_touchedWidget && touch->getID() == m_touchId) m_touchedWidget->onTouchMoved(touch);
+    if (holdsTouch(touch)) m_touchedWidget->onTouchMoved(touch);
 }
 
 void UILayer::onTouchEnded(Touch* touch) {
-    if (!m_touchedWidget || touch->getID() != m_touchId) return;
+    if (!holdsTouch(touch)) return;
     Widget* widget = m_touchedWidget;
     widget->retain();
     releaseTouchedWidget();
@@ -75,7 +88,7 @@ void UILayer::onTouchEnded(Touch* touch) {
 }
 
 void UILayer::onTouchCancelled(Touch* touch) {
-    if (!m_touchedWidget || touch->getID() != m_touchId) return;
+    if (!holdsTouch(touch)) return;
     Widget* widget = m_touchedWidget;
     widget->retain();
     releaseTouchedWidget();

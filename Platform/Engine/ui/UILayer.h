@@ -35,6 +35,9 @@ public:
 
 protected:
     void releaseTouchedWidget();
+    // True when the touch is the one held and its widget is still on this layer's stage;
+    // otherwise a held widget that left is let go.
+    bool holdsTouch(Touch* touch);
 
     Layout* m_rootWidget = nullptr;
     Widget* m_touchedWidget = nullptr;

@@ -72,6 +72,13 @@ void addSheet(ResourceSetting& setting, const char* plist, const char* image) {
     setting.addResource(new PlistImageRes(plist, image));
 }
 
+// A ground or bar may be switched away by a press of its own: it lives to the frame's end.
+void takeDownAtFrameEnd(engine::Node* node) {
+    node->retain();
+    node->removeFromParent();
+    node->autorelease();
+}
+
 } // namespace
 
 // ---- creation ----
@@ -178,7 +185,8 @@ void SceneBaseCity::loadMode(CitySceneType mode) {
     } else {
         if (previous != mode) {
             getGameLayer()->setColor(world ? kWorldGroundColor : kCityGroundColor);
-            getGameLayer()->removeAllChildren();
+            const std::vector<engine::Node*> grounds = getGameLayer()->getChildren();
+            for (engine::Node* ground : grounds) takeDownAtFrameEnd(ground);
             m_currentGround = nullptr;
             changeResource(mode);
             if (world) {
@@ -241,7 +249,7 @@ void SceneBaseCity::makeWorldGround() {
 }
 
 void SceneBaseCity::makeCityTopBar() {
-    if (m_currentTopBar) m_currentTopBar->removeFromParent();
+    if (m_currentTopBar) takeDownAtFrameEnd(m_currentTopBar);
     m_currentTopBar = nullptr;
     CityTopBar* bar = CityTopBar::create();
     if (!bar) return;
@@ -251,7 +259,7 @@ void SceneBaseCity::makeCityTopBar() {
 }
 
 void SceneBaseCity::makeWorldTopBar() {
-    if (m_currentTopBar) m_currentTopBar->removeFromParent();
+    if (m_currentTopBar) takeDownAtFrameEnd(m_currentTopBar);
     m_currentTopBar = nullptr;
     engine::ui::Widget* bar =
         EmbeddedViews::makeWorldTopBar(DataManager::getInstance()->getCurrentCityId(), m_currentGround);
