@@ -213,10 +213,12 @@ void MonkeyFixture::playMove(const Move& move) {
             : std::vector<engine::ui::Widget*>();
     engine::ui::Widget* control = controls.empty() ? nullptr : controls[static_cast<std::size_t>(move.a) % controls.size()];
     const auto frame = [this] { step(); };
+    if (control) std::printf("  at %s\n", controlKey(target(), control).c_str());
     switch (move.kind) {
     case MoveKind::Open: {
         if (dialogs.empty()) return;
         const Pick& pick = dialogs[static_cast<std::size_t>(move.a) % dialogs.size()];
+        std::printf("  opens %s\n", pick.entry.className.c_str());
         // As a player's tap opens it: nothing but the view holds it.
         auto opener = subjectOpeners().find(pick.row.className);
         if (opener != subjectOpeners().end()) {
@@ -342,20 +344,12 @@ std::vector<std::string> MonkeyFixture::leftBehind(const Held& before, const Hel
     return left;
 }
 
-std::vector<std::string> MonkeyFixture::play(const StepList& list) {
-    m_faults.clear();
-    const int count = list.steps.empty() ? 0 : *std::max_element(list.steps.begin(), list.steps.end()) + 1;
-    const std::vector<Move> moves = drawMoves(list.seed, count, static_cast<int>(monkeyForms().size()));
-    // What the grounds make once and keep for their next visit is made before the count.
-    for (int ground : {CitySceneTypeInner, CitySceneTypeOuter, CitySceneTypeWorld}) enterScene(ground);
-    const Held before = settle();
-    for (std::string& text : m_faults) text = "monkey fault at the seed's start: " + text;
-    if (!m_faults.empty()) return m_faults;
+bool MonkeyFixture::playSteps(const StepList& list, const std::vector<Move>& moves, const char* pass) {
     enterScene(CitySceneTypeInner);
     layoutPaths.take();
     for (int n : list.steps) {
-        const std::string what = "monkey seed " + std::to_string(list.seed) + " step " + std::to_string(n) + ": " +
-                                 describe(moves[static_cast<std::size_t>(n)]);
+        const std::string what = "monkey seed " + std::to_string(list.seed) + " step " + std::to_string(n) + pass +
+                                 ": " + describe(moves[static_cast<std::size_t>(n)]);
         std::printf("%s\n", what.c_str());
         std::fflush(stdout);
         const double start = threadSeconds();
@@ -364,7 +358,7 @@ std::vector<std::string> MonkeyFixture::play(const StepList& list) {
         // A press that ends the game ends the seed: nothing runs after it.
         if (director()->isEnded()) {
             std::printf("monkey seed %u: the game ended at step %d\n", list.seed, n);
-            return m_faults;
+            return false;
         }
         for (const std::string& odd : walkScene(scene()).faults) fault(odd);
         for (const std::string& path : layoutPaths.take()) fault("missing layout path " + path);
@@ -372,11 +366,28 @@ std::vector<std::string> MonkeyFixture::play(const StepList& list) {
         if (!slow.empty()) fault(slow);
         if (m_faults.empty()) continue;
         for (std::string& text : m_faults) text = "monkey fault at " + what + ": " + text;
-        return m_faults;
+        return false;
     }
-    const Held after = settle();
+    return true;
+}
+
+std::vector<std::string> MonkeyFixture::play(const StepList& list) {
+    m_faults.clear();
+    const int count = list.steps.empty() ? 0 : *std::max_element(list.steps.begin(), list.steps.end()) + 1;
+    const std::vector<Move> moves = drawMoves(list.seed, count, static_cast<int>(monkeyForms().size()));
+    // What the grounds make once and keep for their next visit is made before any count.
+    for (int ground : {CitySceneTypeInner, CitySceneTypeOuter, CitySceneTypeWorld}) enterScene(ground);
+    settle();
+    for (std::string& text : m_faults) text = "monkey fault at the seed's start: " + text;
+    if (!m_faults.empty() || !playSteps(list, moves, "")) return m_faults;
+    // What the first pass made once and keeps for later screens (caches, services) stays; what
+    // the same moves leave again is left behind.
+    const Held first = settle();
     for (std::string& text : m_faults) text = "monkey fault at the seed's end: " + text;
-    for (const std::string& left : leftBehind(before, after))
+    if (!m_faults.empty() || !playSteps(list, moves, " again")) return m_faults;
+    const Held again = settle();
+    for (std::string& text : m_faults) text = "monkey fault at the seed's end: " + text;
+    for (const std::string& left : leftBehind(first, again))
         m_faults.push_back("monkey fault at seed " + std::to_string(list.seed) + "'s end: " + left);
     return m_faults;
 }

@@ -4,9 +4,10 @@
 // slots and tiles tapped, requests answered mostly soundly, pushes, time, scene changes, the
 // connection dropped and restored). Every step is printed ("monkey seed S step N: <move>") and
 // checked as the sweep checks a form: every node placed and scaled finitely, texts and nodes
-// bounded, its processor time bounded. A seed starts in the inner city; at its end everything is
-// closed, an empty sub-scene entered and time let pass: no object may stay alive that the scene no longer holds, and
-// no listener, subscription or timer may stay behind.
+// bounded, its processor time bounded. The steps are played twice from the inner city; after each
+// pass everything is closed, an empty sub-scene entered and time let pass. What the first pass
+// made once and keeps (caches, services) stays; the second may leave no more objects alive than
+// the first did, nor more listeners, subscriptions or timers.
 
 #include <memory>
 #include <string>
@@ -59,6 +60,8 @@ private:
         LeaveCounts counts;
     };
 
+    // One pass over the steps from the inner city; false when a step faulted or ended the game.
+    bool playSteps(const StepList& list, const std::vector<Move>& moves, const char* pass);
     void playMove(const Move& move);
     static bool isTouch(MoveKind kind);
     // The top dialog, or the running scene when none is open: re-found at every step.
