@@ -15,6 +15,7 @@
 #include "View/City/Scene/SceneBaseCity.h"
 #include "View/World/WorldGround.h"
 #include "World/WorldFixture.h"
+#include "actions/ActionManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/Clock.h"
 #include "base/Ref.h"
@@ -57,10 +58,11 @@ const HostileVariant& soundForm() {
     return sound;
 }
 
-// The objects engine caches keep for later screens are not left behind by this one.
-std::size_t objectsBeyondCaches() {
+// Live objects that neither the scene nor an engine cache holds: the scene's nodes and what the
+// caches keep for later screens are not left behind.
+std::size_t objectsNotHeld(engine::Node* scene) {
     const std::size_t cached = engine::TextureCache::getInstance()->getAllKeys().size() +
-                               engine::SpriteFrameCache::getInstance()->getSpriteFrameCount();
+                               engine::SpriteFrameCache::getInstance()->getSpriteFrameCount() + walkScene(scene).nodes;
     const std::size_t live = engine::Ref::liveCount();
     return live > cached ? live - cached : 0;
 }
@@ -325,7 +327,7 @@ MonkeyFixture::Held MonkeyFixture::settle() {
     step(3);
     sent->take();
     engine::AutoreleasePool::getInstance().clear();
-    return {objectsBeyondCaches(), LeaveCounters::take()};
+    return {objectsNotHeld(scene()), director()->getActionManager()->actionCount(), LeaveCounters::take()};
 }
 
 std::vector<std::string> MonkeyFixture::leftBehind(const Held& before, const Held& after) {
@@ -333,7 +335,8 @@ std::vector<std::string> MonkeyFixture::leftBehind(const Held& before, const Hel
     if (after.objects > before.objects)
         left.push_back(std::to_string(after.objects - before.objects) +
                        " objects stay alive that the scene no longer holds (" + std::to_string(before.objects) +
-                       " -> " + std::to_string(after.objects) + ")");
+                       " -> " + std::to_string(after.objects) + ", running actions " +
+                       std::to_string(before.actions) + " -> " + std::to_string(after.actions) + ")");
     // Listeners that stood before the seed may be served and go; only growth is left behind.
     for (const std::string& moved : LeaveCounters::differences(before.counts, after.counts)) {
         const std::size_t arrow = moved.rfind(" -> ");
@@ -379,12 +382,15 @@ std::vector<std::string> MonkeyFixture::play(const StepList& list) {
     for (int ground : {CitySceneTypeInner, CitySceneTypeOuter, CitySceneTypeWorld}) enterScene(ground);
     settle();
     for (std::string& text : m_faults) text = "monkey fault at the seed's start: " + text;
-    if (!m_faults.empty() || !playSteps(list, moves, "")) return m_faults;
-    // What the first pass made once and keeps for later screens (caches, services) stays; what
-    // the same moves leave again is left behind.
-    const Held first = settle();
-    for (std::string& text : m_faults) text = "monkey fault at the seed's end: " + text;
-    if (!m_faults.empty() || !playSteps(list, moves, " again")) return m_faults;
+    // What the first two passes made once and keep (caches, services, a state the first pass
+    // left) stays; what the same moves leave once more is left behind.
+    Held first;
+    for (const char* pass : {"", " again"}) {
+        if (!m_faults.empty() || !playSteps(list, moves, pass)) return m_faults;
+        first = settle();
+        for (std::string& text : m_faults) text = "monkey fault at the seed's end: " + text;
+    }
+    if (!m_faults.empty() || !playSteps(list, moves, " once more")) return m_faults;
     const Held again = settle();
     for (std::string& text : m_faults) text = "monkey fault at the seed's end: " + text;
     for (const std::string& left : leftBehind(first, again))

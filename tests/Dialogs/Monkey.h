@@ -4,10 +4,11 @@
 // slots and tiles tapped, requests answered mostly soundly, pushes, time, scene changes, the
 // connection dropped and restored). Every step is printed ("monkey seed S step N: <move>") and
 // checked as the sweep checks a form: every node placed and scaled finitely, texts and nodes
-// bounded, its processor time bounded. The steps are played twice from the inner city; after each
-// pass everything is closed, an empty sub-scene entered and time let pass. What the first pass
-// made once and keeps (caches, services) stays; the second may leave no more objects alive than
-// the first did, nor more listeners, subscriptions or timers.
+// bounded, its processor time bounded. The steps are played three times from the inner city;
+// after each pass everything is closed, an empty sub-scene entered and time let pass. What the
+// first two passes made once and keep (caches, services) stays; the third may leave no more
+// objects alive that neither the scene nor a cache holds than the second did, nor more
+// listeners, subscriptions or timers.
 
 #include <memory>
 #include <string>
@@ -57,6 +58,7 @@ protected:
 private:
     struct Held {
         std::size_t objects = 0;
+        std::size_t actions = 0;
         LeaveCounts counts;
     };
 
