@@ -68,7 +68,8 @@ bool DialogSweepFixture::onStack(BaseDialog* dialog) {
 }
 
 bool DialogSweepFixture::closeDialog(BaseDialog* dialog, double settle, float dt) {
-    if (dialog->isBackable() && onStack(dialog)) {
+    // A dialog off the stack may be freed: it is only read while the stack holds it.
+    if (onStack(dialog) && dialog->isBackable()) {
         back();
         stepFor(settle, dt);
     }

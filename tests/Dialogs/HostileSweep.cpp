@@ -136,13 +136,13 @@ BaseDialog* HostileSweepFixture::openEntry(const DialogRegistry::Entry& entry, c
         if (row.prepare) row.prepare(args);
         dialog = ViewController::getInstance()->openDialog(entry.type, args, entry.className.c_str());
     }
-    if (dialog) dialog->retain();
+    // No reference of the sweep's own: as after a player's tap, the stack holds the dialog, and
+    // one its own handler frees is gone. Only its address is compared from here on.
     return dialog;
 }
 
 void HostileSweepFixture::close(BaseDialog* dialog) {
     if (!closeDialog(dialog, 0.6, 0.1f)) fault("still on the stack");
-    dialog->release();
     ViewController::getInstance()->removeAllDialogs();
     step();
 }
@@ -227,10 +227,7 @@ void HostileSweepFixture::closeAbove(BaseDialog* dialog) {
             step();
             return;
         }
-        top->retain();
-        const bool closed = closeDialog(top, 0.2, 0.1f);
-        top->release();
-        if (!closed) {
+        if (!closeDialog(top, 0.2, 0.1f)) {
             fault("a dialog a press opened stays on the stack");
             return;
         }
@@ -369,8 +366,8 @@ std::vector<std::string> HostileSweepFixture::sweepGroup(const DialogRegistry::E
         step();
         // What the opening asked for is answered in the form.
         m_answers->answer(v);
-        // Each form's replies meet another tab first.
-        showTab(dialog, form);
+        // Each form's replies meet another tab first (a dialog that closed itself on opening has none).
+        if (onStack(dialog)) showTab(dialog, form);
         step();
         int salt = 0;
         for (std::size_t i : order) {
