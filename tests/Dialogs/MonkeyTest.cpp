@@ -1,4 +1,5 @@
-// The monkey's seeds: fixed ones, one case each, so that CTest spreads them; more by a setting.
+// The monkey's seeds: fixed ones (1 to 47, 500 steps each, played three times), one case each,
+// so that CTest spreads them; more by a setting.
 // VARNHELM_MONKEY_STEPS sets the steps of a seed (500). VARNHELM_MONKEY_REPLAY="seed:steps"
 // ("17:0-499", "17:3,8-12") plays those steps of the seed; VARNHELM_MONKEY_SEEDS="first:count"
 // plays that many seeds, each in a child process, VARNHELM_MONKEY_JOBS at a time (1);
@@ -40,7 +41,7 @@ TEST_P(MonkeySeeds, LeavesTheGameSound) {
     expectNoFaults(list, play(list));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixed, MonkeySeeds, ::testing::Range(1u, 25u),
+INSTANTIATE_TEST_SUITE_P(Fixed, MonkeySeeds, ::testing::Range(1u, 48u),
                          CaseNameFrom([](unsigned seed) { return caseName("Seed", seed); }));
 
 using MonkeyReplay = MonkeyFixture;
