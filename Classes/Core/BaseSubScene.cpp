@@ -89,6 +89,8 @@ void BaseSubScene::hideDialog(int dialogType) {
     for (BaseDialog* dialog : closing) dialog->release();
 }
 
+// A dialog taken off the stack is given up at the frame's end, not at once: the handler that
+// closed it (its own button, a trigger, a jump to the world) may still be running on it.
 template <class Match> void BaseSubScene::removeDialogsIf(Match match) {
     std::vector<BaseDialog*> taken;
     auto kept = std::stable_partition(m_dialogs.begin(), m_dialogs.end(),
@@ -101,7 +103,7 @@ template <class Match> void BaseSubScene::removeDialogsIf(Match match) {
     }
     if (BaseDialog* top = getTopDialog(); top && top->isContainWebView()) WebView::resume();
     if (!taken.empty()) renumberDialogs();
-    for (BaseDialog* dialog : taken) dialog->release();
+    for (BaseDialog* dialog : taken) dialog->autorelease();
 }
 
 void BaseSubScene::removeDialog(BaseDialog* dialog) {
@@ -117,7 +119,7 @@ void BaseSubScene::removeAllDialogs() {
     std::vector<BaseDialog*> dialogs;
     dialogs.swap(m_dialogs);
     for (BaseDialog* dialog : dialogs) dialog->removeFromParent();
-    for (BaseDialog* dialog : dialogs) dialog->release();
+    for (BaseDialog* dialog : dialogs) dialog->autorelease();
 }
 
 void BaseSubScene::renumberDialogs() {

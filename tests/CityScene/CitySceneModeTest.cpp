@@ -46,6 +46,25 @@ TEST_F(CitySceneModes, InnerToOuterKeepsTheTopBarAndReplacesTheGround) {
     EXPECT_EQ(scene->getGameLayer()->getChildrenCount(), 1u);
 }
 
+// A switch may come from a press on the ground or the bar it takes away: both stay readable to
+// the end of that press and are given up when the frame ends.
+TEST_F(CitySceneModes, AGroundAndABarSwitchedAwayLiveToTheFrameEnd) {
+    SceneBaseCity* scene = enterCity(CitySceneTypeOuter);
+    ASSERT_NE(scene, nullptr);
+    step();
+    engine::Node* ground = scene->getCurrentGround();
+    engine::Node* bar = scene->getCurrentTopBar();
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(bar, nullptr);
+    scene->loadWorld();
+    EXPECT_EQ(ground->getParent(), nullptr);
+    EXPECT_FALSE(ground->isRunning());
+    EXPECT_EQ(bar->getParent(), nullptr);
+    EXPECT_FALSE(bar->isRunning());
+    step();
+    EXPECT_NE(dynamic_cast<WorldGround*>(scene->getCurrentGround()), nullptr);
+}
+
 TEST_F(CitySceneModes, OuterToWorldToInnerMakesTwoNewTopBars) {
     SceneBaseCity* scene = enterCity(CitySceneTypeOuter);
     ASSERT_NE(scene, nullptr);

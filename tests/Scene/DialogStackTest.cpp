@@ -2,8 +2,13 @@
 
 #include "Scene/SceneFixture.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "Core/GameController.h"
 #include "Core/Dialog/DialogMask.h"
+#include "base/Ref.h"
 
 namespace varnhelm::test {
 namespace {
@@ -106,6 +111,37 @@ TEST_F(DialogStack, RemoveByTypeTakesEveryDialogOfItAndRemoveAllEmptiesTheStack)
     EXPECT_EQ(view()->getTopDialog(), nullptr);
     // Only the sub-scene's root remains in its UI layer: no dialog or mask is left behind.
     EXPECT_TRUE(subScene()->getUILayer()->getRootWidget()->getChildren().empty());
+}
+
+// However it is taken down, a dialog whose own handler took it down stays readable to the end of
+// that handler: it is given up when the frame ends, and nothing of it is left after.
+TEST_F(DialogStack, ADialogTakenOffTheStackLivesToTheFrameEnd) {
+    const std::vector<std::pair<const char*, std::function<void(BaseDialog*)>>> ways = {
+        {"instant hide", [](BaseDialog* d) { d->instantHideDialog(); }},
+        {"hide", [](BaseDialog* d) { d->hideDialog(); }},
+        {"remove", [this](BaseDialog* d) { view()->removeDialog(d); }},
+        {"remove by type", [this](BaseDialog*) { view()->removeDialog(-5); }},
+        {"remove all", [this](BaseDialog*) { view()->removeAllDialogs(); }},
+    };
+    // Once through first, so what the first dialog makes for good is counted before.
+    view()->showDialog(TestDialog::create(-5));
+    step();
+    view()->removeAllDialogs();
+    step();
+    for (const auto& [name, takeDown] : ways) {
+        SCOPED_TRACE(name);
+        const std::size_t before = engine::Ref::liveCount();
+        TestDialog* dialog = TestDialog::create(-5);
+        view()->showDialog(dialog);
+        // The creation's reference is given back: the stack alone holds it, as when a player taps.
+        step();
+        takeDown(dialog);
+        EXPECT_FALSE(subScene()->isDialogExists(dialog));
+        EXPECT_EQ(dialog->getParent(), nullptr);
+        EXPECT_EQ(dialog->getDialogType(), -5);
+        step();
+        EXPECT_EQ(engine::Ref::liveCount(), before);
+    }
 }
 
 TEST_F(DialogStack, MaskFadesInToHalfDarkAndADialogWithoutMaskGetsAFakeOneUntilOpened) {
