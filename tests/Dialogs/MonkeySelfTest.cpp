@@ -1,9 +1,10 @@
 // The monkey can fail. A dialog registered only here, the only one the monkey opens, does one
-// faulty thing when its button is pressed: it takes every dialog down and then reads its own
-// member, or it holds its panel for a slide and gives the reference back only in the slide's
-// last callback, which never comes when the dialog leaves the stage first. Each turns a seed
-// red; the same dialog doing the thing soundly leaves it green. A read of freed memory halts the
-// process under AddressSanitizer, so that fault is read as the death of a child process.
+// faulty thing when a button of it is pressed: a popup panel of it takes itself off the dialog
+// and then reads its own member, or the dialog holds its panel for a slide and gives the
+// reference back only in the slide's last callback, which never comes when the dialog leaves the
+// stage first. Each turns a seed red; the same dialog doing the thing soundly leaves it green. A
+// read of freed memory halts the process under AddressSanitizer, so that fault is read as the
+// death of a child process.
 
 #include <algorithm>
 #include <string>
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "Core/Dialog/BaseDialog.h"
-#include "Core/ViewController.h"
 #include "Dialogs/Monkey.h"
 #include "actions/ActionComposite.h"
 #include "actions/ActionInstant.h"
@@ -36,6 +36,39 @@ ProbeSetting g_probe;
 // The panels a faulty slide still holds, given back by the test once the monkey has counted.
 std::vector<engine::Ref*> g_heldBySlides;
 
+// A panel whose button takes the panel off its parent, which frees it.
+class ProbePopup : public engine::ui::Layout {
+public:
+    ENGINE_CREATE_FUNC(ProbePopup)
+
+    bool init() override {
+        if (!engine::ui::Layout::init()) return false;
+        setName("pnl_popup");
+        setSize(engine::Size(400, 300));
+        setPosition(engine::Point(160, 490));
+        auto* button = engine::ui::Button::create();
+        button->setName("btn_popup_close");
+        button->setSize(engine::Size(200, 100));
+        button->setPosition(engine::Point(100, 100));
+        button->setTouchEnabled(true);
+        button->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::ENDED) onClose();
+        });
+        addChild(button);
+        return true;
+    }
+
+private:
+    void onClose() {
+        if (!g_probe.faulty) ++m_presses;
+        // Frees this panel: nothing of it may be read after.
+        removeFromParent();
+        if (g_probe.faulty) ++m_presses;
+    }
+
+    int m_presses = 0;
+};
+
 class MonkeyProbeDialog : public BaseDialog {
 public:
     ENGINE_CREATE_FUNC(MonkeyProbeDialog)
@@ -52,6 +85,10 @@ public:
         m_label = engine::ui::Text::create();
         m_label->setName("lbl_presses");
         m_panel->addChild(m_label);
+        if (g_probe.probe == Probe::ReadAfterFreeing) {
+            addChild(ProbePopup::create());
+            return true;
+        }
         auto* button = engine::ui::Button::create();
         button->setName("btn_probe");
         button->setSize(engine::Size(200, 100));
@@ -72,13 +109,6 @@ public:
 
 private:
     void onPress() {
-        if (g_probe.probe == Probe::ReadAfterFreeing) {
-            if (!g_probe.faulty) m_label->setText(std::to_string(++m_presses));
-            // Frees this dialog: nothing of it may be read after.
-            ViewController::getInstance()->removeAllDialogs();
-            if (g_probe.faulty) m_label->setText(std::to_string(++m_presses));
-            return;
-        }
         if (m_slideHolds) return;
         m_slideHolds = true;
         m_panel->retain();
@@ -96,7 +126,6 @@ private:
 
     engine::ui::Layout* m_panel = nullptr;
     engine::ui::Text* m_label = nullptr;
-    int m_presses = 0;
     bool m_slideHolds = false;
 };
 
@@ -140,7 +169,7 @@ struct ProbeCase {
 };
 
 const ProbeCase kProbeCases[] = {
-    {"ReadAfterFreeingItself", Probe::ReadAfterFreeing, "heap-use-after-free", true},
+    {"PopupReadsAfterFreeingItself", Probe::ReadAfterFreeing, "heap-use-after-free", true},
     {"ReferenceKeptPastItsSlide", Probe::HeldPastSlide, "objects stay alive that the scene no longer holds", false},
 };
 
