@@ -71,13 +71,21 @@ void addWaterFrames() {
     addFramesOn(water, A::OUTCITY_WATERFALL_TOPRIGHT_BOTTOM, A::OUTCITY_WATERFALL_TOPRIGHT_BOTTOM_LEN, 100, 200);
 }
 
-void CitySceneFixture::SetUp() {
-    CityBarsFixture::SetUp();
-    engine::srand48(kSeed);
+void prepareCityScenes(const std::function<void(const std::string&, int, int)>& addPicture) {
     addCitySceneryFrames();
     addPicture(ResourceName::Image::CITY_WATER, 1024, 1024);
     addWaterFrames();
     CitySubScenes::registerAll();
+    // The newcomer guide and the later guides are done: the scene shows its grounds alone.
+    LocalStoreManager::getInstance()->setInt("save_guide_step", 1000);
+    LocalStoreManager::getInstance()->setBoolean("save_guide_second_city", true);
+    DataManager::getInstance()->getInvadeCityList().clear();
+}
+
+void CitySceneFixture::SetUp() {
+    CityBarsFixture::SetUp();
+    engine::srand48(kSeed);
+    prepareCityScenes([this](const std::string& name, int width, int height) { addPicture(name, width, height); });
     loadStrings(R"({
       "ui_cityscene_switch_inner_cityregion": "Inner <0>",
       "ui_cityscene_switch_inner_message": "In the walls",
@@ -88,10 +96,6 @@ void CitySceneFixture::SetUp() {
       "main_upgrade_lbl_exp": "Exp",
       "main_upgrade_lbl_prestige": "Prestige"
     })");
-    // The newcomer guide and the later guides are done: the scene shows its grounds alone.
-    LocalStoreManager::getInstance()->setInt("save_guide_step", 1000);
-    LocalStoreManager::getInstance()->setBoolean("save_guide_second_city", true);
-    DataManager::getInstance()->getInvadeCityList().clear();
 }
 
 SceneBaseCity* CitySceneFixture::enterCity(int citySceneType) {

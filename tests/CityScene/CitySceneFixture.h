@@ -4,6 +4,7 @@
 // frame cache, a seeded process generator, and the newcomer guide finished unless a test
 // wants it.
 
+#include <functional>
 #include <string>
 
 #include "CityBars/CityBarsFixture.h"
@@ -25,6 +26,10 @@ template <class T> int countNodes(engine::Node* root) {
 void addCitySceneryFrames();
 // The water's frames on the water sheet's texture (which must be under the asset root).
 void addWaterFrames();
+
+// The frames and pictures above (through addPicture), the city sub-scenes registered and the
+// guides finished.
+void prepareCityScenes(const std::function<void(const std::string&, int, int)>& addPicture);
 
 class CitySceneFixture : public CityBarsFixture {
 protected:

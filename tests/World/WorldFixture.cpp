@@ -29,6 +29,10 @@ void addFrames(engine::Texture2D* texture, const char* const* names, int count, 
 
 void WorldFixture::SetUp() {
     CityBarsFixture::SetUp();
+    addWorldFrames([this](const std::string& name, int width, int height) { addPicture(name, width, height); });
+}
+
+void addWorldFrames(const std::function<void(const std::string&, int, int)>& addPicture) {
     for (const char* image : {ResourceName::Image::WORLD_TILEMAP, ResourceName::Image::WORLD_TROOP_INFO,
                               ResourceName::Image::WORLD_UNION_FLAG, ResourceName::Image::COMMON_MISC})
         addPicture(image, 2048, 2048);
@@ -48,7 +52,7 @@ void WorldFixture::SetUp() {
         addFrame(tiles, name, 298, 149);
     for (const char* name : {F::FIELD_TILE_GATHER, F::FIELD_TILE_ATTACK, F::FIELD_TILE_GUARDS})
         addFrame(tiles, name, 40, 40);
-    addFrame(tiles, "world_tile_govern_region_mask.png", kMaskWidth, kMaskHeight);
+    addFrame(tiles, "world_tile_govern_region_mask.png", kWorldMaskWidth, kWorldMaskHeight);
 
     engine::Texture2D* misc = sheet(ResourceName::Image::COMMON_MISC);
     addFrame(misc, F::COMMON_BADGE_BLUE, 58, 72);

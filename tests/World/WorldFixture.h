@@ -4,6 +4,7 @@
 // root and every frame the ground, its labels, badges and marches show, and a world ground on
 // the sub-scene.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,20 @@ class WorldGround;
 
 namespace varnhelm::test {
 
+// The world's sheets put under the asset root through addPicture, and every frame its ground,
+// labels, badges and marches show.
+void addWorldFrames(const std::function<void(const std::string&, int, int)>& addPicture);
+// The frame of the governed region's mask.
+constexpr int kWorldMaskWidth = 100;
+constexpr int kWorldMaskHeight = 50;
+
 class WorldFixture : public CityBarsFixture {
 protected:
     static constexpr int kCityId = 205030;
     static constexpr int kSecondCityId = 310040;
     static constexpr int kUid = 501;
-    static constexpr int kMaskWidth = 100;
-    static constexpr int kMaskHeight = 50;
+    static constexpr int kMaskWidth = kWorldMaskWidth;
+    static constexpr int kMaskHeight = kWorldMaskHeight;
 
     void SetUp() override;
 
