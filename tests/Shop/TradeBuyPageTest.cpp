@@ -141,7 +141,7 @@ TEST_F(TradeBuyPage, TheNextPageFollowsTheLastIndexForAnyTotal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.total) + "/" + std::to_string(c.last));
-        if (&c != cases) {
+        if (&c != cases) { // the first list is the one the page asked on opening
             page->clearData();
             page->getBuyTrade(-1, 0);
         }
