@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -335,6 +337,70 @@ TEST_F(Government, AWoodLevyShowsAndRaisesItsTwoChanges) {
     step();
     levyInfo(R"({"wood": 5000, "morale": 3, "lastTime": )" + lastTimeAgo(now(), 0) + "}");
     EXPECT_EQ(announced(), (std::vector<std::string>{"Wood 5000", "Public mind -3"}));
+}
+
+// The texts announced since the first `before` of them.
+std::vector<std::string> announcedSince(const std::vector<std::string>& all, std::size_t before) {
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())), all.end());
+}
+
+TEST_F(Government, APacifyCostingTheLowestAmountAnnouncesTheSaturatedGain) {
+    struct Case {
+        PacifyType kind;
+        std::string costs;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {PacifyTypeRescue, R"("zzFood": -2147483648)", {"Food 2147483647", "Happiness 5", "Complaint -15"}},
+        {PacifyTypePray, R"("qfGold": -2147483648)", {"Gold 2147483647", "Happiness 25", "Complaint -5"}},
+        {PacifyTypeGod, R"("jtFood": -2147483648, "jtGold": 200)", {"Food 2147483647", "Gold -200"}},
+        {PacifyTypeGod, R"("jtFood": 300, "jtGold": -2147483648)", {"Food -300", "Gold 2147483647"}},
+        {PacifyTypeArmy, R"("zdFood": -2147483648, "zdPeople": 40)", {"Food 2147483647", "People 40"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.costs);
+        view()->removeAllDialogs();
+        step(2);
+        CityInfoPanel* panel = openCityPanel();
+        ASSERT_NE(panel, nullptr);
+        pacifyInfo("{" + c.costs + R"(, "lastTime": 0})");
+        touch(panel, panel->getPacifyButton(c.kind));
+        PacifyDialog* dialog = topDialogOf<PacifyDialog>();
+        ASSERT_NE(dialog, nullptr);
+        const std::size_t before = announced().size();
+        dialog->onButtonClick(dialog->getConfirmButton(), engine::ui::TouchEventType::ENDED);
+        step();
+        reply("City", "pacifyPeople", "");
+        step();
+        pacifyInfo(R"({"lastTime": )" + lastTimeAgo(now(), 0) + "}");
+        EXPECT_EQ(announcedSince(announced(), before), c.shown);
+    }
+}
+
+TEST_F(Government, ALevyAtAnyPublicMindAnnouncesItsSaturatedLoss) {
+    struct Case {
+        int morale;
+        std::string shown;
+    };
+    const Case cases[] = {{3, "Public mind -3"}, {INT_MAX, "Public mind -2147483647"}, {INT_MIN, "Public mind 2147483647"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.morale);
+        view()->removeAllDialogs();
+        step(2);
+        CityInfoPanel* panel = openCityPanel();
+        ASSERT_NE(panel, nullptr);
+        levyInfo(R"({"wood": 5000, "morale": )" + std::to_string(c.morale) + R"(, "lastTime": 0})");
+        touch(panel, panel->getLevyButton(2));
+        LevyResourceDialog* dialog = topDialogOf<LevyResourceDialog>();
+        ASSERT_NE(dialog, nullptr);
+        const std::size_t before = announced().size();
+        dialog->onButtonClick(dialog->getConfirmButton(), engine::ui::TouchEventType::ENDED);
+        step();
+        reply("City", "levyResource", R"({"value": 5000})");
+        step();
+        levyInfo(R"({"wood": 5000, "lastTime": )" + lastTimeAgo(now(), 0) + "}");
+        EXPECT_EQ(announcedSince(announced(), before), (std::vector<std::string>{"Wood 5000", c.shown}));
+    }
 }
 
 TEST_F(Government, LeavingTheCityTabDropsItsListeners) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "Army/ArmyFixture.h"
 #include "Model/DataManager.h"
 #include "Model/MemBuilding.h"
@@ -76,6 +79,33 @@ TEST_F(BarrackDialogs, AReplyWithoutAChiefFreesItAndTheWallKeepsItsAreaWithoutOn
     EXPECT_EQ(wall->getArmysList().size(), 1u);
     EXPECT_EQ(wall->getLeftArea(), 100);
     EXPECT_EQ(wall->getAllArea(), 300);
+}
+
+TEST_F(BarrackDialogs, TheWallsDraftTabShowsTheUsedAreaForAnyAreas) {
+    WallDialog* wall = openWall();
+    ASSERT_NE(wall, nullptr);
+    wall->getTabs()->fireSwitchTabEvent(0, 1);
+    auto* draft = dynamic_cast<DraftPanel*>(wall->getCurrentTabPanel());
+    ASSERT_NE(draft, nullptr);
+    struct Case {
+        int all;
+        int left;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {300, 100, "Used 200/300"},
+        {INT_MAX, -1, "Used 2147483648/2147483647"},
+        {INT_MIN, 1, "Used -2147483649/-2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Json::Value reply = loadReply(kArmyStore, "wallInfo");
+        reply["wallArea"]["allArea"] = c.all;
+        reply["wallArea"]["leftArea"] = c.left;
+        wall->refreshLists(reply);
+        step();
+        EXPECT_EQ(draft->getPeopleLabel()->getStringValue(), c.shown);
+    }
 }
 
 TEST_F(BarrackDialogs, ChildRepliesRefreshTheListsAndChooseTheTab) {

@@ -3,6 +3,10 @@
 
 #include "Army/DrillGroundFixture.h"
 
+#include <climits>
+#include <string>
+#include <vector>
+
 #include "Model/DataManager.h"
 #include "View/Army/SchoolFieldDialog.h"
 #include "View/Army/SetBattleOperationItem.h"
@@ -171,6 +175,59 @@ TEST_F(Tactics, RowsSitByKindAndSectionAndSinglePagesDoNotScroll) {
         EXPECT_EQ(patrolTexts, type == TacticTypeResistPatrol ? 1 : 0);
         page->removeFromParent();
     }
+}
+
+// A resist record whose plunder rows have these kinds, beside one sound defence row.
+std::string resistWithPlunderKinds(const std::vector<long long>& kinds) {
+    std::string rows;
+    for (long long kind : kinds)
+        rows += (rows.empty() ? "" : ",") + std::string("{\"stype\": ") + std::to_string(kind) +
+                ", \"join\": 1, \"action\": 3, \"target\": 4}";
+    return R"({"cityId": 1, "depatrolJoin": 1, "depatrolAction": 2, "deplunders": [)" + rows +
+           R"(], "deinvades": [], "defences": [{"stype": 15, "action": 2, "target": 1}]})";
+}
+
+TEST_F(Tactics, PlunderRowsOfKindsAtTheEndsOfTheRangeSitOutOfTheWayOfTheOthers) {
+    SchoolFieldDialog* dialog = topDialogOf<SchoolFieldDialog>();
+    touchTab(dialog, SchoolFieldDialog::TabArmy);
+    TacticPanel* fresh = openTactics(dialog, resistWithPlunderKinds({INT_MIN, 1, 5, INT_MAX}));
+    ASSERT_NE(fresh, nullptr);
+    TacticDialog* page = openPage(fresh, TacticTypeResistPlunder);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(rows(page, BattleTypeResistPlunder).size(), 4u);
+    struct Case {
+        int kind;
+        float x;
+        double y;
+    };
+    const Case cases[] = {
+        {1, 18.f, 510.0},
+        {5, 253.f, 350.0},
+        {INT_MIN, 18.f, 510.0 + 715827883.0 * 160.0},
+        {INT_MAX, 18.f, 510.0 - 715827882.0 * 160.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TacticSoldierItem* item = row(page, BattleTypeResistPlunder, c.kind);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FLOAT_EQ(item->getPosition().x, c.x);
+        EXPECT_NEAR(item->getPosition().y, c.y, 1e-6 * (c.y < 0 ? -c.y : c.y) + 1e-3);
+    }
+}
+
+TEST_F(Tactics, APlunderPageShowsAtMostFiveHundredRows) {
+    SchoolFieldDialog* dialog = topDialogOf<SchoolFieldDialog>();
+    touchTab(dialog, SchoolFieldDialog::TabArmy);
+    std::vector<long long> kinds;
+    for (int kind = 1; kind <= 501; ++kind) kinds.push_back(kind);
+    TacticPanel* fresh = openTactics(dialog, resistWithPlunderKinds(kinds));
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(fresh->getResistTactic()->deplunders.size(), 501u);
+    TacticDialog* page = openPage(fresh, TacticTypeResistPlunder);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(rows(page, BattleTypeResistPlunder).size(), 500u);
+    EXPECT_NE(row(page, BattleTypeResistPlunder, 500), nullptr);
+    EXPECT_EQ(row(page, BattleTypeResistPlunder, 501), nullptr);
 }
 
 TEST_F(Tactics, TheCloseButtonSlidesThePageAwayAndShowsTheTabAgain) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,25 @@ TEST_F(GoodsDialog, MiscellaneousOffersComeDiscountedHotThenLimitedWithTheirOwnC
     reply("Shop", "buyGoods", R"({"moneyCost": 10, "goods": {"gid": 2, "name": "Goods 2", "count": 1}})");
     EXPECT_EQ(dialog->getShopInfos()[3].info.buycnt, 2);
     EXPECT_EQ(dialog->getShopInfos()[4].info.buycnt, 1);
+}
+
+TEST_F(GoodsDialog, AHotOfferBoughtAtTheLowestCountKeepsItsCount) {
+    MainGoodsDialog* dialog = openGoods(0, 0);
+    ASSERT_NE(dialog, nullptr);
+    reply("Shop", "getShopInfoByType",
+          listOf("goodsList", {offerJson(3, 10, 10, true, INT_MIN), offerJson(2, 10, 10, false, 3)}));
+    reply("Goods", "getGoodsByGids", listOf("goodsList", {goodsJson(3, 1), goodsJson(2, 1)}));
+    step(20);
+    auto* hot = dynamic_cast<MainShopGoodsItem*>(dialog->getList()->getCreatedWidgetAt(0));
+    ASSERT_NE(hot, nullptr);
+    ASSERT_EQ(hot->getShopInfo().gid, 3);
+    sent->take();
+    click(hot, hot->getBuyButton());
+    EXPECT_EQ(sent->take(), std::vector<std::string>{R"(Shop.buyGoods {"buyType":0,"count":1,"id":803})"});
+    reply("Shop", "buyGoods", R"({"moneyCost": 10, "goods": {"gid": 3, "name": "Goods 3", "count": 1}})");
+    ASSERT_EQ(shopGids(dialog), (std::vector<int>{3, 2}));
+    EXPECT_EQ(dialog->getShopInfos()[0].info.buycnt, INT_MIN);
+    EXPECT_EQ(dialog->getShopInfos()[1].info.buycnt, 3);
 }
 
 TEST_F(GoodsDialog, OtherShopCatalogsKeepTheServersOrderAndAskTheCountsOfTheirType) {

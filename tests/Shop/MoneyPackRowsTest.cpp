@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,25 @@ TEST_F(MoneyPackRows, AMediumCycleContinuesAcrossARestartAndStartsAgainAtZero) {
     EXPECT_EQ(ending->getRemaining(), 3599);
     seconds(1);
     EXPECT_EQ(text(ending), "00:59:59");
+}
+
+TEST_F(MoneyPackRows, ACycleBelowZeroRestartsEverySecondWithoutCountingPastItsEnd) {
+    struct Case {
+        int cycle;
+        int remaining;
+    };
+    const Case cases[] = {{-1, -2}, {INT_MIN, INT_MIN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cycle);
+        auto* cyclic =
+            row<MoneyTwoNormalPurchaseItem>(pack(7, 9, 1, ",\"countdownTime\":" + std::to_string(c.cycle)));
+        ASSERT_NE(cyclic, nullptr);
+        const std::string shown = text(cyclic);
+        seconds(3);
+        EXPECT_EQ(cyclic->getRemaining(), c.remaining);
+        EXPECT_EQ(text(cyclic), shown) << "no count-down to show";
+        cyclic->removeFromParent();
+    }
 }
 
 TEST_F(MoneyPackRows, ABrokenFirstSeenPreferenceIsReadAsFarAsItsPairsGo) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,32 @@ TEST_F(TradeBuyPage, AFailedPageIsAskedAgainAndTheLastIndexIsKeptInside) {
     feedOffers({{100, 0.3, 1}}, 1, 0);
     ASSERT_EQ(page->getOffers().size(), 1u);
     EXPECT_EQ(page->getOffers()[0].id, 501);
+}
+
+TEST_F(TradeBuyPage, TheNextPageFollowsTheLastIndexForAnyTotal) {
+    struct Case {
+        int total;
+        int last;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {2, 1, {}},
+        {INT_MAX, 1, {"2..11"}},
+        {INT_MAX, -1, {"0..9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.total) + "/" + std::to_string(c.last));
+        if (&c != cases) { // the first list is the one the page asked on opening
+            page->clearData();
+            page->getBuyTrade(-1, 0);
+        }
+        asked();
+        feedOffers({{100, 0.3, 1}, {200, 0.3, 1}}, c.total, c.last);
+        ASSERT_EQ(page->getOffers().size(), 2u);
+        EXPECT_EQ(page->getLastItemIndex(), c.last);
+        EXPECT_EQ(asked(), c.asked) << "as the first of the two rows shows";
+        if (!c.asked.empty()) feedOffers({}, 2, 1); // the page on its way ends the list
+    }
 }
 
 TEST_F(TradeBuyPage, TotalsAreCheckedAgainstTheLimit) {
