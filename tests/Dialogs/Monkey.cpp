@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "CityScene/CitySceneFixture.h"
 #include "Core/GameController.h"
@@ -23,6 +24,7 @@
 #include "sprites/SpriteFrameCache.h"
 #include "support/SceneWalk.h"
 #include "support/WidgetInput.h"
+#include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
 #include "ui/Widget.h"
 
@@ -61,8 +63,13 @@ const HostileVariant& soundForm() {
 // Live objects that neither the scene nor an engine cache holds: the scene's nodes and what the
 // caches keep for later screens are not left behind.
 std::size_t objectsNotHeld(engine::Node* scene) {
-    const std::size_t cached = engine::TextureCache::getInstance()->getAllKeys().size() +
-                               engine::SpriteFrameCache::getInstance()->getSpriteFrameCount() + walkScene(scene).nodes;
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    std::size_t cached = engine::SpriteFrameCache::getInstance()->getSpriteFrameCount() + walkScene(scene).nodes;
+    // A cached texture read from a file keeps its decoded image too.
+    for (const std::string& key : textures->getAllKeys()) {
+        const engine::Texture2D* texture = textures->textureForKey(key);
+        cached += texture && texture->getImage() ? 2 : 1;
+    }
     const std::size_t live = engine::Ref::liveCount();
     return live > cached ? live - cached : 0;
 }
